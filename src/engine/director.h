@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/layer.h"
+
+namespace engine {
+
+inline constexpr Size DesignSize{960, 640};
+
+struct Surface {
+    int width = 960;  // pixels
+    int height = 640;
+    bool headless = false;
+    std::string title;
+    std::filesystem::path assets;
+    std::filesystem::path writable;
+};
+
+// Runs the one scene. The scene is laid out in DesignSize, which the director stretches, per axis, over the surface.
+// It has no clock of its own: whoever drives the frames says how much time has passed.
+class Director {
+public:
+    // Opens the window, or a surface in memory. Returns what went wrong, in one line, or an empty text.
+    [[nodiscard]] std::string open(const Surface& surface);
+    bool isOpen() const;
+    // Lets go of the scene, the caches and the surface; open() may follow.
+    void close();
+
+    void runScene(std::shared_ptr<Node> scene);
+    Node* scene() const;
+
+    // One frame: the window's input, update(), render().
+    void frame(float seconds);
+    // Advances timers and actions, then lets go of the nodes that left the scene.
+    void update(float seconds);
+    void render();
+    bool saveScreenshot(const std::filesystem::path& png);
+    uint64_t frameCount() const;
+    double time() const;      // game seconds so far
+    float deltaTime() const;  // of the frame being run
+
+    float animationInterval() const;
+    void setAnimationInterval(float seconds);
+    void pause();
+    void resume();
+    bool isPaused() const;
+    // Asks whoever drives the frames to stop.
+    void end();
+    bool hasEnded() const;
+
+    Rect visibleRect() const;
+    float contentScaleFactor() const;
+    Size surfaceSize() const;
+
+    // Input in design units, from the window or from whoever stands in for the player.
+    void touchBegan(Point location);
+    void touchMoved(Point location);
+    void touchEnded(Point location);
+    void pressKey(Key key);
+    // False when nothing has the keyboard.
+    bool typeText(std::string_view text);
+    bool deleteBackward();
+
+    // Keeps a node alive until the frame ends, for an owner that drops one whose callback may be running.
+    void keepUntilFrameEnd(std::shared_ptr<Node> node);
+    // Runs a node's timers although it is not on the scene, until the director closes.
+    void runDetached(std::shared_ptr<Node> node);
+};
+
+Director& director();
+
+}  // namespace engine

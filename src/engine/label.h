@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/node.h"
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+// Text in the one font. A free label is as large as its text. A box with a width wraps the text, between Chinese
+// characters too; with a height of 0 it grows to fit.
+class Label : public Node {
+public:
+    Label(std::string text, float fontSize);
+
+    const std::string& text() const;
+    void setText(std::string text);
+    float fontSize() const;
+    void setFontSize(float size);
+    void setBox(Size box, Align align = Align::Left, VAlign vAlign = VAlign::Top);
+    // A thin dark edge that keeps light text readable on any picture.
+    void setOutlined(bool outlined);
+
+    // The size of the text, wrapped at `width` unless that is 0.
+    static Size measure(std::string_view text, float fontSize, float width = 0);
+
+protected:
+    void draw(Renderer& renderer) override;
+};
+
+}  // namespace engine
