@@ -12,3 +12,6 @@ pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo)
+
+# These pass on feature-test macros of their own dependencies, which would clash with the precompiled header.
+set_property(TARGET PkgConfig::sdl PkgConfig::cairo PROPERTY INTERFACE_COMPILE_OPTIONS "")
