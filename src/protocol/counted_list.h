@@ -1,0 +1,16 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace bxxl {
+
+// A list inside a record that travels with the int32 count of the responses; a plain vector has a 16-bit count.
+template <class T>
+class CountedList : public std::vector<T> {
+public:
+    using std::vector<T>::vector;
+    CountedList(std::vector<T> items) : std::vector<T>(std::move(items)) {}
+};
+
+}  // namespace bxxl
