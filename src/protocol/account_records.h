@@ -5,7 +5,7 @@
 
 namespace bxxl {
 
-// One game server section: id, host, port, name.
+// One game server of the gateway's list.
 struct SectionData_NET {
     int32_t sectionId = 0;
     std::string host;
@@ -13,23 +13,23 @@ struct SectionData_NET {
     std::string name;
 };
 
-// One child server section listed in the login-check response.
+// One child server, offered by the login check.
 struct ChildSectionData_NET {
     int32_t sectionId = 0;
     std::string name;
     std::string text3;
 };
 
-// One role entry offered by the login-check response.
+// The account's role on one child server.
 struct UserLoginVOData_NET {
     int32_t entryId = 0;
-    int32_t sectionId = 0;
+    int32_t sectionId = 0;  // the child server
     std::string text3;
     std::string text4;
     std::string text5;
 };
 
-// An account of the user centre.
+// An account.
 struct UserData_NET {
     int32_t accountId = 0;
     std::string accountName;
@@ -39,7 +39,7 @@ struct UserData_NET {
     std::string text6;
 };
 
-// An account created by quick registration.
+// An account made by quick registration.
 struct UserData_NET_ALL {
     int32_t accountId = 0;
     std::string accountName;
@@ -50,7 +50,7 @@ struct UserData_NET_ALL {
     std::string text7;
 };
 
-// One payment-check entry.
+// A confirmed payment. The client uses none of its fields.
 struct PayCheckData_NET {
     std::string text1;
     std::string text2;

@@ -7,12 +7,12 @@
 
 namespace bxxl {
 
-// Asks the gateway (section) server for its notice.
+// Asks the gateway for its notice.
 struct pt_SectionGetGonggao_REQ {
     MessageId id = 0x0005;
 };
 
-// Asks the gateway (section) server for the version.
+// Asks the gateway for the version.
 struct pt_SectionGetVersion_REQ {
     MessageId id = 0x0007;
 };
@@ -46,7 +46,7 @@ struct pt_CheckLogin_REQ {
     int32_t versionCode = 0;
 };
 
-// Login check for the LeDou channel (five strings, three ints).
+// Login check of the LeDou channel.
 struct pt_CheckLoginLeDou_REQ {
     MessageId id = 0x010E;
     std::string text1;
@@ -81,7 +81,7 @@ struct pt_PAY_YeePay_REQ {
 struct pt_UserCenter_Regedit_REQ {
     MessageId id = 0x4001;
     std::string accountName;
-    std::string text2;
+    std::string text2;  // always "0"
     std::string password;
     int32_t channelId = 0;
     std::string machineId;
@@ -99,12 +99,12 @@ struct pt_UserCenter_Login_REQ {
     std::string password;
 };
 
-// Change the account nickname: three texts.
+// Change the account's nickname.
 struct pt_UserCenter_ModifyNick_REQ {
     MessageId id = 0x4005;
-    std::string text1;
-    std::string text2;
-    std::string text3;
+    std::string text1;  // account name
+    std::string text2;  // password
+    std::string text3;  // nickname
 };
 
 // Quick-start account.
@@ -131,8 +131,8 @@ struct pt_PAY_YeePayBaiDu_REQ {
     std::string cardCode;
     int32_t platformId = 0;
     int32_t channelId = 0;
-    std::string text8;
-    std::string text9;
+    std::string text8;  // the channel's access token
+    std::string text9;  // server id in decimal
 };
 
 // Asks for a payment order id.
@@ -150,7 +150,7 @@ struct pt_CheckLoginBaiDu_REQ {
     int32_t platformId = 0;
     int32_t channelId = 0;
     int32_t versionCode = 0;
-    std::string password;
+    std::string password;  // enciphered
 };
 
 // Enter one role entry of the chosen server.
@@ -209,7 +209,7 @@ struct pt_Pay_ShareSiKai_REQ {
     std::string text2;
     std::string text3;
     std::string text4;
-    std::string sessionNumber;
+    std::string sessionNumber;  // server id in decimal
 };
 
 }  // namespace bxxl

@@ -5,7 +5,7 @@
 
 namespace bxxl {
 
-// One boss NPC of the boss-team table.
+// One boss.
 struct CarbonTeamNpcVOData_NET {
     int32_t npcId = 0;
     std::string name;
@@ -14,12 +14,12 @@ struct CarbonTeamNpcVOData_NET {
     std::string picture;
 };
 
-// One boss (carbon) team.
+// One boss team.
 struct CarbonTeamVOData_NET {
     int32_t teamId = 0;
     int32_t leaderId = 0;
     std::string leaderName;
-    std::string leaderHeadKey;
+    std::string leaderHeadKey;  // "0" for none
     int32_t value5 = 0;
     int32_t npcId = 0;
     int64_t bossBlood = 0;
@@ -28,11 +28,11 @@ struct CarbonTeamVOData_NET {
     int32_t maxMembers = 0;
     std::string createdText;
     std::string text12;
-    int32_t outcome = 0;
-    int32_t countdown = 0;
+    int32_t outcome = 0;    // of the last fight: 2 won, 4 lost
+    int32_t countdown = 0;  // seconds left to fight
 };
 
-// One member of a boss (carbon) team.
+// One member of a boss team.
 struct CarbonTeamMemberVOData_NET {
     int32_t teamId = 0;
     int32_t roleId = 0;
@@ -41,11 +41,11 @@ struct CarbonTeamMemberVOData_NET {
     int32_t value5 = 0;
     int32_t attack = 0;
     int32_t energy = 0;
-    int32_t attackCount = 0;
+    int32_t attackCount = 0;  // in the last fight, as is the damage
     int64_t damage = 0;
 };
 
-// One boss-team fight record line.
+// One line of a fight report.
 struct CarbonTeamRecordVOData_NET {
     int32_t lineNo = 0;
     int32_t teamId = 0;
@@ -56,16 +56,16 @@ struct CarbonTeamRecordVOData_NET {
 struct RoleCarbonTeamVOData_NET {
     int32_t value1 = 0;
     int32_t value2 = 0;
-    int32_t lastNpcId = 0;
+    int32_t lastNpcId = 0;  // the boss of the last fight
     int32_t value4 = 0;
     int32_t value5 = 0;
-    int32_t boxCount = 0;
+    int32_t boxCount = 0;  // reward boxes to collect
 };
 
-// One pushed hint message.
+// A pushed hint.
 struct Push_HintMessage_NET {
     int32_t value1 = 0;
-    int32_t kind = 0;
+    int32_t kind = 0;  // 23 to 28; selects the reaction
     std::string text3;
     std::string text;
 };

@@ -55,8 +55,8 @@ struct pt_ROLE_BathRoomEnter_REQ {
     MessageId id = 0x0155;
     int32_t roleId = 0;
     int32_t seat = 0;
-    std::string name;
-    int32_t value4 = 0;
+    std::string name;    // the player's own
+    int32_t value4 = 0;  // always 0
 };
 
 // One free roulette spin.
@@ -135,7 +135,7 @@ struct pt_ROLE_CatchChief_REQ {
     MessageId id = 0x0413;
     int32_t roleId = 0;
     int32_t thiefId = 0;
-    int32_t decision = 0;
+    int32_t decision = 0;  // 1 catch, 2 let go
 };
 
 // Open hands.
@@ -157,7 +157,7 @@ struct pt_ROLE_RockPSAdd_REQ {
 // Answer an open hand.
 struct pt_ROLE_RockPSGuess_REQ {
     MessageId id = 0x0555;
-    int32_t handRoleId = 0;
+    int32_t handRoleId = 0;  // the poster
     int32_t handId = 0;
     int32_t hand = 0;
 };
@@ -168,7 +168,7 @@ struct pt_ROLE_RPSRecordGet_REQ {
     int32_t roleId = 0;
 };
 
-// Wooden-man (puppet) practice.
+// Wooden-man practice. The server has no id for it.
 struct pt_ROLE_PuppetPractive_REQ {
     MessageId id = noMessageId;
     int32_t roleId = 0;

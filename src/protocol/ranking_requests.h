@@ -82,11 +82,11 @@ struct pt_ROLE_EnterGrabMatch_REQ {
     int32_t roleId = 0;
 };
 
-// Challenge a player on the dragon-tiger ladder.
+// Challenge the holder of a place on the dragon-tiger ladder.
 struct pt_ROLE_FightGrabMatch_REQ {
     MessageId id = 0x0653;
     int32_t roleId = 0;
-    int32_t targetRoleId = 0;
+    int32_t rank = 0;
 };
 
 // Buy ring-match action points.
@@ -166,7 +166,7 @@ struct pt_TOP_PREWEEKELOVE_REQ {
 struct pt_TOP_WEAPON_REQ {
     MessageId id = 0x0819;
     int32_t roleId = 0;
-    std::string text;
+    std::string text;  // a weapon code
 };
 
 }  // namespace bxxl

@@ -17,7 +17,7 @@ struct pt_ROLE_GetRoleDetail_REQ {
 struct pt_ROLE_UsePoints_REQ {
     MessageId id = 0x0115;
     int32_t roleId = 0;
-    int32_t row = 0;
+    int32_t row = 0;  // 1 to 5
 };
 
 // The own item list.
@@ -58,7 +58,7 @@ struct pt_ROLE_SellWeapon_REQ {
 struct pt_ROLE_ReNew_REQ {
     MessageId id = 0x0131;
     int32_t roleId = 0;
-    int32_t kind = 0;
+    int32_t kind = 0;  // 1 blood, 2 energy, 3 qi, 4 business income
 };
 
 // List the trainings friends did for the player.
@@ -77,7 +77,7 @@ struct pt_ROLE_GetRoleTitle_REQ {
 struct pt_ROLE_SetTitle_REQ {
     MessageId id = 0x0199;
     int32_t roleId = 0;
-    int32_t titleId = 0;
+    int32_t titleId = 0;  // the kind of title
 };
 
 // Open/buy the current city's weapon box for gold.

@@ -23,8 +23,8 @@ struct pt_ROLE_GetHortation_REQ {
 struct pt_ROLE_GainHortation_REQ {
     MessageId id = 0x0237;
     int32_t roleId = 0;
-    int32_t activityId = 0;
-    int32_t itemId = 0;
+    int32_t groupId = 0;
+    int32_t tier = 0;
 };
 
 // Asks for the player's god-worship state.
@@ -103,13 +103,13 @@ struct pt_Activity_Get_REQ {
     int32_t roleId = 0;
 };
 
-// Asks for the total-recharge rewards.
+// The player's recharge totals.
 struct pt_ROLE_GetTotalCharge_REQ {
     MessageId id = 0x0903;
     int32_t roleId = 0;
 };
 
-// The recharge reward list.
+// Collect the recharge reward.
 struct pt_ROLE_GetChargeHor_REQ {
     MessageId id = 0x0905;
     int32_t roleId = 0;

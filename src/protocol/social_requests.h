@@ -61,7 +61,7 @@ struct pt_ROLE_FriendsDealApply_REQ {
     MessageId id = 0x0173;
     int32_t roleId = 0;
     int32_t applicantId = 0;
-    int32_t decision = 0;
+    int32_t decision = 0;  // 1 agree, 2 refuse
 };
 
 // The role messages of the dynamic tab.
@@ -110,11 +110,11 @@ struct pt_ROLE_GetFriendsApply_REQ {
     int32_t roleId = 0;
 };
 
-// Mark a chat tab as read.
+// Mark a chat tab as read. It has no answer.
 struct pt_ROLE_UpdateLook_REQ {
     MessageId id = 0x0207;
     int32_t roleId = 0;
-    int32_t tab = 0;
+    int32_t tab = 0;  // from 1
 };
 
 // The own GM questions and replies.
@@ -165,7 +165,7 @@ struct pt_ROLE_ContestFight_REQ {
 // A role's partner (spouse) data.
 struct pt_ROLE_FereGet_REQ {
     MessageId id = 0x0667;
-    int32_t roleId = 0;
+    int32_t roleId = 0;  // whose partner is wanted
 };
 
 // End the own marriage contest early.

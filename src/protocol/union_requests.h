@@ -104,8 +104,8 @@ struct pt_Group_DealApply_REQ {
     MessageId id = 0x2025;
     int32_t roleId = 0;
     int32_t unionId = 0;
-    int32_t applicantId = 0;
-    int32_t decision = 0;
+    int32_t applicationKey = 0;
+    int32_t decision = 0;  // 1 agree, 2 refuse
 };
 
 // Union news.
@@ -193,8 +193,8 @@ struct pt_Group_GetWHortation_REQ {
 struct pt_Group_Transfer_REQ {
     MessageId id = 0x2053;
     int32_t roleId = 0;
-    int32_t value2 = 0;
-    int32_t value3 = 0;
+    int32_t unionId = 0;
+    int32_t memberId = 0;
 };
 
 // Union missions.
@@ -231,7 +231,7 @@ struct pt_Group_StorageSetPrice_REQ {
     MessageId id = 0x2083;
     int32_t roleId = 0;
     int32_t unionId = 0;
-    std::string entryId;
+    std::string entryId;  // the entry's key (its text2)
     int32_t price = 0;
 };
 
@@ -240,7 +240,7 @@ struct pt_Group_StorageExchange_REQ {
     MessageId id = 0x2085;
     int32_t roleId = 0;
     int32_t unionId = 0;
-    std::string entryId;
+    std::string entryId;  // the entry's key (its text2)
 };
 
 }  // namespace bxxl

@@ -55,7 +55,7 @@ struct pt_GroupWar_MemberTop_REQ {
     int32_t roleId = 0;
 };
 
-// Detail of one union in the union-war union ranking (union id).
+// Detail of one union in the war's union ranking.
 struct pt_GroupWar_GroupTopDetail_REQ {
     MessageId id = 0x2117;
     int32_t unionId = 0;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "protocol/counted_list.h"
+#include "protocol/field_types.h"
 #include "protocol/message_id.h"
 #include "protocol/streams.h"
 
@@ -71,13 +71,23 @@ COutputStream& operator<<(COutputStream& out, const CountedList<T>& items) {
     return writeList(out, items);
 }
 
-// The list as a map by one of its elements' fields. Of two elements with one key the later stays.
+template <class T>
+CInputStream& operator>>(CInputStream& in, ClientOnly<T>&) {
+    return in;
+}
+
+template <class T>
+COutputStream& operator<<(COutputStream& out, const ClientOnly<T>&) {
+    return out;
+}
+
+// The list as a map by one of its elements' fields. Of two elements with one key the first stays.
 template <class Key, class T>
 std::map<Key, T> keyedBy(Key T::*field, std::type_identity_t<std::vector<T>> items) {
     std::map<Key, T> byKey;
     for (T& item : items) {
         Key key = item.*field;
-        byKey.insert_or_assign(std::move(key), std::move(item));
+        byKey.try_emplace(std::move(key), std::move(item));
     }
     return byKey;
 }

@@ -13,4 +13,10 @@ public:
     CountedList(std::vector<T> items) : std::vector<T>(std::move(items)) {}
 };
 
+// A field of a record that the client keeps for itself. It is neither read nor written.
+template <class T>
+struct ClientOnly {
+    T value{};
+};
+
 }  // namespace bxxl
