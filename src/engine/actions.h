@@ -15,8 +15,10 @@ ActionPtr scaleTo(float seconds, float x, float y);
 ActionPtr rotateTo(float seconds, float degrees);
 ActionPtr rotateBy(float seconds, float degrees);
 ActionPtr fadeTo(float seconds, uint8_t opacity);
+// These two run the whole range, whatever the opacity was.
 ActionPtr fadeIn(float seconds);
 ActionPtr fadeOut(float seconds);
+// Ends with the visibility it began with.
 ActionPtr blink(float seconds, int times);
 // Shows the frames on a Sprite, one after another.
 ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame);
@@ -36,5 +38,6 @@ ActionPtr easeIn(ActionPtr action, float rate);
 ActionPtr easeOut(ActionPtr action, float rate);
 ActionPtr easeInOut(ActionPtr action, float rate);
 ActionPtr easeExponentialOut(ActionPtr action);
+ActionPtr easeBounceOut(ActionPtr action);
 
 }  // namespace engine::act

@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/bitmap.h"
 #include "engine/layer.h"
 
 namespace engine {
-
-inline constexpr Size DesignSize{960, 640};
 
 struct Surface {
     int width = 960;  // pixels
@@ -22,6 +21,9 @@ struct Surface {
 // It has no clock of its own: whoever drives the frames says how much time has passed.
 class Director {
 public:
+    Director();
+    ~Director();
+
     // Opens the window, or a surface in memory. Returns what went wrong, in one line, or an empty text.
     [[nodiscard]] std::string open(const Surface& surface);
     bool isOpen() const;
@@ -37,6 +39,8 @@ public:
     void update(float seconds);
     void render();
     bool saveScreenshot(const std::filesystem::path& png);
+    // The scene as it would be drawn now, in the surface's pixels.
+    Bitmap capture();
     uint64_t frameCount() const;
     double time() const;      // game seconds so far
     float deltaTime() const;  // of the frame being run
@@ -67,6 +71,15 @@ public:
     void keepUntilFrameEnd(std::shared_ptr<Node> node);
     // Runs a node's timers although it is not on the scene, until the director closes.
     void runDetached(std::shared_ptr<Node> node);
+
+private:
+    struct State;
+
+    void readInput();
+    void drawScene();
+    void releaseKeptNodes();
+
+    std::unique_ptr<State> state_;
 };
 
 Director& director();

@@ -32,6 +32,8 @@ struct Size {
     constexpr bool operator==(const Size&) const = default;
 };
 
+inline constexpr Size DesignSize{960, 640};
+
 // A rectangle from its bottom-left corner.
 struct Rect {
     float x = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -10,10 +11,11 @@ enum class Align { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
 // Text in the one font. A free label is as large as its text. A box with a width wraps the text, between Chinese
-// characters too; with a height of 0 it grows to fit.
+// characters too; with a height of 0 it grows to fit, and otherwise shows the lines that fit, at least one.
 class Label : public Node {
 public:
     Label(std::string text, float fontSize);
+    ~Label() override;
 
     const std::string& text() const;
     void setText(std::string text);
@@ -28,6 +30,20 @@ public:
 
 protected:
     void draw(Renderer& renderer) override;
+
+private:
+    struct Line;
+
+    void layOut();
+    void drawLine(Renderer& renderer, Line& line, float top);
+
+    std::string text_;
+    float fontSize_;
+    Size box_;
+    Align align_ = Align::Left;
+    VAlign vAlign_ = VAlign::Top;
+    bool outlined_ = false;
+    std::vector<Line> lines_;
 };
 
 }  // namespace engine

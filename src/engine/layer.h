@@ -36,10 +36,13 @@ public:
     bool isTouchEnabled() const;
     // Its own priority, or that of a touch-enabled ancestor where that is lower: a layer never shuts out its contents.
     int touchPriority() const;
+    TouchMode touchMode() const;
 
     // Marks a layer that is dragged, such as a list: the menu items inside share their touches with it and let go of
     // one that becomes a drag.
     void setScrolls(bool scrolls);
+    // The scrolling ancestor that also hears the touches this layer claims, or null.
+    virtual const Layer* sharesTouchesWith() const { return nullptr; }
 
     // Returning true claims the touch, and brings the rest of it here.
     virtual bool onTouchBegan(const Touch&) { return true; }
@@ -49,6 +52,17 @@ public:
 
     // Shown layers are asked from front to back until one returns true.
     virtual bool onKey(Key) { return false; }
+
+protected:
+    // The priority before the ancestors have had their say.
+    virtual int ownPriority() const { return priority_; }
+    const Layer* scrollingAncestor() const;
+
+private:
+    int priority_ = 0;
+    TouchMode touchMode_ = TouchMode::Swallow;
+    bool touchEnabled_ = false;
+    bool scrolls_ = false;
 };
 
 // A layer filled with one colour.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/instance.h"
+
 namespace engine {
 namespace {
 
@@ -11,10 +13,8 @@ struct Log {
     std::function<void(std::string_view)> sink;
 };
 
-// Never destroyed: threads may still log while the process exits.
 Log& theLog() {
-    static Log& log = *new Log;
-    return log;
+    return instance<Log>();
 }
 
 }  // namespace

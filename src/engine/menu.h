@@ -4,6 +4,7 @@
 
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/sprite.h"
 
 namespace engine {
 
@@ -34,6 +35,24 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    const Layer* sharesTouchesWith() const override;
+
+protected:
+    enum class Look { Normal, Pressed, Disabled };
+
+    Look look() const;
+    virtual void showLook() {}
+    int ownPriority() const override;
+
+private:
+    bool takesTouches() const;
+    bool isPressedBy(const Touch& touch) const;
+    void setPressed(bool pressed);
+
+    Callback callback_;
+    bool enabled_ = true;
+    bool selected_ = false;
+    bool pressed_ = false;
 };
 
 // A button as large as its normal picture. Children added to it, such as a caption, lie on top.
@@ -43,6 +62,17 @@ public:
 
     void setPictures(ButtonPictures pictures);
     const ButtonPictures& pictures() const;
+    void setColor(Color color) override;
+
+protected:
+    void showLook() override;
+
+private:
+    ButtonPictures pictures_;
+    std::shared_ptr<Texture> normal_;
+    std::shared_ptr<Texture> selected_;
+    std::shared_ptr<Texture> disabled_;
+    std::shared_ptr<Sprite> face_;
 };
 
 // A button that is a text.
@@ -52,6 +82,14 @@ public:
 
     Label& label() const;
     void setText(std::string text);
+    void setColor(Color color) override;
+
+protected:
+    void showLook() override;
+    void onPartResized() override;
+
+private:
+    std::shared_ptr<Label> label_;
 };
 
 // Gives the items below it one touch priority, and switches them on and off together without changing their look.
@@ -61,6 +99,9 @@ public:
 
     bool isEnabled() const;
     void setEnabled(bool enabled);
+    int priority() const;
+
+    bool onTouchBegan(const Touch&) override { return false; }
 };
 
 }  // namespace engine

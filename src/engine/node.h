@@ -12,6 +12,8 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Tasks;
+struct Transform;
 
 using ActionPtr = std::shared_ptr<Action>;
 using Callback = std::function<void()>;
@@ -36,47 +38,51 @@ public:
     // The second step of construction, run by make() once the node is owned.
     virtual void init() {}
 
-    // A child that has a parent leaves it first, with Cleanup::Stop.
+    // A child that has a parent leaves it first, with Cleanup::Stop. Without a tag it keeps the one it has.
     void addChild(std::shared_ptr<Node> child, int zOrder = 0, int tag = NoTag);
     void removeFromParent(Cleanup cleanup = Cleanup::Stop);
     void removeChildByTag(int tag, Cleanup cleanup = Cleanup::Stop);
     void removeAllChildren(Cleanup cleanup = Cleanup::Stop);
     // The first child with this tag in drawing order, or null.
     Node* childByTag(int tag) const;
-    const std::vector<std::shared_ptr<Node>>& children() const;
-    Node* parent() const;
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    Node* parent() const { return parent_; }
     // True while the node is part of the running scene.
-    bool isRunning() const;
+    bool isRunning() const { return running_; }
+    // Rises with each node that enters the scene.
+    uint64_t entryOrder() const { return entryOrder_; }
+    bool isInside(const Node& ancestor) const;
 
-    int tag() const;
-    void setTag(int tag);
-    int zOrder() const;
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    int zOrder() const { return zOrder_; }
     void setZOrder(int zOrder);
 
-    Point position() const;
-    virtual void setPosition(Point position);
-    Point anchor() const;  // bottom-left for plain nodes and layers; the centre for sprites, labels and menu items
-    void setAnchor(Point anchor);
-    Size size() const;
+    Point position() const { return position_; }
+    virtual void setPosition(Point position) { position_ = position; }
+    // Bottom-left for plain nodes and layers; the centre for sprites, labels and menu items.
+    Point anchor() const { return anchor_; }
+    void setAnchor(Point anchor) { anchor_ = anchor; }
+    Size size() const { return size_; }
     void setSize(Size size);
-    float scaleX() const;
-    float scaleY() const;
-    void setScale(float scale);
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    void setScale(float scale) { setScale(scale, scale); }
     void setScale(float x, float y);
-    float rotation() const;  // degrees, clockwise
-    void setRotation(float degrees);
+    float rotation() const { return rotation_; }  // degrees, clockwise
+    void setRotation(float degrees) { rotation_ = degrees; }
 
-    bool isVisible() const;
-    void setVisible(bool visible);
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
     // Running, and visible along with all its ancestors.
     bool isShown() const;
-    uint8_t opacity() const;  // multiplies the children's
-    void setOpacity(uint8_t opacity);
-    Color color() const;  // tints this node alone
-    void setColor(Color color);
+    uint8_t opacity() const { return opacity_; }  // multiplies the children's
+    void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    Color color() const { return color_; }  // tints this node alone
+    virtual void setColor(Color color) { color_ = color; }
 
     // Confines the drawing of this node and its descendants, and their controls' touches, to a local rectangle.
-    void setClip(std::optional<Rect> localRect);
+    void setClip(std::optional<Rect> localRect) { clip_ = localRect; }
     // What the clips of this node and its ancestors leave of the visible rectangle.
     Rect worldClip() const;
 
@@ -106,6 +112,45 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
     virtual void draw(Renderer&) {}
+
+    // Adds a child that is this node's own look: it lies behind the other children and outlasts removeAllChildren().
+    void addPart(std::shared_ptr<Node> part);
+    virtual void onPartResized() {}
+
+private:
+    friend class Director;
+    friend class Renderer;
+    friend class Scheduler;
+
+    void enter();
+    void exit();
+    void cleanUp();
+    void insertChild(std::shared_ptr<Node> child);
+    std::shared_ptr<Node> takeChild(const Node& child);
+    Transform toParentTransform() const;
+    Transform toWorldTransform() const;
+    // The tasks, about to be added to.
+    Tasks& activeTasks();
+
+    Node* parent_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;
+    std::unique_ptr<Tasks> tasks_;
+    std::optional<Rect> clip_;
+    Point position_;
+    Point anchor_;
+    Size size_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float rotation_ = 0;
+    int tag_ = NoTag;
+    int zOrder_ = 0;
+    uint64_t entryOrder_ = 0;
+    Color color_;
+    uint8_t opacity_ = 255;
+    bool visible_ = true;
+    bool running_ = false;
+    bool entering_ = false;
+    bool isPart_ = false;
 };
 
 // Constructs a node and runs its init().

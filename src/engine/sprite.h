@@ -23,11 +23,18 @@ public:
 
     // Shows a part of the texture, measured from its top-left corner.
     void setTextureRect(Rect rect);
+    Rect textureRect() const;
     Size textureSize() const;
+    const std::shared_ptr<Texture>& texture() const;
     void setFlip(bool x, bool y = false);
 
 protected:
     void draw(Renderer& renderer) override;
+
+private:
+    SpriteFrame frame_;
+    bool flipX_ = false;
+    bool flipY_ = false;
 };
 
 }  // namespace engine

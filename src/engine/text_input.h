@@ -17,11 +17,15 @@ public:
     // Typed or input-method text. Enter arrives as "\n".
     virtual void insertText(std::string_view text) = 0;
     virtual void deleteBackward() = 0;
+    // How many characters it holds, which count against the input limit.
+    virtual size_t characterCount() const { return 0; }
     virtual void onKeyboardAttached() {}
     virtual void onKeyboardDetached() {}
 };
 
-// Tells the platform's input box how many characters the next text may have.
+// Limits the characters of the next target that attaches; longer input is refused with the message. The mode picks a
+// soft keyboard's layout, which a desktop does not have.
+void setInputMessageJNI(int mode, int maxCharacters, std::string_view tooLongMessage);
 void setInputMessageJNI(int maxCharacters);
 
 }  // namespace engine

@@ -1,20 +1,38 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/geometry.h"
 
 namespace engine {
 
-// A loaded picture.
+class Renderer;
+namespace sdl {
+class Image;
+}
+
+// A picture of the assets. Its pixels are decoded when it is first drawn.
 class Texture {
 public:
+    Texture(std::string path, Size size);
+    ~Texture();
+
     const std::string& path() const;
     Size size() const;
+    // Null when the pixels turn out to be damaged.
+    const sdl::Image* image(Renderer& renderer);
+
+private:
+    std::string path_;
+    Size size_;
+    std::unique_ptr<sdl::Image> image_;
+    bool damaged_ = false;
 };
 
 // Loads each picture of the assets once.
@@ -30,6 +48,13 @@ public:
     void reloadAll();
     // Every path that get() could not load.
     const std::vector<std::string>& missing() const;
+    // Logs the path and adds it to missing(), once.
+    void reportMissing(std::string_view path);
+    bool contains(std::string_view path) const;
+
+private:
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    std::vector<std::string> missing_;
 };
 
 // A part of a sheet. It keeps its texture alive.
@@ -47,12 +72,17 @@ public:
     void removeSheet(std::string_view plistPath);
     void removeUnused();
     void removeAll();
+
+private:
+    struct Entry {
+        SpriteFrame frame;
+        std::string sheet;
+    };
+
+    std::map<std::string, Entry, std::less<>> frames_;
 };
 
 TextureCache& textures();
 SpriteFrameCache& spriteFrames();
-
-// Whether the assets hold this file. A path that leads out of them does not exist.
-bool assetExists(std::string_view path);
 
 }  // namespace engine
