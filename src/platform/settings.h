@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/frame.h"
+
 namespace bxxl {
 
 // Where the server list comes from.
@@ -17,7 +19,7 @@ struct Gateway {
 // What differs from one deployment to the next. The defaults suit the practice server.
 struct Settings {
     Gateway gateway;
-    uint16_t frameKey = 0x5A3C;
+    uint16_t frameKey = DefaultFrameKey;
     std::string signingKey = "practice";   // signs registrations
     std::string cipherKey = "mebravotun";  // for Encode()
     int platformId = 1;  // these two are what the desktop Java side reports; the game asks getPlatId(), getChannelId()
