@@ -15,3 +15,8 @@ pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo)
 
 # These pass on feature-test macros of their own dependencies, which would clash with the precompiled header.
 set_property(TARGET PkgConfig::sdl PkgConfig::cairo PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
+find_package(Java 17 REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+find_package(JNI REQUIRED COMPONENTS JVM)

@@ -49,7 +49,7 @@ struct Variable {
 };
 
 constexpr Variable Variables[] = {
-    {"BXXL_GATEWAY", gateway, "HOST or HOST:PORT, with a port from 1 to 65535"},
+    {"BXXL_GATEWAY", gateway, GatewayForm},
     {"BXXL_FRAME_KEY", number<&Settings::frameKey>, "a number from 0 to 65535, decimal or with 0x"},
     {"BXXL_SIGNING_KEY", signingKey, "8 characters long"},
     {"BXXL_CIPHER_KEY", anyText<&Settings::cipherKey>},

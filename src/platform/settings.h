@@ -28,7 +28,8 @@ struct Settings {
     std::string servicePhone;
 };
 
-// Reads "HOST" or "HOST:PORT".
+inline constexpr const char* GatewayForm = "HOST or HOST:PORT, with a port from 1 to 65535";
+
 std::optional<Gateway> parseGateway(std::string_view text);
 
 // The value of a variable, or null.
