@@ -219,6 +219,14 @@ void Director::touchEnded(Point location) {
     state_->input.touchEnded(location);
 }
 
+void Director::cancelTouch() {
+    state_->input.cancelTouch();
+}
+
+std::vector<std::shared_ptr<Layer>> Director::touchClaimants() const {
+    return state_->input.claimants();
+}
+
 void Director::pressKey(Key key) {
     if (state_->scene) InputDispatcher::pressKey(*state_->scene, key);
 }

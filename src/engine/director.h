@@ -62,6 +62,9 @@ public:
     void touchBegan(Point location);
     void touchMoved(Point location);
     void touchEnded(Point location);
+    void cancelTouch();
+    // The layers that claimed the touch in progress, in the order they were asked.
+    std::vector<std::shared_ptr<Layer>> touchClaimants() const;
     void pressKey(Key key);
     // False when nothing has the keyboard.
     bool typeText(std::string_view text);

@@ -109,6 +109,14 @@ void InputDispatcher::cancelTouch() {
     }
 }
 
+Layers InputDispatcher::claimants() const {
+    Layers layers;
+    for (const auto& claimant : claimants_) {
+        if (auto layer = claimant.lock()) layers.push_back(std::move(layer));
+    }
+    return layers;
+}
+
 void InputDispatcher::pressKey(Node& scene, Key key) {
     for (const auto& layer : layersFrontToBack(scene)) {
         if (layer->isShown() && layer->onKey(key)) return;

@@ -12,6 +12,7 @@ public:
     void touchMoved(Point location);
     void touchEnded(Point location);
     void cancelTouch();
+    std::vector<std::shared_ptr<Layer>> claimants() const;
     static void pressKey(Node& scene, Key key);
 
 private:
