@@ -7,14 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr size_t LongestCharacter = 4;
-
-// Where the character that holds this byte begins.
-size_t characterStart(std::string_view text, size_t at) {
-    for (size_t steps = 1; steps < LongestCharacter && at > 0 && isContinuationByte(text[at]); ++steps) --at;
-    return at;
-}
-
 struct Decoded {
     char32_t character = ReplacementCharacter;
     size_t length = 1;
@@ -38,10 +30,6 @@ Decoded decodeFirst(std::string_view text) {
 }
 
 }  // namespace
-
-std::string cutUtf8(std::string_view text, size_t maxBytes) {
-    return std::string(text.size() <= maxBytes ? text : text.substr(0, characterStart(text, maxBytes)));
-}
 
 size_t countCharacters(std::string_view text) {
     return text.size() - std::ranges::count_if(text, isContinuationByte);

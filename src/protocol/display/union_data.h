@@ -5,12 +5,18 @@
 
 namespace bxxl {
 
+struct UnionDetailData_NET;
+struct UnionItemSimpleData_NET;
+struct UnionMemberData_NET;
+
 namespace UnionPost {
 inline constexpr int32_t None = -1, Member = 0, ViceLeader = 1, Leader = 2;
 }
 
 // A union in the union lists.
 struct UnionItemSimpleData {
+    static UnionItemSimpleData from(const UnionItemSimpleData_NET& record);
+
     int32_t unionId = 0;
     std::string name;
     int32_t level = 0;
@@ -24,6 +30,8 @@ struct UnionItemSimpleData {
 
 // A union on its own screens.
 struct UnionDetailData : UnionItemSimpleData {
+    static UnionDetailData from(const UnionDetailData_NET& record);
+
     int32_t memberCount = 0;
     int32_t secondCount = 0;
     int64_t funds = 0;
@@ -40,6 +48,8 @@ struct UnionDetailData : UnionItemSimpleData {
 
 // A member of a union.
 struct UnionMemberData {
+    static UnionMemberData from(const UnionMemberData_NET& record);
+
     // The copy that a list caches, whose head picture is looked up afresh.
     UnionMemberData withoutHeadPath() const {
         UnionMemberData copy = *this;
@@ -47,7 +57,7 @@ struct UnionMemberData {
         return copy;
     }
 
-    int32_t recordId = 0;  // 0: the player has no record in the union shown
+    int32_t unionId = 0;  // 0: the player has no record in the union shown
     int32_t roleId = 0;
     std::string headKey;
     std::string headPath;  // empty until known
