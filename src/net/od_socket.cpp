@@ -122,6 +122,11 @@ ODSocket::Traffic ODSocket::traffic() const {
     return traffic_;
 }
 
+bool ODSocket::hasMessages() const {
+    const std::scoped_lock guard(lock_);
+    return !received_.empty();
+}
+
 int ODSocket::Send(std::string_view bytes) {
     if (!connected_) return 0;
     const auto deadline = Clock::now() + SendTimeout;

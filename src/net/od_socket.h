@@ -53,6 +53,8 @@ public:
     // A connection was lost, and that has not been handled yet.
     bool isDisConnect() const;
     Traffic traffic() const;
+    // Whether a received message waits for Run().
+    bool hasMessages() const;
 
     // The number of bytes, 0 while there is no connection, or -1 on failure.
     int Send(std::string_view bytes);
