@@ -1,9 +1,31 @@
 #include "tools/server/features.h"
 
+#include "tools/server/server.h"
+#include "tools/server/world/roles.h"
+
 namespace bxxl::practice {
 
-void addFeatures([[maybe_unused]] Server& server) {
-    // One line a feature.
+void addFeatures(Server& server) {
+    server.addRole(world::veteran());
+    server.addRole(world::secondVeteran());
+    for (Role& role : world::otherPlayers()) server.addRole(std::move(role));
+
+    // One line a feature, in alphabetical order.
+    addBath(server);
+    addBusiness(server);
+    addDetail(server);
+    addFriends(server);
+    addHelper(server);
+    addInfo(server);
+    addMissions(server);
+    addPackage(server);
+    addPayment(server);
+    addRewards(server);
+    addSkills(server);
+    addStatus(server);
+    addTables(server);
+    addUnionHub(server);
+    addWeapons(server);
 }
 
 }  // namespace bxxl::practice

@@ -7,6 +7,21 @@ class Server;
 // Gives a server its world and every feature's answers.
 void addFeatures(Server& server);
 
-// One for each file in features/.
+// One for each file in features/, in alphabetical order.
+void addBath(Server& server);
+void addBusiness(Server& server);
+void addDetail(Server& server);
+void addFriends(Server& server);
+void addHelper(Server& server);
+void addInfo(Server& server);
+void addMissions(Server& server);
+void addPackage(Server& server);
+void addPayment(Server& server);
+void addRewards(Server& server);
+void addSkills(Server& server);
+void addStatus(Server& server);
+void addTables(Server& server);
+void addUnionHub(Server& server);
+void addWeapons(Server& server);
 
 }  // namespace bxxl::practice
