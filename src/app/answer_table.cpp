@@ -23,6 +23,9 @@ std::vector<Answer> gatewayAnswers() {
 
 std::vector<Answer> gameAnswers() {
     return {
+        // Guide
+        ANSWER(pt_ROLE_LeaderStatus_RESP),
+
         // Login and static tables
 
         // World

@@ -1,12 +1,14 @@
 #include "app/application.h"
 
 #include "app/answer_table.h"
+#include "app/screen_table.h"
 #include "app/template_scene.h"
 #include "character/player_attribute.h"
 #include "engine/audio.h"
 #include "net/net_mgr.h"
 #include "net/player_session.h"
 #include "platform/platform_listener.h"
+#include "ui/layer_manage.h"
 
 namespace bxxl {
 namespace {
@@ -21,12 +23,15 @@ Application::Application(Settings settings, engine::Surface surface, JavaSide& j
     session().setFrameKey(settings.frameKey);
     setSettings(std::move(settings));
     setJavaSide(&java);
+    session().setListener(&link_);
+    setPlatformListener(&link_);
     setAnswers(gatewayAnswers(), gameAnswers());
 }
 
 // The screens go first: as they leave, they may still use the session and the Java side.
 Application::~Application() {
     engine::audio().end();
+    LayerManage::destroyInstance();
     engine::director().close();
     NetMgr::reset();
     g_Player = {};
@@ -38,7 +43,10 @@ Application::~Application() {
 std::string Application::launch() {
     if (std::string problem = engine::director().open(surface_); !problem.empty()) return problem;
     engine::director().setAnimationInterval(FrameSeconds);
-    engine::director().runScene(engine::make<TemplateScene>());
+    screens().setTables(screenTable(), popupTable());
+    screens().start();
+    if (!screens().built(ScreenId::Title)) screens().addChild(engine::make<TemplateScene>());
+    engine::director().runScene(screens().shared_from_this());
     return {};
 }
 

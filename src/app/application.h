@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/screen_link.h"
 #include "engine/director.h"
 #include "platform/java_side.h"
 #include "platform/settings.h"
@@ -26,6 +27,7 @@ public:
 
 private:
     engine::Surface surface_;
+    ScreenLink link_;
 };
 
 }  // namespace bxxl

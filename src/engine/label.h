@@ -18,7 +18,7 @@ public:
     ~Label() override;
 
     const std::string& text() const;
-    void setText(std::string text);
+    virtual void setText(std::string text);
     float fontSize() const;
     void setFontSize(float size);
     void setBox(Size box, Align align = Align::Left, VAlign vAlign = VAlign::Top);

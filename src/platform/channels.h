@@ -21,6 +21,7 @@ inline constexpr int BaiDu = 33;
 inline constexpr int DianJin = 65;
 inline constexpr int PayByServer = 74;  // its payment page is opened with the server's id alone
 inline constexpr int PayByRole = 87;    // its payment page is opened with the role's and the server's id
+inline constexpr int UserCentre = 118;  // its user centre and its logout are on the settings screen
 }  // namespace ChannelId
 
 // Whether the platform's SDK, once told with destory(), ends the game itself.

@@ -1,0 +1,30 @@
+#include "app/screen_table.h"
+
+#include "ui/help/freshman_help_layer.h"
+#include "ui/settings/game_set_layer.h"
+
+namespace bxxl {
+namespace {
+
+template <class T, auto... arguments>
+std::shared_ptr<Screen> build() {
+    return engine::make<T>(arguments...);
+}
+
+}  // namespace
+
+// clang-format off
+std::vector<ScreenRow> screenTable() {
+    return {
+        {ScreenId::GameSet, build<GameSetLayer>},
+        {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
+    };
+}
+
+std::vector<PopupRow> popupTable() {
+    return {
+    };
+}
+// clang-format on
+
+}  // namespace bxxl

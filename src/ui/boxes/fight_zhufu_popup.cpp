@@ -1,0 +1,52 @@
+#include "ui/boxes/fight_zhufu_popup.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+
+FightZhufuPopup::FightZhufuPopup(Kind kind, int32_t value, int32_t value2)
+    : kind_(kind), value_(value), value2_(value2) {}
+
+void FightZhufuPopup::init() {
+    const Rect area = addPicture("Common/popup_bg_s.png", ScreenCenter)->bounds();
+    addLabel(question(), ScreenCenter + Point{0, 30},
+             {.size = 24, .box = {area.width - 90, 0}, .align = Align::Center});
+    addTextButton(
+        "确定", {ScreenCenter.x - 85, area.y + 52}, [this] { menuButtonSubCall(); }, 0.8f);
+    addTextButton(
+        "取消", {ScreenCenter.x + 85, area.y + 52}, [this] { close(); }, 0.8f);
+}
+
+std::string FightZhufuPopup::question() const {
+    switch (kind_) {
+        case Kind::WarMultiplier: return "花费100元宝本轮帮战每次所获积分X2~5";
+        case Kind::WarStamina:
+            return fmt::sprintf("你已经精疲力竭，失去战斗力.花费%d元宝增加%d点气", (int64_t{value_} + 1) * 20, 5);
+        case Kind::CopyAttempts:
+            return fmt::sprintf("你已经精疲力竭，失去战斗力.花费%d元宝增加%d点行动点", value_, value2_);
+        case Kind::TransferUnion: return "公会转让,需要100元宝";
+        case Kind::DeleteRole: return "是否删除该入口，可点击删除按钮前文字进入游戏";
+        case Kind::LadderAttempts: return fmt::sprintf("行动点不足，花费%d元宝恢复%d点行动点", value_, value2_);
+    }
+    return {};
+}
+
+void FightZhufuPopup::menuButtonSubCall() {
+    const int32_t roleId = g_Player.roleId;
+    switch (kind_) {
+        case Kind::WarMultiplier: send(pt_GroupWar_BuyNScore_REQ{.roleId = roleId}); break;
+        case Kind::WarStamina: send(pt_GroupWar_BuyStamina_REQ{.roleId = roleId}); break;
+        case Kind::CopyAttempts: send(pt_ROLE_CarbonBuy_REQ{.roleId = roleId}); break;
+        case Kind::TransferUnion:
+            send(pt_Group_Transfer_REQ{.roleId = roleId, .unionId = value_, .memberId = value2_});
+            break;
+        case Kind::DeleteRole: send(pt_DeleteRole_REQ{.entryId = value_}); break;
+        case Kind::LadderAttempts: send(pt_ROLE_BuyGrabMatch_REQ{.roleId = roleId}); break;
+    }
+    if (kind_ != Kind::TransferUnion) screens().showLoading();
+    close();
+}
+
+}  // namespace bxxl

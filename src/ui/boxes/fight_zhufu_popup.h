@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/popup.h"
+
+namespace bxxl {
+
+// Asks before gold is spent or a step that cannot be undone, and sends the request on "确定". The screen that offers
+// the step adds it as its own child.
+class FightZhufuPopup : public DismissiblePopup {
+public:
+    enum class Kind {
+        WarMultiplier,
+        WarStamina,      // value: purchases so far
+        CopyAttempts,    // cost, attempts
+        TransferUnion,   // union id, member's role id
+        DeleteRole,      // role id
+        LadderAttempts,  // cost, attempts
+    };
+
+    explicit FightZhufuPopup(Kind kind, int32_t value = 0, int32_t value2 = 0);
+
+    void init() override;
+
+private:
+    std::string question() const;
+    void menuButtonSubCall();
+
+    Kind kind_;
+    int32_t value_;
+    int32_t value2_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,59 @@
+#include "ui/boxes/loading_layer.h"
+
+#include "ui/image_util.h"
+#include "ui/layer_manage.h"
+#include "ui/picture_table.h"
+
+namespace bxxl {
+namespace {
+
+constexpr float TimeOutSeconds = 15;
+
+void addWaitLook(View& overlay) {
+    overlay.addVeil();
+    auto spinner = makeSpinner();
+    spinner->setPosition(ScreenCenter);
+    overlay.addChild(spinner);
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> makeSpinner(float seconds) {
+    auto frames = engine::spriteFrames().addSheet("Common/loading.plist");
+    if (frames.empty()) return engine::make<Sprite>();
+    auto spinner = engine::make<Sprite>(frames.front());
+    const float perFrame = seconds / static_cast<float>(frames.size());
+    spinner->runAction(act::forever(act::animate(std::move(frames), perFrame)));
+    return spinner;
+}
+
+LoadingLayer::LoadingLayer(Callback onSuccess, Callback onFailure)
+    : onSuccess_(std::move(onSuccess)), onFailure_(std::move(onFailure)) {}
+
+void LoadingLayer::init() {
+    addWaitLook(*this);
+    scheduleOnce("loadupdate", TimeOutSeconds, [this] { loadupdate(); });
+}
+
+void LoadingLayer::dismiss(bool success, bool failure) {
+    close();
+    if (success && onSuccess_) onSuccess_();
+    if (!success && failure && onFailure_) onFailure_();
+}
+
+void LoadingLayer::loadupdate() {
+    dismiss(false);
+    if (!screens().isSectionLayer()) screens().popupPrompt("网络超时，请稍后再试！");
+}
+
+void CSwitchLoadScene::init() {
+    addWaitLook(*this);
+    schedule("load", 0, [this] { loadNext(); });
+}
+
+void CSwitchLoadScene::loadNext() {
+    if (next_ >= pictureTable().size()) return close();
+    ImageUtil::getImage(pictureTable()[next_++]);
+}
+
+}  // namespace bxxl

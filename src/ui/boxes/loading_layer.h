@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/popup.h"
+
+namespace bxxl {
+
+// The turning wait picture, one turn in `seconds`.
+std::shared_ptr<Sprite> makeSpinner(float seconds = 1.1f);
+
+// The overlay that blocks the screen until an answer arrives, or 15 s have passed.
+class LoadingLayer : public Popup {
+public:
+    LoadingLayer(Callback onSuccess, Callback onFailure);
+
+    void init() override;
+    // Closes it, running the callback of the first flag that is set.
+    void dismiss(bool success, bool failure = false);
+
+private:
+    void loadupdate();
+
+    Callback onSuccess_;
+    Callback onFailure_;
+};
+
+// An overlay of the same look that loads the picture table, one picture a frame, and then closes.
+class CSwitchLoadScene : public Popup {
+public:
+    void init() override;
+
+private:
+    void loadNext();
+
+    size_t next_ = 0;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,26 @@
+#include "ui/boxes/pop_msg_two_btn_layer.h"
+
+namespace bxxl {
+
+PopMsgTwoBtnLayer::PopMsgTwoBtnLayer(std::function<void(int)> onChoice, std::string message, std::string caption1,
+                                     std::string caption2)
+    : onChoice_(std::move(onChoice)),
+      message_(std::move(message)),
+      caption1_(caption1.empty() ? "确定" : std::move(caption1)),
+      caption2_(caption2.empty() ? "返回" : std::move(caption2)) {}
+
+void PopMsgTwoBtnLayer::init() {
+    addBox("Common/popup_bg_s.png", ScreenCenter, {.stretch = {400, 240}});
+    addLabel(message_, {480, 362}, {.size = 24, .box = {330, 0}, .align = Align::Center});
+    addTextButton(
+        caption1_, {380, 255}, [this] { choose(1); }, 0.8f);
+    addTextButton(
+        caption2_, {580, 255}, [this] { choose(2); }, 0.8f);
+}
+
+void PopMsgTwoBtnLayer::choose(int button) {
+    close();
+    if (onChoice_) onChoice_(button);
+}
+
+}  // namespace bxxl

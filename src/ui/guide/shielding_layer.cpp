@@ -1,0 +1,32 @@
+#include "ui/guide/shielding_layer.h"
+
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+
+void ShieldingLayer::init() {
+    const auto [width, height] = ScreenSize;
+    for (const Rect veil : {Rect{0, 0, width, hole_.y}, Rect{0, hole_.y, hole_.x, hole_.height},
+                            Rect{hole_.right(), hole_.y, width - hole_.right(), hole_.height},
+                            Rect{0, hole_.top(), width, height - hole_.top()}}) {
+        if (!veil.empty()) addAt<engine::ColorLayer>(veil.origin(), Colors::Black, 127, veil.size());
+    }
+    if (!hole_.empty()) initPoint();
+    enableTouch(TouchPriority::GuideMask);
+}
+
+void ShieldingLayer::initPoint() {
+    const auto hand = addPicture("Logopic/help_3.png", {});
+    const float half = hand->size().height / 2;
+    const bool below = hole_.top() + half > ScreenSize.height;
+    hand->setPosition({hole_.center().x, below ? hole_.y - half : hole_.top() + half});
+    hand->setRotation(below ? 180 : 0);
+    startBlinking(*hand);
+}
+
+bool ShieldingLayer::onTouchBegan(const Touch& touch) {
+    // A prompt lies under the mask, and must be closable even when there is no hole.
+    return !hole_.contains(touch.location) && !(hole_.empty() && screens().popupAt(Slot::Prompt));
+}
+
+}  // namespace bxxl

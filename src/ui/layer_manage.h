@@ -1,0 +1,346 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/screen_manager.h"
+
+namespace bxxl {
+
+struct BetData;
+struct BathRoom;
+struct BusinessDate;
+struct DailyMissionData;
+struct FightResultData;
+struct ItemData;
+struct MissionData;
+struct PlayerDetailData;
+struct ShopData;
+struct WeaponData;
+
+// What a touch on the prompt does.
+enum class PromptMode {
+    Plain = 0,
+    ExitToLogin = 1,
+    OpenBossFight = 2,
+    LeaveBossFight = 3,
+    LeaveBossTeam = 4,
+    Scrolling = 5,
+};
+
+// What the player lacks, for the box that tells where to get it.
+enum class Shortage { Qi, Blood, Energy, Silver, SkillBook, Strength };
+
+// Where a button of that box leads.
+enum class Jump { Close = 1, Package, Mission, Challenge, Business, Friends, Skill, Weapon, Shop };
+
+// The guide mask's hole over the compact bar's close button.
+inline constexpr Rect CloseButtonHole{907, 587, 53, 53};
+
+enum class GameSetting { Music, Effect, Animation };
+
+// The one scene of the game. Screens and answers meet only here, through named operations; ScreenManager holds the
+// state and the mechanisms. An operation that names a feature's class is defined in that feature's routes.cpp.
+class LayerManage : public ScreenManager {
+public:
+    static LayerManage& getInstance();
+    // Lets go of the manager when the application ends; the next getInstance() makes a new one.
+    static void destroyInstance();
+
+    // The visible size over the design size. The director stretches the scene, so screens have no need of them.
+    float getScaleX() const;
+    float getScaleY() const;
+    float getScalePX() const;
+    float getScalePY() const;
+
+    // ---- Switching ----
+    // Null, with a message box, for an id that the table lacks.
+    Screen* GetLayerById(ScreenId id);
+    // Does nothing unless `from` is current.
+    void SwitchLayerWithId(ScreenId from, ScreenId to, bool releaseFrom = false);
+    void SwitchLayerGoBack(bool releaseCurrent = false);
+    // Titles the compact bar, then switches from the main menu.
+    void switchFromMainMenu(ScreenId to, const std::string& title);
+    void SetLayerNULL(ScreenId id);
+    bool isLoadingLayer() const;
+    bool isSectionLayer() const;
+    void setKuangQuId(int area);
+    void sceneToMessage();
+    void MessageToScene();
+    void sceneToMission();
+    void sceneToInfo();
+    void InfoToScene();
+    // Lays the friend list over the main menu, and asks for the friends once per login.
+    void showFriendList();
+    void requestFriendListOnce();
+
+    // ---- Slides, each with its way back ----
+    void sceneToHome();
+    void HomeToScene();
+    void sceneToWeapon();
+    void weaponToScene();
+    void sceneToBusiness();
+    void businessToscene();
+    void sceneToSkill();
+    void skillToScene();
+    void SceneToComposeLayer();
+    void ComposeLayerToScene();
+    void sceneToMapMenu();
+    void mapMenuToScene();
+    void sceneToFriend();
+    void friendToScene();
+    void sceneToChallenge();
+    void ChallengeToScene();
+    void missionToChallenge();
+    void challengeToMission();
+    void misstionToscene();
+    void sceneToBlackShop();
+    void blackShopToScene();
+    void RechargeToBlackShop();
+    void sceneToPackage();
+    void packageToScene();
+    void sceneToDuchang();
+    void DuchangToScene();
+    void sceneToGuessFistLayer();
+    void GuessFistLayerToscene();
+    void sceneToYuchi();
+    void YuchiToScene();
+    void sceneToCouldattic();
+    void CouldatticToscene();
+    void sceneToGoldattic();
+    void GoldatticToscene();
+    void sceneToPuppet();
+    void PuppetToScene();
+    void sceneToLocalRingList();
+    void LocalRingListToscene();
+    void sceneToSpouseJoust();
+    void SpouseJoustToscene();
+    void sceneToOnlineReply();
+    void onlineReplyToScene();
+    void sceneTogameSet();
+    void gameSetToScene();
+    void sceneToChinaHeartLayer();
+    void ChinaHeartLayerToscene();
+    void sceneToUnionListLayer();
+    void unionListLayerToScene();
+    // The help screen returns to whichever screen is current.
+    void entryHelp(const std::string& text);
+    void exitHelp();
+
+    // ---- From the title screen to the game, and back ----
+    // Loads the settings and shows the title screen.
+    void start();
+    void loginToSection();
+    void sectionToLoading();
+    void sectionToAddSchool();
+    void addSchoolToLoading();
+    void loginToLoading();
+    void loginToAddSchool();
+    void loadingToAddSchool();
+    void loadingToLogopic();
+    void addSchoolToScene();
+    void exitToLogin();
+    void releaseAllLayer();
+    void freeAllData();
+    void exitGame();
+
+    // ---- Another player's detail ----
+    void frinedToDetail(const std::string& headPath);
+    void challengeToDetail(const std::string& headPath);
+    void messageToDetail();
+    void hitToDetail();
+    void groupMessageToDetail();
+    void groupChatToDetail();
+    void unionManageToDetail(const std::string& headPath);
+    void HeroListToDetail(const std::string& headPath);
+    void UnionHeroListToDetail(const std::string& headPath);
+    void DaiLianRecordToDetail(const std::string& headPath);
+    void LocalRingListToDetail();
+    void SpouseJoustToDetail(const std::string& headPath);
+    void detailBack();
+    void detailToChallenge();
+
+    // ---- Screens that return to their caller ----
+    // Puts `id` in place of the current screen, which becomes its superLayerId(); returnToCaller() undoes that.
+    Screen* enterFromCaller(ScreenId id);
+    void returnToCaller(ScreenId id);
+    void sceneToHeroList();
+    void HeroListToScene();
+    void sceneToUnionFight();
+    void UnionFightToScene();
+    void GiveWeaponToScene();
+    void DaiLianToScene();
+    void sceneToDaiLianRecord();
+    void DaiLianRecordToScene();
+
+    // ---- Chains of screens that replace one another ----
+    void mapMenuToCopyFight();
+    void CopyFightTomapMenu();
+    void RecruitCopyFightTomapMenu();
+    void mapMenuToBossFightList();
+    void BossFightListTomapMenu();
+    void BossTeamListToBossFightList();
+    void BossMemberListToBossTeamList();
+    void unionListToUnionManage();
+    void unionManageToUnionList();
+    void SceneToUnionDynamic();
+    void UnionDynamicToScene();
+    void SceneToUnionChat();
+    void UnionChatToScene();
+    void MessageToUnionChat();
+    void UnionChatToMessage();
+    void sceneToUnion();
+    void popUnionCreatLayer();
+    void closeUnionCreatLayer();
+    void unionToScene();
+    void sceneToHit();
+    void HitToScene();
+    void sceneToSet();
+    void SetToScene();
+
+    // ---- Prompts, boxes and the wait overlay ----
+    void popupPrompt(const std::string& text, PromptMode mode = PromptMode::Plain);
+    void popupInAppPurchase(const std::string& text);
+    void closePrompt();
+    // `onChoice` gets 1 or 2; empty captions are "确定" and "返回".
+    void popMsgTwoBtn(std::function<void(int)> onChoice, const std::string& text, const std::string& caption1 = {},
+                      const std::string& caption2 = {});
+    void SkipPromptPopupShow(Shortage kind, ScreenId caller);
+    void SkipPromptPopupShow(const std::string& title, const std::string& tip, const std::vector<Jump>& jumps,
+                             ScreenId caller);
+    void popupPointDesc(int kind);
+    void closePointDesc();
+    void popupMapDesc(const std::string& text, int number);
+    void closeMapDesc();
+    void RechargePopup(std::shared_ptr<Screen> popup);
+    void popupBossFight();
+    void closeBossFight();
+    void popupPoints();
+    void closeDaliyMission();
+    void closePopup();
+    void closePopupById(Slot slot);
+    void showLoading(Callback onSuccess = {}, Callback onFailure = {});
+    void disMissLoading(bool success = true, bool failure = false);
+    void showSwitchLoading();
+
+    // ---- The guide ----
+    void addShieldinglayer(Rect hole);
+    void removeShieldinglayer();
+    void popupNewComerGuide();
+    void closeNewComerGuide();
+    void popupUpLvlGuide();
+    void closeUpLvlGuide();
+    // Asks a screen, if it is built, to place the mask.
+    void updateGuideOf(ScreenId id);
+    // Sends the step to the server.
+    void reportGuideStep(int32_t step);
+    void UpdataFishingVillageGuide();  // the main map
+    void UpdataMissionGuide();
+    void UpdataSkillLayerGuide();
+    void UpdataBusinessLayerGuide();
+    void UpdataChallengeLayerGuide();
+    void UpdataPackageGuide();
+    void UpdataFriendInfoLayerGuide();
+
+    // ---- The status bars and the main menu's badges ----
+    void setTitle(const std::string& title);
+    void changeBloodStateLayer(const std::string& text);
+    void changeEnergyStateLayer(const std::string& text);
+    void changeGasStateLayer(const std::string& text);
+    void changeGoldStateLayer(const std::string& text);
+    void changeDotStateLayer(const std::string& text);
+    void changeExpStateLayer(const std::string& text);
+    void changeLvlStateLayer(const std::string& text);
+    void noteUpdataOwnHead();
+    void setHeadBlinkByTag(int tag);
+    void stopHeadBlinkByTag(int tag);
+    void setMainMenuBlinkByTag(int tag);
+    void stopMainMenuBlinkByTag(int tag);
+
+    // ---- Changes to the player and what the player owns ----
+    void loadingNextStep();
+    void updatePlayerAttribute();
+    void updatePlayerRoleAttribute();
+    void updatePlayerAttackAttribute();
+    void updatePlayerDotAttribute();
+    void updataInfoTitleIcon();
+    void updataXiaLvInfor();
+    void updataOwnHead(const std::string& path);
+    void changePointsData(int row);
+    void updateMissionEn();
+    void updateDailyMissionBtn();
+    void updateBusiessTime();
+    // `count` is the new total.
+    void addItemToPackage(int32_t itemId, int32_t count);
+    void UpdateItemToPackage();
+    void updateBlackShopData();
+    void changeWeaponData(const RoleWeaponData_NET& weapon);
+    // Stores the weapon, then tells the screens and popups that show it.
+    void changePopupWeaponData(const RoleWeaponData_NET& weapon);
+
+    // ---- Answers for lists of other players, routed to the screen that is shown ----
+    void setPlayerSimpleData(const PlayerSimpleData& summary);
+    void setPlayerHeadPath(int32_t roleId, const std::string& path);
+    void setChatHandPath(int32_t roleId, const std::string& path);
+    void unionListSetHeadPath(int32_t roleId, const std::string& path);
+    void changeFriendFightBtn(int32_t roleId, int32_t state);
+    // 0 the friend list, 1 the challenge list.
+    void checkAllFightBtn(int kind);
+    void fightNetReceive();
+    bool isAgreeListEmpty() const;
+
+    // ---- Login ----
+
+    // ---- Main menu and maps ----
+
+    // ---- Missions ----
+
+    // ---- Fights, bounties and boss teams ----
+
+    // ---- Player information and items ----
+
+    // ---- Weapons and skills ----
+
+    // ---- Friends ----
+
+    // ---- Chat ----
+
+    // ---- Tournaments and rankings ----
+
+    // ---- Union ----
+
+    // ---- Union war, storage, missions and formations ----
+
+    // ---- Shops and payment ----
+
+    // ---- Rewards and activities ----
+
+    // ---- Business, bath and attics ----
+
+    // ---- Casino and roulette ----
+
+    // ---- Settings, pictures and texts ----
+    static bool getGameSetFile(GameSetting setting);
+    static void GameSetSave(GameSetting setting, bool on);
+    static int getGameServerId();
+    static void GameServerIdSave(int id);
+    static std::string getGameVersion();
+    static void gameVersionSave(const std::string& version);
+    static void LayerremoveTexture(ScreenId id);
+    static bool getFileIsExit(const std::string& path);
+    // In full up to 1,000,000; above that in 万 and 亿.
+    static std::string subStringMoney(int64_t amount);
+
+    // ---- Labels and buttons in the house style ----
+    static std::shared_ptr<Label> createLabel(std::string text, Point position, Point anchor, float size = 20);
+    static void changeLabel(Label& label, const std::string& text);
+    static std::shared_ptr<Button> btnLable(Point position, std::string caption, Callback onTap,
+                                            const Pictures& pictures = Pictures::standard());
+    // The bottom bar of a full screen, with its "返回" button.
+    static std::shared_ptr<Button> backBtn(View& screen, Callback onTap);
+};
+
+LayerManage& screens();
+
+}  // namespace bxxl

@@ -1,0 +1,65 @@
+#include "character/player_attribute.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "ui/settings/sound_play.h"
+
+namespace bxxl {
+namespace {
+
+void handOver(ScreenId from, ScreenId to) {
+    screens().release(from);
+    screens().makeCurrent(to);
+    screens().attach(to);
+    engine::textures().removeUnused();
+}
+
+}  // namespace
+
+void LayerManage::start() {
+    openSoundBack = getGameSetFile(GameSetting::Music);
+    openSoundEffect = getGameSetFile(GameSetting::Effect);
+    isOpenAnimation = getGameSetFile(GameSetting::Animation);
+    attach(ScreenId::Title);
+}
+
+// clang-format off
+void LayerManage::loginToSection() { handOver(ScreenId::Title, ScreenId::Section); }
+void LayerManage::sectionToLoading() { handOver(ScreenId::Section, ScreenId::Loading); }
+void LayerManage::sectionToAddSchool() { handOver(ScreenId::Section, ScreenId::AddSchool); }
+void LayerManage::addSchoolToLoading() { handOver(ScreenId::AddSchool, ScreenId::Loading); }
+void LayerManage::loginToLoading() { handOver(ScreenId::Title, ScreenId::Loading); }
+void LayerManage::loginToAddSchool() { handOver(ScreenId::Title, ScreenId::AddSchool); }
+void LayerManage::loadingToAddSchool() { handOver(ScreenId::Loading, ScreenId::AddSchool); }
+void LayerManage::loadingToLogopic() { handOver(ScreenId::Loading, ScreenId::Logopic); }
+// clang-format on
+
+void LayerManage::addSchoolToScene() {
+    handOver(ScreenId::AddSchool, ScreenId::MainMenu);
+    SoundPlay::MainBackSoundPlay();
+}
+
+void LayerManage::exitToLogin() {
+    releaseAllLayer();
+    freeAllData();
+    engine::textures().removeAll();
+    engine::spriteFrames().removeAll();
+    attach(ScreenId::Title);
+}
+
+void LayerManage::releaseAllLayer() {
+    releaseAll();
+}
+
+void LayerManage::freeAllData() {
+    session().Release();
+    g_Player = {};
+}
+
+void LayerManage::exitGame() {
+    engine::audio().end();
+    engine::director().end();
+}
+
+}  // namespace bxxl

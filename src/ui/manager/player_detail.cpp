@@ -1,0 +1,52 @@
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+
+// The detail takes the place of its caller and of the status bars, and detailBack() restores both.
+void ScreenManager::showDetail(ScreenId caller, const std::string* headPath) {
+    if (current_ == ScreenId::FriendInfo || !obtain(ScreenId::FriendInfo)) return;
+    // A list may be embedded in another screen than its own.
+    detailCaller_ = isAttached(caller) || current_ == ScreenId::OverMap ? caller : current_;
+    detailCallerOverMap_ = current_ == ScreenId::OverMap;
+    detailCallerHasBars_ = isAttached(ScreenId::StatusBars);
+    detailOpenedBySwitch_ = false;
+    hideStatusBars();
+    Screen* detail = replace(detailCaller_, ScreenId::FriendInfo);
+    if (headPath) detail->setHeadPath(*headPath);
+}
+
+// clang-format off
+void LayerManage::frinedToDetail(const std::string& headPath) { showDetail(ScreenId::FriendList, &headPath); }
+void LayerManage::challengeToDetail(const std::string& headPath) { showDetail(ScreenId::Challenge, &headPath); }
+void LayerManage::messageToDetail() { showDetail(ScreenId::Message); }
+void LayerManage::hitToDetail() { showDetail(ScreenId::Hit); }
+void LayerManage::groupMessageToDetail() { showDetail(ScreenId::UnionNews); }
+void LayerManage::groupChatToDetail() { showDetail(ScreenId::UnionChat); }
+void LayerManage::unionManageToDetail(const std::string& headPath) { showDetail(ScreenId::UnionHub, &headPath); }
+void LayerManage::HeroListToDetail(const std::string& headPath) { showDetail(ScreenId::HeroList, &headPath); }
+void LayerManage::UnionHeroListToDetail(const std::string& headPath) { showDetail(ScreenId::UnionHeroList, &headPath); }
+void LayerManage::DaiLianRecordToDetail(const std::string& headPath) { showDetail(ScreenId::DaiLianRecord, &headPath); }
+void LayerManage::LocalRingListToDetail() { showDetail(ScreenId::LocalRingList); }
+void LayerManage::SpouseJoustToDetail(const std::string& headPath) { showDetail(ScreenId::SpouseJoust, &headPath); }
+// clang-format on
+
+void LayerManage::detailBack() {
+    if (currentScreen() != ScreenId::FriendInfo) return;
+    if (detailOpenedBySwitch_) return SwitchLayerGoBack();
+    detach(ScreenId::FriendInfo);
+    if (detailCallerHasBars_) attach(ScreenId::StatusBars);
+    returnTo(detailCaller_);
+    if (detailCallerOverMap_) {
+        returnTo(ScreenId::MainMenu);
+        showOverMap(detailCaller_);
+    } else {
+        attach(detailCaller_);
+    }
+}
+
+void LayerManage::detailToChallenge() {
+    replace(ScreenId::FriendInfo, ScreenId::Challenge);
+    showStatusBars();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,51 @@
+#include "protocol/display/player_data.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+// An answer about another player goes to the screen that is shown, and to the friend list if it waits for it unseen.
+void route(int32_t roleId, RowDetail detail, const std::function<void(Screen&)>& deliver) {
+    Screen* shown = screens().currentLayer();
+    Screen* friends = screens().built(ScreenId::FriendList);
+    if (shown) deliver(*shown);
+    if (friends && friends != shown && friends->findWaitList(roleId, detail)) deliver(*friends);
+}
+
+}  // namespace
+
+void LayerManage::setPlayerSimpleData(const PlayerSimpleData& summary) {
+    route(summary.roleId, RowDetail::Summary, [&](Screen& screen) { screen.setPlayerSimpleData(summary); });
+}
+
+void LayerManage::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    route(roleId, RowDetail::Head, [&](Screen& screen) { screen.setPlayerHeadPath(roleId, path); });
+}
+
+void LayerManage::changeFriendFightBtn(int32_t roleId, int32_t state) {
+    route(roleId, RowDetail::FightCheck, [&](Screen& screen) { screen.changeFightBtn(roleId, state); });
+}
+
+void LayerManage::setChatHandPath(int32_t roleId, const std::string& path) {
+    if (Screen* screen = built(ScreenId::Message)) screen->setPlayerHeadPath(roleId, path);
+}
+
+void LayerManage::unionListSetHeadPath(int32_t roleId, const std::string& path) {
+    if (Screen* screen = built(ScreenId::UnionList)) screen->setPlayerHeadPath(roleId, path);
+}
+
+void LayerManage::checkAllFightBtn(int kind) {
+    if (kind != 0 && currentScreen() != ScreenId::Challenge) return;
+    if (Screen* list = built(kind == 0 ? ScreenId::FriendList : ScreenId::Challenge)) list->checkAllBtnState();
+}
+
+void LayerManage::fightNetReceive() {
+    if (Screen* shown = currentLayer()) shown->netRecieve();
+}
+
+bool LayerManage::isAgreeListEmpty() const {
+    const Screen* friends = built(ScreenId::FriendList);
+    return !friends || friends->isAgreeListEmpty();
+}
+
+}  // namespace bxxl

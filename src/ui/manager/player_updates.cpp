@@ -1,0 +1,91 @@
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "ui/status_bars.h"
+
+namespace bxxl {
+namespace {
+
+void redraw(ScreenId id) {
+    if (Screen* screen = screens().built(id)) screen->updateData();
+}
+
+}  // namespace
+
+void LayerManage::loadingNextStep() {
+    redraw(ScreenId::Loading);
+}
+
+void LayerManage::updatePlayerAttribute() {
+    if (isLoadingLayer()) return loadingNextStep();
+    g_Player.updateData();
+    tellAll(&Screen::onPlayerChanged);
+}
+
+void LayerManage::updatePlayerRoleAttribute() {
+    g_Player.updateRole();
+    tellAll(&Screen::onPlayerChanged);
+}
+
+void LayerManage::updatePlayerAttackAttribute() {
+    g_Player.updateAttack();
+    tellAll(&Screen::onPlayerChanged);
+}
+
+void LayerManage::updatePlayerDotAttribute() {
+    g_Player.updateDot();
+}
+
+void LayerManage::updataInfoTitleIcon() {
+    if (isLoadingLayer()) return loadingNextStep();
+    g_Player.updateTitleList();
+    tellAll(&Screen::onTitlesChanged);
+}
+
+void LayerManage::updataOwnHead(const std::string& path) {
+    g_Player.headPath = path;
+    session().headPaths[g_Player.roleId] = path;
+    if (isLoadingLayer()) return loadingNextStep();
+    if (StatusBars* bars = statusBars()) bars->updateHead();
+}
+
+void LayerManage::changePointsData(int row) {
+    tellAll([row](Screen& screen) { screen.onPointsChanged(row); });
+}
+
+// clang-format off
+void LayerManage::updataXiaLvInfor() { tellAll(&Screen::onPartnerChanged); }
+void LayerManage::updateMissionEn() { tellAll(&Screen::onEnergyChanged); }
+void LayerManage::updateDailyMissionBtn() { tellAll(&Screen::onQiChanged); }
+void LayerManage::updateBusiessTime() { tellAll(&Screen::onSecond); }
+void LayerManage::UpdateItemToPackage() { redraw(ScreenId::Package); }
+void LayerManage::updateBlackShopData() { redraw(ScreenId::BlackShop); }
+// clang-format on
+
+void LayerManage::addItemToPackage(int32_t itemId, int32_t count) {
+    const auto [entry, isNew] = session().items.try_emplace(itemId);
+    RoleItemData_NET& item = entry->second;
+    if (isNew) {
+        const auto row = session().itemTable.find(itemId);
+        item = {g_Player.roleId, itemId, row == session().itemTable.end() ? 0 : row->second.value4};
+    }
+    item.count = count;
+}
+
+void LayerManage::changeWeaponData(const RoleWeaponData_NET& weapon) {
+    const auto [entry, isNew] = session().weapons.try_emplace(weapon.weaponCode, weapon);
+    RoleWeaponData_NET& stored = entry->second;
+    if (isNew) {
+        stored.value1 = g_Player.roleId;
+        stored.value7 = 0;
+    }
+    stored.value5 = weapon.value5;
+    stored.value6 = weapon.value6;
+}
+
+void LayerManage::changePopupWeaponData(const RoleWeaponData_NET& weapon) {
+    changeWeaponData(weapon);
+    tellAll([&](Screen& screen) { screen.onWeaponChanged(weapon); });
+}
+
+}  // namespace bxxl

@@ -1,0 +1,146 @@
+#include "character/player_attribute.h"
+#include "engine/log.h"
+#include "net/player_session.h"
+#include "protocol/requests.h"
+#include "ui/help/help_layer.h"
+#include "ui/layer_manage.h"
+#include "ui/settings/sound_play.h"
+
+namespace bxxl {
+namespace {
+
+// What becomes of the status bars when a screen slides in. The compact bar brings its close button.
+enum class Bars { AsTheyAre, Compact, Off };
+enum class Leaving { Release, Keep };
+
+// Slides a screen in over the current one.
+bool slideIn(ScreenId id, Bars bars = Bars::AsTheyAre, const char* title = "") {
+    LayerManage& manager = screens();
+    if (manager.currentScreen() == id || !manager.obtain(id)) return false;
+    Screen* leaving = manager.currentLayer();
+    if (leaving != manager.built(ScreenId::MainMenu)) manager.detach(ScreenId::MainMenu);
+    manager.makeCurrent(id);
+    if (bars == Bars::Off) manager.hideStatusBars();
+    if (bars == Bars::Compact) {
+        manager.setTitle(title);
+        manager.showStatusBars();
+    }
+    manager.moveLeft(leaving, manager.attach(id));
+    return true;
+}
+
+// Slides a screen out, provided that it is on the scene and there is one to return to.
+bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving = Leaving::Release) {
+    LayerManage& manager = screens();
+    if (!manager.isAttached(id) || !manager.built(backTo)) return false;
+    manager.returnTo(backTo);
+    if (backTo == ScreenId::Home) manager.showStatusBars();
+    manager.moveRight(manager.built(id), manager.attach(backTo));
+    if (leaving == Leaving::Release) manager.release(id);
+    return true;
+}
+
+}  // namespace
+
+// clang-format off
+void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
+void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome); }
+void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::Off); }
+void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose); }
+void LayerManage::sceneToMapMenu() { slideIn(ScreenId::MapMenu); }
+void LayerManage::sceneToFriend() { slideIn(ScreenId::FriendList); }
+void LayerManage::sceneToBlackShop() { slideIn(ScreenId::BlackShop, Bars::Compact, "商店"); }
+void LayerManage::sceneToPackage() { slideIn(ScreenId::Package, Bars::Compact, "背包"); }
+void LayerManage::sceneToDuchang() { slideIn(ScreenId::Duchang, Bars::Off); }
+void LayerManage::sceneToGuessFistLayer() { slideIn(ScreenId::GuessFist, Bars::Off); }
+void LayerManage::sceneToYuchi() { slideIn(ScreenId::Bathcell, Bars::Compact, "浴池"); }
+void LayerManage::sceneToCouldattic() { slideIn(ScreenId::CloudAttic, Bars::Compact, "云水阁"); }
+void LayerManage::sceneToGoldattic() { slideIn(ScreenId::GoldAttic, Bars::Compact, "藏金阁"); }
+void LayerManage::sceneToPuppet() { slideIn(ScreenId::Puppet, Bars::Compact, "木人阵"); }
+void LayerManage::sceneToLocalRingList() { slideIn(ScreenId::LocalRingList, Bars::Compact, "龙虎榜"); }
+void LayerManage::sceneToSpouseJoust() { slideIn(ScreenId::SpouseJoust, Bars::Compact, "比武招亲"); }
+void LayerManage::sceneToOnlineReply() { slideIn(ScreenId::OnlineReply, Bars::Off); }
+void LayerManage::sceneTogameSet() { slideIn(ScreenId::GameSet); }
+void LayerManage::sceneToChinaHeartLayer() { slideIn(ScreenId::ChinaHeart, Bars::Off); }
+
+void LayerManage::HomeToScene() { slideOut(ScreenId::Home); }
+void LayerManage::weaponToScene() { slideOut(ScreenId::WeaponFromHome, ScreenId::Home); }
+void LayerManage::businessToscene() { slideOut(ScreenId::Business, ScreenId::Home); }
+void LayerManage::ComposeLayerToScene() { slideOut(ScreenId::Compose, ScreenId::Home); }
+void LayerManage::friendToScene() { slideOut(ScreenId::FriendList, ScreenId::MainMenu, Leaving::Keep); }
+void LayerManage::ChallengeToScene() { slideOut(ScreenId::Challenge); }
+void LayerManage::misstionToscene() { slideOut(ScreenId::Mission); }
+void LayerManage::packageToScene() { slideOut(ScreenId::Package, ScreenId::MainMenu, Leaving::Keep); }
+void LayerManage::blackShopToScene() { slideOut(ScreenId::BlackShop); }
+void LayerManage::RechargeToBlackShop() { slideOut(ScreenId::Recharge, ScreenId::BlackShop, Leaving::Keep); }
+void LayerManage::DuchangToScene() { slideOut(ScreenId::Duchang); }
+void LayerManage::GuessFistLayerToscene() { slideOut(ScreenId::GuessFist); }
+void LayerManage::YuchiToScene() { slideOut(ScreenId::Bathcell); }
+void LayerManage::CouldatticToscene() { slideOut(ScreenId::CloudAttic); }
+void LayerManage::GoldatticToscene() { slideOut(ScreenId::GoldAttic); }
+void LayerManage::PuppetToScene() { slideOut(ScreenId::Puppet); }
+void LayerManage::LocalRingListToscene() { slideOut(ScreenId::LocalRingList); }
+void LayerManage::SpouseJoustToscene() { slideOut(ScreenId::SpouseJoust); }
+void LayerManage::onlineReplyToScene() { slideOut(ScreenId::OnlineReply); }
+void LayerManage::gameSetToScene() { slideOut(ScreenId::GameSet); }
+void LayerManage::ChinaHeartLayerToscene() { slideOut(ScreenId::ChinaHeart); }
+// clang-format on
+
+void LayerManage::sceneToSkill() {
+    if (slideIn(ScreenId::Skill, Bars::Off)) send(pt_ROLE_SkillGetList_REQ{.roleId = g_Player.roleId});
+}
+
+void LayerManage::skillToScene() {
+    engine::spriteFrames().removeUnused();
+    slideOut(ScreenId::Skill, ScreenId::Home);
+}
+
+void LayerManage::mapMenuToScene() {
+    if (slideOut(ScreenId::MapMenu)) SoundPlay::MainBackSoundPlay();
+}
+
+void LayerManage::sceneToChallenge() {
+    if (slideIn(ScreenId::Challenge, Bars::Compact, "挑战")) send(pt_ROLE_FightGetList_REQ{.roleId = g_Player.roleId});
+}
+
+void LayerManage::missionToChallenge() {
+    sceneToChallenge();
+    challengeFromMission = true;
+}
+
+void LayerManage::challengeToMission() {
+    slideOut(ScreenId::Challenge, ScreenId::Mission);
+    challengeFromMission = false;
+}
+
+void LayerManage::sceneToUnionListLayer() {
+    obtain(ScreenId::UnionHub);
+    slideIn(ScreenId::UnionList, Bars::Off);
+}
+
+void LayerManage::unionListLayerToScene() {
+    if (slideOut(ScreenId::UnionList)) release(ScreenId::UnionHub);
+}
+
+void LayerManage::entryHelp(const std::string& text) {
+    if (currentScreen() == ScreenId::Help) return;
+    helpCaller_ = currentScreen();
+    helpCallerHasBars_ = isAttached(ScreenId::StatusBars);
+    release(ScreenId::Help);
+    obtain<HelpLayer>(ScreenId::Help, text);
+    slideIn(ScreenId::Help, Bars::Off);
+}
+
+void LayerManage::exitHelp() {
+    engine::log("LayerManage::exitHelp layerID = %d, entryFlag = %d", layerID(), static_cast<int>(helpCaller_));
+    if (currentScreen() != ScreenId::Help) return;
+    const ScreenId caller = built(helpCaller_) ? helpCaller_ : ScreenId::MainMenu;
+    slideOut(ScreenId::Help, caller);
+    if (helpCallerHasBars_) showStatusBars();
+    if (caller == ScreenId::Challenge) send(pt_ROLE_EnterArena_REQ{.roleId = g_Player.roleId});
+    if (caller == ScreenId::Challenge || caller == ScreenId::ArenaRanking) {
+        send(pt_ROLE_ArenaTop_REQ{.roleId = g_Player.roleId});
+    }
+}
+
+}  // namespace bxxl

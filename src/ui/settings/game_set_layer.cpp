@@ -1,0 +1,105 @@
+#include "ui/settings/game_set_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "platform/channels.h"
+#include "platform/java_bridge.h"
+#include "ui/layer_manage.h"
+#include "ui/settings/sound_play.h"
+
+namespace bxxl {
+namespace {
+
+constexpr const char* SwitchOn = "Common/gameset_btn_on.png";
+constexpr const char* SwitchOff = "Common/gameset_btn_off.png";
+constexpr std::array Captions{"音乐", "音效", "动画"};
+constexpr float KnobTravel = 64;
+
+bool isOn(size_t index) {
+    return LayerManage::getGameSetFile(static_cast<GameSetting>(index));
+}
+
+void turn(size_t index, bool on) {
+    const auto setting = static_cast<GameSetting>(index);
+    switch (setting) {
+        case GameSetting::Music: SoundPlay::SetBackSound(on); break;
+        case GameSetting::Effect: SoundPlay::SetEffectound(on); break;
+        case GameSetting::Animation: screens().isOpenAnimation = on; break;
+    }
+    LayerManage::GameSetSave(setting, on);
+}
+
+void menuButtonChongZiCall() {
+    pay(std::to_string(g_Player.roleId), std::to_string(session().serverId), 1, 1, 1, "1");
+}
+
+}  // namespace
+
+void GameSetLayer::init() {
+    add<engine::ColorLayer>(Color{118, 116, 106}, 204);
+    addPicture("Common/xitong_bg.png", ScreenCenter);
+    addButton(Pictures::close(), {649, 564}, [this] { menuReturnCallback(); }, {.anchor = Anchor::BottomLeft});
+    addButton({"Common/chongzhi_normal.png", "Common/chongzhi_select.png"}, {400, 95}, [this] { menuResetCallback(); });
+    addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, {560, 95}, [this] { menuCloseCallback(); });
+    for (size_t index = 0; index < switches_.size(); ++index) {
+        const double y = 420 - 112.0 * index;
+        addLabel(Captions[index], {330, y}, {.size = 28, .color = Parchment, .anchor = Anchor::Left});
+        switches_[index] = addButton(SwitchOn, {520, y}, [this, index] {
+            turn(index, !isOn(index));
+            showSwitches();
+        });
+    }
+    showSwitches();
+    addChannelButtons();
+}
+
+void GameSetLayer::addChannelButtons() {
+    constexpr Point first{400, 500};
+    constexpr Point second{560, 500};
+    if (getChannelId() == ChannelId::PayByRole) {
+        addTextButton("个人中心", first, EnterZhongXin);
+        addTextButton("充值", second, menuButtonChongZiCall);
+    } else if (getChannelId() == ChannelId::UserCentre) {
+        addTextButton("个人中心", first, EnterZhongXinUUC);
+        addTextButton("注销", second, EnterZhuXiaoUUC);
+    }
+}
+
+void GameSetLayer::showSwitches() {
+    for (size_t index = 0; index < switches_.size(); ++index) {
+        switches_[index]->setPictures({isOn(index) ? SwitchOn : SwitchOff});
+    }
+}
+
+void GameSetLayer::menuReturnCallback() {
+    screens().SetToScene();
+}
+
+void GameSetLayer::menuResetCallback() {
+    for (size_t index = 0; index < switches_.size(); ++index) turn(index, true);
+    showSwitches();
+}
+
+void GameSetLayer::menuCloseCallback() {
+    screens().SetToScene();
+    if (getPlatId() == PlatformId::ReportsRole) ndToolBarShow();
+}
+
+void SetScrollLayer::init() {
+    for (size_t knob = 0; knob < knobs_.size(); ++knob) {
+        const Point place{360 - (isOn(knob) ? 0 : KnobTravel), 370 - 100.0 * knob};
+        knobs_[knob] = addButton(SwitchOn, place, [this, knob] { move(knob); }, {.scale = 1.5f});
+    }
+}
+
+void SetScrollLayer::move(size_t knob) {
+    if (!std::exchange(idle_, false)) return;
+    const bool on = !isOn(knob);
+    const auto arrive = [this, knob, on] {
+        turn(knob, on);
+        idle_ = true;
+    };
+    knobs_[knob]->runAction(act::sequence({act::moveBy(0.1f, {on ? KnobTravel : -KnobTravel, 0}), act::call(arrive)}));
+}
+
+}  // namespace bxxl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "ui/popup.h"
+
+namespace bxxl {
+
+// The settings: switches for music, effects and fight animations, and the user centre of channels that have one.
+class GameSetLayer : public Popup {
+public:
+    GameSetLayer() : Popup(TouchPriority::Modal) {}
+
+    void init() override;
+
+private:
+    void addChannelButtons();
+    void showSwitches();
+    void menuReturnCallback();
+    void menuResetCallback();
+    void menuCloseCallback();
+
+    std::array<std::shared_ptr<Button>, 3> switches_;
+};
+
+// The same three switches as sliding knobs.
+class SetScrollLayer : public View {
+public:
+    void init() override;
+
+private:
+    void move(size_t knob);
+
+    std::array<std::shared_ptr<Button>, 3> knobs_;
+    bool idle_ = true;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/text_field.h"
+#include "ui/view.h"
+
+namespace bxxl {
+
+struct FieldStyle {
+    std::string placeholder{};
+    float size = 24;
+    Color color = Colors::White;
+    size_t limitBytes = 80;
+    bool password = false;
+    // The platform's input dialog, set up before the keyboard opens when maxCharacters is given.
+    int inputMode = 0;
+    int maxCharacters = 0;
+};
+
+// The one-line input of every form. A tap on its area opens the keyboard and a tap elsewhere closes it. The picture of
+// the box is the owner's; text that is longer than the area scrolls.
+class DTCursorTextField : public View, private engine::TextFieldDelegate {
+public:
+    explicit DTCursorTextField(Rect area, FieldStyle style = {});
+
+    void init() override;
+    // What was typed, never the stars.
+    const std::string& getString() const;
+    void setString(std::string text);
+    void setIsPsw(bool password);
+    bool getIsPsw() const { return style_.password; }
+    void setLimitFontCount(size_t bytes) { style_.limitBytes = bytes; }
+    size_t getLimitNum() const { return style_.limitBytes; }
+    void setColor(Color color) override;
+    bool isInTextField(const Touch& touch) const { return hit(touch.location); }
+    void openIME();
+    void closeIME();
+
+    Callback onChanged;
+    Callback onEnterKey;
+
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    void onTextFieldAttached(engine::TextField&) override;
+    void onTextFieldDetached(engine::TextField&) override;
+    bool onTextFieldInsert(engine::TextField&, std::string_view text) override;
+    bool onTextFieldDelete(engine::TextField&, std::string_view lastCharacter) override;
+    bool onTextFieldEnter(engine::TextField&) override;
+    void edit(std::string text);
+
+    FieldStyle style_;
+    std::shared_ptr<engine::TextField> field_;
+    std::shared_ptr<engine::ColorLayer> cursor_;
+};
+
+}  // namespace bxxl
