@@ -104,7 +104,7 @@ void Journey::explainFailure() const {
     for (const std::string& line : std::span(lines).last(std::min(lines.size(), LogLinesOnFailure))) {
         fmt::print("  {}\n", line);
     }
-    fmt::print("The journey ended here:\n{}\n", player.describe());
+    if (application_) fmt::print("The journey ended here:\n{}\n", player.describe());
 }
 
 }  // namespace bxxl

@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "tools/driver/scene_view.h"
+#include "ui/layer_manage.h"
 
 namespace bxxl::driver {
 namespace {
@@ -164,6 +165,10 @@ void Player::waitFor(std::string_view target) {
     waitUntil([&] { return sees(target); }, fmt::format("\"{}\"", target));
 }
 
+void Player::waitFor(ScreenId screen) {
+    waitUntil([&] { return this->screen() == screen; }, fmt::format("screen {}", static_cast<int>(screen)));
+}
+
 void Player::waitUntil(const std::function<bool()>& condition, std::string_view what) {
     if (!playUntil(condition, Patience)) fail(fmt::format("Waited in vain for {}.", what));
     settle();
@@ -201,8 +206,17 @@ std::vector<std::string> Player::pictures() const {
     return SceneView().names(Sight::Kind::Picture);
 }
 
+ScreenId Player::screen() const {
+    return screens().currentScreen();
+}
+
+std::vector<int> Player::popups() const {
+    return screens().openPopups();
+}
+
 std::string Player::describe() const {
-    return fmt::format("Texts:{}\nPictures:{}", listOnce(texts()), listOnce(pictures()));
+    return fmt::format("Screen {}, popups [{}]\nTexts:{}\nPictures:{}", screens().layerID(), fmt::join(popups(), ", "),
+                       listOnce(texts()), listOnce(pictures()));
 }
 
 void Player::shot(const std::filesystem::path& png) {

@@ -9,6 +9,7 @@
 
 #include "engine/geometry.h"
 #include "tools/driver/frames.h"
+#include "ui/ids.h"
 
 namespace bxxl::driver {
 
@@ -52,6 +53,7 @@ public:
     // Lets a slide finish and, where the frames can tell, the exchanges with the server.
     void settle();
     void waitFor(std::string_view target);
+    void waitFor(ScreenId screen);
     // `what` completes "Waited in vain for …".
     void waitUntil(const std::function<bool()>& condition, std::string_view what = "the condition");
 
@@ -60,6 +62,9 @@ public:
     size_t count(std::string_view target) const;
     std::vector<std::string> texts() const;
     std::vector<std::string> pictures() const;
+    ScreenId screen() const;
+    // The tags of the slots that hold a popup.
+    std::vector<int> popups() const;
     // Where tap(target) would land.
     engine::Point find(std::string_view target);
     // All that is seen, for a message.
