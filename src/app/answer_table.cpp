@@ -31,6 +31,7 @@ std::vector<Answer> gameAnswers() {
         // World
 
         // Character
+        ANSWER(pt_ROLE_GetRoleDetail_RESP),
 
         // Social
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "protocol/display/fight_result_data.h"
 #include "protocol/display/item_data.h"
 #include "protocol/display/player_data.h"
 #include "protocol/display/weapon_data.h"
+#include "protocol/social_records.h"
 
 namespace bxxl {
 namespace {
@@ -39,6 +41,19 @@ TEST(DisplayRecords, ADetailKeepsItsIdentityWhenItTakesASummary) {
     EXPECT_EQ(detail.wins, 3);
     EXPECT_EQ(detail.name, "阿青");
     EXPECT_EQ(detail.level, 20);
+}
+
+TEST(DisplayRecords, AFightResultTakesEachSideFromItsPlaceOnTheWire) {
+    const FightResultData_NET wire{1,  2,    3,    4,  5,  -6, 7,    8,  9,  10, "", "我", 13,   14, 15,
+                                   16, "5%", "6%", "", 20, "", "他", 23, 24, 25, 26, "7%", "8%", ""};
+    const auto fight = FightResultData::from(wire, FightKind::Ladder);
+    EXPECT_EQ(std::tie(fight.dodged, fight.won, fight.silver, fight.blood, fight.experience),
+              std::tuple(false, true, -6, 7, 9));
+    const auto shown = [](const FighterData& side) {
+        return std::tie(side.id, side.name, side.power, side.defence, side.unionBonus);
+    };
+    EXPECT_EQ(shown(fight.player), std::tuple(10, "我", 13, 16, "6%"));
+    EXPECT_EQ(shown(fight.opponent), std::tuple(20, "他", 23, 26, "8%"));
 }
 
 }  // namespace
