@@ -9,10 +9,6 @@
 #include "tests/support/quiet_line.h"
 #include "tools/server/features.h"
 
-#ifndef BXXL_ASSETS_DIR
-#define BXXL_ASSETS_DIR "assets"
-#endif
-
 namespace bxxl {
 namespace {
 

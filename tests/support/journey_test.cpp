@@ -17,7 +17,6 @@ using Request = pt_ROLE_FriendsGetList_REQ;
 class JourneyFixture : public Journey {
 protected:
     void SetUp() override {
-        allowMissingPicture("Template/");
         launch();
         engine::director().runScene(engine::make<engine::Node>());
         session().setListener(nullptr);
