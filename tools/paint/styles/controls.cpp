@@ -14,7 +14,8 @@ constexpr Color restingTab = rgb(0x2b3d44);
 
 Color faceColor(const Element& e, Color otherwise) {
     const Color color = e.color(otherwise);
-    return e.pressed() ? color.mixed(rgb(0xf0a845), 0.42) : color;
+    if (!e.pressed()) return color;
+    return color.mixed(color.r > color.g ? rgb(0xf0a845) : rgb(0x7fe0d0), 0.4);
 }
 
 void button(Canvas& canvas, const Element& e) {
@@ -46,7 +47,7 @@ void tab(Canvas& canvas, const Element& e) {
     canvas.start(box.at(0, 1)).lineTo({box.x, box.y + shoulder}).curveTo(box.at(0, 0), {box.x + shoulder, box.y});
     canvas.lineTo({box.right() - shoulder, box.y}).curveTo(box.at(1, 0), {box.right(), box.y + shoulder});
     gloss(canvas.lineTo(box.at(1, 1)).close(), e.pressed() ? e.color(red) : restingTab);
-    e.pressed() ? goldEdge(canvas, 1.8) : void(canvas.stroke(ink, 2.6).stroke(gold.alpha(0.6), 1.2));
+    canvas.stroke(ink, 3).stroke(e.pressed() ? goldLeaf(box) : gold.alpha(0.6), e.pressed() ? 1.8 : 1.2);
     write(canvas, e.caption, box.inset(box.shortSide() * 0.18),
           {.size = e.number("size", std::min(box.shortSide() * 0.52, 26.0)),
            .color = e.pressed() ? cream : paper.darker(0.12),
@@ -99,8 +100,7 @@ void arrow(Canvas& canvas, const Element& e) {
         canvas.path(e.has("shaft") ? "M2 36 50 34 44 6 98 50 44 94 50 66 2 64Z"
                                    : "M8 2Q46 34 96 50Q46 66 8 98Q38 50 8 2Z");
     }
-    gloss(canvas, e.color(gold.lighter(0.3)));
-    canvas.stroke(ink.alpha(0.85), 1.5);
+    inked(canvas, e.color(rgb(0xf0cb70)), 1.5);
 }
 
 void dot(Canvas& canvas, const Element& e) {

@@ -171,7 +171,8 @@ void figure(Canvas& canvas, const Element& e) {
         atHead([&] { paintCoats(canvas, look.behind, look.hairColor, 0.6); });
         if (e.has("holds")) {
             const Canvas::Scope turned(canvas);
-            canvas.rotate({25, 140}, -pi / 4 - 0.08);
+            // Slimmer than its icon, and turned upright in the hand.
+            canvas.translate({25, 0}).scale(0.62, 1).translate({-25, 0}).rotate({25, 140}, -pi / 4 - 0.14);
             paintEmblem(canvas, e.word("holds"), Box::around({25 + 30, 140 - 30}, 112, 112));
         }
         body(canvas, look, robe);

@@ -25,8 +25,7 @@ void icon(Canvas& canvas, const Element& e) {
         .fill(Paint::radial(box.inset(-box.shortSide() * 0.22),
                             {color.lighter(0.18), color.darker(0.35), color.darker(0.78)}));
     canvas.stroke(ink, 2.6).stroke(color.mixed(gold, 0.5).lighter(0.15), 1.3);
-    canvas.ellipse(box.square().inset(box.shortSide() * 0.12)).stroke(white.alpha(0.1), 1);
-    sign(canvas, e, box.inset(box.shortSide() * 0.12));
+    sign(canvas, e, box.inset(box.shortSide() * 0.1));
 }
 
 void dice(Canvas& canvas, const Element& e) {

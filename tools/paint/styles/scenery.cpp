@@ -44,7 +44,8 @@ Color needleColor(const Palette& palette) {
 }
 
 void sky(Canvas& canvas, Box box, const Palette& palette, Point orb, Random& random) {
-    canvas.rect(box).fill(Paint::vertical(box, {palette.sky, palette.mist, palette.mist}));
+    canvas.rect(box).fill(Paint::vertical(
+        box, {palette.sky, palette.sky.mixed(palette.mist, 0.8), palette.mist, palette.mist, palette.mist}));
     const double radius = box.shortSide() * 0.058;
     softGlow(canvas, Box::around(orb, radius * 7, radius * 7), palette.orb.alpha(0.25));
     canvas.circle(orb, radius).fill(palette.orb.alpha(0.88));
@@ -164,13 +165,18 @@ void ground(Canvas& canvas, const Element& e) {
     const Palette& palette = paletteOf(e);
     const Box box = e.box;
     const double horizon = std::clamp(e.number("horizon", 0.3), 0.1, 0.9);
-    const auto even = [](double) { return 1.0; };
     Random random(e.seed);
+    const auto rolling = [&] {
+        return [shift = random.between(0, fullTurn), box](double x) {
+            return 0.72 + 0.33 * std::sin(x * box.w / 110 + shift);
+        };
+    };
     canvas.rect(box).clip();
     sky(canvas, box.part(0, 0, 1, horizon * 2), palette, box.at(random.between(0.2, 0.8), horizon * 0.3), random);
     canvas.rect(box.part(0, horizon, 1, 1)).fill(palette.mist);
-    range(canvas, box.part(0, horizon * 0.15, 1, horizon), inkAt(palette, 0.28), 0, random, even);
-    range(canvas, box.part(0, horizon * 0.42, 1, horizon * 0.85), inkAt(palette, 0.62), box.h * 0.016, random, even);
+    range(canvas, box.part(0, horizon * 0.15, 1, horizon), inkAt(palette, 0.28), 0, random, rolling());
+    range(canvas, box.part(0, horizon * 0.42, 1, horizon * 0.85), inkAt(palette, 0.62), box.h * 0.016, random,
+          rolling());
     const Box land = box.part(0, horizon, 1, 1 - horizon);
     meadow(canvas, land, palette, random);
     if (e.has("river")) river(canvas, land.part(0, 0.5, 1, 0.42), palette, random);

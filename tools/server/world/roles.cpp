@@ -11,7 +11,7 @@ enum Sex : int32_t { Male = 1, Female = 2 };
 enum School : int32_t { Beggars = 1, Wudang, Shaolin, Emei, Quanzhen, Huashan };
 
 constexpr int32_t LastGuideStep = 821;  // of the last town's guide
-constexpr int NoHead = 0;
+constexpr int NoHead = 0;               // heads 1 to 6 are men and 7 to 12 women
 
 struct Person {
     int32_t id;
@@ -29,29 +29,29 @@ constexpr int32_t Own = UnionId::Veterans, Leader = UnionPost::Leader, Vice = Un
 // clang-format off
 constexpr Person Others[] = {
     {2001, "独孤寒", 210, Huashan,  Male,   2,      2, Leader},
-    {2002, "慕容雪", 196, Emei,     Female, 5,      3, Leader},
+    {2002, "慕容雪", 196, Emei,     Female, 7,      3, Leader},
     {2003, "了尘",   181, Shaolin,  Male,   3,      4, Leader},
-    {2004, "苏小婉", 162, Emei,     Female, 6,      Own, Vice},
+    {2004, "苏小婉", 162, Emei,     Female, 8,      Own, Vice},
     {2005, "洪九",   155, Beggars,  Male,   4,      Own},
     {2006, "清虚子", 149, Wudang,   Male,   NoHead, 2, Vice},
     {2007, "叶知秋", 141, Quanzhen, Male,   1,      Own},
-    {2008, "白凌霜", 133, Huashan,  Female, 7,      3, Vice},
+    {2008, "白凌霜", 133, Huashan,  Female, 9,      3, Vice},
     {2009, "铁罗汉", 126, Shaolin,  Male,   3,      4},
     {2010, "沈星河", 118, Wudang,   Male,   2,      Own},
-    {2011, "花想容", 110, Emei,     Female, 8,      3},
+    {2011, "花想容", 110, Emei,     Female, 10,     3},
     {2012, "醉三更", 103, Beggars,  Male,   4,      5, Leader},
     {2013, "顾长风", 95,  Huashan,  Male,   NoHead, 2},
-    {2014, "林晚照", 88,  Quanzhen, Female, 5,      Own},
+    {2014, "林晚照", 88,  Quanzhen, Female, 7,      Own},
     {2015, "石敢当", 80,  Shaolin,  Male,   3,      Own},
-    {2016, "燕归来", 73,  Wudang,   Female, 6,      2},
+    {2016, "燕归来", 73,  Wudang,   Female, 8,      2},
     {2017, "江小鱼", 66,  Beggars,  Male,   1,      5},
     {2018, "陆青崖", 58,  Quanzhen, Male,   NoHead, Own},
-    {2019, "阮红袖", 51,  Emei,     Female, 7},
+    {2019, "阮红袖", 51,  Emei,     Female, 9},
     {2020, "韩十三", 44,  Huashan,  Male,   2},
     {2021, "莫问",   36,  Wudang,   Male,   NoHead},
-    {2022, "唐糖",   27,  Beggars,  Female, 8},
+    {2022, "唐糖",   27,  Beggars,  Female, 10},
     {2023, "小沙弥", 18,  Shaolin,  Male,   NoHead},
-    {2024, "阿朱砂", 9,   Quanzhen, Female, 5},
+    {2024, "阿朱砂", 9,   Quanzhen, Female, 7},
     {6, "华山剑童", 6, Huashan,  Male,   NoHead},
     {5, "全真道童", 5, Quanzhen, Male,   NoHead},
     {4, "峨眉师妹", 4, Emei,     Female, NoHead},
@@ -125,7 +125,7 @@ Role seasoned(const Person& person) {
     role.data.faction = person.school;
     role.data.value4 = person.sex;
     role.data.guideStage = LastGuideStep;
-    if (person.head != NoHead) role.data.headKey = fmt::format("head_{}.png", person.head);
+    if (person.head != NoHead) role.data.headKey = fmt::format("head{}.png", person.head);
     if (person.level >= 100) role.data.titleText = "长老";
 
     role.attack.value11 = 3 * person.level;  // wins
@@ -202,7 +202,7 @@ Role veteran() {
 }
 
 Role secondVeteran() {
-    Role role = seasoned({RoleId::SecondVeteran, "柳如烟", 145, Emei, Female, 7});
+    Role role = seasoned({RoleId::SecondVeteran, "柳如烟", 145, Emei, Female, 9});
     stock(role, {{Item::Potion, 2}, {Item::Horn, 1}, {Item::FirstCrystal, 7}}, {{"we103", 1}, {"we204", 1}});
     role.data.silver = 23450000;
     role.data.gold = 777;
