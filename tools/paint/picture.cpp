@@ -27,6 +27,9 @@ void paintElement(Canvas& canvas, Element element, double phase) {
     if (translucent) cairo_push_group(canvas.context());
     {
         const Canvas::Scope scope(canvas);
+        // An element looks the same wherever it is put, so that pictures cut from one panorama join up.
+        canvas.translate(element.box.at(0, 0));
+        element.box = {0, 0, element.box.w, element.box.h};
         canvas.rotate(element.box.centre(), element.number("rotate", 0) * pi / 180);
         if (element.has("flip")) canvas.mirror(element.box.centre().x);
         styleOf(element).paint(canvas, element);
