@@ -27,19 +27,63 @@ std::vector<Answer> gameAnswers() {
         ANSWER(pt_ROLE_LeaderStatus_RESP),
 
         // Login and static tables
+        ANSWER(pt_DATA_GetConfig_RESP),
+        CACHED_ANSWER(pt_DATA_GetBusinessData_RESP),
+        CACHED_ANSWER(pt_DATA_GetFaction_RESP),
+        CACHED_ANSWER(pt_DATA_GetItem_RESP),
+        CACHED_ANSWER(pt_DATA_GetMission_RESP),
+        CACHED_ANSWER(pt_DATA_GetSkill_RESP),
+        CACHED_ANSWER(pt_DATA_GetSkillUp_RESP),
+        CACHED_ANSWER(pt_DATA_GetWeapon_RESP),
+        CACHED_ANSWER(pt_DATA_GetWeaponUp_RESP),
+        CACHED_ANSWER(pt_DATA_GetWeaponSkill_RESP),
+        CACHED_ANSWER(pt_DATA_GetWeaponBox_RESP),
+        CACHED_ANSWER(pt_DATA_GetDailyMission_RESP),
+        CACHED_ANSWER(pt_DATA_GetBonusMission_RESP),
+        CACHED_ANSWER(pt_DATA_GetGroupMission_RESP),
+        CACHED_ANSWER(pt_DATA_GetGroupSkill_RESP),
+        CACHED_ANSWER(pt_DATA_GetChump_RESP),
+        CACHED_ANSWER(pt_DATA_GetCarbonGateNpc_RESP),
+        CACHED_ANSWER(pt_DATA_GetShop_RESP),
+        CACHED_ANSWER(pt_DATA_GetVip_RESP),
+        ANSWER(pt_DATA_GetActDetail_RESP),
+        ANSWER(pt_DATA_GetHortation_RESP),
+        ANSWER(pt_Activity_Get_RESP),
+        ANSWER(pt_DATA_GetPlacardLogout_RESP),
+        ANSWER(pt_DATA_GetGodsConfig_RESP),
+        ANSWER(pt_DATA_GetVipScoreData_RESP),
 
         // World
+        ANSWER(pt_CarbonTeam_GetNpcList_RESP),
+        ANSWER(pt_ROLE_GetMission_RESP),
+        ANSWER(pt_ROLE_BonusGetMission_RESP),
+        ANSWER(pt_DATA_GetDayMission_RESP),
 
         // Character
+        ANSWER(pt_DATA_GetExchangeRules_RESP),
+        ANSWER(pt_ROLE_GetRoleTitle_RESP),
+        ANSWER(pt_ROLE_GetItem_RESP),
+        ANSWER(pt_ROLE_SkillGetList_RESP),
+        ANSWER(pt_ROLE_GetRoelHead_RESP),
+        ANSWER(pt_ROLE_GetWeapon_RESP),
         ANSWER(pt_ROLE_GetRoleDetail_RESP),
 
         // Social
+        ANSWER(pt_ROLE_FereGet_RESP),
+        ANSWER(pt_ROLE_GetFriendsApply_RESP),
 
         // Union
+        ANSWER(pt_Group_Get_RESP),
 
         // Shop
+        ANSWER(pt_ROLE_GetGods_RESP),
+        ANSWER(pt_ROLE_GetTotalCharge_RESP),
+        ANSWER(pt_AI_GetOrderID_RESP),
+        ANSWER(pt_ROLE_GetHorsList_RESP),
 
         // Pastimes
+        ANSWER(pt_ROLE_GetAdditive_RESP),
+        ANSWER(pt_ROLE_GetBusiness_RESP),
     };
 }
 // clang-format on

@@ -1,5 +1,6 @@
 #include "app/screen_table.h"
 
+#include "login/loading/login_loading.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
 
@@ -16,6 +17,7 @@ std::shared_ptr<Screen> build() {
 // clang-format off
 std::vector<ScreenRow> screenTable() {
     return {
+        {ScreenId::Loading, build<LoginLoading>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

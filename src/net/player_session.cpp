@@ -99,7 +99,9 @@ void PlayerSession::OnRecv(std::string_view message) {
     if (!answer) return logReceiveError();
 
     if (answer->saveData && (atGateway || !cacheValid)) answer->saveData(message);
+    answerInHand_ = answer->id;
     answer->handler(in, this);
+    answerInHand_ = noMessageId;
 }
 
 void PlayerSession::OnConnection() {

@@ -56,6 +56,8 @@ public:
 
     // Hands a whole message, id first, to its handler.
     void OnRecv(std::string_view message) override;
+    // The id of the message whose handler is running, or noMessageId.
+    MessageId answerInHand() const { return answerInHand_; }
     void OnConnection() override;
     // A connect failed.
     void OnDisConnect() override;
@@ -77,6 +79,7 @@ private:
     bool reconnect();
 
     SessionListener* listener_ = nullptr;
+    MessageId answerInHand_ = noMessageId;
     std::map<MessageId, Answer> gatewayAnswers_;
     std::map<MessageId, Answer> gameAnswers_;
 };

@@ -18,6 +18,7 @@ namespace ChannelId {
 inline constexpr int LeDou = 28;
 inline constexpr int Xiaomi = 30;
 inline constexpr int BaiDu = 33;
+inline constexpr int NeedsOrderId = 38;  // the server hands it an order id during loading
 inline constexpr int DianJin = 65;
 inline constexpr int PayByServer = 74;  // its payment page is opened with the server's id alone
 inline constexpr int PayByRole = 87;    // its payment page is opened with the role's and the server's id

@@ -39,7 +39,10 @@ std::span<const uint8_t> CInputStream::take(size_t size) {
 }
 
 std::optional<uint64_t> CInputStream::readBigEndian(size_t size) {
-    if (size > rest_.size()) return std::nullopt;
+    if (size > rest_.size()) {
+        markDamaged();
+        return std::nullopt;
+    }
     uint64_t bits = 0;
     for (const uint8_t byte : take(size)) bits = bits << 8 | byte;
     return bits;
@@ -47,7 +50,10 @@ std::optional<uint64_t> CInputStream::readBigEndian(size_t size) {
 
 std::optional<int> CInputStream::readLength(int limit) {
     const auto length = readBigEndian(sizeof(uint16_t));
-    if (!length || std::cmp_greater(*length, std::min(limit, bytesLeft()))) return std::nullopt;
+    if (!length || std::cmp_greater(*length, std::min(limit, bytesLeft()))) {
+        markDamaged();
+        return std::nullopt;
+    }
     return static_cast<int>(*length);
 }
 

@@ -35,6 +35,9 @@ public:
     explicit CInputStream(std::string_view payload);
 
     int bytesLeft() const { return static_cast<int>(rest_.size()); }
+    // Whether a number was not all there, or a length or count was out of bounds.
+    bool isDamaged() const { return damaged_; }
+    void markDamaged() { damaged_ = true; }
     std::span<const uint8_t> unread() const { return rest_; }
 
     bool ReadData(void* destination, int size);
@@ -82,6 +85,7 @@ private:
     std::optional<int> readLength(int limit);
 
     std::span<const uint8_t> rest_;
+    bool damaged_ = false;
 };
 
 // Writes one payload into storage of its own, so it never allocates.

@@ -42,7 +42,9 @@ T read(CInputStream& in) {
 // The int32 count in front of a response's list. One that is negative or above the bytes left reads as 0.
 inline int readCount(CInputStream& in) {
     const auto count = read<int32_t>(in);
-    return count >= 0 && count <= in.bytesLeft() ? count : 0;
+    if (count >= 0 && count <= in.bytesLeft()) return count;
+    in.markDamaged();
+    return 0;
 }
 
 template <class T>

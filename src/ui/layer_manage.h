@@ -140,6 +140,16 @@ public:
     void loadingToAddSchool();
     void loadingToLogopic();
     void addSchoolToScene();
+    // Loading has the long-lived screens built a few at a time. The first call also fills the player record.
+    void initLayer0();
+    void initLayer1();
+    void initLayer2();
+    void initLayer7();
+    void initLayer9();
+    void initLayer10();
+    void loadingToScene();
+    // The way in for a player whose guide starts from the beginning.
+    void LogopicToSence();
     void exitToLogin();
     void releaseAllLayer();
     void freeAllData();

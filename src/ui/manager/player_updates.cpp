@@ -12,10 +12,6 @@ void redraw(ScreenId id) {
 
 }  // namespace
 
-void LayerManage::loadingNextStep() {
-    redraw(ScreenId::Loading);
-}
-
 void LayerManage::updatePlayerAttribute() {
     if (isLoadingLayer()) return loadingNextStep();
     g_Player.updateData();

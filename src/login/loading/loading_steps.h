@@ -1,0 +1,23 @@
+#pragma once
+
+#include <set>
+#include <span>
+
+#include "protocol/message_id.h"
+
+namespace bxxl {
+
+// The answers that a step still waits for.
+using AwaitedAnswers = std::set<MessageId>;
+
+// One step of the loading sequence. Its number, always odd, is how far along the bar it lies; the even number after it
+// is the wait for its answers.
+struct LoadingStep {
+    int number;
+    const char* label;  // null keeps the one before
+    void (*run)(AwaitedAnswers&);
+};
+
+std::span<const LoadingStep> loadingSteps();
+
+}  // namespace bxxl
