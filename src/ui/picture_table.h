@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/geometry.h"
 #include "ui/ids.h"
 
 namespace bxxl {
@@ -12,6 +13,8 @@ std::span<const char* const> pictureTable();
 
 // The pictures that leave the cache when a screen is destroyed.
 std::span<const char* const> picturesOf(ScreenId id);
+
+inline constexpr engine::Size SchoolFigureSize{190, 290};
 
 // Picks by number; one out of range gives the first picture, or for a quality the nearest frame.
 const char* schoolPicture(int32_t school);    // 0 to 6

@@ -7,7 +7,8 @@
 namespace bxxl {
 
 void PointDescPopup::init() {
-    const Rect speaker = addPicture(schoolPicture(g_Player.school), {320, 480})->bounds();
+    const Rect speaker =
+        addPicture(schoolPicture(g_Player.school), {320, 480}, {.stretch = SchoolFigureSize})->bounds();
     addPicture(pointDescription(kind_), speaker.origin(), {.anchor = Anchor::TopLeft, .scale = 1.2f});
 }
 

@@ -74,11 +74,13 @@ std::optional<NewcomerGuide::Bubble> NewcomerGuide::bubbleOf(int32_t step) {
 NewcomerGuide::NewcomerGuide(Bubble bubble) : Popup(TouchPriority::Topmost), bubble_(bubble) {}
 
 void NewcomerGuide::init() {
-    // Only the first picture has a speech box of its own; the others stand in front of it.
-    const Rect speech = addPicture(PictureOfKind[0], {ScreenCenter.x, 206}, {.anchor = Anchor::Bottom})->bounds();
-    if (bubble_.picture != 0) {
-        fitInto(*addPicture(PictureOfKind.at(bubble_.picture), {speech.x + 120, speech.y}, {.anchor = Anchor::Bottom}),
-                {230, 340});
+    constexpr Rect speech{140, 206, 680, 166};
+    // Only the first picture has a speech box of its own; the others stand in front of one.
+    if (bubble_.picture == 0) {
+        addPicture(PictureOfKind[0], {ScreenCenter.x, speech.y}, {.anchor = Anchor::Bottom});
+    } else {
+        addPanel("Logopic/guide_box.png", speech);
+        addPicture(PictureOfKind.at(bubble_.picture), {speech.x + 125, speech.y + 6}, {.anchor = Anchor::Bottom});
     }
     addLabel("少侠", {speech.x + 240, 336}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left});
     addLabel(Texts.at(bubble_.text), {speech.x + 240, 318},

@@ -12,7 +12,8 @@ constexpr int32_t FirstLevelUpStep = 32;
 }  // namespace
 
 void UpLvlGuide::init() {
-    const Point corner = addPicture(schoolPicture(g_Player.school), {350, 384})->bounds().origin();
+    const Point corner =
+        addPicture(schoolPicture(g_Player.school), {350, 384}, {.stretch = SchoolFigureSize})->bounds().origin();
     addPicture("Guide/uplvl.png", corner - Point{20, 0}, {.anchor = Anchor::TopLeft, .scale = 1.5f});
     addLabel(std::to_string(g_Player.level), corner + Point{142, -32}, {.size = 26, .color = Colors::Green});
 }

@@ -42,7 +42,7 @@ void GameSetLayer::init() {
     addButton({"Common/chongzhi_normal.png", "Common/chongzhi_select.png"}, {400, 95}, [this] { menuResetCallback(); });
     addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, {560, 95}, [this] { menuCloseCallback(); });
     for (size_t index = 0; index < switches_.size(); ++index) {
-        const double y = 420 - 112.0 * index;
+        const double y = 434 - 106.0 * index;
         addLabel(Captions[index], {330, y}, {.size = 28, .color = Parchment, .anchor = Anchor::Left});
         switches_[index] = addButton(SwitchOn, {520, y}, [this, index] {
             turn(index, !isOn(index));
@@ -54,8 +54,8 @@ void GameSetLayer::init() {
 }
 
 void GameSetLayer::addChannelButtons() {
-    constexpr Point first{400, 500};
-    constexpr Point second{560, 500};
+    constexpr Point first{400, 518};
+    constexpr Point second{560, 518};
     if (getChannelId() == ChannelId::PayByRole) {
         addTextButton("个人中心", first, EnterZhongXin);
         addTextButton("充值", second, menuButtonChongZiCall);
