@@ -305,6 +305,9 @@ public:
     // ---- Main menu and maps ----
 
     // ---- Missions ----
+    // Does nothing for an id that the table of hidden missions lacks.
+    void openDailyMission(int32_t missionId);
+    void popupDaliyMission(const DailyMissionData& mission);
 
     // ---- Fights, bounties and boss teams ----
 
