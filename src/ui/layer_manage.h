@@ -35,6 +35,9 @@ enum class Shortage { Qi, Blood, Energy, Silver, SkillBook, Strength };
 // Where a button of that box leads.
 enum class Jump { Close = 1, Package, Mission, Challenge, Business, Friends, Skill, Weapon, Shop };
 
+// Why the weapon popup is shown.
+enum class WeaponPopupMode { View = 0, Target = 2, Obtained = 3, MysteryShop = 4 };
+
 // The guide mask's hole over the compact bar's close button.
 inline constexpr Rect CloseButtonHole{907, 587, 53, 53};
 
@@ -314,6 +317,13 @@ public:
     // ---- Player information and items ----
 
     // ---- Weapons and skills ----
+    // `target` is how many the player should hold (Target) or the shop's slot id (MysteryShop). For a weapon without a
+    // price, `quickBuyOffer` above 1 offers it for gold and 0 offers to sell it. `currency`: 1 points, 2 silver, 3
+    // gold.
+    void popupWeapon(const WeaponData& weapon, WeaponPopupMode mode, int32_t target = -1, int32_t quickBuyOffer = 1,
+                     int32_t currency = 0);
+    void popupNmgv(const WeaponData& weapon);
+    void MergeWeapPopup(const std::string& text);
 
     // ---- Friends ----
 
