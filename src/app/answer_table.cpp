@@ -54,6 +54,9 @@ std::vector<Answer> gameAnswers() {
         ANSWER(pt_DATA_GetVipScoreData_RESP),
 
         // World
+        ANSWER(pt_ROLE_CriminalGet_RESP),
+        ANSWER(pt_ROLE_CriminalAdd_RESP),
+        ANSWER(pt_ROLE_CriminalKill_RESP),
         ANSWER(pt_CarbonTeam_GetNpcList_RESP),
         ANSWER(pt_ROLE_GetMission_RESP),
         ANSWER(pt_ROLE_BonusGetMission_RESP),
@@ -82,6 +85,7 @@ std::vector<Answer> gameAnswers() {
         ANSWER(pt_ROLE_GetHorsList_RESP),
 
         // Pastimes
+        ANSWER(pt_ROLE_RPSRecordGet_RESP),
         ANSWER(pt_ROLE_GetAdditive_RESP),
         ANSWER(pt_ROLE_GetBusiness_RESP),
     };

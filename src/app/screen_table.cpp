@@ -3,6 +3,7 @@
 #include "login/loading/login_loading.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
+#include "world/bounty/hit_layer.h"
 
 namespace bxxl {
 namespace {
@@ -18,6 +19,7 @@ std::shared_ptr<Screen> build() {
 std::vector<ScreenRow> screenTable() {
     return {
         {ScreenId::Loading, build<LoginLoading>},
+        {ScreenId::Hit, build<HitLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

@@ -11,6 +11,7 @@ namespace bxxl {
 struct BetData;
 struct BathRoom;
 struct BusinessDate;
+struct Criminal_NET;
 struct DailyMissionData;
 struct FightResultData;
 struct ItemData;
@@ -40,6 +41,9 @@ enum class WeaponPopupMode { View = 0, Target = 2, Obtained = 3, MysteryShop = 4
 
 // The guide mask's hole over the compact bar's close button.
 inline constexpr Rect CloseButtonHole{907, 587, 53, 53};
+
+// Whose lines the record list shows: the guess-fist games, or the report of a tournament or boss fight.
+enum class RecordKind { GuessFist, Report };
 
 enum class GameSetting { Music, Effect, Animation };
 
@@ -313,6 +317,21 @@ public:
     void popupDaliyMission(const DailyMissionData& mission);
 
     // ---- Fights, bounties and boss teams ----
+    void popupFight(const FightResultData& fight);
+    // Prepares the intro; sceneToFight() plays it, if it was prepared, and its end calls fightToScene().
+    void initFightData(const PlayerSimpleData& opponent);
+    void sceneToFight(const FightResultData& fight);
+    void fightToScene(const FightResultData& fight);
+    // To the current screen, if that is a FightLog.
+    void AddDataResult(const std::string& outcome, const std::string& gains);
+    void showGuessFistRecord(RecordKind kind = RecordKind::GuessFist);
+    void closeGuessFistRecord();
+    // A record list for the caller to embed; its updateData() shows the session's lines.
+    std::shared_ptr<Screen> getGuessFistRecordLayer(RecordKind kind);
+    // The popup for posting a bounty, as a child of `parent`.
+    void openHitPlayerLayer(View& parent, int32_t roleId, int32_t level, const std::string& headPath);
+    void updateHitListRESP(std::vector<Criminal_NET> entries);
+    void changeHitFightRESP();
 
     // ---- Player information and items ----
 

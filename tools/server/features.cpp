@@ -12,6 +12,7 @@ void addFeatures(Server& server) {
 
     // One line a feature, in alphabetical order.
     addBath(server);
+    addBounty(server);
     addBusiness(server);
     addDetail(server);
     addFriends(server);

@@ -9,6 +9,7 @@ void addFeatures(Server& server);
 
 // One for each file in features/, in alphabetical order.
 void addBath(Server& server);
+void addBounty(Server& server);
 void addBusiness(Server& server);
 void addDetail(Server& server);
 void addFriends(Server& server);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/layer_manage.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+// A list of record lines: the player's guess-fist games, or the report of a tournament or boss fight. It stays empty
+// until an answer brings the lines.
+class GuessFistRecordLayer : public DismissiblePopup {
+public:
+    enum class Form { Popup, Embedded };
+
+    GuessFistRecordLayer(RecordKind kind, Form form);
+
+    void init() override;
+    // Shows the session's lines.
+    void UpdataLayer();
+    void updateData() override { UpdataLayer(); }
+
+protected:
+    void onEnter() override;
+
+private:
+    Rect addGamesFrame();
+    Rect addReportFrame();
+    void addLine(const std::string& text);
+
+    RecordKind kind_;
+    Form form_;
+    std::shared_ptr<RectLayer> list_;
+};
+
+}  // namespace bxxl

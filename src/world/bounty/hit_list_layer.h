@@ -1,0 +1,41 @@
+#pragma once
+
+#include "protocol/mission_records.h"
+#include "ui/screen.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+class HeadPicture;
+
+using CriminalData = Criminal_NET;
+
+// The wanted players, each with the price on their head and a button to fight them.
+class HitListLayer : public RectLayer {
+public:
+    using RectLayer::RectLayer;
+
+    // Replaces the rows, and asks for the summaries that complete them.
+    void showEntries(const std::vector<CriminalData>& entries);
+    void setPlayerSimpleData(const PlayerSimpleData& summary);
+    // Removes the spinners of fights that were waited for.
+    void clearLoading();
+
+private:
+    // The parts of a row that change.
+    struct HitData {
+        int32_t roleId = 0;
+        std::shared_ptr<HeadPicture> head;
+        std::shared_ptr<Label> level;
+        std::shared_ptr<Button> fight;  // none in the player's own row
+        std::shared_ptr<Sprite> spinner;
+    };
+
+    void addEntry(const CriminalData& entry);
+    void menuEnterPlayerInfo(int32_t roleId);
+    void menuEnterFight(HitData& row, int32_t entryId);
+
+    std::vector<HitData> entries_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/display/fight_result_data.h"
+#include "ui/popup.h"
+
+namespace bxxl {
+
+// The result of a fight: both fighters, the outcome, the gains and what was dropped. Any touch closes it.
+class FightResultPopup : public Popup {
+public:
+    explicit FightResultPopup(FightResultData fight);
+
+    void init() override;
+
+protected:
+    void onTouchOutside() override;
+
+private:
+    std::string opponentHead() const;
+    void drawFighter(const std::string& head, const std::string& name, float x);
+    void drawOutcome();
+    void content(bool hidden, float x, const FighterData& fighter);
+    void drawFightWeapon(Point center);
+
+    FightResultData fight_;
+    std::shared_ptr<View> sheet_;  // all but the box and the reward; its origin is the middle
+};
+
+}  // namespace bxxl
