@@ -1,0 +1,44 @@
+#include "character/exchange/exchange_code_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/freshman_help_msg_layer.h"
+
+namespace bxxl {
+namespace {
+
+constexpr const char* Help =
+    "输入兑换码，可获得N多元宝，积分，道具或装备！\n\n"
+    "兑换码由官方、合作媒体和平台不定期发放！请诸位大侠随时留意官方、合作媒体和平台的最新信息！！";
+constexpr int LongestCode = 40;  // characters
+
+}  // namespace
+
+void ExchangeCodeLayer::init() {
+    addPanel("Package/duihuan_input.png", {250, 466, 300, 48});
+    field_ = add<DTCursorTextField>(Rect{262, 466, 276, 48}, FieldStyle{.placeholder = "请输入兑换码",
+                                                                        .size = 18,
+                                                                        .color = Colors::Black,
+                                                                        .limitBytes = 3 * LongestCode,
+                                                                        .inputMode = 2,
+                                                                        .maxCharacters = LongestCode});
+    addTextButton("发送", {630, 490}, [this] { menuSubmitCallButtom(); });
+    addPanel("Package/duihuan_bg.png", {250, 90, 460, 364});
+    add<FreshmanHelpMsgLayer>(Rect{280, 114, 400, 312}, Help);
+}
+
+void ExchangeCodeLayer::menuSubmitCallButtom() {
+    field_->closeIME();
+    if (field_->getString().empty()) return;
+    screens().showLoading();
+    send(pt_ROLE_Exchange_REQ{.roleId = g_Player.roleId, .code = field_->getString()});
+    field_->setString({});
+}
+
+void ExchangeCodePopup::init() {
+    addVeil(170);
+    add<ExchangeCodeLayer>();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "character/titles.h"
+#include "ui/view.h"
+
+namespace bxxl {
+
+// The content of the information screen: a header, then columns of values, combat attributes and titles.
+class PlayerInfo : public View {
+public:
+    // Gives one line of text from the player record.
+    using Line = std::string (*)();
+
+    void init() override;
+    // Redraws everything but the partner block.
+    void updata();
+    void updataTitle();
+    // Takes the partner answer into the player record, and shows it.
+    void updataxialvinfo();
+
+    // Opens the record of the trainings that friends did for the player.
+    void menuDaiLianRecordCallBack();
+
+protected:
+    void onEnter() override;
+
+private:
+    struct Title {
+        std::shared_ptr<Button> icon;
+        std::shared_ptr<Label> name;
+    };
+
+    void addColumn(const char* heading, float left);
+    void addLine(Line line, Point position, const TextStyle& style);
+    void addLines(std::span<const Line> lines, Point first);
+    void addTitles();
+
+    std::vector<std::pair<Line, std::shared_ptr<Label>>> lines_;
+    std::array<Title, TitleKinds> titles_;
+    std::shared_ptr<Button> pointsButton_;
+    std::shared_ptr<View> partner_;
+};
+
+}  // namespace bxxl
