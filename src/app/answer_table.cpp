@@ -70,6 +70,17 @@ std::vector<Answer> gameAnswers() {
         ANSWER(pt_ROLE_GetRoelHead_RESP),
         ANSWER(pt_ROLE_GetWeapon_RESP),
         ANSWER(pt_ROLE_GetRoleDetail_RESP),
+        ANSWER(pt_ROLE_SetTitle_RESP),
+        ANSWER(pt_ROLE_UsePoints_RESP),
+        ANSWER(pt_ROLE_UsePointsFast_RESP),
+        ANSWER(pt_ROLE_UseItemRename_RESP),
+        ANSWER(pt_ROLE_UseItem_RESP),
+        ANSWER(pt_ROLE_UseItemAll_RESP),
+        ANSWER(pt_ROLE_ThrowItem_RESP),
+        ANSWER(pt_ROLE_BuyItem_RESP),
+        ANSWER(pt_ROLE_Exchange_RESP),
+        ANSWER(pt_ROLE_WEAPON_EXCHANGE_RESP),
+        ANSWER(pt_ROLE_PRESENT_RESP),
 
         // Social
         ANSWER(pt_ROLE_FereGet_RESP),

@@ -1,5 +1,10 @@
 #include "app/screen_table.h"
 
+#include "character/exchange/exchange_layer.h"
+#include "character/gifts/give_weapon_layer.h"
+#include "character/info/player_info_layer.h"
+#include "character/info/points_popup.h"
+#include "character/package/package_layer.h"
 #include "login/loading/login_loading.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
@@ -20,6 +25,10 @@ std::vector<ScreenRow> screenTable() {
     return {
         {ScreenId::Loading, build<LoginLoading>},
         {ScreenId::Hit, build<HitLayer>},
+        {ScreenId::PlayerInfo, build<PlayerInfoLayer>},
+        {ScreenId::Package, build<PackageLayer>},
+        {ScreenId::Exchange, build<ExchangeLayer>},
+        {ScreenId::GiveWeapon, build<GiveWeaponLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };
@@ -27,6 +36,7 @@ std::vector<ScreenRow> screenTable() {
 
 std::vector<PopupRow> popupTable() {
     return {
+        {Slot::Points, build<PointsPopup>},
     };
 }
 // clang-format on

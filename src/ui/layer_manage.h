@@ -30,6 +30,20 @@ enum class PromptMode {
     Scrolling = 5,
 };
 
+// What the item popup is opened for.
+enum class ItemMode {
+    Owned,        // with its count; can be used
+    Obtained,     // just won
+    Counted,      // as Owned
+    TaskItem,     // needed by a mission
+    Insight,      // the pill, for a skill
+    SkillBook,    // for a skill's next layer
+    CopyDrop,     // dropped in a copy dungeon
+    MysteryShop,  // can be bought
+    Plain,        // only shown
+    Crystal,      // says where crystals are found
+};
+
 // What the player lacks, for the box that tells where to get it.
 enum class Shortage { Qi, Blood, Energy, Silver, SkillBook, Strength };
 
@@ -334,6 +348,19 @@ public:
     void changeHitFightRESP();
 
     // ---- Player information and items ----
+    void popupInfo(int titleKind);
+    void popupChangeName();
+    // `target` is the shop slot or the skill that the mode is about. The popup keeps a copy of the item.
+    void popupItem(const ItemData& item, ItemMode mode, int32_t target = 0, int32_t booksNeeded = 0);
+    void popupItemUpdate();
+    // Where a material comes from; the id is a weapon code or an item id in decimal.
+    void DatumPopupShow(const std::string& materialId);
+    void useInsightItem(int32_t skillId);
+    void useSkillBookItem(int32_t skillId, int32_t layer);
+    // The redeem-code page, over the item mall.
+    void popupExchangeCode();
+    void sceneToGiveWeapon(const std::string& friendName, int32_t friendId);
+    void popupGiveWeapon(const std::string& friendName, const WeaponData& weapon, int32_t friendId);
 
     // ---- Weapons and skills ----
     // `target` is how many the player should hold (Target) or the shop's slot id (MysteryShop). For a weapon without a

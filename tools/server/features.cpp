@@ -15,7 +15,9 @@ void addFeatures(Server& server) {
     addBounty(server);
     addBusiness(server);
     addDetail(server);
+    addExchange(server);
     addFriends(server);
+    addGifts(server);
     addHelper(server);
     addInfo(server);
     addMissions(server);

@@ -36,7 +36,8 @@ void ExchangeListLayer::buildRow(View& row, const ExchangeRules_NET& rule) const
     row.addPicture("Package/jifen_bg2.png", IconAt, {.stretch = {70, 70}});
     row.addPicture("LittleHelper/LittleHelperBtn3.png", NameAt, {.stretch = {132, 46}});
     showTerms(row, rule);
-    row.addTextButton("兑换", {400, 42}, [ruleId = rule.ruleId] { requestExchange(ruleId); }, 0.8f);
+    row.addTextButton(
+        "兑换", {400, 42}, [ruleId = rule.ruleId] { requestExchange(ruleId); }, 0.8f);
 }
 
 void ExchangeWuPinListLayer::showTerms(View& row, const ExchangeRules_NET& rule) const {

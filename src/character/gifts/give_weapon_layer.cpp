@@ -61,7 +61,8 @@ void GiveWeaponLayer::initData() {
 }
 
 void GiveWeaponLayer::showCards() {
-    cards_->setRows(weapons_.size(), Cell.height, [this](View& cell, size_t index) { buildCard(cell, weapons_[index]); });
+    cards_->setRows(weapons_.size(), Cell.height,
+                    [this](View& cell, size_t index) { buildCard(cell, weapons_[index]); });
 }
 
 void GiveWeaponLayer::buildCard(View& cell, const WeaponData& weapon) {

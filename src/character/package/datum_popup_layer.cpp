@@ -75,7 +75,8 @@ void DatumPopupLayer::init() {
     fitInto(*addPicture(material.icon, iconAt), {96, 96});
     addLabel(material.figures, {440, 496}, {.anchor = Anchor::TopLeft, .box = {225, 134}});
     addLabel(material.origin, {296, 316}, {.anchor = Anchor::TopLeft, .box = {368, 84}});
-    const auto button = addButton(Pictures::standard(), {480, 162}, [this, material] { menuBtnCallback(material.source); });
+    const auto button =
+        addButton(Pictures::standard(), {480, 162}, [this, material] { menuBtnCallback(material.source); });
     button->setScale(1.5f, 1);
     addLabel("前往相应副本", button->position(), {.size = 22});
 }
