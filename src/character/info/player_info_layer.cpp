@@ -19,7 +19,7 @@ void PlayerInfoLayer::onPlayerChanged() {
 
 void PlayerInfoLayer::onPartnerChanged() {
     // At other times the session may hold another player's partner.
-    if (isRunning()) panel_->updataxialvinfo();
+    if (isRunning() || screens().isLoadingLayer()) panel_->updataxialvinfo();
 }
 
 void PlayerInfoLayer::menuReturnCallback() {
