@@ -18,6 +18,9 @@ namespace bxxl {
 // clang-format off
 std::vector<Answer> gatewayAnswers() {
     return {
+        ANSWER(pt_SectionGetGonggao_RESP),
+        ANSWER(pt_SectionGetVersion_RESP),
+        CACHED_ANSWER(pt_SectionGet_RESP),
     };
 }
 
@@ -27,6 +30,19 @@ std::vector<Answer> gameAnswers() {
         ANSWER(pt_ROLE_LeaderStatus_RESP),
 
         // Login and static tables
+        ANSWER(pt_UserCenter_Login_RESP),
+        ANSWER(pt_UserCenter_Regedit_RESP),
+        ANSWER(pt_UserCenter_ModifyNick_RESP),
+        ANSWER(pt_UserCenter_FastRegedit_RESP),
+        ANSWER(pt_UserCenter_RandNick_RESP),
+        ANSWER(pt_UserCenterBaiDu_Regedit_RESP),
+        ANSWER(pt_CheckLogin_RESP),
+        ANSWER(pt_CheckLoginBaiDu_RESP),
+        ANSWER(pt_CheckLoginLeDou_RESP),
+        ANSWER(pt_ChooseLogin_RESP),
+        ANSWER(pt_DeleteRole_RESP),
+        ANSWER(pt_ROLE_ChooseFaction_RESP),
+        ANSWER(pt_Push_OffLine_RESP),
         ANSWER(pt_DATA_GetConfig_RESP),
         CACHED_ANSWER(pt_DATA_GetBusinessData_RESP),
         CACHED_ANSWER(pt_DATA_GetFaction_RESP),

@@ -2,7 +2,6 @@
 
 #include "app/answer_table.h"
 #include "app/screen_table.h"
-#include "app/template_scene.h"
 #include "character/player_attribute.h"
 #include "engine/audio.h"
 #include "net/net_mgr.h"
@@ -45,7 +44,6 @@ std::string Application::launch() {
     engine::director().setAnimationInterval(FrameSeconds);
     screens().setTables(screenTable(), popupTable());
     screens().start();
-    if (!screens().built(ScreenId::Title)) screens().addChild(engine::make<TemplateScene>());
     engine::director().runScene(screens().shared_from_this());
     return {};
 }

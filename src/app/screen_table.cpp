@@ -5,7 +5,11 @@
 #include "character/info/player_info_layer.h"
 #include "character/info/points_popup.h"
 #include "character/package/package_layer.h"
+#include "login/creation/add_school.h"
+#include "login/creation/logopic_layer.h"
 #include "login/loading/login_loading.h"
+#include "login/servers/section_layer.h"
+#include "login/title/login_layer.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
 #include "world/bounty/hit_layer.h"
@@ -23,6 +27,10 @@ std::shared_ptr<Screen> build() {
 // clang-format off
 std::vector<ScreenRow> screenTable() {
     return {
+        {ScreenId::Title, build<LoginLayer>},
+        {ScreenId::Section, build<SectionLayer>},
+        {ScreenId::AddSchool, build<AddSchool>},
+        {ScreenId::Logopic, build<LogopicLayer>},
         {ScreenId::Loading, build<LoginLoading>},
         {ScreenId::Hit, build<HitLayer>},
         {ScreenId::PlayerInfo, build<PlayerInfoLayer>},

@@ -322,6 +322,14 @@ public:
     bool isAgreeListEmpty() const;
 
     // ---- Login ----
+    void updateGonggao(const std::string& first, const std::string& second, const std::string& third);
+    void startloginBtn();
+    void closeLoginBtn();
+    void InitpopupLoginInfoSet();
+    void popupLoginInfoSet();
+    void colseLoginInfoSet();
+    // The notice of a login reward or a payment's gift; with flag 1 its touch clears isYetGuide.
+    void showActivityResult(const std::string& text, int flag = 0);
 
     // ---- Main menu and maps ----
 

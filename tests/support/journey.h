@@ -36,6 +36,16 @@ protected:
     // Call it after acting on the game or the server directly: server.push(…), screens().open…(…).
     void settle() { player.settle(); }
 
+    // From the title screen to the main scene, through the real screens. server.role() is then the player's role.
+    void logInAsVeteran();
+    // By quick start and, the first time, character creation; the guide has begun.
+    void logInAsNewcomer();
+    // The stages of a login: from the title screen to the account panel; filling that in; the creation screen; loading.
+    void chooseServer();
+    void enterAccount(std::string_view name, std::string_view password);
+    void createCharacter();
+    void awaitMainScene();
+
     // Draws the scene. With BXXL_SHOTS=FOLDER it also writes NAME.png there, at the size in BXXL_SHOT_SIZE=WxH.
     void shot(std::string_view name);
     // Lets the pictures whose path begins like this be missing.

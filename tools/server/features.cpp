@@ -18,8 +18,10 @@ void addFeatures(Server& server) {
     addExchange(server);
     addFriends(server);
     addGifts(server);
+    addGateway(server);
     addHelper(server);
     addInfo(server);
+    addLogin(server);
     addMissions(server);
     addPackage(server);
     addPayment(server);

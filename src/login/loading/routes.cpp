@@ -12,11 +12,19 @@ namespace {
 // The guide opens on the waiting rewards, if there are any.
 constexpr int32_t CollectRewardsStep = 1, OpenPackageStep = 4;
 
+// The text is used up, or the next account to log in would be shown it too.
+void showLoginReward() {
+    constexpr int32_t LastOpeningStage = 9;
+    screens().showActivityResult(std::exchange(session().loginRewardText, {}),
+                                 g_Player.guideStage <= LastOpeningStage ? 1 : 2);
+}
+
 void openMainScene() {
     screens().release(ScreenId::Loading);
     screens().makeCurrent(ScreenId::MainMenu);
     screens().attach(ScreenId::MainMenu);
     SoundPlay::MainBackSoundPlay();
+    showLoginReward();
     engine::textures().removeUnused();
 }
 

@@ -46,6 +46,7 @@ void LayerManage::exitToLogin() {
     engine::textures().removeAll();
     engine::spriteFrames().removeAll();
     attach(ScreenId::Title);
+    closeLoginBtn();
 }
 
 void LayerManage::releaseAllLayer() {

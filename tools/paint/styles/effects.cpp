@@ -96,6 +96,13 @@ void water(Canvas& canvas, const Element& e) {
     }
 }
 
+// One beat of the wings.
+void bird(Canvas& canvas, const Element& e) {
+    const double tips = 14 - 10 * std::cos(e.phase * fullTurn);
+    canvas.fit(e.box, 40, 28).start({20, 16}).curveTo({13, tips - 4}, {2, tips}).curveTo({12, tips}, {20, 20});
+    canvas.curveTo({28, tips}, {38, tips}).curveTo({27, tips - 4}, {20, 16}).fill(e.color(ink.alpha(0.8)));
+}
+
 // A tool that strikes twice, with sparks.
 void strike(Canvas& canvas, const Element& e) {
     const double beat = std::fmod(e.phase * 2, 1);
@@ -122,6 +129,7 @@ Styles effectStyles() {
             {"slash", slash},
             {"aura", aura},
             {"water", water},
+            {"bird", bird},
             {"strike", strike, "emblem on tint"}};
 }
 

@@ -1,0 +1,38 @@
+#include "login/creation/logopic_layer.h"
+
+#include "ui/layer_manage.h"
+#include "ui/widgets/paged_layer.h"
+
+namespace bxxl {
+namespace {
+
+constexpr size_t Pages = 6;
+constexpr float PageWidth = 480;
+constexpr Point FirstDot{405, 44};
+constexpr float DotPitch = 30;
+
+}  // namespace
+
+void LogopicLayer::init() {
+    addBackdrop("Login/enter_bg.png");
+    const auto book = add<PagedLayer>(Rect{{0, 0}, ScreenSize}, PageWidth);
+    book->setPageCount(Pages);
+    book->swipeThreshold = PageWidth / 3;
+    book->onPageChanged = [this](size_t page) { onPageChanged(page); };
+    for (size_t page = 0; page < Pages; ++page) {
+        book->content().addPicture(fmt::sprintf("Logopic/%d.jpg", page), book->onPage(page, {ScreenCenter.x, 350}));
+        dots_.push_back(addPicture("Logopic/fanye_1.png", FirstDot + Point{DotPitch * static_cast<float>(page), 0}));
+    }
+    enterButton_ =
+        addButton("Logopic/logo_enter_.png", {668, FirstDot.y}, [] { screens().LogopicToSence(); }, {.scale = 0.7f});
+    onPageChanged(0);
+}
+
+void LogopicLayer::onPageChanged(size_t page) {
+    for (size_t dot = 0; dot < Pages; ++dot) {
+        dots_[dot]->setPicture(dot == page ? "Logopic/fanye_2.png" : "Logopic/fanye_1.png");
+    }
+    enterButton_->setVisible(page == Pages - 1);
+}
+
+}  // namespace bxxl
