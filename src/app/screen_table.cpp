@@ -1,10 +1,14 @@
 #include "app/screen_table.h"
 
+#include "character/compose/new_compose_layer.h"
 #include "character/exchange/exchange_layer.h"
 #include "character/gifts/give_weapon_layer.h"
 #include "character/info/player_info_layer.h"
 #include "character/info/points_popup.h"
 #include "character/package/package_layer.h"
+#include "character/skills/dai_lian_record_layer.h"
+#include "character/skills/skill_layer.h"
+#include "character/weapons/new_weapon_layer.h"
 #include "login/creation/add_school.h"
 #include "login/creation/logopic_layer.h"
 #include "login/loading/login_loading.h"
@@ -37,6 +41,10 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::Package, build<PackageLayer>},
         {ScreenId::Exchange, build<ExchangeLayer>},
         {ScreenId::GiveWeapon, build<GiveWeaponLayer>},
+        {ScreenId::Weapon, build<NewWeaponLayer>},
+        {ScreenId::Compose, build<NewComposeLayer>},
+        {ScreenId::Skill, build<SkillLayer>},
+        {ScreenId::DaiLianRecord, build<DaiLianRecordLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

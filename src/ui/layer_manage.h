@@ -17,6 +17,8 @@ struct FightResultData;
 struct ItemData;
 struct MissionData;
 struct PlayerDetailData;
+struct RoleSkillData_NET;
+struct RoleSkillRecordData_NET;
 struct ShopData;
 struct WeaponData;
 
@@ -378,6 +380,13 @@ public:
                      int32_t currency = 0);
     void popupNmgv(const WeaponData& weapon);
     void MergeWeapPopup(const std::string& text);
+    void changeSkillData(const RoleSkillData_NET& record);
+    void skillNetReceive();
+    // Returns to the current screen. The caller asks the server for the friend's skills.
+    void sceneToDaiLian(int32_t friendId, int32_t friendSchool);
+    void changeDaiLianData();
+    void changeDaiLianDatabySkillId(const RoleSkillData_NET& skill, const RoleSkillRecordData_NET& training);
+    void changeDaiLianRecordData();
 
     // ---- Friends ----
 

@@ -46,7 +46,7 @@ bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
 void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome); }
 void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::Off); }
-void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose); }
+void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose, Bars::Off); }
 void LayerManage::sceneToMapMenu() { slideIn(ScreenId::MapMenu); }
 void LayerManage::sceneToFriend() { slideIn(ScreenId::FriendList); }
 void LayerManage::sceneToBlackShop() { slideIn(ScreenId::BlackShop, Bars::Compact, "商店"); }

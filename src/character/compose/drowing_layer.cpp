@@ -1,0 +1,69 @@
+#include "character/compose/drowing_layer.h"
+
+#include "character/catalog.h"
+#include "character/compose/blueprint.h"
+#include "net/player_session.h"
+#include "ui/widgets/tab_bar.h"
+
+namespace bxxl {
+namespace {
+
+constexpr float Pitch = 150;
+constexpr Rect Cell{30, 22, 120, 124};
+constexpr float TabHeight = 56;
+
+int32_t highestQuality(ComposeMode mode) {
+    const auto& vip = session().vip;
+    switch (mode == ComposeMode::Vip && vip ? vip->vipLevel : 0) {
+        case 1: return 0;
+        case 2: return 1;
+        case 3: return 3;
+        default: return 10;
+    }
+}
+
+}  // namespace
+
+DrowingListLayer::DrowingListLayer(ComposeHost& host, Rect viewport, ComposeMode mode)
+    : MyRectLayer(viewport), host_(host), mode_(mode) {
+    setColumns(3, Pitch);
+}
+
+void DrowingListLayer::show(Kind kind) {
+    std::vector<int32_t> ids;
+    for (const auto& [id, owned] : session().items) {
+        if (owned.value3 != ItemType::Blueprint || owned.count <= 0) continue;
+        const auto blueprint = Blueprint::find(id);
+        if (!blueprint || blueprint->item.quality > highestQuality(mode_)) continue;
+        if (blueprint->isComposable() == (kind == Kind::Composable)) ids.push_back(id);
+    }
+    clear();
+    setRows(ids.size(), Pitch, [this, ids](View& cell, size_t index) { showItem(cell, ids[index]); });
+}
+
+void DrowingListLayer::showItem(View& cell, int32_t blueprintId) {
+    const auto item = findItem(blueprintId);
+    if (!item) return;
+    cell.addTapArea({Cell.x, 0, Cell.width, Cell.top()}, [this, blueprintId] { host_.showMergeInfo(blueprintId); });
+    cell.addPanel(blueprintFrame(item->quality), Cell);
+    cell.addPicture(item->iconPath, Cell.center());
+    cell.addLabel(fmt::sprintf("%s x%d", item->name, item->count), {Cell.center().x, 11},
+                  {.size = 16, .color = Parchment, .maxWidth = Pitch - 6});
+}
+
+DrowingLayer::DrowingLayer(ComposeHost& host, Rect area, ComposeMode mode) : host_(host), area_(area), mode_(mode) {}
+
+void DrowingLayer::init() {
+    using Kind = DrowingListLayer::Kind;
+    if (mode_ == ComposeMode::Vip) return add<DrowingListLayer>(host_, area_, mode_)->show(Kind::NotComposable);
+
+    addPicture("Merge/merge_bg.png", ScreenCenter);
+    const Rect listArea{area_.x, area_.y, area_.width, area_.height - TabHeight};
+    const auto list = add<DrowingListLayer>(host_, listArea, mode_);
+    const auto tabs = add<TabBar>([list](size_t tab) { list->show(static_cast<Kind>(tab)); });
+    tabs->addTab(Pictures::standard(), {area_.x + 90, area_.top() - 20}, {.caption = "可合成"});
+    tabs->addTab(Pictures::standard(), {area_.x + 240, area_.top() - 20}, {.caption = "不可合成"});
+    tabs->select(0);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,37 @@
+#include "character/skills/skill_card.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Point StatusPlace{350, 34};
+
+}  // namespace
+
+SkillCard::SkillCard(SkillItemData skill, Callback onTrain) : skill_(std::move(skill)), onTrain_(std::move(onTrain)) {}
+
+void SkillCard::addFrame() {
+    addPicture("Skill/skill_bg1.png", {0, 0}, {.anchor = Anchor::BottomLeft});
+    addLabel(skill_.name, {120, 203}, {.size = 24, .color = Colors::Black, .maxWidth = 200});
+    cost_ = addLabel({}, {292, 203}, {.size = 18, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 136});
+    status_ = addLabel({}, StatusPlace, {.maxWidth = 130});
+}
+
+void SkillCard::showButton(const Pictures& pictures) {
+    status_->setText({});
+    if (!button_) button_ = addButton(pictures, StatusPlace, onTrain_);
+}
+
+void SkillCard::showStatus(std::string text) {
+    status_->setText(std::move(text));
+    if (button_) std::exchange(button_, nullptr)->removeFromParent();
+}
+
+std::string SkillCard::levelLock() const {
+    return fmt::sprintf("等级%d解锁", skill_.unlockLevel);
+}
+
+std::string SkillCard::silverCost(int64_t amount) {
+    return fmt::sprintf("%s:-%lld", "银两", amount);
+}
+
+}  // namespace bxxl

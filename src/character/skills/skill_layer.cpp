@@ -1,0 +1,54 @@
+#include "character/skills/skill_layer.h"
+
+#include "character/player_attribute.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+
+void SkillLayer::init() {
+    addPicture("Common/shop_bg_2.png", {0, 0}, {.anchor = Anchor::BottomLeft});
+    addPicture("Skill/skill_bg0.png", {ScreenCenter.x, 27}, {.anchor = Anchor::Bottom});
+    bottomLine_ = addLabel({}, {ScreenCenter.x, 48}, {.size = 18, .color = Colors::Yellow});
+    list_ = add<SkillDataLayer>();
+}
+
+void SkillLayer::onEnter() {
+    changeBtmState();
+    list_->updateStatuses();  // the guide looks for a study button, and the list has yet to enter
+    UpdataGuide();
+}
+
+void SkillLayer::onPlayerChanged() {
+    changeBtmState();
+    list_->updateStatuses();
+}
+
+void SkillLayer::changeBtmState() {
+    bottomLine_->setText(fmt::sprintf("%s:+%.0f%% %s:%.0f%% %s:%.0f%% %s:%.0f%% %s:%.0f%%", "攻/防", g_Player.gongFuAdd,
+                                      "忽视进攻", g_Player.ignoreAttack, "忽视防守", g_Player.ignoreDefend, "闪避",
+                                      g_Player.dodge, "强攻", g_Player.storm));
+}
+
+void SkillLayer::UpdataGuide() {
+    screens().removeShieldinglayer();
+    switch (g_Player.guideStep) {
+        case 19:
+        case 21: return screens().addShieldinglayer({});
+        case 20:
+        case 104:
+            if (const Rect button = list_->showFirstStudyButton(); !button.empty()) screens().addShieldinglayer(button);
+            return;
+        case 22:
+        case 105: return screens().addShieldinglayer(CloseButtonHole);
+        default: return;
+    }
+}
+
+void SkillLayer::menuReturnCallback() {
+    if (g_Player.guideStep == 105) ++g_Player.guideStep;
+    if (list_->isBusy()) return;
+    if (screens().previousScreen() == ScreenId::Home) return screens().skillToScene();
+    screens().SwitchLayerWithId(ScreenId::Skill, ScreenId::MainMenu, true);
+}
+
+}  // namespace bxxl

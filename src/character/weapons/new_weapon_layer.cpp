@@ -1,0 +1,168 @@
+#include "character/weapons/new_weapon_layer.h"
+
+#include "character/catalog.h"
+#include "character/player_attribute.h"
+#include "character/weapons/new_goods_show_data.h"
+#include "character/weapons/new_goods_up_data.h"
+#include "character/weapons/weapon_shop_box_layer.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/tab_bar.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect CardColumn{114, 61, NewGoodsData::Pitch, 4 * NewGoodsData::Pitch};
+constexpr Rect FirstCard{{CardColumn.x, CardColumn.top() - NewGoodsData::Pitch}, NewGoodsShowData::CardSize};
+
+// Here it is fighting power that unlocks a weapon.
+std::optional<WeaponData> creatNewGoodsShowData(const std::string& code) {
+    auto weapon = findWeapon(code);
+    if (weapon) weapon->usable = g_Player.sword >= weapon->unlockThreshold;
+    return weapon;
+}
+
+// In the order of their codes.
+std::vector<WeaponData> weaponsWhere(const std::function<bool(const WeaponData&)>& wanted) {
+    std::vector<WeaponData> weapons;
+    for (const auto& [code, row] : session().weaponTable) {
+        if (auto weapon = creatNewGoodsShowData(code); wanted(*weapon)) weapons.push_back(std::move(*weapon));
+    }
+    return weapons;
+}
+
+void showTotal(Label& label, int32_t total) {
+    std::string text = std::to_string(total);
+    if (text == label.text()) return;
+    label.setText(std::move(text));
+    label.stopAllActions();
+    label.setScale(2);
+    label.runAction(act::scaleTo(0.1f, 1));
+}
+
+}  // namespace
+
+void NewWeaponLayer::init() {
+    addPicture("Common/shop_bg_2.png", {0, 0}, {.anchor = Anchor::BottomLeft});
+    addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
+    addForgeBackground(*this);
+    tabBar_ = add<TabBar>([this](size_t tab) { setSelectLayer(tab); });
+    for (size_t index = 0; const char* caption : {"攻\n击", "防\n御", "神\n兽"}) addTab(caption, index++);
+    if (mode_ == Mode::CityShop) box_ = addAt<WeaponShopBoxLayer>({248, 460});
+    attack_ = addTotal("总攻击", 195);
+    defence_ = addTotal("总防御", 380);
+}
+
+void NewWeaponLayer::addTab(const char* caption, size_t index) {
+    tabBar_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, {9, 439 - 104.0 * index},
+                    {.caption = caption, .anchor = Anchor::BottomLeft});
+    const auto soldOut = mode_ == Mode::Own ? NewGoodsData::SoldOut::Leaves : NewGoodsData::SoldOut::Stays;
+    tabs_[index].list = add<NewGoodsData>(CardColumn, soldOut, [this, index](const WeaponData& weapon) {
+        tabs_[index].selectedCode = weapon.code;
+        updateNewGoodsUp();
+    });
+}
+
+std::shared_ptr<Label> NewWeaponLayer::addTotal(const char* caption, float x) {
+    addLabel(caption, {x - 8, 49}, {.size = 18, .color = Parchment, .anchor = Anchor::Right});
+    return addLabel({}, {x, 49}, {.anchor = Anchor::Left});
+}
+
+void NewWeaponLayer::onEnter() {
+    mode_ == Mode::Own ? updateOwnData() : initNpcData();
+    tabBar_->mark(0);
+    setSelectLayer(0);
+    attack_->setText({});
+    defence_->setText({});
+    changeAttackDefend();
+    UpdataGuide();
+}
+
+void NewWeaponLayer::updateOwnData() {
+    setData(weaponsWhere([](const WeaponData& weapon) { return weapon.owned != 0; }));
+}
+
+void NewWeaponLayer::initNpcData() {
+    auto weapons = weaponsWhere([](const WeaponData& weapon) { return weapon.place == g_Player.currentMap; });
+    std::ranges::stable_sort(weapons, WeaponOrder);
+    setData(weapons);
+    box_->updataData(g_Player.currentMap);
+}
+
+void NewWeaponLayer::setData(const std::vector<WeaponData>& weapons) {
+    for (int32_t type = WeaponType::Attack; const Tab& tab : tabs_) {
+        std::vector<WeaponData> cards;
+        std::ranges::copy_if(weapons, std::back_inserter(cards), [=](const auto& card) { return card.type == type; });
+        tab.list->setData(std::move(cards));
+        ++type;
+    }
+}
+
+void NewWeaponLayer::changeData(const RoleWeaponData_NET& record) {
+    const auto weapon = creatNewGoodsShowData(record.weaponCode);
+    if (!isRunning() || !weapon || weapon->type < WeaponType::Attack || weapon->type > WeaponType::Beast) return;
+    const auto tab = static_cast<size_t>(weapon->type - WeaponType::Attack);
+    NewGoodsData& list = *tabs_[tab].list;
+    if (list.card(weapon->code)) {
+        list.changeDate(*weapon);
+    } else if (weapon->owned != 0 && mode_ == Mode::Own) {
+        list.addData(*weapon);
+    }
+    if (tab == tabBar_->selected()) updateNewGoodsUp();
+}
+
+void NewWeaponLayer::onPlayerChanged() {
+    if (!isRunning()) return;
+    changeAttackDefend();
+    if (box_) box_->changeDate();
+}
+
+void NewWeaponLayer::changeAttackDefend() {
+    showTotal(*attack_, g_Player.attack);
+    showTotal(*defence_, g_Player.defend);
+}
+
+void NewWeaponLayer::setSelectLayer(size_t tab) {
+    for (size_t index = 0; index < tabs_.size(); ++index) tabs_[index].list->setVisible(index == tab);
+    updateNewGoodsUp();
+}
+
+// The old panel always goes: its button would forge another weapon than the selected one.
+void NewWeaponLayer::updateNewGoodsUp() {
+    if (forge_) std::exchange(forge_, nullptr)->removeFromParent();
+    auto& [list, selectedCode] = tabs_[tabBar_->selected()];
+    if (list->cards().empty()) return;
+    if (!list->card(selectedCode)) selectedCode = list->cards().front().code;
+    list->mark(selectedCode);
+
+    const WeaponData& weapon = *list->card(selectedCode);
+    const auto upgrade = findWeaponUp(weapon.listIndex + 1, forgingLevel(weapon.code));
+    if (upgrade && session().weapons.contains(weapon.code)) forge_ = add<NewGoodsUpData>(weapon, *upgrade);
+}
+
+void NewWeaponLayer::animationStart() {
+    if (!isRunning()) return;
+    updateNewGoodsUp();
+    if (forge_) forge_->animationStart();
+}
+
+void NewWeaponLayer::UpdataGuide() {
+    screens().removeShieldinglayer();
+    switch (g_Player.guideStep) {
+        case 37:
+        case 39: return screens().addShieldinglayer({});
+        case 38:
+            // Without the button a mask would hold the player for good.
+            if (forge_ && !forge_->buttonBounds().empty()) screens().addShieldinglayer(forge_->buttonBounds());
+            return;
+        case 100: return screens().addShieldinglayer(FirstCard);
+        case 101: return screens().addShieldinglayer(CloseButtonHole);
+        default: return;
+    }
+}
+
+void NewWeaponLayer::menuReturnCallback() {
+    if (mode_ == Mode::Own) screens().weaponToScene();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+#include "character/weapons/new_goods_data.h"
+#include "ui/screen.h"
+
+namespace bxxl {
+
+class NewGoodsUpData;
+class TabBar;
+class WeaponShopBoxLayer;
+
+// The weapon screen: a tab for each type of weapon, its column of cards, and the forge for the selected card.
+class NewWeaponLayer : public Screen {
+public:
+    // The player's own weapons, or those that the current city sells.
+    enum class Mode { Own, CityShop };
+
+    explicit NewWeaponLayer(Mode mode = Mode::Own) : mode_(mode) {}
+
+    void init() override;
+    void UpdataGuide() override;
+    void onPlayerChanged() override;
+    void onWeaponChanged(const RoleWeaponData_NET& record) override { changeData(record); }
+    // Shows the result of a forging.
+    void animationStart();
+    void menuReturnCallback();
+
+protected:
+    void onEnter() override;
+
+private:
+    // A type of weapon.
+    struct Tab {
+        std::shared_ptr<NewGoodsData> list;
+        std::string selectedCode;
+    };
+
+    void addTab(const char* caption, size_t index);
+    std::shared_ptr<Label> addTotal(const char* caption, float x);
+    void updateOwnData();
+    void initNpcData();
+    void setData(const std::vector<WeaponData>& weapons);
+    void changeData(const RoleWeaponData_NET& record);
+    void changeAttackDefend();
+    void setSelectLayer(size_t tab);
+    void updateNewGoodsUp();
+
+    Mode mode_;
+    std::array<Tab, 3> tabs_;
+    std::shared_ptr<TabBar> tabBar_;
+    std::shared_ptr<NewGoodsUpData> forge_;
+    std::shared_ptr<WeaponShopBoxLayer> box_;
+    std::shared_ptr<Label> attack_;
+    std::shared_ptr<Label> defence_;
+};
+
+}  // namespace bxxl
