@@ -73,12 +73,14 @@ std::vector<Answer> gameAnswers() {
         ANSWER(pt_ROLE_CriminalGet_RESP),
         ANSWER(pt_ROLE_CriminalAdd_RESP),
         ANSWER(pt_ROLE_CriminalKill_RESP),
+        ANSWER(pt_ROLE_EnterMap_RESP),
         ANSWER(pt_CarbonTeam_GetNpcList_RESP),
         ANSWER(pt_ROLE_GetMission_RESP),
         ANSWER(pt_ROLE_BonusGetMission_RESP),
         ANSWER(pt_DATA_GetDayMission_RESP),
 
         // Character
+        ANSWER(pt_ROLE_ReNew_RESP),
         ANSWER(pt_DATA_GetExchangeRules_RESP),
         ANSWER(pt_ROLE_GetRoleTitle_RESP),
         ANSWER(pt_ROLE_GetItem_RESP),

@@ -8,6 +8,7 @@
 #include "character/package/package_layer.h"
 #include "character/skills/dai_lian_record_layer.h"
 #include "character/skills/skill_layer.h"
+#include "character/status/state_merge_layer.h"
 #include "character/weapons/new_weapon_layer.h"
 #include "login/creation/add_school.h"
 #include "login/creation/logopic_layer.h"
@@ -17,6 +18,9 @@
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
 #include "world/bounty/hit_layer.h"
+#include "world/maps/home_layer.h"
+#include "world/maps/map_menu_layer.h"
+#include "world/menu/main_menu_layer.h"
 
 namespace bxxl {
 namespace {
@@ -45,6 +49,10 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::Compose, build<NewComposeLayer>},
         {ScreenId::Skill, build<SkillLayer>},
         {ScreenId::DaiLianRecord, build<DaiLianRecordLayer>},
+        {ScreenId::StatusBars, build<StateMergeLayer>},
+        {ScreenId::MainMenu, build<MainMenuLayer>},
+        {ScreenId::MapMenu, build<MapMenuLayer>},
+        {ScreenId::Home, build<HomeLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

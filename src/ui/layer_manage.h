@@ -334,6 +334,20 @@ public:
     void showActivityResult(const std::string& text, int flag = 0);
 
     // ---- Main menu and maps ----
+    // Builds a map in place of the one that is held; addMapLayer() puts it under the main menu bar.
+    void initMapLayer(int map);
+    void addMapLayer(int map);
+    void changeMapLayer(int map);
+    void UpdataMapMenuButton();
+    void setUnionMsgToMainMenu(const std::string& text, int type);
+    // Whether the big-event button has something new to blink for.
+    void setBigEventNews(bool news);
+    // Shows or hides the reward button by the session's reward list.
+    void updateRewardButton();
+    void showDuChangMenu();
+    void popupGodLayer();
+    // The roulette opens from the answer.
+    void getRouletteList();
 
     // ---- Missions ----
     // Does nothing for an id that the table of hidden missions lacks.

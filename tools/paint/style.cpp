@@ -10,7 +10,7 @@ const Style& styleOf(const Element& element) {
     static const Styles styles = [] {
         Styles all;
         for (const Styles& group : {panelStyles(), controlStyles(), textStyles(), iconStyles(), figureStyles(),
-                                    sceneryStyles(), buildingStyles(), effectStyles()}) {
+                                    sceneryStyles(), groundsStyles(), buildingStyles(), effectStyles()}) {
             all.insert(all.end(), group.begin(), group.end());
         }
         return all;
@@ -19,7 +19,7 @@ const Style& styleOf(const Element& element) {
 }
 
 void checkStyle(const Element& element) {
-    checkOptions(element, fmt::format("{} color alpha rotate flip inset seed pressed disabled frames names",
+    checkOptions(element, fmt::format("{} color alpha rotate flip inset seed pressed disabled frames names pan",
                                       styleOf(element).options));
 }
 

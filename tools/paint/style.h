@@ -25,6 +25,7 @@ Styles textStyles();
 Styles iconStyles();
 Styles figureStyles();
 Styles sceneryStyles();
+Styles groundsStyles();
 Styles buildingStyles();
 Styles effectStyles();
 

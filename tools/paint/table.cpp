@@ -126,10 +126,14 @@ Asset parseAsset(const std::vector<Words>& groups, const Form& form, const std::
         asset.elements.push_back(
             parseElement(words.subspan(2), parsePlace(words[0].text, parseSize(words[1].text), asset.height)));
     }
+    const Element& first = asset.elements.front();
+    const uint64_t seed = hashOf(first.has("pan") ? first.word("seed") : familyPath);
+    const double pan = first.number("pan", 0);
     uint64_t position = 0;
     for (Element& element : asset.elements) {
         if (asset.format != Format::Sound) checkStyle(element);
-        element.seed = element.has("seed") ? hashOf(element.word("seed")) : hashOf(familyPath) + position++;
+        element.seed = element.has("seed") ? hashOf(element.word("seed")) : seed + position++;
+        element.box.x -= pan;
         element.state = element.has("disabled")  ? State::Disabled
                         : element.has("pressed") ? State::Pressed
                                                  : form.state;
@@ -151,9 +155,11 @@ void readRow(std::string_view row, const std::string& origin, std::vector<Asset>
 }
 
 void readTable(const std::filesystem::path& table, std::vector<Asset>& assets) {
-    int line = 0;
-    for (const std::string& row : split(readFile(table), "\n")) {
-        const std::string origin = fmt::format("{}:{}", table.string(), ++line);
+    const std::vector<std::string> lines = split(readFile(table), "\n");
+    for (size_t line = 0; line < lines.size();) {
+        std::string row = lines[line++];
+        const std::string origin = fmt::format("{}:{}", table.string(), line);
+        while (line < lines.size() && lines[line].starts_with('|')) row += ' ' + lines[line++];
         const size_t first = row.find_first_not_of(" \t\r");
         if (first == row.npos || row[first] == '#') continue;
         try {

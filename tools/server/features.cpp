@@ -22,6 +22,7 @@ void addFeatures(Server& server) {
     addHelper(server);
     addInfo(server);
     addLogin(server);
+    addMaps(server);
     addMissions(server);
     addPackage(server);
     addPayment(server);

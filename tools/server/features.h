@@ -19,6 +19,7 @@ void addGateway(Server& server);
 void addHelper(Server& server);
 void addInfo(Server& server);
 void addLogin(Server& server);
+void addMaps(Server& server);
 void addMissions(Server& server);
 void addPackage(Server& server);
 void addPayment(Server& server);

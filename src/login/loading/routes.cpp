@@ -59,7 +59,8 @@ void LayerManage::initLayer0() {
     obtain(ScreenId::StatusBars);
     engine::log("pMainMenu->init();");
     obtain(ScreenId::MainMenu);
-    mapSceneId = g_Player.currentMap;
+    initMapLayer(g_Player.currentMap);
+    addMapLayer(mapSceneId);
 }
 
 // clang-format off

@@ -53,6 +53,15 @@ void LayerManage::popupPoints() {
     if (!popupAt(Slot::Points)) openFromTable(Slot::Points);
 }
 
+void LayerManage::showDuChangMenu() {
+    closeSlot(Slot::DuChangMenu);
+    openFromTable(Slot::DuChangMenu);
+}
+
+void LayerManage::popupGodLayer() {
+    if (!popupAt(Slot::God)) openFromTable(Slot::God);
+}
+
 // clang-format off
 void LayerManage::closePrompt() { closeSlot(Slot::Prompt); }
 void LayerManage::closePointDesc() { closeSlot(Slot::Description); }

@@ -196,6 +196,53 @@ void stage(Canvas& canvas, Color tiles) {
     terrace(canvas, centred(130, 176, 17));
 }
 
+void board(Canvas& canvas, Color tiles) {
+    pillars(canvas, centred(64, 104, 84), 1);
+    inked(canvas.rect(centred(72, 100, 56)), wood.darker(0.15), 1);
+    for (const double x : {56.0, 87.0, 118.0}) {
+        inked(canvas.rect({x, 80, 26, 40}), paper, 0.7);
+        canvas.circle({x + 13, 92}, 5.5).fill(ink.alpha(0.8));
+        canvas.rect({x + 5, 98, 16, 6}, 3).fill(ink.alpha(0.8));
+        canvas.line({x + 5, 112}, {x + 21, 112}).stroke(red, 3);
+    }
+    crest(canvas, centred(36, 152, 34), 0.62, tiles);
+    lanterns(canvas, 84, 66);
+}
+
+void bath(Canvas& canvas, Color tiles) {
+    storey(canvas, centred(66, 108, 44), 3);
+    crest(canvas, centred(30, 152, 41), 0.56, tiles);
+    const Box pool = centred(108, 176, 42);
+    const Color water = rgb(0x7cc4c8);
+    canvas.ellipse(pool).stroke(stone.darker(0.4), 8).stroke(stone.lighter(0.2), 5);
+    canvas.fill(Paint::vertical(pool, {water.darker(0.2), water.lighter(0.35)}));
+    canvas.path(
+        "M48 130Q38 118 48 108Q58 98 50 88M100 132Q90 120 100 110Q108 102 102 94M152 130Q142 118 152 108Q162 98 154 "
+        "88");
+    canvas.stroke(white.alpha(0.3), 8).stroke(white.alpha(0.7), 2.5);
+    lanterns(canvas, 80, 64);
+}
+
+void yard(Canvas& canvas, Color tiles) {
+    storey(canvas, centred(68, 140, 42), 5);
+    crest(canvas, centred(30, 184, 43), 0.64, tiles);
+    for (const double x : {30.0, 72.0, 128.0, 170.0}) paintEmblem(canvas, "dummy", Box::around({x, 122}, 56, 56));
+}
+
+void booth(Canvas& canvas, Color tiles) {
+    terrace(canvas, centred(140, 132, 9));
+    pillars(canvas, centred(62, 100, 78), 1);
+    const Point hub{middle, 104};
+    constexpr int sectors = 8;
+    for (int i = 0; i < sectors; ++i) {
+        canvas.sector(hub, 32, fullTurn * i / sectors, fullTurn * (i + 1) / sectors).fill(i % 2 ? red : cream);
+    }
+    goldEdge(canvas.circle(hub, 32), 3);
+    inked(canvas.circle(hub, 6), gold, 0.8);
+    crest(canvas, centred(28, 152, 39), 0.4, tiles);
+    lanterns(canvas, 80, 64);
+}
+
 void town(Canvas& canvas, Color tiles) {
     const auto place = [&](void (*draw)(Canvas&, Color), Box box) {
         const Canvas::Scope scope(canvas);
@@ -213,8 +260,10 @@ struct Kind {
     void (*draw)(Canvas&, Color tiles);
 };
 
-constexpr Kind kinds[] = {{"hall", hall}, {"house", house}, {"shop", shop}, {"pagoda", pagoda}, {"pavilion", pavilion},
-                          {"gate", gate}, {"arch", arch},   {"cave", cave}, {"stage", stage},   {"town", town}};
+constexpr Kind kinds[] = {{"hall", hall},         {"house", house}, {"shop", shop},   {"pagoda", pagoda},
+                          {"pavilion", pavilion}, {"gate", gate},   {"arch", arch},   {"cave", cave},
+                          {"stage", stage},       {"town", town},   {"board", board}, {"bath", bath},
+                          {"yard", yard},         {"booth", booth}};
 
 void building(Canvas& canvas, const Element& e) {
     const double board = e.caption.empty() ? 0 : std::clamp(e.box.h * 0.2, 24.0, 34.0);

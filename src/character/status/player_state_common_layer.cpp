@@ -1,0 +1,35 @@
+#include "character/status/player_state_common_layer.h"
+
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+using enum StatusBars::Value;
+
+constexpr float ValuesY = 567;
+constexpr std::pair<StatusBars::Value, float> Columns[] = {
+    {Silver, 90}, {Gold, 240}, {Blood, 430}, {Energy, 585}, {Qi, 775}};
+constexpr Point BonusPosition{720, ValuesY};
+
+}  // namespace
+
+PlayerStateCommonLayer::PlayerStateCommonLayer() : StateBar(BonusPosition) {}
+
+void PlayerStateCommonLayer::init() {
+    addPicture("Common/shop_bg_1.png", {0, ScreenSize.height}, {.anchor = Anchor::TopLeft});
+    addPicture("Common/player_state.png", {48, ValuesY}, {.anchor = Anchor::Left});
+    title_ = addLabel("商店", {ScreenCenter.x, 611}, {.size = 32, .maxWidth = 300, .outlined = true});
+    for (const auto& [value, x] : Columns) addValue(value, {x, ValuesY}, {.anchor = Anchor::Left, .maxWidth = 112});
+    addButton(Pictures::close(), {927, 607}, [this] { menuReturnCallback(); });
+}
+
+void PlayerStateCommonLayer::setTitle(const std::string& title) {
+    LayerManage::changeLabel(*title_, title);
+}
+
+void PlayerStateCommonLayer::menuReturnCallback() const {
+    if (returnEnabled_) screens().SwitchLayerGoBack();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,100 @@
+#include "world/maps/map_layer.h"
+
+#include "character/player_attribute.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int PlateDepth = 1;
+constexpr int NameDepth = 2;
+constexpr int HighlightDepth = 3;
+constexpr float PlateAboveFoot = 10;
+constexpr float LowestPlate = 112;  // on the screen, clear of the bar's buttons
+
+}  // namespace
+
+MapLayer::MapLayer(const Handling& handling) : handling_(handling) {
+    enableTouch(handling.priority);
+}
+
+void MapLayer::addGround(const std::string& path, float bottom) {
+    const Size size = addPicture(path, {extent_.right(), bottom}, {.anchor = Anchor::BottomLeft})->size();
+    extent_ = {0, bottom, extent_.width + size.width, size.height};
+}
+
+void MapLayer::addBuilding(Building building, float nameSize) {
+    const float lowest = std::max(LowestPlate, handling_.lowestTouch + PlateAboveFoot) - position().y;
+    const Point center{building.area.center().x, std::max(building.area.y + PlateAboveFoot, lowest)};
+    const auto name = addLabel(building.name, center, {.size = nameSize, .outlined = true, .z = NameDepth});
+    const Size plate{name->size().width + nameSize * 1.3, nameSize * 1.5};
+    addPicture("MapBg/mapname_bg.png", center, {.stretch = plate, .z = PlateDepth});
+    buildings_.push_back(std::move(building));
+}
+
+void MapLayer::addHiddenMission(Rect area, int missionId) {
+    hiddenMissions_.push_back({area, missionId});
+}
+
+void MapLayer::moveTo(Point position) {
+    setPosition({std::min(std::max(position.x, ScreenSize.width - extent_.right()), -extent_.x),
+                 std::min(std::max(position.y, ScreenSize.height - extent_.top()), -extent_.y)});
+}
+
+void MapLayer::pointAt(Rect area) const {
+    screens().addShieldinglayer({area.origin() + position(), area.size()});
+}
+
+void MapLayer::onExit() {
+    removeHighlight();
+}
+
+void MapLayer::removeHighlight() {
+    if (highlight_) std::exchange(highlight_, nullptr)->removeFromParent();
+}
+
+bool MapLayer::canDrag() const {
+    return g_Player.guideStep > handling_.fixedUntilStep;
+}
+
+bool MapLayer::onTouchBegan(const Touch& touch) {
+    moved_ = false;
+    return touch.location.y >= handling_.lowestTouch;
+}
+
+void MapLayer::onTouchMoved(const Touch& touch) {
+    if (!canDrag()) return;
+    moveTo(position() + touch.delta());
+    const Point travel = touch.location - touch.start;
+    moved_ |= std::abs(travel.y) > Touch::DragThreshold ||
+              (std::abs(travel.x) > Touch::DragThreshold && !handling_.sidewaysDragTaps);
+}
+
+void MapLayer::onTouchEnded(const Touch& touch) {
+    if (!moved_) tap(toLocal(touch.location));
+}
+
+void MapLayer::tap(Point point) {
+    for (const Building& building : buildings_) {
+        if (building.area.contains(point)) return enterBuilding(building);
+    }
+    for (const HiddenMission& spot : hiddenMissions_) {
+        if (spot.area.contains(point)) return screens().openDailyMission(spot.missionId);
+    }
+}
+
+void MapLayer::enterBuilding(const Building& building) {
+    if (g_Player.level < building.unlockLevel) {
+        return screens().popupPrompt(fmt::sprintf("等级%d可解锁", building.unlockLevel));
+    }
+    // A mask that pointed here has done its work, and would lock up a screen that has no guide of its own.
+    const auto open = [open = building.open] {
+        screens().removeShieldinglayer();
+        open();
+    };
+    removeHighlight();
+    highlight_ = addPicture("MapBg/" + building.highlight, building.highlightCenter, {.z = HighlightDepth});
+    highlight_->runAction(act::sequence({act::fadeOut(building.fadeSeconds), act::call(open)}));
+}
+
+}  // namespace bxxl

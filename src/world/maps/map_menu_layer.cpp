@@ -1,0 +1,141 @@
+#include "world/maps/map_menu_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "world/maps/towns.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int FirstMap = PlayerAttribute::FirstMap;
+constexpr int LastMap = PlayerAttribute::LastMap;
+constexpr Point Nodes[LastMap] = {{260, 160}, {410, 270}, {150, 300}, {270, 440},
+                                  {820, 280}, {790, 455}, {610, 340}, {510, 480}};
+constexpr Point NameOffset{0, -50};
+constexpr Point SideButtonOffset{74, 0};
+constexpr uint8_t LockedOpacity = 90;
+constexpr int32_t Beaten = 1;
+constexpr int32_t TaxWaiting = 1;
+
+// The map on which the unbroken run of beaten gates, from the first one on, ends.
+int32_t mapOfLastBeatenGate() {
+    int32_t map = FirstMap;
+    int32_t gate = 0;
+    for (const RecruitRoleData& record : session().gateRecords) {
+        if (record.value4 != Beaten || record.value2 != ++gate) break;
+        map = record.value3;
+    }
+    return map;
+}
+
+bool isTaxWaiting(int map) {
+    return std::ranges::any_of(session().gateRecords, [=](const RecruitRoleData& record) {
+        return record.value3 == map && record.value4 == Beaten && record.value5 == TaxWaiting;
+    });
+}
+
+void menuCopyFightCallBack() {
+    if (g_Player.mapProgress <= FirstMap) return screens().popupPrompt("等级不到5级，不能打副本");
+    screens().setTitle("副本");
+    screens().mapMenuToCopyFight();
+}
+
+void menuBossFightCallBack() {
+    screens().setTitle("组队");
+    screens().mapMenuToBossFightList();
+}
+
+void menuHeroListCallBack() {
+    screens().setTitle("排行榜");
+    screens().sceneToHeroList();
+}
+
+void menuRecruitCopyFightCallBack(int /*map*/) {
+    screens().setTitle("闯关");
+    screens().replace(ScreenId::MapMenu, ScreenId::RecruitCopyFight);
+}
+
+void menugetMoneyCallBack(int map) {
+    send(pt_ROLE_GainCarbonGateByMlv_REQ{.roleId = g_Player.roleId, .mapLevel = map});
+    screens().showLoading();
+}
+
+}  // namespace
+
+MapMenuLayer::~MapMenuLayer() {
+    LayerManage::LayerremoveTexture(ScreenId::MapMenu);
+}
+
+void MapMenuLayer::init() {
+    addBackdrop("MapBg/map.jpg");
+    for (int map = FirstMap; map <= LastMap; ++map) addPlace(map, Nodes[map - FirstMap]);
+    addButton({"MapBg/yxp1.png", "MapBg/yxp2.png"}, {70, 485}, menuHeroListCallBack);
+    addButton("MapBg/guanka.png", {780, 130}, menuBossFightCallBack);
+    addButton("MapBg/copyfight.png", {885, 130}, menuCopyFightCallBack);
+    LayerManage::backBtn(*this, [] { screens().mapMenuToScene(); });
+}
+
+void MapMenuLayer::addPlace(int map, Point center) {
+    const Point namePosition = center + NameOffset;
+    const Town* town = findTown(map);
+    const Place& place = places_.emplace_back(
+        addButton(fmt::format("MapBg/map_{}.png", map), center, [=, this] { menuSelectCallBack(map); }),
+        addGroup(namePosition),
+        addButton({"MapBg/guanka2.png", "MapBg/guanka3.png"}, namePosition - SideButtonOffset,
+                  [=] { menuRecruitCopyFightCallBack(map); }, {.z = 1}),
+        addButton("MapBg/yin1.png", namePosition + SideButtonOffset, [=] { menugetMoneyCallBack(map); }, {.z = 1}));
+    place.name->addPicture("MapBg/mapname_bg.png", {}, {.stretch = {88, 30}});
+    place.name->addLabel(town ? town->name : "渔村", {}, {.size = 18});
+    place.gate->setVisible(false);
+    place.tax->setVisible(false);
+}
+
+void MapMenuLayer::onEnter() {
+    screens().setTitle("世界地图");
+    screens().showStatusBars();
+    updataData();
+    schedule("updateTime", 1, [this] { updateTime(); });
+    send(pt_ROLE_GetCarbonGate_REQ{.roleId = g_Player.roleId});
+}
+
+void MapMenuLayer::updataData() {
+    for (int map = FirstMap; map <= LastMap; ++map) {
+        const Place& place = places_[map - FirstMap];
+        const bool reached = map <= g_Player.mapProgress;
+        highlight(map, reached && map == g_Player.currentMap);
+        place.node->setOpacity(reached ? 255 : LockedOpacity);
+        place.name->setOpacity(place.node->opacity());
+    }
+}
+
+void MapMenuLayer::highlight(int map, bool on) {
+    const std::string plain = fmt::format("MapBg/map_{}.png", map);
+    const std::string lit = map <= g_Player.mapProgress ? fmt::format("MapBg/map_{}h.png", map) : plain;
+    places_.at(map - FirstMap).node->setPictures(Pictures{on ? lit : plain, lit});
+}
+
+void MapMenuLayer::updateTime() {
+    if (g_Player.mapProgress == g_Player.currentMap) return;
+    blinkPhase_ = !blinkPhase_;
+    highlight(g_Player.mapProgress, blinkPhase_);
+}
+
+void MapMenuLayer::menuSelectCallBack(int map) {
+    if (map > g_Player.mapProgress) return;
+    screens().changeMapLayer(map);
+    updataData();
+    // Before the town is entered: the answer to a report of its guide must already name the new map.
+    send(pt_ROLE_EnterMap_REQ{.roleId = g_Player.roleId, .mapId = map});
+    screens().mapMenuToScene();
+}
+
+void MapMenuLayer::updataDataButton() {
+    const int32_t beatenUpTo = mapOfLastBeatenGate();
+    for (int map = FirstMap; map <= LastMap; ++map) {
+        places_[map - FirstMap].tax->setVisible(isTaxWaiting(map));
+        places_[map - FirstMap].gate->setVisible(map - 1 == beatenUpTo);
+    }
+}
+
+}  // namespace bxxl

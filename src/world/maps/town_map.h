@@ -1,0 +1,22 @@
+#pragma once
+
+#include "world/maps/towns.h"
+
+namespace bxxl {
+
+// One of the maps 2 to 8. Its first-visit guide moves on each time the town is entered.
+class TownMap : public MapLayer {
+public:
+    explicit TownMap(const Town& town);
+
+    void init() override;
+    void UpdataGuide() override;
+
+protected:
+    void onEnter() override;
+
+private:
+    const Town& town_;
+};
+
+}  // namespace bxxl

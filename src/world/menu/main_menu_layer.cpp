@@ -1,0 +1,207 @@
+#include "world/menu/main_menu_layer.h"
+
+#include "character/player_attribute.h"
+#include "engine/message_box.h"
+#include "engine/utf8.h"
+#include "net/player_session.h"
+#include "platform/channels.h"
+#include "ui/layer_manage.h"
+#include "world/menu/menu_calls.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int BarDepth = 1;
+constexpr int BadgeDepth = 2;
+constexpr float PollSeconds = 0.5f;
+constexpr int TasksTab = 0;
+constexpr int ActivitiesTab = 2;
+constexpr int32_t RewardWaiting = 1;
+constexpr int32_t PackageHintStage = 9;
+constexpr int FirstHalfOfUnionNews = 16;
+constexpr size_t LongestUnionMessage = 255;  // bytes
+
+// The guide of the sixth town points at a building beside the union-war button.
+constexpr int32_t FirstStepWithoutUnionWar = 617;
+constexpr int32_t LastStepWithoutUnionWar = 620;
+
+enum class WhileFolding { Waits, Works };
+
+}  // namespace
+
+struct MainMenuLayer::Entry {
+    std::string picture;  // under MainMenu/, without ".png"
+    Point corner;
+    MainMenu::Group group;
+    Callback onTap;
+    Badge badge = Badge::None;
+    WhileFolding whileFolding = WhileFolding::Waits;
+};
+
+void MainMenuLayer::init() {
+    bar_ = engine::make<MainMenu>();
+    addChild(bar_, BarDepth);
+    addButtons();
+    activityNews_ = !session().activities.empty();
+    bar_->offer(*activities_, activityNews_);
+    bar_->offer(*tournament_, false);
+    send(pt_ROLE_GetAdditive_REQ{.roleId = g_Player.roleId});
+}
+
+void MainMenuLayer::addButtons() {
+    using namespace menu;
+    using enum MainMenu::Group;
+    using enum WhileFolding;
+    addEntry({"main_xiayou", {258, 7}, Bottom, menuXiaYouCallBack, Badge::Friends});
+    addEntry({"icon_package_normal", {355, 7}, Bottom, menuPackageCallBack, Badge::Package});
+    addEntry({"main_zhuangbei", {454, 7}, Bottom, menuZhuangBeiCallBack});
+    addEntry({"main_renwu", {553, 7}, Bottom, [this] { menuRenWuCallBack(); }});
+    addEntry({"gm_message_normal", {652, 7}, Bottom, menuDaShiJianCallBack, Badge::BigEvents});
+    addEntry({"main_zudui", {751, 7}, Bottom, menuZuduiCallBack});
+
+    addEntry({"icon_shop_normal", {857, 116}, Right, menuBlackShopCallBack, Badge::Shop});
+    addEntry({"main_paihangbang", {857, 221}, Right, menuPaiHangBangCallBack});
+    addEntry({"main_set", {857, 324}, Right, menuSystemCallBack});
+    unionWar_ = addEntry({"icon_bangzhuan_normal", {857, 426}, Right, menuBangZhanCallBack});
+    tournament_ = addEntry({"main_wulindahui", {857, 536}, Right, menuWuLinCallBack, Badge::None, Works});
+
+    addEntry({"main_kaiguan", {857, 7}, Fixed, [this] { menuMenuCallback(); }});
+    addEntry({"icon_message_normal", {14, 7}, Fixed, menuMessageCallBack, Badge::Messages, Works});
+    rewards_ = addEntry({"icon_getreward", {755, 536}, Fixed, menuGetReward2CallBack, Badge::Rewards, Works});
+    activities_ =
+        addEntry({"main_huodong", {653, 536}, Fixed, [this] { menuActivityCallBack(); }, Badge::Activities, Works});
+    vip_ = addEntry({"icon_vip_normal", {21, 492}, Fixed, menuVIPhome, Badge::None, Works});
+}
+
+std::shared_ptr<Button> MainMenuLayer::addEntry(const Entry& entry) {
+    const std::string normal = "MainMenu/" + entry.picture;
+    const std::string pressed = normal.substr(0, normal.rfind("_normal")) + "_press.png";
+    const auto onTap = [this, entry] {
+        if (entry.whileFolding == WhileFolding::Works || !bar_->isAnimating()) entry.onTap();
+    };
+    const auto button = makeButton({normal + ".png", pressed}, entry.corner, onTap, {.anchor = Anchor::BottomLeft});
+    bar_->addItem(button, entry.group);
+    if (entry.badge != Badge::None) {
+        badges_.push_back(addPicture(pressed, entry.corner, {.anchor = Anchor::BottomLeft, .z = BadgeDepth}));
+        badges_.back()->setTag(static_cast<int>(entry.badge));
+        badges_.back()->setVisible(false);
+    }
+    return button;
+}
+
+void MainMenuLayer::onEnter() {
+    schedule("updateTime", PollSeconds, [this] { updateTime(); });
+    for (const auto& badge : badges_) {
+        if (badge->isVisible()) startBlinking(*badge);
+    }
+    updateButtons();
+    updateBadges();
+    popUnionMsg();
+    if (!screens().pendingHint.empty()) screens().popupPrompt(std::exchange(screens().pendingHint, {}));
+}
+
+// Leaving stops every blink. The badges that are left visible take it up again on entering.
+void MainMenuLayer::onExit() {
+    for (const auto& badge : badges_) badge->setVisible(badge->hasActions());
+}
+
+void MainMenuLayer::updateButtons() {
+    const int32_t step = g_Player.guideStep;
+    updateRewardButton();
+    if (!menu::isBeginner()) bar_->offer(*tournament_, true);
+    if (step >= FirstStepWithoutUnionWar && step <= LastStepWithoutUnionWar) {
+        bar_->offer(*unionWar_, false);
+    } else if (g_Player.mapProgress > PlayerAttribute::FirstMap) {
+        bar_->offer(*unionWar_, true);
+    }
+    bar_->offer(*vip_, step >= PlayerAttribute::GuideOver);
+}
+
+void MainMenuLayer::updateRewardButton() {
+    const bool waiting = std::ranges::any_of(session().rewardList,
+                                             [](const auto& entry) { return entry.second.value6 == RewardWaiting; });
+    bar_->offer(*rewards_, waiting);
+    blink(Badge::Rewards, waiting);
+}
+
+void MainMenuLayer::updateBadges() {
+    const bool unfolded = bar_->isUnfolded();
+    blink(Badge::Package, unfolded && g_Player.guideStage == PackageHintStage);
+    blink(Badge::BigEvents, unfolded && bigEventNews_);
+    blink(Badge::Friends, unfolded && !screens().isAgreeListEmpty());
+    blink(Badge::Activities, activityNews_ && !menu::isBeginner());
+}
+
+void MainMenuLayer::blink(Badge badge, bool on) {
+    engine::Node& node = *childByTag(static_cast<int>(badge));
+    on ? startBlinking(node) : stopBlinking(node);
+}
+
+void MainMenuLayer::setBigEventNews(bool news) {
+    bigEventNews_ = news;
+    updateBadges();
+}
+
+void MainMenuLayer::updateTime() {
+    if (!std::exchange(screens().isYetGuide, true)) screens().popupNewComerGuide();
+    blink(Badge::Friends, bar_->isUnfolded() && !screens().isAgreeListEmpty());
+}
+
+void MainMenuLayer::setUnionMsgToMainMenu(const std::string& text, int type, bool popNow) {
+    unionMessages_[type == FirstHalfOfUnionNews ? 0 : 1] = engine::cutUtf8(text, LongestUnionMessage);
+    if (popNow) popUnionMsg();
+}
+
+void MainMenuLayer::popUnionMsg() {
+    const auto& [first, second] = unionMessages_;
+    if (!first || !second) return;
+    screens().popupPrompt(*first + "\n" + *second);
+    unionMessages_ = {};
+}
+
+void MainMenuLayer::menuMenuCallback() {
+    bar_->isUnfolded() ? bar_->DisableMenu() : bar_->EnabledMenu();
+    updateBadges();
+}
+
+void MainMenuLayer::menuRenWuCallBack() {
+    openHelperPanel("任务", TasksTab);
+}
+
+void MainMenuLayer::menuActivityCallBack() {
+    openHelperPanel("活动", ActivitiesTab);
+    bar_->offer(*activities_, false);
+}
+
+void MainMenuLayer::openHelperPanel(const std::string& title, int tab) {
+    screens().switchFromMainMenu(ScreenId::HelperPanel, title);
+    if (Screen* panel = screens().built(ScreenId::HelperPanel)) panel->SetCurSelect(tab);
+    activityNews_ = false;
+    blink(Badge::Activities, false);
+}
+
+bool MainMenuLayer::onKey(engine::Key key) {
+    if (key == engine::Key::Back) keyBackClicked();
+    return true;
+}
+
+void MainMenuLayer::keyBackClicked() {
+    if (sdkHandlesExit()) return destory();
+    if (session().logoutNoticeTitle.empty()) {
+        engine::choiceBox("您确定退出当前应用程序？", "退出程序");
+    } else {
+        engine::choiceBox(session().logoutNoticeText, session().logoutNoticeTitle);
+    }
+    schedule("exitSelect", PollSeconds, [this] { exitSelect(); });
+}
+
+void MainMenuLayer::exitSelect() {
+    const engine::BoxChoice choice = engine::messageBoxChoice();
+    if (choice == engine::BoxChoice::Pending) return;
+    unschedule("exitSelect");
+    if (choice != engine::BoxChoice::Confirmed) return;
+    screens().exitGame();
+    destory();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,34 @@
+#include "tests/support/main_scene.h"
+
+#include "ui/layer_manage.h"
+#include "world/maps/map_layer.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect ClearOfTheBars{20, 105, 830, 410};
+constexpr Point Grip{480, 320};
+constexpr float LongestDrag = 400;
+constexpr int MostDrags = 3;
+constexpr float HighlightAndSlide = 0.25f;
+
+}  // namespace
+
+void openBuilding(driver::Player& player, std::string_view name) {
+    const auto map = std::dynamic_pointer_cast<MapLayer>(screens().mapLayer);
+    if (!map || !map->isShown()) throw driver::Stuck("No map is shown. " + player.describe());
+    const auto building = std::ranges::find(map->buildings(), name, &Building::name);
+    if (building == map->buildings().end()) throw driver::Stuck(fmt::format("This map has no building \"{}\"", name));
+
+    const auto door = [&] {
+        const Rect area = building->area;
+        return map->toWorld({area.center().x, std::min(area.center().y, ClearOfTheBars.top())});
+    };
+    for (int drags = 0; drags < MostDrags && !ClearOfTheBars.contains(door()); ++drags) {
+        player.drag(Grip, Grip + Point{std::clamp(Grip.x - door().x, -LongestDrag, LongestDrag), 0});
+    }
+    player.tap(door());
+    player.run(HighlightAndSlide);
+}
+
+}  // namespace bxxl
