@@ -61,15 +61,28 @@ void road(Canvas& canvas, const Element& e) {
 // A grassy shelf of rock whose foot is lost in the mist. Its top is the upper third of the box.
 void ledge(Canvas& canvas, const Element& e) {
     Random random(e.seed);
-    const Box top = e.box.part(0, 0, 1, 0.36);
-    const Box face = e.box.part(0.03, 0.18, 0.94, 0.82);
-    const Point outline[] = {face.at(0, 0),    face.at(0.02, 0.45), face.at(-0.03, 1),
-                             face.at(1.03, 1), face.at(0.97, 0.4),  face.at(1, 0)};
-    canvas.polygon(outline).fill(Paint::vertical(face, {cliff.darker(0.3), cliff, cliff.alpha(0.5), cliff.alpha(0)}));
-    for (double across = 0.01; across < 1; across += random.between(6, 18) / face.w) {
-        const Point end = face.at(across + random.between(-0.03, 0.03), random.between(0.45, 0.9));
-        canvas.start(face.at(across, 0)).curveTo(face.at(across + random.between(-0.04, 0.04), 0.4), end);
-        canvas.stroke(Paint::linear(face.at(across, 0), end, {ink.alpha(0.55), ink.alpha(0)}), random.between(0.6, 2));
+    const Box top = e.box.part(0.11, 0, 0.78, 0.36);
+    const Box face = e.box.part(0, 0.17, 1, 0.83);
+    // Boulders lean against it, the outer ones first.
+    for (const double across : {0.13, 0.87, 0.27, 0.73, 0.42, 0.58}) {
+        const double drop = 0.16 - std::abs(across - 0.5) * 0.4;
+        const double spread = random.between(0.1, 0.13);
+        const Box rock = face.part(across - spread, drop, 2 * spread, random.between(0.7, 0.84));
+        const auto outline = [&]() -> Canvas& {
+            canvas.start(rock.at(0, 1)).lineTo(rock.at(0.05, 0.5)).lineTo(rock.at(0.2, 0.34)).lineTo(rock.at(0.1, 0));
+            return canvas.lineTo(rock.at(0.9, 0))
+                .lineTo(rock.at(0.84, 0.26))
+                .lineTo(rock.at(0.97, 0.46))
+                .lineTo(rock.at(1, 1));
+        };
+        const Color color = cliff.lighter(random.between(0, 0.22));
+        outline().fill(Paint::vertical(rock, {color.darker(0.25), color, color.lighter(0.2), color.alpha(0)}));
+        canvas.stroke(Paint::vertical(rock, {ink.alpha(0.6), ink.alpha(0.4), ink.alpha(0)}), 1.2);
+        for (int crack = 0; crack < 3; ++crack) {
+            const double at = random.between(0.25, 0.75);
+            canvas.start(rock.at(at, 0)).curveTo(rock.at(at - 0.1, 0.3), rock.at(at + 0.05, random.between(0.4, 0.7)));
+            canvas.stroke(ink.alpha(0.22), 1);
+        }
     }
     const Color grass = e.color(turf);
     patch(canvas, top, random).fill(Paint::vertical(top, {grass.darker(0.12), grass.lighter(0.2)}));

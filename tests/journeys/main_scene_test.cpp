@@ -1,0 +1,234 @@
+#include "app/screen_table.h"
+#include "character/player_attribute.h"
+#include "character/status/state_bar.h"
+#include "net/player_session.h"
+#include "platform/channels.h"
+#include "tests/support/journey.h"
+#include "tests/support/main_scene.h"
+#include "ui/layer_manage.h"
+#include "ui/status_bars.h"
+#include "ui/widgets/gauge.h"
+#include "world/menu/main_menu_layer.h"
+
+namespace bxxl {
+namespace {
+
+using Badge = MainMenuLayer::Badge;
+using testing::ElementsAre;
+
+constexpr auto FoldSwitch = "MainMenu/main_kaiguan.png";
+constexpr auto PackageButton = "MainMenu/icon_package_normal.png";
+constexpr auto RewardButton = "MainMenu/icon_getreward.png";
+constexpr auto VipButton = "MainMenu/icon_vip_normal.png";
+
+class MainScene : public Journey {
+protected:
+    static bool blinks(Badge badge) {
+        return screens().built(ScreenId::MainMenu)->childByTag(static_cast<int>(badge))->hasActions();
+    }
+
+    static float gaugeWidth(std::string_view picture) {
+        for (const auto& child : screens().statusBars()->playerPanel().children()) {
+            const auto* gauge = dynamic_cast<Gauge*>(child.get());
+            if (gauge && gauge->picture() == picture) return gauge->size().width;
+        }
+        return -1;
+    }
+
+    std::vector<int32_t> recoveriesAskedFor() {
+        std::vector<int32_t> kinds;
+        for (const auto& request : server.all<pt_ROLE_ReNew_REQ>()) kinds.push_back(request.kind);
+        return kinds;
+    }
+
+    // Runs until the shown bar has ticked once more.
+    void tick() {
+        g_Player.gas = 0;
+        g_Player.gasTime = 100;
+        player.waitUntil([] { return g_Player.gasTime < 100; }, "a tick");
+        settle();
+    }
+};
+
+TEST_F(MainScene, BothBarsShowTheRoleAndFollowItsChanges) {
+    logInAsVeteran();
+    for (const auto* text : {"云中鹤", "168", "420/1680", "880000", "2000/2705", "4800/5310", "40/52"}) {
+        EXPECT_TRUE(player.sees(text)) << text;
+    }
+    EXPECT_EQ(gaugeWidth("PlayerState/main_xue.png"), 85);
+    shot("main_scene");
+
+    openBuilding(player, "江湖学堂");
+    EXPECT_FALSE(player.sees("云中鹤"));
+    EXPECT_TRUE(player.sees("5000"));
+    g_Player.changeBlood(30, 0);
+    g_Player.changeLvl(169);
+    EXPECT_TRUE(player.sees("30/0"));
+
+    screens().statusBars()->setReturnEnabled(false);
+    player.tap("Common/close.png");
+    EXPECT_EQ(screens().currentScreen(), ScreenId::FreshmanHelp);
+    screens().statusBars()->setReturnEnabled(true);
+    player.tap("Common/close.png");
+    EXPECT_TRUE(player.sees("169"));
+    EXPECT_EQ(gaugeWidth("PlayerState/main_xue.png"), 0);
+
+    player.tap({60, 580});
+    EXPECT_EQ(screens().currentScreen(), ScreenId::PlayerInfo);
+}
+
+TEST_F(MainScene, ARecoveryIsAskedForWhenItsCountdownRunsOut) {
+    logInAsVeteran();
+    g_Player.bloodTime = 0;
+    g_Player.energy = g_Player.energyMax;
+    g_Player.energyTime = 0;
+    g_Player.incomeTime = 1;
+    tick();
+    EXPECT_THAT(recoveriesAskedFor(), ElementsAre(1, 4));
+    EXPECT_TRUE(player.sees("2270/2705"));
+
+    server.forgetRequests();
+    server.refuse<pt_ROLE_ReNew_REQ>("尚未到时");
+    g_Player.energyTime = 0;
+    g_Player.income = 0;
+    g_Player.incomeTime = 1;
+    tick();
+    EXPECT_THAT(recoveriesAskedFor(), ElementsAre(2));
+    EXPECT_TRUE(player.sees("尚未到时"));
+    EXPECT_EQ(g_Player.energyTime, session().config.energyInterval);
+
+    server.push(pt_ROLE_ReNew_RESP::id, RoleData_NET{.roleId = 2001, .level = 3});
+    settle();
+    EXPECT_EQ(g_Player.level, 168);
+}
+
+TEST_F(MainScene, TheTickShowsTheEnergyBonusAndTheUnspentPoints) {
+    logInAsVeteran();
+    const engine::Node& mark = *screens().statusBars()->playerPanel().childByTag(StateBar::HeadMarkTag);
+    session().bonuses = {{0, 2, 5}, {0, 1, 2}};
+    tick();
+    tick();
+    EXPECT_EQ(player.count("x2"), 1u);
+    EXPECT_FALSE(player.sees("x5"));
+    EXPECT_TRUE(mark.hasActions());
+
+    g_Player.energy = g_Player.energyMax;
+    g_Player.upgradePoints = 0;
+    tick();
+    EXPECT_FALSE(player.sees("x2"));
+    EXPECT_FALSE(mark.isVisible());
+}
+
+TEST_F(MainScene, TheHeadQueueStartsOneRoleATickAndGivesUpAfterThreeTries) {
+    logInAsVeteran();
+    server.ignore<pt_ROLE_GetRoleHead_REQ>();
+    server.forgetRequests();
+    session().headPaths[3003] = "PlayerState/default_logo.png";
+    for (const GetHeadInfo& wanted : {GetHeadInfo{3001, "a"}, {3002, "b"}, {3003, "c"}, {3004, "0"}}) {
+        session().headQueue[wanted.roleId] = wanted;
+    }
+    player.waitUntil([] { return session().headQueue.empty(); });
+    std::vector<int32_t> asked;
+    for (const auto& request : server.all<pt_ROLE_GetRoleHead_REQ>()) asked.push_back(request.targetRoleId);
+    EXPECT_THAT(asked, ElementsAre(3001, 3001, 3002, 3001, 3002, 3002));
+}
+
+TEST_F(MainScene, EachButtonOpensItsScreen) {
+    const std::pair<const char*, ScreenId> buttons[] = {
+        {"icon_message_normal", ScreenId::Message},
+        {"main_xiayou", ScreenId::FriendList},
+        {"icon_package_normal", ScreenId::Package},
+        {"main_zhuangbei", ScreenId::Weapon},
+        {"main_renwu", ScreenId::HelperPanel},
+        {"main_huodong", ScreenId::HelperPanel},
+        {"gm_message_normal", ScreenId::DaShiJian},
+        {"main_zudui", ScreenId::BossTeamList},
+        {"icon_shop_normal", ScreenId::BlackShop},
+        {"main_paihangbang", ScreenId::HeroList},
+        {"icon_bangzhuan_normal", ScreenId::UnionHeroList},
+        {"icon_vip_normal", ScreenId::Vip},
+        {"main_set", ScreenId::GameSet},
+    };
+    logInAsVeteran();
+    for (const auto& [picture, target] : buttons) {
+        if (std::ranges::count(screenTable(), target, &ScreenRow::id) == 0) continue;
+        player.tap(fmt::format("MainMenu/{}.png", picture));
+        EXPECT_EQ(screens().currentLayer(), screens().built(target)) << picture;
+        screens().SwitchLayerGoBack();
+        settle();
+    }
+}
+
+TEST_F(MainScene, TheBarFoldsAwayAndComesBack) {
+    logInAsVeteran();
+    const Point home = player.find(PackageButton);
+    player.tap(FoldSwitch);
+    player.run(0.3f);
+    EXPECT_FALSE(player.sees(PackageButton));
+    EXPECT_FALSE(blinks(Badge::BigEvents));
+    EXPECT_TRUE(player.sees(VipButton));
+
+    // Leaving in mid-fold must not leave the bar deaf, and a badge must outlast the absence.
+    screens().setMainMenuBlinkByTag(static_cast<int>(Badge::Messages));
+    screens().find<MainMenuLayer>()->childByTag(static_cast<int>(Badge::Messages))->setVisible(false);
+    player.tap(FoldSwitch);
+    screens().switchFromMainMenu(ScreenId::FreshmanHelp, "江湖学堂");
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.find(PackageButton), home);
+    EXPECT_TRUE(blinks(Badge::Messages));
+    EXPECT_TRUE(blinks(Badge::BigEvents));
+    player.tap(PackageButton);
+    EXPECT_EQ(screens().currentScreen(), ScreenId::Package);
+}
+
+TEST_F(MainScene, NewsThatArrivedMeanwhileShowsOnReturning) {
+    logInAsVeteran();
+    EXPECT_TRUE(player.sees(RewardButton));
+    player.tap(PackageButton);
+    for (auto& [id, reward] : session().rewardList) reward.value6 = 2;
+    screens().setBigEventNews(false);
+    screens().setUnionMsgToMainMenu("后半句", 17);
+    player.tap("Common/close.png");
+    EXPECT_FALSE(player.sees(RewardButton));
+    EXPECT_FALSE(blinks(Badge::BigEvents));
+    EXPECT_FALSE(player.sees("后半句"));
+
+    player.tap(PackageButton);
+    screens().setUnionMsgToMainMenu("前半句", 16);
+    player.tap("Common/close.png");
+    EXPECT_TRUE(player.sees("前半句\n后半句"));
+}
+
+TEST_F(MainScene, APlayerWithoutVipIsToldHowToGetIt) {
+    logInAsVeteran();
+    session().vip = ROLE_VipData_NET{.vipLevel = 0};
+    player.tap(VipButton);
+    EXPECT_TRUE(player.sees("消耗500元宝您将成为VIP1玩家"));
+    EXPECT_EQ(screens().currentScreen(), ScreenId::MainMenu);
+}
+
+TEST_F(MainScene, ANewcomerSeesOnlyTheFirstButtons) {
+    logInAsNewcomer();
+    EXPECT_TRUE(player.sees(RewardButton));
+    EXPECT_FALSE(player.sees(VipButton));
+    EXPECT_FALSE(player.sees("MainMenu/main_wulindahui.png"));
+    player.waitFor("先看看收到什么礼物吧");
+    shot("main_scene_newcomer");
+}
+
+TEST_F(MainScene, TheBackKeyAsksBeforeQuittingUnlessTheSdkDoes) {
+    logInAsVeteran();
+    player.back();
+    EXPECT_TRUE(player.sees("少侠这就要离开江湖了吗？"));
+    player.tap("取消");
+    player.run(1);
+    EXPECT_FALSE(java.called("destory"));
+
+    java.platformId = PlatformId::ReportsRole;
+    player.back();
+    EXPECT_TRUE(java.called("destory"));
+    EXPECT_FALSE(player.sees("取消"));
+}
+
+}  // namespace
+}  // namespace bxxl
