@@ -1,10 +1,11 @@
+#include "tests/support/main_scene.h"
+
 #include "app/screen_table.h"
 #include "character/player_attribute.h"
 #include "character/status/state_bar.h"
 #include "net/player_session.h"
 #include "platform/channels.h"
 #include "tests/support/journey.h"
-#include "tests/support/main_scene.h"
 #include "ui/layer_manage.h"
 #include "ui/status_bars.h"
 #include "ui/widgets/gauge.h"

@@ -225,7 +225,8 @@ TEST_F(Maps, TheWorldMapOffersTheNextGateAndTheTaxesThatWait) {
 }
 
 TEST_F(Maps, EachTownsGuidePointsAtItsOwnBuildingsAndEnds) {
-    const std::vector<std::string> sights[] = {{"赌场", "云水阁"}, {"龙虎榜"}, {"比武招亲"}, {"藏金阁"}, {"积分盘"}, {"木人巷"}};
+    const std::vector<std::string> sights[] = {{"赌场", "云水阁"}, {"龙虎榜"}, {"比武招亲"},
+                                               {"藏金阁"},         {"积分盘"}, {"木人巷"}};
     for (int map = 3; map <= PlayerAttribute::LastMap; ++map) {
         const int32_t end = 100 * map + 21;
         g_Player.guideStep = 100;
