@@ -74,6 +74,7 @@ TEST_F(MainScene, BothBarsShowTheRoleAndFollowItsChanges) {
     EXPECT_TRUE(player.sees("169"));
     EXPECT_EQ(gaugeWidth("PlayerState/main_xue.png"), 0);
 
+    server.ignore<pt_ROLE_GetRoleGrabMatch_REQ>();
     player.tap({60, 580});
     EXPECT_EQ(screens().currentScreen(), ScreenId::PlayerInfo);
 }

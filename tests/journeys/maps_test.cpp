@@ -249,6 +249,7 @@ TEST_F(Maps, TheFirstTownsGuideLeadsToTheBountyBoardAndFreesTheMap) {
     EXPECT_EQ(server.last<pt_ROLE_LeaderStatus_REQ>().step, 216);
     EXPECT_EQ(g_Player.currentMap, 2);
     EXPECT_EQ(pointedAt(), "通缉");
+    player.run(1);
     shot("town_guide");
     player.tap("少侠");
     visit({{"通缉", ScreenId::Hit}});

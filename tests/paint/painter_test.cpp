@@ -66,6 +66,16 @@ TEST_F(Painter, FamiliesGiveEachMemberItsSizeAndForm) {
     EXPECT_EQ(disabled.r, disabled.g);
 }
 
+TEST_F(Painter, ARowGoesOnOverLinesAndPansAcrossAPanorama) {
+    ASSERT_TRUE(
+        paints("{a,b}.png 100x100 blank pan={0,100}\n| 0,0 200x100 fill color=#0000ff\n"
+               "| 150,0 50x100 fill color=#ff0000"))
+        << errors;
+    show("b.png");
+    EXPECT_EQ(colorAt({25, 50}), Colors::Blue);
+    EXPECT_EQ(colorAt({75, 50}), Colors::Red);
+}
+
 TEST_F(Painter, OverlaysArePlacedWithYUp) {
     ASSERT_TRUE(
         paints("a.png 100x100 fill color=#0000ff | 0,0 20x20 fill color=#ff0000 | @80,80 10x10 fill color=#00ff00"));

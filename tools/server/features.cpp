@@ -19,6 +19,7 @@ void addFeatures(Server& server) {
     addFriends(server);
     addGifts(server);
     addGateway(server);
+    addGuide(server);
     addHelper(server);
     addInfo(server);
     addLogin(server);

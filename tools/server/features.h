@@ -16,6 +16,7 @@ void addExchange(Server& server);
 void addFriends(Server& server);
 void addGifts(Server& server);
 void addGateway(Server& server);
+void addGuide(Server& server);
 void addHelper(Server& server);
 void addInfo(Server& server);
 void addLogin(Server& server);
