@@ -40,6 +40,9 @@ JDK_JAVA_OPTIONS=-Xcheck:jni run --headless --script - <<<$'run 1\nlook' &&
     [[ $(grep -c '^{.*"ok":true.*}$' "$scratch/out") == 2 && $(wc -l <"$scratch/out") == 2 && -d $scratch/存档 ]] &&
     ! grep -q WARNING "$scratch/err" || fail "a script is answered with JSON alone"
 
+JDK_JAVA_OPTIONS=-Xcheck:jni run --headless --script "$(dirname "$0")/quick_start.script" &&
+    ! grep -q WARNING "$scratch/err" || fail "quick start leads a newcomer to the main map"
+
 run --headless --script - <<<'tap "no such button"'
 [[ $? == 1 ]] || fail "a failed command gives status 1"
 

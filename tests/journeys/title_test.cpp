@@ -1,0 +1,163 @@
+#include "engine/director.h"
+#include "login/servers/section_list_layer.h"
+#include "login/title/login_layer.h"
+#include "tests/support/login_journey.h"
+
+namespace bxxl {
+namespace {
+
+using Servers = std::vector<SectionData_NET>;
+
+constexpr const char* Entry = "Login/login_btn.png";
+
+class Title : public LoginJourney {
+protected:
+    void askForServers() {
+        dismiss("欢迎");
+        player.tap(Entry);
+    }
+
+    SectionData_NET reachable(int32_t id, const char* name) { return {id, practice::Host, server.gamePort(), name}; }
+    std::filesystem::path cacheFile() const { return java.storage / "sectionData.dat"; }
+};
+
+TEST_F(Title, ShowsTheNoticeAndThenTheServers) {
+    shot("title-notice");
+    dismiss("欢迎来到练习江湖！\n轻触任意处继续");
+    shot("title");
+    player.tap(Entry);
+    shot("server-list");
+    const auto request = server.last<pt_SectionGet_REQ>();
+    EXPECT_EQ(std::tie(request.versionCode, request.machineId, request.platformText),
+              std::tuple(117, "test-machine", "android"));
+    EXPECT_TRUE(player.sees("碧霄云海(上次登录)"));
+
+    player.drag({480, 200}, {480, 450});
+    player.run(1);
+    EXPECT_EQ(session().phase, Phase::Gateway);
+    player.tap("六区");
+    EXPECT_EQ(std::pair(session().serverIndex, session().serverId), std::pair(5, 6));
+
+    server.answer<pt_SectionGet_REQ>(Servers{reachable(1, "甲"), reachable(6, "乙"), reachable(6, "丙")});
+    restart();
+    askForServers();
+    EXPECT_THAT(player.texts(), testing::ElementsAre("甲", "乙(上次登录)"));
+}
+
+TEST_F(Title, ASilentGatewayGivesWayToTheCachedList) {
+    java.channelId = 7;
+    askForServers();
+    server.refuse<pt_SectionGet_REQ>("维护中");
+    restart();
+    askForServers();
+    dismiss("维护中");
+
+    server.ignore<pt_SectionGet_REQ>();
+    restart();
+    askForServers();
+    player.run(5);
+    EXPECT_EQ(player.screen(), ScreenId::Title);
+    player.run(0.6f);
+    EXPECT_EQ(player.screen(), ScreenId::Section);
+
+    // The gateway's late list has another order than the bars.
+    server.push(pt_SectionGet_RESP::id, Servers{{2, practice::Host, 1, "二区"}, reachable(1, "一区")});
+    settle();
+    player.tap("一区");
+    EXPECT_EQ(session().chosenServer()->sectionId, 1);
+    submitAccount(practice::VeteranAccount);
+    awaitMainScene();
+}
+
+TEST_F(Title, TheCachedListIsNotForChannelZeroNorWhenCutShort) {
+    askForServers();
+    server.ignore<pt_SectionGet_REQ>();
+    for (const int channel : {0, 7}) {
+        java.channelId = channel;
+        restart();
+        askForServers();
+        player.run(6);
+        EXPECT_EQ(player.screen(), ScreenId::Title);
+        std::filesystem::resize_file(cacheFile(), contentsOf(cacheFile()).size() - 1);
+    }
+}
+
+TEST_F(Title, AfterAReturnTheEntryButtonComesWhateverBecomesOfTheNotice) {
+    const auto returnToTitle = [&] {
+        screens().exitToLogin();
+        settle();
+    };
+    returnToTitle();
+    EXPECT_FALSE(player.sees(Entry));
+    dismiss("欢迎");
+    EXPECT_TRUE(player.sees(Entry));
+
+    server.refuse<pt_SectionGetGonggao_REQ>("没有公告");
+    returnToTitle();
+    dismiss("没有公告");
+    EXPECT_TRUE(player.sees(Entry));
+
+    server.ignore<pt_SectionGetGonggao_REQ>();
+    returnToTitle();
+    player.waitFor(Entry);
+
+    server.setReachable(false);
+    returnToTitle();
+    dismiss("网速不给力");
+    server.setReachable(true);
+    player.tap(Entry);
+    EXPECT_EQ(player.screen(), ScreenId::Section);
+}
+
+TEST_F(Title, BackClosesTheAccountPanelBeforeItEndsTheGame) {
+    chooseServer();
+    player.back();
+    EXPECT_FALSE(player.sees("Login/btn_login_down.png"));
+    EXPECT_FALSE(engine::director().hasEnded());
+    player.back();
+    EXPECT_TRUE(engine::director().hasEnded());
+
+    for (const auto& [platform, ends] : {std::pair(1, true), {2, false}, {5, true}}) {
+        java.platformId = platform;
+        restart();
+        player.back();
+        EXPECT_EQ(engine::director().hasEnded(), ends) << platform;
+    }
+}
+
+TEST_F(Title, TheLoginRewardIsShownOnceAndHoldsTheGuideBack) {
+    chooseServer();
+    player.tap("Login/btn_quick_down.png");
+    player.tap("Login/btn_begin_down.png");
+    server.ignore<pt_DATA_GetConfig_REQ>();
+    createCharacter();
+    session().loginRewardText = "今日登录奖励：金创药 x3";
+    server.push(pt_DATA_GetConfig_RESP::id, ConfigData_NET{});
+    awaitMainScene();
+    shot("login-reward");
+    EXPECT_TRUE(screens().isYetGuide);
+    dismiss("今日登录奖励");
+    EXPECT_FALSE(screens().isYetGuide);
+    EXPECT_EQ(session().loginRewardText, "");
+}
+
+TEST_F(Title, ADownloadIsSavedOnlyIfItSucceeded) {
+    LoginLayer::onHttpRequestCompleted({.tag = "news.dat", .code = 200, .succeeded = true, .body = {"a\0b", 3}});
+    LoginLayer::onHttpRequestCompleted({.tag = "news.dat", .code = 404, .body = "gone", .error = "not found"});
+    EXPECT_EQ(contentsOf(java.storage / "news.dat"), std::string("a\0b", 3));
+    EXPECT_TRUE(log.contains("error buffer: not found"));
+}
+
+TEST_F(Title, TheUnusedRoadAsksHowToLogIn) {
+    askForServers();
+    SectionListLayer::menuSelectCallBack(2);
+    settle();
+    shot("login-way");
+    player.tap("快速登陆");
+    EXPECT_FALSE(player.sees("请选择登陆方式"));
+    EXPECT_EQ(session().serverIndex, 2);
+    EXPECT_TRUE(screens().popupAt(Slot::Loading));
+}
+
+}  // namespace
+}  // namespace bxxl
