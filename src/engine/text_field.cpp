@@ -74,7 +74,8 @@ void TextField::onPartResized() {
 }
 
 void TextField::refresh() {
-    label_->setColor(text_.empty() ? Colors::Gray : color());
+    constexpr Color PlaceholderGray{128, 128, 128};  // reads on paper and on lacquer
+    label_->setColor(text_.empty() ? PlaceholderGray : color());
     label_->setText(text_.empty() ? placeholder_ : masked_ ? std::string(text_.size(), '*') : text_);
 }
 

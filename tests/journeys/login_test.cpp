@@ -248,7 +248,7 @@ TEST_F(Login, Channel33HasItsOwnUserCentre) {
 TEST_F(Login, APlatformWithAnSdkLogsInThroughTheJavaSide) {
     java.platformId = 2;
     restart();
-    EXPECT_TRUE(java.called("initSDK"));
+    EXPECT_TRUE(java.called("initPlatSDK"));
     chooseServer();
     EXPECT_TRUE(java.called("accountLogin"));
     EXPECT_FALSE(player.sees("Login/btn_login_down.png"));
