@@ -15,14 +15,32 @@ constexpr float RowHeight = 50;
 constexpr Rect NameArea{36, 0, 280, RowHeight};
 constexpr auto ConfirmSlot = static_cast<Slot>(1006);
 
-void menuCallback(int32_t entryId) {
-    send(pt_ChooseLogin_REQ{.versionCode = getVersionCode(), .entryId = entryId});
-    screens().showLoading();
-}
+// One role: its name enters it, and the button beside deletes it.
+class SectionChildSimpleLayer : public View {
+public:
+    SectionChildSimpleLayer(int32_t entryId, std::string name) : entryId_(entryId), name_(std::move(name)) {}
 
-void menuDelCallback(int32_t entryId) {
-    screens().open<FightZhufuPopup>(ConfirmSlot, FightZhufuPopup::Kind::DeleteRole, entryId, entryId);
-}
+    void init() override {
+        addLabel(name_, {NameArea.x, RowHeight / 2},
+                 {.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = NameArea.width});
+        addTapArea(NameArea, [this] { menuCallback(); });
+        addTextButton(
+            "删除", {378, RowHeight / 2}, [this] { menuDelCallback(); }, 0.85f);
+    }
+
+private:
+    void menuCallback() const {
+        send(pt_ChooseLogin_REQ{.versionCode = getVersionCode(), .entryId = entryId_});
+        screens().showLoading();
+    }
+
+    void menuDelCallback() const {
+        screens().open<FightZhufuPopup>(ConfirmSlot, FightZhufuPopup::Kind::DeleteRole, entryId_, entryId_);
+    }
+
+    int32_t entryId_;
+    std::string name_;
+};
 
 }  // namespace
 
@@ -37,13 +55,7 @@ void SectionChildLayer::init() {
 }
 
 void SectionChildLayer::setData(int32_t entryId, const std::string& name) {
-    View& row = list_->addRow(RowHeight);
-    row.addLabel(name, {NameArea.x, RowHeight / 2},
-                 {.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = NameArea.width});
-    row.addTapArea(NameArea, [entryId] { menuCallback(entryId); });
-    row.addTextButton(
-        "删除", {378, RowHeight / 2}, [entryId] { menuDelCallback(entryId); }, 0.75f);
-    rows_.emplace(entryId, &row);
+    rows_.emplace(entryId, list_->addRow<SectionChildSimpleLayer>(RowHeight, entryId, name).get());
 }
 
 void SectionChildLayer::DelData(int32_t entryId) {

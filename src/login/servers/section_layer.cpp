@@ -66,10 +66,13 @@ void SectionLayer::initData() {
 }
 
 bool SectionLayer::onKey(engine::Key key) {
-    if (key != engine::Key::Back || !keypadEnabled_) return false;
+    if (key == engine::Key::Back && keypadEnabled_) keyBackClicked();
+    return true;
+}
+
+void SectionLayer::keyBackClicked() {
     if (getPlatId() != PlatformId::Nd91) endGame();
     destory();
-    return true;
 }
 
 void SectionLayer::menuNoticeCallback() {

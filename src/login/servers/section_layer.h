@@ -23,6 +23,7 @@ public:
     static void main111();
 
 private:
+    static void keyBackClicked();
     void initData();
 
     std::shared_ptr<SectionListLayer> list_;

@@ -43,10 +43,13 @@ void LoginLayer::init() {
 }
 
 bool LoginLayer::onKey(engine::Key key) {
-    if (key != engine::Key::Back) return false;
+    if (key == engine::Key::Back) keyBackClicked();
+    return true;
+}
+
+void LoginLayer::keyBackClicked() {
     if (!sdkHandlesExit()) endGame();
     destory();
-    return true;
 }
 
 void LoginLayer::updateGonggao(const std::string& first, const std::string& second, const std::string& third) {

@@ -29,6 +29,7 @@ public:
     static void onHttpRequestCompleted(const HttpResponse& response);
 
 private:
+    static void keyBackClicked();
     void menuEntryCallback();
     static void loginToSectionLayer();
 
