@@ -117,6 +117,23 @@ std::vector<Answer> gameAnswers() {
         // Social
         ANSWER(pt_ROLE_FereGet_RESP),
         ANSWER(pt_ROLE_GetFriendsApply_RESP),
+        ANSWER(pt_ROLE_FriendsGetList_RESP),
+        ANSWER(pt_ROLE_FriendsAdd_RESP),
+        ANSWER(pt_ROLE_FriendsDel_RESP),
+        ANSWER(pt_ROLE_FriendsDealApply_RESP),
+        ANSWER(pt_Push_FriendsAsk_RESP),
+        ANSWER(pt_ROLE_GetOtherRoleDetail_RESP),
+        ANSWER(pt_ROLE_FightGetList_RESP),
+        ANSWER(pt_ROLE_FightGetDetail_RESP),
+        ANSWER(pt_ROLE_FightCheck_RESP),
+        ANSWER(pt_ROLE_Fight_RESP),
+        ANSWER(pt_TOP_ATK_RESP),
+        ANSWER(pt_TOP_DEF_RESP),
+        ANSWER(pt_TOP_LEV_RESP),
+        ANSWER(pt_TOP_PAY_RESP),
+        ANSWER(pt_TOP_HERO_RESP),
+        ANSWER(pt_TOP_HERODETAIL_RESP),
+        ANSWER(pt_ROLE_GetCLoveTop_RESP),
 
         // Union
         ANSWER(pt_Group_Get_RESP),

@@ -15,6 +15,11 @@
 #include "login/loading/login_loading.h"
 #include "login/servers/section_layer.h"
 #include "login/title/login_layer.h"
+#include "social/challenge/challenge_list_layer.h"
+#include "social/detail/friend_info_layer.h"
+#include "social/friends/friend_list_layer.h"
+#include "social/rankings/china_heart_layer.h"
+#include "social/rankings/hero_list_layer.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
 #include "world/bounty/hit_layer.h"
@@ -53,6 +58,11 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::MainMenu, build<MainMenuLayer>},
         {ScreenId::MapMenu, build<MapMenuLayer>},
         {ScreenId::Home, build<HomeLayer>},
+        {ScreenId::FriendList, build<FriendListLayer>},
+        {ScreenId::FriendInfo, build<FriendInfoLayer>},
+        {ScreenId::Challenge, build<ChallengeListLayer>},
+        {ScreenId::HeroList, build<HeroListLayer>},
+        {ScreenId::ChinaHeart, build<ChinaHeartLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "ui/default_head.h"
+
 // Which picture stands for a role.
 namespace bxxl {
-
-inline constexpr char DefaultHead[] = "PlayerState/default_logo.png";
 
 // Whether a head key or head picture name names a picture: it is neither empty nor "0".
 bool namesHead(std::string_view key);

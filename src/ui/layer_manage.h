@@ -403,6 +403,17 @@ public:
     void changeDaiLianRecordData();
 
     // ---- Friends ----
+    // Adds rows from the session to `list`: the friend list, the challenge list or the rankings' heroes.
+    void updataFriendList(size_t start, size_t count, ScreenId list);
+    void askAddFriend(int32_t roleId, const std::string& name);
+    void deleteFriend(int32_t roleId);
+    // `tab` is 0 attack, 1 defence, 2 level or 3 recharge.
+    void updataHeroList(size_t start, size_t count, int tab);
+    // These reach the detail of another player only while it is current.
+    void setPlayerDetailData(PlayerDetailData detail);
+    void setPlayerUnionData(const std::string& unionName, int32_t contribution, int32_t post);
+    void changeDetailAddBtn(bool add);
+    void updataFriendXiaLvInfor();
 
     // ---- Chat ----
 

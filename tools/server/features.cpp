@@ -14,6 +14,7 @@ void addFeatures(Server& server) {
     addBath(server);
     addBounty(server);
     addBusiness(server);
+    addChallenge(server);
     addDetail(server);
     addExchange(server);
     addFriends(server);
@@ -27,6 +28,7 @@ void addFeatures(Server& server) {
     addMissions(server);
     addPackage(server);
     addPayment(server);
+    addRankings(server);
     addRewards(server);
     addSkills(server);
     addStatus(server);

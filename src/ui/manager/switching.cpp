@@ -70,6 +70,8 @@ Screen* LayerManage::GetLayerById(ScreenId id) {
 void LayerManage::SwitchLayerWithId(ScreenId from, ScreenId to, bool releaseFrom) {
     if (from != currentScreen() || from == to || !GetLayerById(to)) return;
     if (Screen* leaving = currentLayer()) leaving->removeFromParent();
+    // The friend list takes the screen that it lies over with it.
+    if (from == ScreenId::FriendList && built(from)) detach(built(from)->superLayerId());
     if (releaseFrom) SetLayerNULL(from);
     // The friend list and the screens over the map leave the main menu on the scene beneath them.
     if (to != ScreenId::FriendList) detach(ScreenId::MainMenu);

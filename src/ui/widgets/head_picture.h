@@ -3,11 +3,10 @@
 #include <cstdint>
 
 #include "platform/platform_listener.h"
+#include "ui/default_head.h"
 #include "ui/view.h"
 
 namespace bxxl {
-
-inline constexpr const char* DefaultHead = "PlayerState/default_logo.png";
 
 // Another player's head, fitted into a square. It shows a stand-in, asks for the picture once it is in sight, and
 // changes when the session knows it. All heads together send one request a tick, and one per role.

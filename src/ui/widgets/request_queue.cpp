@@ -36,6 +36,11 @@ void RequestQueue::giveUpAwaited() {
     awaited_.clear();
 }
 
+void RequestQueue::requeueAwaited() {
+    for (const auto& entry : awaited_) queued_.push_front(entry.first);
+    awaited_.clear();
+}
+
 bool RequestQueue::isAwaiting(int32_t id) const {
     return awaited_.contains(id);
 }

@@ -21,6 +21,8 @@ public:
     void answered(int32_t id);
     // For a failure that names no id: whatever is awaited counts as answered.
     void giveUpAwaited();
+    // For a list that has stopped hearing answers: whatever is awaited is asked for first when it ticks again.
+    void requeueAwaited();
     bool isAwaiting(int32_t id) const;
     void clear();
 

@@ -35,7 +35,12 @@ void pt_Group_Get_RESP_handler::handler(CInputStream in, PlayerSession* session)
     const UnionMemberData_NET member = readAskedMember(in);
 
     const bool onHub = screens().currentScreen() == ScreenId::UnionHub;
-    if (!onHub && member.roleId == g_Player.roleId) noteOwnMembership(session->unionDetail, member);
+    if (!onHub && member.roleId == g_Player.roleId) {
+        noteOwnMembership(session->unionDetail, member);
+    } else if (!onHub) {
+        const std::string name = EncodeUtil::UTF_8ToGB2312(session->unionDetail.name, NameSize);
+        screens().setPlayerUnionData(name, member.value5, member.value7);
+    }
     // Also without the player's own record, or loading would wait for ever.
     screens().loadingNextStep();
 }

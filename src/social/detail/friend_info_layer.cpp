@@ -1,0 +1,135 @@
+#include "social/detail/friend_info_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "protocol/requests.h"
+#include "social/detail/friend_state_layer.h"
+#include "social/detail/friendship.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect FeeButton{410, 416, 140, 48};
+constexpr Rect FirstFeeCardPicture{70, 297, 150, 220};
+constexpr Color TabCaption{170, 173, 92};
+
+constexpr int32_t OpenFeesStep = 107, StealStep = 108, LeaveStep = 109;
+
+std::optional<Rect> guideHole(int32_t step) {
+    switch (step) {
+        case MakeFriendStep: return FriendStateLayer::FriendButton;
+        case OpenFeesStep: return FeeButton;
+        case StealStep: return FirstFeeCardPicture;
+        case LeaveStep: return CloseButtonHole;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void FriendInfoLayer::init() {
+    addPicture("Common/shop_bg_1.png", {ScreenCenter.x, ScreenSize.height}, {.anchor = Anchor::Top});
+    addPicture("Common/shop_bg_2.png", ScreenCenter);
+    addLabel("侠友信息", {ScreenCenter.x, 607}, {.size = 32});
+    addButton(Pictures::close(), {927, 607},
+              [this] { tab_ == Tab::Fees ? menuStateCallBack() : menuReturnCallBack(); });
+    buildInfoTab();
+    buildFeeTab();
+    addLabel("60级以上玩家的保护费才可以产积分", {ScreenCenter.x, 14}, {.color = Colors::Red, .outlined = true});
+    showTab(Tab::None);
+}
+
+void FriendInfoLayer::buildInfoTab() {
+    infoPane_ = add<FriendStateLayer>(*this);
+    const auto fees = infoPane_->addButton({"Common/btn_tq_1.png", "Common/btn_tq_2.png"}, FeeButton.center(),
+                                           [this] { menuBusinessCallBack(); });
+    stretchTo(*fees, FeeButton.size());
+}
+
+void FriendInfoLayer::buildFeeTab() {
+    feeTab_ = addGroup();
+    feeTab_->addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
+    const auto marker = feeTab_->addPicture("Business/shengyi_selected.png", {9, 439}, {.anchor = Anchor::BottomLeft});
+    feeTab_->addLabel("保\n护\n费", marker->bounds().center(), {.size = 24, .color = TabCaption, .outlined = true});
+}
+
+void FriendInfoLayer::onEnter() {
+    discardOnLeaving_ = tab_ != Tab::None;
+    if (tab_ == Tab::None) screens().showLoading();
+    UpdataGuide();
+}
+
+void FriendInfoLayer::onExit() {
+    if (!std::exchange(discardOnLeaving_, false)) return;
+    showTab(Tab::None);
+    // Not every list names a picture, and the next player must not get this one's.
+    infoPane_->setHeadPath({});
+}
+
+void FriendInfoLayer::setData(PlayerDetailData detail) {
+    infoPane_->updataxialvinfo({}, 0);
+    detail_ = std::move(detail);
+    if (detail_->unionId == 0) return showData();
+    send(pt_Group_Get_REQ{.roleId = detail_->roleId, .unionId = detail_->unionId});
+}
+
+void FriendInfoLayer::setUnionData(const std::string& unionName, int32_t contribution, int32_t post) {
+    if (!detail_) return;
+    detail_->unionName = unionName;
+    detail_->unionContribution = contribution;
+    detail_->unionPost = post;
+    showData();
+}
+
+void FriendInfoLayer::showData() {
+    infoPane_->showData(*detail_);
+    showTab(Tab::Info);
+    discardOnLeaving_ = true;
+    screens().disMissLoading();
+}
+
+void FriendInfoLayer::showTab(Tab tab) {
+    tab_ = tab;
+    infoPane_->setVisible(tab == Tab::Info);
+    feeTab_->setVisible(tab == Tab::Fees);
+}
+
+void FriendInfoLayer::updataxialvinfo() {
+    if (!detail_ || session().spouses.empty()) return;
+    const ROLE_FereGet_Data_NET& partner = session().spouses.front();
+    if (partner.value1 == detail_->roleId) infoPane_->updataxialvinfo(partner.name, partner.value4);
+}
+
+void FriendInfoLayer::changeStateAddBtn(bool add) {
+    infoPane_->changeAddBtn(add);
+}
+
+void FriendInfoLayer::setHeadPath(const std::string& path) {
+    infoPane_->setHeadPath(path);
+}
+
+void FriendInfoLayer::UpdataGuide() {
+    screens().removeShieldinglayer();
+    // Off the scene, the mask would shut the player in over a control that is not there.
+    if (!parent()) return;
+    if (const auto hole = guideHole(g_Player.guideStep)) screens().addShieldinglayer(*hole);
+}
+
+void FriendInfoLayer::menuReturnCallBack() {
+    screens().detailBack();
+}
+
+void FriendInfoLayer::menuStateCallBack() {
+    if (tab_ == Tab::Fees) showTab(Tab::Info);
+}
+
+void FriendInfoLayer::menuBusinessCallBack() {
+    if (tab_ != Tab::Info) return;
+    showTab(Tab::Fees);
+    if (g_Player.guideStep != OpenFeesStep) return;
+    g_Player.guideStep = StealStep;
+    UpdataGuide();
+}
+
+}  // namespace bxxl

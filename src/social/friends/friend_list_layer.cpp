@@ -1,0 +1,237 @@
+#include "social/friends/friend_list_layer.h"
+
+#include <cstdlib>
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "protocol/requests.h"
+#include "social/friends/agree_add_layer.h"
+#include "social/friends/friend_show_handler.h"
+#include "social/player_list/friend_item_list_layer.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/dt_cursor_text_field.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect ListArea{220, 40, 520, 500};
+constexpr Rect IdBox{350, 547, 132, 35};
+constexpr float HeaderY = 565;
+constexpr Color Veil{192, 192, 192};
+constexpr size_t LongestId = 9;       // digits, which an int always holds
+constexpr int SummaryPatience = 200;  // ticks
+constexpr float EditShift = 120, EditSeconds = 0.2f;
+
+void getPlayerInfo(int32_t roleId) {
+    send(pt_ROLE_FightGetDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
+}
+
+void getPlayerBtn(int32_t roleId) {
+    send(pt_ROLE_FightCheck_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
+}
+
+}  // namespace
+
+FriendListLayer::FriendListLayer()
+    : summaries_(getPlayerInfo, RequestQueue::Pace::OnePerTick, SummaryPatience), fightChecks_(getPlayerBtn) {
+    screens().isGetFriendLIst = false;
+}
+
+void FriendListLayer::init() {
+    initData();
+    add<engine::ColorLayer>(Veil, 100);
+    addBox("Friend/friend_list_bg.png");
+    friendList_ = addList(friends_);
+    lookupList_ = addList(found_);
+
+    countLabel_ = addLabel({}, {230, HeaderY}, {.color = Colors::Red, .anchor = Anchor::Left, .maxWidth = 114});
+    addPanel("Friend/add_edit.png", IdBox);
+    idField_ = add<DTCursorTextField>(
+        Rect{IdBox.x + 8, IdBox.y, IdBox.width - 12, IdBox.height},
+        FieldStyle{.placeholder = "请输入好友ID", .size = 18, .color = Colors::Black, .limitBytes = LongestId});
+    addButton_ =
+        addButton({"Common/btn_ck_1.png", "Common/btn_ck_2.png"}, {552, HeaderY}, [this] { menuAddFriendCallBack(); });
+    addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {678, HeaderY},
+              [this] { menuRefreshFriendCallBack(); });
+    editLabel_ = addLabel({}, {ListArea.right(), 598}, {.size = 16, .anchor = Anchor::Right});
+
+    requestBar_ = add<AgreeAddLayer>([this] { nextAgreeData(); });
+    requestBar_->setVisible(false);
+    layOut();
+}
+
+void FriendListLayer::initData() {
+    for (const auto& request : session().friendRequests) agreeNetData(request.roleId, request.name);
+}
+
+std::shared_ptr<OSVerticalityLayer> FriendListLayer::addList(std::vector<FriendShowData>& rows) {
+    const auto makeWidget = [this] { return engine::make<FriendShowHandler>(*this); };
+    auto list = add<OSVerticalityLayer>(ListArea, FriendShowHandler::RowSize.height, makeWidget);
+    list->setShowList(rows);
+    return list;
+}
+
+void FriendListLayer::onEnter() {
+    schedule("updateTime", FriendItemListLayer::TickSeconds, [this] { updateTime(); });
+    layOut();
+}
+
+void FriendListLayer::onExit() {
+    screens().disMissLoading();
+    idField_->closeIME();
+    if (!editing_) return;
+    setEditing(false);
+    friendList_->setPosition(ListArea.origin());
+}
+
+void FriendListLayer::onTouchOutside() {
+    LayerManage& manager = screens();
+    close();
+    manager.returnTo(superLayerId());
+    // It is gone from the scene if this list slid in.
+    if (!manager.isAttached(superLayerId())) manager.attach(superLayerId());
+    // Blood and qi may have changed in fights from this list.
+    if (Screen* beneath = manager.currentLayer()) beneath->checkAllBtnState();
+}
+
+void FriendListLayer::updateTime() {
+    if (!requestBar_->isVisible()) nextAgreeData();
+    summaries_.tick();
+    fightChecks_.tick();
+    fight_.tick();
+}
+
+void FriendListLayer::layOut() {
+    const bool lookingUp = !found_.empty();
+    friendList_->setVisible(!lookingUp);
+    lookupList_->setVisible(lookingUp);
+    friendList_->changeList();
+    lookupList_->changeList();
+    countLabel_->setText(lookingUp ? std::to_string(found_.size()) : fmt::format("好友数:{}", g_Player.friendNum));
+}
+
+void FriendListLayer::updataList(size_t start, size_t count) {
+    const auto& stored = session().friends;
+    for (size_t index = start; index < std::min(start + count, stored.size()); ++index) {
+        if (!findFriend(stored[index].roleId)) friends_.push_back({.roleId = stored[index].roleId});
+    }
+    layOut();
+}
+
+void FriendListLayer::deleteFriend(int32_t roleId) {
+    std::erase_if(friends_, [=](const FriendShowData& row) { return row.roleId == roleId; });
+    summaries_.answered(roleId);
+    if (lookedUp_ != roleId) fightChecks_.answered(roleId);
+    layOut();
+}
+
+FriendShowData* FriendListLayer::findFriend(int32_t roleId) {
+    const auto found = std::ranges::find(friends_, roleId, &FriendShowData::roleId);
+    return found == friends_.end() ? nullptr : &*found;
+}
+
+void FriendListLayer::agreeNetData(int32_t roleId, const std::string& name) {
+    requests_.push_back({roleId, name});
+}
+
+void FriendListLayer::nextAgreeData() {
+    requestBar_->setVisible(!requests_.empty());
+    addButton_->setEnabled(requests_.empty());
+    if (requests_.empty()) return;
+    requestBar_->changeData(requests_.front().roleId, requests_.front().name + "想加好友?");
+    requests_.pop_front();
+}
+
+void FriendListLayer::insertGetPlayerInfo(int32_t roleId) {
+    summaries_.push(roleId);
+    fightChecks_.push(roleId);
+}
+
+bool FriendListLayer::findWaitList(int32_t roleId, RowDetail detail) const {
+    return (detail == RowDetail::Summary && summaries_.isAwaiting(roleId)) ||
+           (detail == RowDetail::FightCheck && fightChecks_.isAwaiting(roleId));
+}
+
+void FriendListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
+    if (summary.roleId == lookedUp_) showLookup(summary);
+    summaries_.answered(summary.roleId);
+    if (FriendShowData* row = findFriend(summary.roleId)) row->summary = summary;
+    friendList_->updateWidget();
+}
+
+void FriendListLayer::changeFightBtn(int32_t roleId, int32_t state) {
+    fightChecks_.answered(roleId);
+    setChance(roleId, {.checked = true, .state = state});
+}
+
+void FriendListLayer::updatePlayerBtn(int32_t roleId) {
+    setChance(roleId, {});
+    fightChecks_.push(roleId);
+}
+
+void FriendListLayer::setChance(int32_t roleId, FightChance chance) {
+    if (FriendShowData* row = findFriend(roleId)) row->chance = chance;
+    if (!found_.empty() && found_.front().roleId == roleId) found_.front().chance = chance;
+    friendList_->updateWidget();
+    lookupList_->updateWidget();
+}
+
+void FriendListLayer::checkAllBtnState() {
+    for (FriendShowData& row : friends_) row.chance.followOwnStrength();
+    friendList_->updateWidget();
+}
+
+void FriendListLayer::fight(const PlayerSimpleData& opponent, FightChance chance) {
+    if (fight_.start(opponent, chance)) updatePlayerBtn(opponent.roleId);
+}
+
+void FriendListLayer::menuAddFriendCallBack() {
+    if (idField_->getString().empty()) return;
+    screens().showLoading();
+    lookedUp_ = std::atoi(idField_->getString().c_str());
+    getPlayerInfo(*lookedUp_);
+}
+
+void FriendListLayer::showLookup(const PlayerSimpleData& summary) {
+    found_ = {{.roleId = summary.roleId, .summary = summary, .chance = {.checked = true, .state = FightChance::Open}}};
+    layOut();
+}
+
+void FriendListLayer::closeLookup() {
+    lookedUp_.reset();
+    found_.clear();
+    layOut();
+}
+
+void FriendListLayer::menuRefreshFriendCallBack() {
+    for (size_t index = friendList_->getShowStart(); index < friendList_->getShowEnd(); ++index) {
+        insertGetPlayerInfo(friendList_->getShowindexToRoleid(index));
+    }
+    closeLookup();
+}
+
+void FriendListLayer::menuEditFriendCallBack() {
+    setEditing(!editing_);
+}
+
+void FriendListLayer::setEditing(bool editing) {
+    editing_ = editing;
+    editLabel_->setText(editing ? "完成" : "编辑");
+    friendList_->runAction(act::moveTo(EditSeconds, {ListArea.x + (editing ? EditShift : 0), ListArea.y}));
+}
+
+void FriendListLayer::menuReturnCallBack() {
+    if (editing_ && !found_.empty()) return;
+    if (editing_) setEditing(false);
+    if (found_.empty()) return screens().friendToScene();
+    closeLookup();
+    idField_->setString({});
+}
+
+void FriendListLayer::menuQieCuoFriendCallBack() {
+    screens().setTitle("挑战");
+    screens().SwitchLayerWithId(ScreenId::FriendList, ScreenId::Challenge);
+    send(pt_ROLE_FightGetList_REQ{.roleId = g_Player.roleId});
+}
+
+}  // namespace bxxl

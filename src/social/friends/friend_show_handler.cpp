@@ -1,0 +1,73 @@
+#include "social/friends/friend_show_handler.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "protocol/requests.h"
+#include "social/friends/friend_list_layer.h"
+#include "social/player_fights/fight_button.h"
+#include "social/player_list/row_contents.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect Head{16, 11, 78, 78};
+constexpr float TextLeft = 108, TextWidth = 290;
+
+}  // namespace
+
+FriendShowHandler::FriendShowHandler(FriendListLayer& list) : list_(list) {}
+
+void FriendShowHandler::init() {
+    addPicture("Friend/friend_bg2.png", RowSize.center());
+    head_ = addAt<HeadPicture>(Head.center(), Head.width);
+    addTapArea(Head, [this] { openDetail(); });
+
+    texts_ = addGroup();
+    const TextStyle line{.size = 18, .anchor = Anchor::Left, .maxWidth = TextWidth};
+    name_ = texts_->addLabel({}, {TextLeft, 77},
+                             {.size = 22, .color = Parchment, .anchor = Anchor::Left, .maxWidth = TextWidth});
+    line1_ = texts_->addLabel({}, {TextLeft, 50}, line);
+    line2_ = texts_->addLabel({}, {TextLeft, 25}, line);
+    fightButton_ = addAt<FightButton>({455, 50}, [this] { fight(); });
+}
+
+void FriendShowHandler::updateWidget(const FriendShowData& row) {
+    const bool sameHead = row.roleId == shown_.roleId && row.summary.has_value() == shown_.summary.has_value();
+    shown_ = row;
+    fightButton_->show(row.chance);
+    texts_->setVisible(row.summary.has_value());
+    if (row.summary) showSummary(*row.summary);
+    if (sameHead) return;
+    if (row.summary) {
+        showHeadOf(*row.summary, *head_);
+    } else {
+        head_->showPath(DefaultHead);
+    }
+}
+
+void FriendShowHandler::insertId(int32_t roleId) {
+    list_.insertGetPlayerInfo(roleId);
+}
+
+void FriendShowHandler::showSummary(const PlayerSimpleData& summary) {
+    name_->setText(summary.name);
+    line1_->setText(levelAndSchoolText(summary));
+    line2_->setText(silverAndStrengthText(summary));
+}
+
+void FriendShowHandler::openDetail() {
+    if (!shown_.summary || shown_.roleId == g_Player.roleId) return;
+    send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = shown_.roleId});
+    screens().frinedToDetail(head_->path());
+}
+
+void FriendShowHandler::fight() {
+    if (!shown_.summary) return;
+    PlayerSimpleData opponent = *shown_.summary;
+    opponent.headPath = head_->path();
+    list_.fight(opponent, shown_.chance);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,223 @@
+#include "social/player_list/friend_item_list_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "protocol/requests.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr size_t RowsQueuedAtOnce = 7;
+constexpr size_t CardColumns = 2;
+constexpr float CardGap = 8;
+
+constexpr int32_t FirstFightStep = 25, FirstFightDoneStep = 26;
+
+void switchToDetail(ListType type, const std::string& headPath) {
+    LayerManage& manager = screens();
+    switch (type) {
+        case ListType::Friends: return manager.frinedToDetail(headPath);
+        case ListType::Challenge:
+        case ListType::Heroes:
+            return manager.heroListShown ? manager.HeroListToDetail(headPath) : manager.challengeToDetail(headPath);
+        case ListType::Ranking: return manager.HeroListToDetail(headPath);
+        case ListType::UnionWarMembers:
+        case ListType::UnionWarPast: return manager.UnionHeroListToDetail(headPath);
+        case ListType::Tournament:
+            manager.SwitchLayerWithId(manager.currentScreen(), ScreenId::FriendInfo);
+            if (Screen* detail = manager.built(ScreenId::FriendInfo)) detail->setHeadPath(headPath);
+            return;
+        case ListType::UnionWarUnions: return;
+    }
+}
+
+}  // namespace
+
+FriendItemListLayer::FriendItemListLayer(Rect viewport, ListType type)
+    : RectLayer(viewport),
+      type_(type),
+      summaries_([this](int32_t id) { getPlayerInfo(id); }),
+      fightChecks_([this](int32_t id) { getPlayerBtn(id); }) {
+    canDrag = [] { return g_Player.guideStep > FirstFightDoneStep; };
+}
+
+void FriendItemListLayer::insertNeedList(int32_t id, bool queueNow, RowType rowType) {
+    if (items_.contains(id)) return;
+    float width = size().width;
+    if (rowType == RowType::Card) {
+        setColumns(CardColumns, width / CardColumns);
+        width = width / CardColumns - CardGap;
+    }
+    const PlayerItem::Taps taps{
+        .head = [this](PlayerItem& row) { openDetail(row); },
+        .fight = [this](PlayerItem& row) { fight(row); },
+        .select = [this](PlayerItem& row) { select(row); },
+    };
+    const size_t index = order_.size();
+    const auto row = addRow<PlayerItem>(PlayerItem::heightOf(rowType), rowType, index, width, taps);
+    items_[id] = row;
+    order_.push_back(id);
+    if (index == 0 && rowType == RowType::Table) select(*row);
+
+    if (!queueNow && index >= std::max(RowsQueuedAtOnce, rowsReached())) return;
+    queue(id);
+    if (queuedRows_ == index) ++queuedRows_;
+}
+
+void FriendItemListLayer::deleteItem(int32_t id) {
+    const auto entry = items_.extract(id);
+    if (!entry) return;
+    const auto place = std::ranges::find(order_, id);
+    if (std::cmp_less(place - order_.begin(), queuedRows_)) --queuedRows_;
+    order_.erase(place);
+    summaries_.answered(id);
+    fightChecks_.answered(id);
+    if (selected_ == entry.mapped().get()) selected_ = nullptr;
+    removeRow(*entry.mapped());
+    queueRowsInSight();
+}
+
+void FriendItemListLayer::removeAllItems() {
+    clear();
+    items_.clear();
+    order_.clear();
+    selected_ = nullptr;
+    queuedRows_ = 0;
+    removeGetInfoList();
+}
+
+void FriendItemListLayer::removeGetInfoList() {
+    summaries_.clear();
+    fightChecks_.clear();
+}
+
+void FriendItemListLayer::setPlayerItemData(const PlayerSimpleData& summary) {
+    const int32_t key = type_ == ListType::UnionWarUnions ? summary.listKey : summary.roleId;
+    summaries_.answered(key);
+    if (PlayerItem* row = itemOf(key)) row->setData(summary);
+}
+
+void FriendItemListLayer::changeFightBtn(int32_t id, int32_t state) {
+    fightChecks_.answered(id);
+    if (PlayerItem* row = itemOf(id)) row->setBtn(state);
+}
+
+void FriendItemListLayer::checkAllBtnState() {
+    for (const auto& [id, row] : items_) row->checkBtnState();
+}
+
+void FriendItemListLayer::getPlayerBtn(int32_t id) {
+    send(pt_ROLE_FightCheck_REQ{.roleId = g_Player.roleId, .targetRoleId = id});
+}
+
+void FriendItemListLayer::updatePlayerBtn(int32_t id) {
+    PlayerItem* row = itemOf(id);
+    if (!row) return;
+    row->clearBtn();
+    queue(id);
+}
+
+void FriendItemListLayer::beginGetBtn() {
+    fightChecks_.clear();
+    for (size_t index = 0; index < queuedRows_; ++index) {
+        PlayerItem& row = *itemOf(order_[index]);
+        row.clearBtn();
+        if (row.hasFightButton()) fightChecks_.push(order_[index]);
+    }
+}
+
+void FriendItemListLayer::openDetail(const PlayerItem& row) {
+    if (!row.data() || row.data()->roleId == g_Player.roleId || type_ == ListType::UnionWarUnions) return;
+    send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = row.data()->roleId});
+    leftForDetail_ = true;
+    switchToDetail(type_, row.headPath());
+}
+
+void FriendItemListLayer::drawAllEditBtn() {
+    for (const auto& [id, row] : items_) row->drawEditBtn();
+}
+
+void FriendItemListLayer::removeAllEditBtn() {
+    for (const auto& [id, row] : items_) row->removeEditBtn();
+}
+
+void FriendItemListLayer::onEnter() {
+    if (!std::exchange(leftForDetail_, false) && startsAfreshOnEntry()) scrollTo(0);
+    schedule("updateTime", TickSeconds, [this] { updateTime(); });
+}
+
+void FriendItemListLayer::onExit() {
+    requeueAwaited();
+    if (startsAfreshOnEntry()) queuedRows_ = 0;
+}
+
+void FriendItemListLayer::onDrag(const Touch& touch) {
+    RectLayer::onDrag(touch);
+    queueRowsInSight();
+}
+
+PlayerItem* FriendItemListLayer::itemOf(int32_t id) const {
+    const auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second.get();
+}
+
+void FriendItemListLayer::updateTime() {
+    // Answers go to the current screen, so a list that lies under another one would ask in vain.
+    const Screen* current = screens().currentLayer();
+    if (type_ != ListType::UnionWarPast && !(current && isInside(*current))) return requeueAwaited();
+    summaries_.tick();
+    fightChecks_.tick();
+    fight_.tick();
+}
+
+void FriendItemListLayer::requeueAwaited() {
+    summaries_.requeueAwaited();
+    fightChecks_.requeueAwaited();
+}
+
+void FriendItemListLayer::queue(int32_t id) {
+    const PlayerItem& row = *itemOf(id);
+    summaries_.push(id);
+    if (row.hasFightButton() && !row.chance().checked) fightChecks_.push(id);
+}
+
+void FriendItemListLayer::queueRowsInSight() {
+    for (; queuedRows_ < rowsReached(); ++queuedRows_) queue(order_[queuedRows_]);
+}
+
+void FriendItemListLayer::getPlayerInfo(int32_t id) {
+    const int32_t own = g_Player.roleId;
+    switch (type_) {
+        case ListType::Heroes: return send(pt_TOP_HERODETAIL_REQ{.roleId = own, .targetRoleId = id});
+        case ListType::Tournament: return send(pt_ROLE_ArenaTopDetail_REQ{.roleId = own, .targetRoleId = id});
+        case ListType::UnionWarMembers: return send(pt_GroupWar_MemberTopDetail_REQ{.targetRoleId = id});
+        case ListType::UnionWarUnions: return send(pt_GroupWar_GroupTopDetail_REQ{.unionId = id});
+        case ListType::UnionWarPast: screens().makeCurrent(ScreenId::UnionHeroList); [[fallthrough]];
+        default: return send(pt_ROLE_FightGetDetail_REQ{.roleId = own, .targetRoleId = id});
+    }
+}
+
+void FriendItemListLayer::fight(PlayerItem& row) {
+    if (!row.data()) return;
+    PlayerSimpleData opponent = *row.data();
+    opponent.headPath = row.headPath();
+    if (!fight_.start(opponent, row.chance())) return;
+    updatePlayerBtn(opponent.roleId);
+    if (g_Player.guideStep != FirstFightStep) return;
+    g_Player.guideStep = FirstFightDoneStep;
+    screens().UpdataChallengeLayerGuide();
+    screens().popupNewComerGuide();
+}
+
+void FriendItemListLayer::select(PlayerItem& row) {
+    if (selected_) selected_->setSelected(false);
+    selected_ = &row;
+    row.setSelected(true);
+}
+
+bool FriendItemListLayer::startsAfreshOnEntry() const {
+    return type_ == ListType::Challenge || type_ == ListType::Heroes || type_ == ListType::Ranking;
+}
+
+}  // namespace bxxl

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/display/player_data.h"
+#include "social/player_fights/fight_chance.h"
+
+namespace bxxl {
+
+// What the friend list knows of one row, whether or not a widget shows it.
+struct FriendShowData {
+    int32_t roleId = 0;
+    std::optional<PlayerSimpleData> summary;  // the row is drawn once it is there
+    bool queued = false;                      // its details have been asked for
+    FightChance chance;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "social/player_list/friend_show_data.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+// A widget of the pooled list, which shows now one row and now another.
+class OSVerticalityHandler : public View {
+public:
+    virtual void updateWidget(const FriendShowData& row) = 0;
+    // A row has come into sight whose details nobody has asked for.
+    virtual void insertId(int32_t roleId) = 0;
+};
+
+// A list of any length drawn by ten widgets, which it reuses as it scrolls.
+class OSVerticalityLayer : public MyRectLayer {
+public:
+    using WidgetMaker = std::function<std::shared_ptr<OSVerticalityHandler>()>;
+
+    OSVerticalityLayer(Rect viewport, float rowHeight, const WidgetMaker& makeWidget);
+
+    // The rows stay the caller's, and must outlive the list.
+    void setShowList(std::vector<FriendShowData>& rows);
+    // After rows were added or removed.
+    void changeList();
+    // Redraws the rows in sight.
+    void updateWidget();
+    void resetPosition();
+
+    // The rows in sight; the end is one past the last.
+    size_t getShowStart() const;
+    size_t getShowEnd() const;
+    // Forgets a row's details, for the caller to ask for them anew, and gives its role id; 0 past the end.
+    int32_t getShowindexToRoleid(size_t index);
+
+private:
+    size_t rowTotal() const { return rows_ ? rows_->size() : 0; }
+
+    float rowHeight_;
+    std::vector<FriendShowData>* rows_ = nullptr;
+    std::vector<std::shared_ptr<OSVerticalityHandler>> pool_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,195 @@
+#include "social/player_list/player_item.h"
+
+#include "character/player_attribute.h"
+#include "social/player_fights/fight_button.h"
+#include "social/player_list/row_contents.h"
+#include "ui/widgets/head_picture.h"
+
+namespace bxxl {
+namespace {
+
+constexpr float RowGap = 2;
+constexpr float TableWidth = 690, FirstColumn = 55, ColumnPitch = 113;
+constexpr float LineSize = 18;
+
+enum Column : size_t { Rank, Name, Level, School, ListKey };
+
+std::string noText(const PlayerSimpleData&) {
+    return {};
+}
+
+std::string levelText(const PlayerSimpleData& player) {
+    return std::to_string(player.level);
+}
+
+std::string recordText(const PlayerSimpleData& player) {
+    return fmt::format("胜{}次败{}次", player.wins, player.losses);
+}
+
+std::string scoreText(const PlayerSimpleData& player) {
+    return fmt::format("积分：{}", player.score);
+}
+
+std::string unionText(const PlayerSimpleData& player) {
+    return fmt::format("等级:{} 活跃度:{:2.0f}%", player.unionLevel, player.activity);
+}
+
+struct Look {
+    float height;
+    std::string (*line1)(const PlayerSimpleData&);
+    std::string (*line2)(const PlayerSimpleData&);
+    bool ranked = false;
+    bool fights = false;
+};
+
+const Look& lookOf(RowType type) {
+    static constexpr Look byType[] = {
+        {.height = 100, .line1 = levelAndSchoolText, .line2 = silverAndStrengthText, .fights = true},
+        {.height = 160, .line1 = levelAndSchoolText, .line2 = silverAndStrengthText, .fights = true},
+        {.height = 100, .line1 = levelAndSchoolText, .line2 = recordText, .ranked = true, .fights = true},
+        {.height = 94, .line1 = levelAndSchoolText, .line2 = scoreText, .ranked = true},
+        {.height = 100, .line1 = noText, .line2 = levelAndStrengthText},
+        {.height = 100, .line1 = levelAndSchoolText, .line2 = scoreText, .ranked = true},
+        {.height = 100, .line1 = unionText, .line2 = noText, .ranked = true},
+        {.height = 100, .line1 = levelAndStrengthText, .line2 = scoreText},
+        {.height = 48, .line1 = levelText, .line2 = noText},
+    };
+    return byType[static_cast<size_t>(type)];
+}
+
+// Where the parts of a card or of a wide row lie. The texts start at their points.
+struct Places {
+    Rect head;
+    Point name;
+    Point line1;
+    Point line2;
+};
+
+Places placesOf(RowType type) {
+    if (type == RowType::Card) return {PlayerItem::CardHead, {22, 26}, {136, 103}, {136, 58}};
+    const Look& look = lookOf(type);
+    const float middle = look.height / 2;
+    const Rect head{look.ranked ? 62.0 : 16.0, middle - 36, 72, 72};
+    const float left = head.right() + 14;
+    return {head, {left, middle + 27}, {left, middle}, {left, middle - 26}};
+}
+
+}  // namespace
+
+float PlayerItem::heightOf(RowType type) {
+    return lookOf(type).height;
+}
+
+float PlayerItem::columnCenter(size_t column, float rowWidth) {
+    return (FirstColumn + ColumnPitch * static_cast<float>(column)) * rowWidth / TableWidth;
+}
+
+PlayerItem::PlayerItem(RowType type, size_t index, float width, Taps taps)
+    : type_(type), index_(index), taps_(std::move(taps)) {
+    setSize({width, heightOf(type)});
+}
+
+void PlayerItem::init() {
+    const Rect face{0, RowGap / 2, size().width, size().height - RowGap};
+    if (type_ == RowType::Table) {
+        addPanel("Common/change3.png", face);
+        selectionMark_ = addPanel("Common/change1.png", face);
+        selectionMark_->setVisible(false);
+        addTapArea(face, [this] { taps_.select(*this); });
+        return;
+    }
+    const bool card = type_ == RowType::Card;
+    addPanel(card ? "Friend/friend_bg.png" : "Friend/friend_bg2.png", face);
+    if (!lookOf(type_).fights) return;
+
+    const bool waitMark = card ? g_Player.currentMap == g_Player.mapProgress : type_ == RowType::Friend;
+    const Point place = card ? CardFightButton.center() : Point{size().width - 70, face.center().y};
+    const auto fight = [this] { taps_.fight(*this); };
+    fightButton_ = addAt<FightButton>(place, fight, waitMark);
+}
+
+void PlayerItem::setData(const PlayerSimpleData& summary) {
+    if (!data_) {
+        data_ = summary;
+        type_ == RowType::Table ? drawTableRow() : drawTextRow();
+    }
+    line1_->setText(lookOf(type_).line1(summary));
+    if (line2_) line2_->setText(lookOf(type_).line2(summary));
+}
+
+void PlayerItem::drawTableRow() {
+    const float width = size().width, height = size().height;
+    const auto addCell = [&](Column column, std::string text) {
+        return addLabel(std::move(text), {columnCenter(column, width), height / 2},
+                        {.maxWidth = ColumnPitch * width / TableWidth - 4});
+    };
+    addCell(Rank, std::to_string(index_ + 1))->setColor(Colors::Yellow);
+    addCell(Name, data_->name);
+    line1_ = addCell(Level, {});
+    addCell(School, data_->schoolText);
+    addCell(ListKey, std::to_string(data_->listKey));
+
+    // The table shows no heads, but the detail that the rank opens is given the picture.
+    addHead({columnCenter(Rank, width) - height / 2, 0, height, height});
+    head_->setOpacity(0);
+}
+
+void PlayerItem::drawTextRow() {
+    const Places places = placesOf(type_);
+    addHead(places.head);
+    if (lookOf(type_).ranked) {
+        addLabel(std::to_string(index_ + 1), {32, size().height / 2},
+                 {.size = 24, .color = Colors::Yellow, .maxWidth = 52});
+    }
+    const TextStyle line{.size = LineSize, .anchor = Anchor::Left, .maxWidth = size().width - places.line1.x - 12};
+    addLabel(data_->name, places.name,
+             {.size = 22, .color = Parchment, .anchor = Anchor::Left, .maxWidth = line.maxWidth});
+    line1_ = addLabel({}, places.line1, line);
+    line2_ = addLabel({}, places.line2, line);
+}
+
+void PlayerItem::addHead(Rect area) {
+    head_ = addAt<HeadPicture>(area.center(), area.width);
+    showHeadOf(*data_, *head_);
+    addTapArea(area, [this] { taps_.head(*this); });
+}
+
+std::string PlayerItem::headPath() const {
+    return head_ ? head_->path() : "";
+}
+
+void PlayerItem::setBtn(int32_t state) {
+    // A "not now" for a button that was not lit is the server's own refusal, which no recovery of blood or qi lifts.
+    const bool refused = state == FightChance::NotNow && chance_.state == FightChance::NotNow;
+    chance_ = {.checked = true, .state = refused ? FightChance::Refused : state};
+    showChance();
+}
+
+void PlayerItem::clearBtn() {
+    chance_ = {};
+    showChance();
+}
+
+void PlayerItem::checkBtnState() {
+    chance_.followOwnStrength();
+    showChance();
+}
+
+void PlayerItem::showChance() {
+    if (fightButton_) fightButton_->show(chance_);
+}
+
+void PlayerItem::setSelected(bool selected) {
+    if (selectionMark_) selectionMark_->setVisible(selected);
+}
+
+void PlayerItem::drawEditBtn() {
+    if (!editMark_)
+        editMark_ = addPicture("Friend/f_edit.png", {0, size().height}, {.anchor = Anchor::TopLeft, .z = 1});
+}
+
+void PlayerItem::removeEditBtn() {
+    if (editMark_) std::exchange(editMark_, nullptr)->removeFromParent();
+}
+
+}  // namespace bxxl
