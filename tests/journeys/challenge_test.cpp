@@ -1,0 +1,169 @@
+#include "tests/support/social_journey.h"
+#include "tools/server/world.h"
+#include "tools/server/world/fights.h"
+
+namespace bxxl {
+namespace {
+
+namespace world = practice::world;
+using practice::Client;
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr const char* Refresh = "Common/refresh_normal.png";
+constexpr const char* Sparring = "丐帮小乞";
+
+class Challenge : public SocialJourney {
+protected:
+    void openList() {
+        logInAsVeteran();
+        openBuilding(player, "挑战");
+        letRowsFill();
+    }
+
+    void propose(std::vector<int32_t> ids) { server.answer<pt_ROLE_FightGetList_REQ>(ids); }
+
+    void openListAtGuideStep(int32_t step) {
+        propose({1, 2, 3});
+        logInAsVeteran();
+        g_Player.guideStep = step;
+        screens().sceneToChallenge();
+        letRowsFill();
+    }
+};
+
+TEST_F(Challenge, CardsFillAFightShowsItsResultAndRefreshBringsOthers) {
+    openList();
+    EXPECT_EQ(server.count<pt_ROLE_FightGetDetail_REQ>(), 8);
+    EXPECT_EQ(player.count(LitFightButton), 6);
+    EXPECT_TRUE(player.sees("162级 峨眉长老"));
+    shot("challenge_list");
+
+    player.tapNear(LitFightButton, "苏小婉");
+    EXPECT_EQ(server.last<pt_ROLE_Fight_REQ>().targetRoleId, 2004);
+    EXPECT_TRUE(screens().isAttached(ScreenId::FightAnimation));
+    player.waitFor("战胜了");
+    shot("challenge_result");
+    EXPECT_EQ(g_Player.gas, 39);
+    EXPECT_EQ(session().items.at(world::Item::Iron).count, 13);
+    dismiss();
+    EXPECT_THAT(player.popups(), IsEmpty());
+    EXPECT_EQ(player.count(LitFightButton), 6);
+
+    player.drag({300, 60}, {300, 480});
+    letRowsFill();
+    EXPECT_EQ(server.count<pt_ROLE_FightGetDetail_REQ>(), 13);
+
+    propose({2024, 1});
+    player.tap(Refresh);
+    letRowsFill();
+    EXPECT_EQ(player.count(LitFightButton), 2);
+    EXPECT_TRUE(player.sees("AddSchool/head_icon_gb0.png"));
+
+    // Reopening keeps the cards, and adds only those that are new.
+    propose({1, 2});
+    player.tap(CloseButton);
+    openBuilding(player, "挑战");
+    letRowsFill();
+    EXPECT_EQ(player.count(LitFightButton), 3);
+}
+
+TEST_F(Challenge, ARefusedFightEndsTheWaitAndAWeaponDropRaisesTheOwnedCount) {
+    openList();
+    server.refuse<pt_ROLE_Fight_REQ>("对方正在闭关");
+    player.tap(LitFightButton, 0);
+    player.run(1);
+    EXPECT_TRUE(player.sees("对方正在闭关"));
+    dismiss();
+    EXPECT_THAT(player.popups(), IsEmpty());
+
+    screens().isOpenAnimation = false;
+    server.on<pt_ROLE_Fight_REQ>([](Client& client, const auto&) {
+        practice::Role& role = client.role();
+        client.ok(role.data, role.attack, world::fightResult(role, role), 1, 1, role.giveItem(world::Item::Potion), 1,
+                  role.giveWeapon(world::Weapon::WoodenSword));
+    });
+    player.tap(LitFightButton, 0);
+    EXPECT_THAT(player.popups(), Contains(static_cast<int>(Slot::FightResult)));
+    EXPECT_THAT(player.popups(), Contains(static_cast<int>(Slot::LevelUp)));
+    EXPECT_EQ(session().items.at(world::Item::Potion).count, 6);
+    EXPECT_EQ(session().weapons.at(world::Weapon::WoodenSword).value5, 4);
+    EXPECT_EQ(session().weapons.at(world::Weapon::WoodenSword).value7, 3);
+}
+
+TEST_F(Challenge, ButtonsFollowBloodAndQiButNeverLiftTheServersRefusal) {
+    propose({2001, 2002});
+    server.on<pt_ROLE_FightCheck_REQ>(
+        [](Client& client, const auto& request) { client.ok(request.targetRoleId, request.targetRoleId == 2001); });
+    openList();
+    player.tap(GreyFightButton);
+
+    const struct {
+        int32_t blood, qi;
+        size_t lit;
+        const char* advice;
+    } cases[] = {{19, 5, 0, "血不足"}, {20, 5, 1, "血不足"}, {500, 0, 0, "气不足"}};
+    for (const auto& [blood, qi, lit, advice] : cases) {
+        setStrength(blood, qi);
+        EXPECT_EQ(player.count(LitFightButton), lit) << blood;
+        player.tap(lit ? LitFightButton : GreyFightButton, 0);
+        EXPECT_TRUE(player.sees(advice)) << blood;
+        player.tap("不用了");
+    }
+    EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 0);
+}
+
+TEST_F(Challenge, TheFriendListLiesOverItAndTakesItAlongOnLeaving) {
+    logInAsVeteran();
+    openBuilding(player, "挑战");
+    player.tap("Common/btn_xy_1.png");
+    letRowsFill();
+    player.tap(Point{80, 320});
+    EXPECT_EQ(player.screen(), ScreenId::Challenge);
+    letRowsFill();
+    EXPECT_EQ(player.count("攻/防"), 6);
+
+    player.tap("Common/btn_xy_1.png");
+    setStrength(500, 0);
+    player.tapNear(GreyFightButton, "独孤寒");
+    player.tap("去挖矿");
+    EXPECT_FALSE(screens().isAttached(ScreenId::Challenge));
+}
+
+TEST_F(Challenge, TheGuideLeadsThroughTheFirstFight) {
+    openListAtGuideStep(25);
+    EXPECT_EQ(player.count(LitFightButton), 1);
+    shot("challenge_guide");
+    EXPECT_FALSE(player.tryTap(Refresh));
+    player.tap(LitFightButton);
+    EXPECT_EQ(g_Player.guideStep, 26);
+    player.waitFor("战胜了");
+    for (int taps = 0; taps < 2; ++taps) dismiss();
+    EXPECT_EQ(g_Player.guideStep, 27);
+    player.tap(CloseButton);
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Challenge, TheGuidesHolesLieOverTheWayToANewFriendAndBack) {
+    openListAtGuideStep(106);
+    EXPECT_FALSE(player.tryTap("AddSchool/head_icon_wd0.png"));
+    player.tap("AddSchool/head_icon_gb0.png");
+    EXPECT_FALSE(player.tryTap("Common/btn_tq_1.png"));
+    player.tap("Friend/f_add_btn.png");
+    player.tap("Common/btn_tq_1.png");
+    EXPECT_EQ(g_Player.guideStep, 108);
+
+    g_Player.guideStep = 109;
+    screens().UpdataFriendInfoLayerGuide();
+    for (int taps = 0; taps < 2; ++taps) player.tap(CloseButton);
+    EXPECT_EQ(player.screen(), ScreenId::Challenge);
+    EXPECT_FALSE(player.tryTap(Refresh));
+    player.tapNear(LitFightButton, Sparring);
+    player.waitFor("战胜了");
+    dismiss();
+    EXPECT_EQ(g_Player.guideStep, 110);
+    EXPECT_THAT(player.popups(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace bxxl
