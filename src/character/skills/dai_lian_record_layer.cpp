@@ -26,7 +26,7 @@ void RecordListLayer::initData() {
 
 void RecordListLayer::addItem(View& row, const RoleSkillRecordData_NET& record) {
     constexpr float middle = RowHeight / 2;
-    const auto name = makeLabel(record.text2, {}, {.size = 24, .color = Colors::Red, .outlined = true});
+    const auto name = makeLabel(record.text2, {}, {.size = 24, .color = Colors::Red});
     row.addAt<engine::LabelItem>({30, middle}, name, [id = record.value1] { menuCallback(id); })
         ->setAnchor(Anchor::Left);
     row.addChild(LayerManage::createLabel(skillName(record.value4), {220, middle}, Anchor::Left, 24));

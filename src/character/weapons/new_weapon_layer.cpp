@@ -82,6 +82,14 @@ void NewWeaponLayer::updateOwnData() {
     setData(weaponsWhere([](const WeaponData& weapon) { return weapon.owned != 0; }));
 }
 
+void NewWeaponLayer::initOwnData() {
+    auto weapons = weaponsWhere([](const WeaponData& weapon) { return weapon.owned != 0; });
+    for (WeaponData& weapon : weapons) weapon.grade = forgingLevel(weapon.code);
+    std::ranges::stable_sort(weapons, WeaponOrder);
+    setData(weapons);
+    if (isRunning()) updateNewGoodsUp();
+}
+
 void NewWeaponLayer::initNpcData() {
     auto weapons = weaponsWhere([](const WeaponData& weapon) { return weapon.place == g_Player.currentMap; });
     std::ranges::stable_sort(weapons, WeaponOrder);

@@ -25,6 +25,8 @@ public:
     void onWeaponChanged(const RoleWeaponData_NET& record) override { changeData(record); }
     // Shows the result of a forging.
     void animationStart();
+    // Fills the lists with the own weapons, the most forged first. Entering the screen lists them by code instead.
+    void initOwnData();
     void menuReturnCallback();
 
 protected:

@@ -1,6 +1,12 @@
 #include "ui/widgets/paged_layer.h"
 
 namespace bxxl {
+namespace {
+
+// The highlight is painted off its picture's centre by this much.
+constexpr Point HighlightOffset{3, 4};
+
+}  // namespace
 
 PagedLayer::PagedLayer(Rect viewport, float pageWidth) : DragView(viewport), pageWidth_(pageWidth) {
     content().setPosition(Point{} - viewport.origin());
@@ -61,12 +67,12 @@ void MyPageLayer::setPageCount(size_t pages) {
     pages_ = pages;
     removeAllChildren();
     for (size_t page = 0; page < pages_; ++page) addPicture("Common/page.png", dot(page));
-    highlight_ = addPicture("Common/page_h.png", dot(0));
+    highlight_ = addPicture("Common/page_h.png", dot(0) + HighlightOffset);
     highlight_->setVisible(pages_ > 0);
 }
 
 void MyPageLayer::setPage(size_t page) {
-    if (page < pages_) highlight_->setPosition(dot(page));
+    if (page < pages_) highlight_->setPosition(dot(page) + HighlightOffset);
 }
 
 Point MyPageLayer::dot(size_t page) const {

@@ -1,0 +1,155 @@
+#include "character/catalog.h"
+#include "character/compose/compose_layer.h"
+#include "character/compose/drowing_layer.h"
+#include "character/compose/new_merge_layer.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "tests/support/journey.h"
+#include "tools/server/world.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+using practice::world::Item::SwordBlueprint;
+
+constexpr Point BlueprintSlot{93, 492};
+
+class ComposeJourney : public Journey {
+protected:
+    void SetUp() override {
+        launch();
+        logInAsVeteran();
+        screens().sceneToHome();
+        settle();
+    }
+
+    void openSmithy() {
+        screens().SceneToComposeLayer();
+        settle();
+    }
+
+    void pick(std::string_view tab, std::string_view blueprint) {
+        player.tap(BlueprintSlot);
+        player.tap(tab);
+        player.tap(blueprint);
+    }
+};
+
+TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
+    openSmithy();
+    shot("compose-empty");
+    player.tap("合成");
+    EXPECT_EQ(player.count("道具不足，请选择图纸"), 2);
+    player.tap(ScreenCenter);
+
+    player.tap("图纸");
+    shot("compose-blueprints");
+    EXPECT_FALSE(player.sees("碧霄剑图纸"));
+    player.tap("倚天剑图纸 x2");
+    shot("compose-chosen");
+    EXPECT_TRUE(player.sees("攻:10"));
+    EXPECT_TRUE(player.sees("攻:20"));
+    player.tap("全部合成");
+    EXPECT_EQ(server.last<pt_ROLE_WeaponComposeAll_REQ>().count, 2);
+    player.tap("获得\"倚天剑\"");
+    EXPECT_EQ(ownedWeapons("we103"), 2);
+    EXPECT_TRUE(player.sees("0/2"));
+    EXPECT_TRUE(player.sees("6/3"));
+
+    pick("可合成", "萍踪衣图纸");
+    player.tap("合成");
+    player.tap("获得\"萍踪衣\"");
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::Home);
+}
+
+TEST_F(ComposeJourney, ShortMaterialsAreRefusedAndLeadToTheirSource) {
+    openSmithy();
+    pick("不可合成", "碧霄剑图纸");
+    player.tap("全部合成");
+    player.tap("武器不足");
+    player.tap("合成");
+    player.tap("材料不足");
+    session().items.erase(808);
+    player.tap("合成");
+    player.tap("晶石不足（神秘商店有售、副本掉落）");
+    EXPECT_EQ(server.count<pt_ROLE_WeaponCompose_REQ>() + server.count<pt_ROLE_WeaponComposeAll_REQ>(), 1);
+
+    player.tap(BlueprintSlot);
+    player.tap("返回");
+    player.tap("Weapon/item_21.png");
+    EXPECT_TRUE(player.sees("天外陨铁"));
+    screens().closePopup();
+    player.tap("Weapon/it808.png");
+    server.answer<pt_ROLE_GetCarbonGate_REQ>(std::vector<RecruitRoleData>{});
+    player.tap("前往相应副本");
+    EXPECT_EQ(server.count<pt_ROLE_GetCarbonGate_REQ>(), 1);
+    EXPECT_FALSE(screens().built(ScreenId::Compose));
+}
+
+// Shows the two pages as the VIP centre does.
+struct OneClickHost : Screen, ComposeHost {
+    void init() override { showMergeInfo(0); }
+    void showMergeInfo(int32_t blueprintId) override {
+        page().add<NewMergeLayer>(*this, blueprintId, ComposeMode::Vip);
+    }
+    void showDrowingInfo() override { page().add<DrowingLayer>(*this, Rect{0, 90, 480, 470}, ComposeMode::Vip); }
+
+    View& page() {
+        removeAllChildren();
+        addBackdrop("Common/bg.png");
+        return *this;
+    }
+};
+
+TEST_F(ComposeJourney, TheOneClickPageListsWhatTheVipLevelAllows) {
+    session().vip = {.vipLevel = 2};
+    session().vipScoreLists[0] = {1, 2, 30};
+    session().items.erase(practice::world::Item::Iron);
+    screens().obtain<OneClickHost>(ScreenId::Compose);
+    openSmithy();
+    player.tap("图纸");
+    EXPECT_FALSE(player.sees("碧霄剑图纸"));
+    player.tap("倚天剑图纸 x2");
+    shot("compose-one-click");
+    EXPECT_TRUE(player.sees("消耗积分：90"));
+    player.tap("一键合成");
+    EXPECT_EQ(server.last<pt_ROLE_WeaponComposeFast_REQ>().blueprintId, SwordBlueprint);
+    player.tap("获得\"倚天剑\"");
+    EXPECT_TRUE(player.sees("1/1"));
+}
+
+TEST_F(ComposeJourney, TheSmithMergesThreeWeaponsWithACrystal) {
+    screens().obtain<ComposeLayer>(ScreenId::Compose);
+    openSmithy();
+    player.tap("Merge/merge_wframe.png", 0);
+    shot("crystal-merge-list");
+    EXPECT_FALSE(player.sees("麒麟"));
+    player.tap("孔明扇 x1");
+    player.tap("Merge/merge_wframe.png", 1);
+    EXPECT_FALSE(player.sees("孔明扇"));
+    player.tap("霸王枪 x4");
+    player.tap("Merge/merge_wframe.png", 2);
+    player.tap("霸王枪 x3");
+    player.tap("我需要一颗蓝晶石");
+    EXPECT_FALSE(player.tryTap("合成"));
+
+    screens().changePopupWeaponData({.weaponCode = "we840", .value5 = 1});
+    shot("crystal-merge");
+    EXPECT_TRUE(player.sees("合成概率11%"));
+    player.tap("合成");
+    EXPECT_EQ(server.last<pt_ROLE_WeaponCompose_REQ>().code, "");
+    player.tap("炉火未旺");
+
+    g_Player.currentMap = 2;
+    player.tap("Merge/merge_wframe.png", 0);
+    player.tap("麒麟 x1");
+    player.tap("也许我师兄知道");
+    EXPECT_FALSE(player.tryTap("合成"));
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::Home);
+}
+
+}  // namespace
+}  // namespace bxxl

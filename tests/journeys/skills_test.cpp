@@ -1,0 +1,169 @@
+#include "character/catalog.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "tests/support/journey.h"
+#include "tests/support/main_scene.h"
+#include "tools/server/world.h"
+#include "tools/server/world/roles.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+namespace world = practice::world;
+
+constexpr const char* Study = "Common/liangong_normal.png";
+constexpr const char* Train = "Skill/skill_button.png";
+constexpr const char* Use = "Common/shiyong_normal.png";
+constexpr float AnimationSeconds = 2.5f;
+
+class SkillJourney : public Journey {
+protected:
+    void SetUp() override {
+        launch();
+        logInAsVeteran();
+    }
+
+    void openRoom() {
+        openBuilding(player, "练功室");
+        player.waitFor(ScreenId::Skill);
+    }
+
+    void turnPage() {
+        player.drag({800, 290}, {300, 290});
+        player.run(0.4f);
+    }
+};
+
+TEST_F(SkillJourney, BuyingTheNeededWeaponLetsThePlayerStudy) {
+    screens().changeWeaponData(server.role().giveWeapon(world::Weapon::WoodenSword, -3));
+    openRoom();
+    shot("training-room");
+    EXPECT_TRUE(player.sees("武器不足"));
+    player.tap("Weapon/weapon_1.png");
+    player.tap("购买");
+    player.tap(ScreenCenter);
+    EXPECT_FALSE(player.sees("武器不足"));
+
+    player.tap(Train);
+    EXPECT_EQ(server.last<pt_ROLE_SkillStudy_REQ>().skillId, 23);
+    EXPECT_TRUE(player.sees("1层(10/20)"));
+    player.run(0.8f);
+    shot("training-animation");
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::Skill);
+    player.run(AnimationSeconds);
+    player.tap(Train);
+    EXPECT_TRUE(player.sees("-->攻/防 +4%\n 强攻 2%"));
+    EXPECT_TRUE(player.sees("银两:-3300"));
+    EXPECT_TRUE(player.sees("攻/防:+36%"));
+    player.run(AnimationSeconds);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(SkillJourney, ABookOpensALayerAndInsightFinishesOne) {
+    openRoom();
+    turnPage();
+    shot("training-room-general");
+    player.tapNear("点击升级", "吐纳心法");
+    player.tap("升级");
+    EXPECT_TRUE(player.sees("能够练完 6层"));
+    EXPECT_EQ(ownedItems(world::Item::FirstSkillBook), 2);
+
+    player.tapNear("Common/dunwu_normal.png", "吐纳心法");
+    player.tap(Use);
+    EXPECT_TRUE(player.sees("4层(0/80)"));
+    EXPECT_EQ(ownedItems(world::Item::InsightPill), 2);
+
+    player.tapNear(Study, "踏雪无痕");
+    EXPECT_TRUE(player.sees("残卷不足"));
+    EXPECT_EQ(server.count<pt_ROLE_SkillStudy_REQ>(), 0);
+}
+
+TEST_F(SkillJourney, AStudyThatIsRefusedLateOrUnaffordableEndsCleanly) {
+    openRoom();
+    server.refuse<pt_ROLE_SkillStudyFere_REQ>("侠侣不在线");
+    player.tapNear(Study, "比翼剑法");
+    player.tap("侠侣不在线");
+    player.run(AnimationSeconds);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+
+    server.ignore<pt_ROLE_SkillStudy_REQ>();
+    player.tapNear(Study, "绵掌");
+    player.run(AnimationSeconds);
+    EXPECT_THAT(player.popups(), testing::ElementsAre(static_cast<int>(Slot::Loading)));
+    server.pushRaw(pt_ROLE_SkillStudy_RESP::id, int8_t{-1}, std::string("忙"));
+    settle();
+
+    g_Player.silver = 5;
+    player.tapNear(Study, "绵掌");
+    EXPECT_TRUE(player.sees("银两不足"));
+    EXPECT_EQ(server.count<pt_ROLE_SkillStudy_REQ>(), 1);
+}
+
+TEST_F(SkillJourney, EveryPageOfSkillsCanBeReached) {
+    for (int32_t id = 201; id <= 206; ++id) {
+        session().skillTable.push_back({.skillId = id, .name = fmt::format("绝学{}", id), .value3 = 99});
+    }
+    screens().release(ScreenId::Skill);
+    openRoom();
+    for (int page = 1; page < 4; ++page) turnPage();
+    EXPECT_TRUE(player.sees("绝学206"));
+}
+
+TEST_F(SkillJourney, TheGuideLeadsThroughAStudyAndOut) {
+    openRoom();
+    g_Player.guideStep = 20;
+    screens().UpdataSkillLayerGuide();
+    shot("training-guide");
+    player.tapNear(Study, "绵掌");
+    player.tap("每突破一层");
+    player.run(AnimationSeconds);
+    player.tap("Common/close.png");
+    EXPECT_EQ(g_Player.guideStep, 23);
+}
+
+TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
+    const int32_t friendId = world::RoleId::VeteransPartner;
+    screens().hideStatusBars();
+    screens().sceneToDaiLian(friendId, server.findRole(friendId)->data.faction);
+    send(pt_ROLE_SkillGetStudyRecord_REQ{.roleId = g_Player.roleId, .targetRoleId = friendId});
+    settle();
+    shot("friend-training");
+    EXPECT_FALSE(player.sees("比翼剑法"));
+    EXPECT_TRUE(player.sees("银两:-90"));
+
+    server.role().data.silver = 300;
+    player.tapNear(Train, "飘雪掌");
+    EXPECT_EQ(server.last<pt_ROLE_SkillStudy2_REQ>().friendId, friendId);
+    EXPECT_TRUE(player.sees("已代练：1次"));
+    EXPECT_TRUE(player.sees("银两不够"));
+
+    server.role().data.qi = 0;
+    player.tapNear(Train, "飘雪掌");
+    player.tap("气不足");
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(SkillJourney, TheTrainingRecordsLeadToTheirTrainers) {
+    screens().hideStatusBars();
+    screens().sceneToDaiLianRecord();
+    send(pt_ROLE_SkillGetStudyRecordForme_REQ{.roleId = g_Player.roleId});
+    settle();
+    shot("training-records");
+    EXPECT_TRUE(player.sees("梯云纵"));
+    server.ignore<pt_ROLE_GetOtherRoleDetail_REQ>();
+    player.tap("慕容雪");
+    EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2002);
+
+    screens().disMissLoading();
+    screens().detailBack();
+    EXPECT_TRUE(player.sees("梯云纵"));
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+}  // namespace
+}  // namespace bxxl

@@ -1,0 +1,189 @@
+#include "character/catalog.h"
+#include "character/player_attribute.h"
+#include "character/weapons/new_weapon_layer.h"
+#include "net/player_session.h"
+#include "tests/support/journey.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr const char* Forge = "Common/duanzao_normal.png";
+
+class WeaponJourney : public Journey {
+protected:
+    void SetUp() override {
+        launch();
+        logInAsVeteran();
+    }
+
+    void openEquipment() { player.tap("MainMenu/main_zhuangbei.png"); }
+
+    void show(const WeaponData& weapon, WeaponPopupMode mode, int32_t target = -1, int32_t offer = 1,
+              int32_t currency = 0) {
+        screens().popupWeapon(weapon, mode, target, offer, currency);
+        settle();
+    }
+
+    // As if another feature had given or taken some.
+    void pushWeapon(const std::string& code, int32_t change) {
+        practice::Role& role = server.role();
+        const RoleWeaponData_NET record = role.giveWeapon(code, change);
+        server.push(pt_ROLE_SellWeapon_RESP::id, role.data, role.attack, record, 0);
+        settle();
+    }
+};
+
+TEST_F(WeaponJourney, ForgingRaisesTheSelectedWeaponAndUsesCrystals) {
+    openEquipment();
+    shot("weapon-screen");
+    player.tap("防\n御");
+    EXPECT_FALSE(player.sees("桃木剑"));
+    player.tap("孔明扇 x1");
+    EXPECT_TRUE(player.sees("2/40"));
+    player.tap(Forge);
+    EXPECT_EQ(server.last<pt_ROLE_WeaponCompose_REQ>().code, "we202");
+    EXPECT_EQ(forgingLevel("we202"), 1);
+    EXPECT_TRUE(player.sees("2/38"));
+    EXPECT_TRUE(player.sees("96"));  // defence 40, and two levels of 28
+    EXPECT_TRUE(player.sees(std::to_string(server.role().attack.defence)));
+    shot("weapon-forging");
+    EXPECT_FALSE(player.tryTap(Forge));
+
+    player.run(2.5f);
+    server.refuse<pt_ROLE_WeaponCompose_REQ>("晶石不足");
+    player.tap(Forge);
+    shot("weapon-forge-refusal");
+    player.tap("晶石不足");
+    EXPECT_EQ(forgingLevel("we202"), 1);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(WeaponJourney, CardsFollowTheAnswersOnEveryTab) {
+    openEquipment();
+    const Point first = player.find("桃木剑 x3");
+    pushWeapon("we101", -3);
+    EXPECT_FALSE(player.sees("桃木剑"));
+    EXPECT_EQ(player.find("霸王枪 x4"), first);
+
+    pushWeapon("we301", 1);
+    pushWeapon("we308", 1);
+    player.tap("神\n兽");
+    EXPECT_TRUE(player.sees("看门黄犬 x2"));
+    player.tap("战斗力500解锁");
+    shot("weapon-locked");
+    EXPECT_FALSE(player.sees(Forge));
+}
+
+TEST_F(WeaponJourney, AWeaponWithoutAnUpgradeRowHasNoForgeButton) {
+    session().weapons.at("we102").value7 = 10000;
+    openEquipment();
+    EXPECT_TRUE(player.sees(Forge));
+    player.tap("霸王枪 x4");
+    EXPECT_FALSE(player.sees(Forge));
+}
+
+TEST_F(WeaponJourney, TheGuideLeadsThroughAForging) {
+    openEquipment();
+    g_Player.guideStep = 37;
+    screens().updateGuideOf(ScreenId::Weapon);
+    screens().popupNewComerGuide();
+    player.tap(ScreenCenter);
+    shot("weapon-guide");
+    EXPECT_FALSE(player.tryTap("神\n兽"));
+    player.tap(Forge);
+    player.tap("您的装备属性提升了");
+    EXPECT_EQ(g_Player.guideStep, 40);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+TEST_F(WeaponJourney, ThePopupBuysAndSellsAndKeepsCount) {
+    show(*findWeapon("we103"), WeaponPopupMode::Target, 3);
+    EXPECT_TRUE(player.sees("卖出价格 4000"));
+    EXPECT_TRUE(player.sees("Common/button_BW.png"));
+    player.tap("购买");
+    EXPECT_TRUE(player.sees("倚天剑 x1"));
+    EXPECT_FALSE(player.sees("Common/button_BW.png"));
+    EXPECT_FALSE(player.sees("战斗力不足"));
+    player.tap("购买");
+    shot("weapon-popup");
+    player.tap("买3个");
+    EXPECT_TRUE(player.sees("倚天剑 x5"));
+    EXPECT_TRUE(player.sees("战斗力不足"));
+    EXPECT_FALSE(player.sees("买3个"));
+    player.tap("卖出");
+    pushWeapon("we101", 5);
+    EXPECT_TRUE(player.sees("倚天剑 x4"));
+    EXPECT_EQ(g_Player.silver, 880000 - 5 * 8000 + 4000);
+
+    server.refuse<pt_ROLE_BuyWeapon_REQ>("卖完了");
+    player.tap("购买");
+    player.tap("卖完了");
+    player.tap(ScreenCenter);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+TEST_F(WeaponJourney, ThePopupOffersOnlyWhatSuitsTheWeapon) {
+    show(*findWeapon("we108"), WeaponPopupMode::View);
+    shot("weapon-popup-locked");
+    EXPECT_TRUE(player.sees("等级500解锁"));
+    EXPECT_FALSE(player.sees("Common/button_normal.png"));
+    player.tap(ScreenCenter);
+
+    show(*findWeapon("we105"), WeaponPopupMode::Obtained);
+    EXPECT_TRUE(player.sees("获得武器:碧玉箫"));
+    EXPECT_TRUE(player.sees("卖出价格 3000000"));
+    EXPECT_FALSE(player.sees("Common/button_normal.png"));
+    player.tap(ScreenCenter);
+
+    show(*findWeapon("we106"), WeaponPopupMode::View, -1, 2);
+    shot("weapon-popup-gold");
+    EXPECT_TRUE(player.sees("宝箱武器,购买:10个元宝"));
+    player.tap("购买");
+    EXPECT_EQ(g_Player.gold, 4990);
+    EXPECT_TRUE(player.sees("惊鸿刺 x1"));
+}
+
+TEST_F(WeaponJourney, AMysteryShopPriceIsPaidInItsOwnCurrency) {
+    server.ignore<pt_ROLE_PShopBuy_REQ>();
+    WeaponData weapon = *findWeapon("we102");
+    weapon.price = 4000;
+    show(weapon, WeaponPopupMode::MysteryShop, 6, 1, 1);
+    EXPECT_TRUE(player.sees("购买价格:4000积分"));
+    EXPECT_FALSE(player.tryTap("购买"));
+    screens().closePopup();
+
+    g_Player.silver = 0;
+    show(weapon, WeaponPopupMode::MysteryShop, 6, 1, 3);
+    player.tap("购买");
+    EXPECT_EQ(server.last<pt_ROLE_PShopBuy_REQ>().slotId, 6);
+    EXPECT_THAT(player.popups(), testing::ElementsAre(static_cast<int>(Slot::Loading)));
+}
+
+TEST_F(WeaponJourney, TheGuideHoldsThePopupOpenUntilAPurchase) {
+    g_Player.guideStep = 100;
+    show(*findWeapon("we102"), WeaponPopupMode::View);
+    player.tap(ScreenCenter);
+    player.tap("购买");
+    EXPECT_EQ(g_Player.guideStep, 101);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+TEST_F(WeaponJourney, ACityShopSellsItsWeaponBox) {
+    g_Player.currentMap = server.role().data.currentMap = 2;
+    screens().release(ScreenId::Weapon);
+    screens().obtain<NewWeaponLayer>(ScreenId::Weapon, NewWeaponLayer::Mode::CityShop);
+    openEquipment();
+    shot("weapon-city-shop");
+    EXPECT_TRUE(player.sees("可能开出\n霸王枪、孔明扇"));
+    player.tap("Weapon/weapon_box_2.png");
+    EXPECT_EQ(server.last<pt_ROLE_BuyWeaponBox_REQ>().boxId, "box2");
+    shot("weapon-obtained");
+    player.tap("获得\"霸王枪\"");
+    EXPECT_TRUE(player.sees("霸王枪 x5"));
+    EXPECT_TRUE(player.sees("可用元宝:4990"));
+}
+
+}  // namespace
+}  // namespace bxxl
