@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "protocol/requests.h"
+#include "social/notice_red.h"
 #include "social/player_list/friend_item_list_layer.h"
 #include "ui/layer_manage.h"
 
@@ -45,8 +46,8 @@ void ChallengeListLayer::init() {
 }
 
 void ChallengeListLayer::buildHeader() {
-    addAt<engine::ColorLayer>(HintStrip.origin(), Color{192, 192, 192}, 100, HintStrip.size());
-    addLabel("点击头像加好友", HintStrip.center(), {.color = Colors::Red, .outlined = true});
+    addAt<engine::ColorLayer>(HintStrip.origin(), Colors::Black, 100, HintStrip.size());
+    addLabel("点击头像加好友", HintStrip.center(), {.color = NoticeRed, .outlined = true});
 
     const TextStyle figure{.anchor = Anchor::Left, .maxWidth = 100};
     addPicture("PlayerInfo/icon_5.png", {380, HeaderY});

@@ -5,6 +5,7 @@
 #include "protocol/requests.h"
 #include "social/detail/friend_state_layer.h"
 #include "social/detail/friendship.h"
+#include "social/notice_red.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -36,15 +37,14 @@ void FriendInfoLayer::init() {
               [this] { tab_ == Tab::Fees ? menuStateCallBack() : menuReturnCallBack(); });
     buildInfoTab();
     buildFeeTab();
-    addLabel("60级以上玩家的保护费才可以产积分", {ScreenCenter.x, 14}, {.color = Colors::Red, .outlined = true});
+    addLabel("60级以上玩家的保护费才可以产积分", {ScreenCenter.x, 14}, {.color = NoticeRed, .outlined = true});
     showTab(Tab::None);
 }
 
 void FriendInfoLayer::buildInfoTab() {
     infoPane_ = add<FriendStateLayer>(*this);
-    const auto fees = infoPane_->addButton({"Common/btn_tq_1.png", "Common/btn_tq_2.png"}, FeeButton.center(),
-                                           [this] { menuBusinessCallBack(); });
-    stretchTo(*fees, FeeButton.size());
+    infoPane_->addButton({"Common/btn_tq_1.png", "Common/btn_tq_2.png"}, FeeButton.center(),
+                         [this] { menuBusinessCallBack(); });
 }
 
 void FriendInfoLayer::buildFeeTab() {
