@@ -137,6 +137,24 @@ std::vector<Answer> gameAnswers() {
 
         // Union
         ANSWER(pt_Group_Get_RESP),
+        ANSWER(pt_Group_GetAll_RESP),
+        ANSWER(pt_Group_Create_RESP),
+        ANSWER(pt_Group_AddApplys_RESP),
+        ANSWER(pt_Group_GetApplys_RESP),
+        ANSWER(pt_Group_DealApply_RESP),
+        ANSWER(pt_Group_GetMembers_RESP),
+        ANSWER(pt_Group_GetMemberDetail_RESP),
+        ANSWER(pt_Group_SetVice_RESP),
+        ANSWER(pt_Group_CancelVice_RESP),
+        ANSWER(pt_Group_OutMembers_RESP),
+        ANSWER(pt_Group_Transfer_RESP),
+        ANSWER(pt_Group_SetName_RESP),
+        ANSWER(pt_Group_SetOfferLimit_RESP),
+        ANSWER(pt_Group_GetHortation_RESP),
+        ANSWER(pt_Group_GetHortationOffer_RESP),
+        ANSWER(pt_Group_GetWHortation_RESP),
+        ANSWER(pt_Group_ExitGroup_RESP),
+        ANSWER(pt_Group_Dissolve_RESP),
 
         // Shop
         ANSWER(pt_ROLE_GetGods_RESP),

@@ -22,6 +22,10 @@
 #include "social/rankings/hero_list_layer.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
+#include "union/founding/union_choose_layer.h"
+#include "union/founding/union_creat_layer.h"
+#include "union/hub/union_control_layer.h"
+#include "union/list/union_list_layer.h"
 #include "world/bounty/hit_layer.h"
 #include "world/maps/home_layer.h"
 #include "world/maps/map_menu_layer.h"
@@ -63,6 +67,10 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::Challenge, build<ChallengeListLayer>},
         {ScreenId::HeroList, build<HeroListLayer>},
         {ScreenId::ChinaHeart, build<ChinaHeartLayer>},
+        {ScreenId::UnionList, build<UnionListLayer>},
+        {ScreenId::UnionHub, build<unionControlLayer>},
+        {ScreenId::UnionChooser, build<unionChooseLayer>},
+        {ScreenId::UnionCreator, build<unionCreatLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

@@ -20,7 +20,9 @@ struct PlayerDetailData;
 struct RoleSkillData_NET;
 struct RoleSkillRecordData_NET;
 struct ShopData;
+struct UnionItemSimpleData;
 struct WeaponData;
+class unionControlLayer;
 
 // What a touch on the prompt does.
 enum class PromptMode {
@@ -420,6 +422,18 @@ public:
     // ---- Tournaments and rankings ----
 
     // ---- Union ----
+    // The hub if it is built, else null.
+    unionControlLayer* getUnionControlInstance() const;
+    // Opens the built hub on its overview page. `enter` puts the hub on the scene and `back` takes it off again.
+    void sceneToUnionManage(bool founding, const Callback& enter, Callback back);
+    // The player is in no union any more: the hub is left and released.
+    void dissolveUnion();
+    // A player's summary was refused; the hub's applications go on to the next.
+    void unionApplicantFailed();
+    // Hands the stored timetable to the union list, building that if need be.
+    void updataGroupWarConfig();
+    void unionListSetData(const UnionItemSimpleData& summary);
+    void unionListDel(int32_t unionId);
 
     // ---- Union war, storage, missions and formations ----
 

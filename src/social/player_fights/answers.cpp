@@ -62,7 +62,7 @@ void pt_ROLE_FightCheck_RESP_handler::handler(CInputStream in, PlayerSession*) {
 
 void pt_ROLE_FightGetDetail_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
-    if (failed(in, Prompt::OnRefusalOnly)) return;
+    if (failed(in, Prompt::OnRefusalOnly)) return screens().unionApplicantFailed();
     screens().setPlayerSimpleData(playerSummary(read<RoleSimpleDetailData_NET>(in)));
 }
 

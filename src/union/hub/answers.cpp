@@ -1,9 +1,8 @@
-#include "character/player_attribute.h"
 #include "net/answer_handlers.h"
-#include "net/player_session.h"
-#include "protocol/display/union_data.h"
 #include "ui/encode_util.h"
 #include "ui/layer_manage.h"
+#include "union/hub/union_control_layer.h"
+#include "union/own_union.h"
 
 namespace bxxl {
 namespace {
@@ -31,18 +30,35 @@ void noteOwnMembership(const UnionDetailData_NET& detail, const UnionMemberData_
 void pt_Group_Get_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     screens().disMissLoading();
     if (failed(in, Prompt::Always)) return;
-    session->unionDetail = read<UnionDetailData_NET>(in);
+    const auto detail = read<UnionDetailData_NET>(in);
     const UnionMemberData_NET member = readAskedMember(in);
 
-    const bool onHub = screens().currentScreen() == ScreenId::UnionHub;
-    if (!onHub && member.roleId == g_Player.roleId) {
-        noteOwnMembership(session->unionDetail, member);
-    } else if (!onHub) {
-        const std::string name = EncodeUtil::UTF_8ToGB2312(session->unionDetail.name, NameSize);
-        screens().setPlayerUnionData(name, member.value5, member.value7);
+    auto* hub = screens().currentScreen() == ScreenId::UnionHub ? screens().getUnionControlInstance() : nullptr;
+    if (hub || detail.unionId == g_Player.unionId) session->unionDetail = detail;
+    if (hub) {
+        hub->manageNetData(UnionDetailData::from(detail), UnionMemberData::from(member));
+        return hub->updataData();
+    }
+    if (member.roleId == g_Player.roleId) {
+        noteOwnMembership(detail, member);
+    } else {
+        screens().setPlayerUnionData(EncodeUtil::UTF_8ToGB2312(detail.name, NameSize), member.value5, member.value7);
     }
     // Also without the player's own record, or loading would wait for ever.
     screens().loadingNextStep();
+}
+
+void pt_Group_ExitGroup_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::Always)) return;
+    session->unionDetail = read<UnionDetailData_NET>(in);
+    session->set_play_RoleAttack_NET(read<RoleAttack_NET>(in));
+    if (auto* hub = screens().getUnionControlInstance()) hub->exitUnion();
+    screens().updatePlayerAttribute();
+    screens().dissolveUnion();
+}
+
+void pt_Group_Dissolve_RESP_handler::handler(CInputStream in, PlayerSession*) {
+    if (!failed(in, Prompt::Always)) screens().dissolveUnion();
 }
 
 }  // namespace bxxl

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/view.h"
+
+namespace bxxl {
+
+class DTCursorTextField;
+
+// The overview's founding panel, for a player without a union.
+class unionCreateLayer : public View {
+public:
+    void init() override;
+    void netErrorData(const std::string& text);
+    // The request that was out has failed, so another may be sent.
+    void acceptSubmission();
+
+protected:
+    void onExit() override;
+
+private:
+    void menuCreateUnionCallBack();
+
+    std::shared_ptr<DTCursorTextField> name_;
+    std::shared_ptr<Label> error_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,25 @@
+#include "ui/layer_manage.h"
+#include "union/hub/union_control_layer.h"
+#include "union/members/union_member_list_layer.h"
+#include "union/own_union.h"
+
+namespace bxxl {
+
+unionControlLayer* LayerManage::getUnionControlInstance() const {
+    return find<unionControlLayer>();
+}
+
+void LayerManage::sceneToUnionManage(bool founding, const Callback& enter, Callback back) {
+    if (auto* hub = getUnionControlInstance()) hub->enterUnionManage(founding, enter, std::move(back));
+}
+
+void LayerManage::dissolveUnion() {
+    forgetOwnUnion();
+    if (auto* hub = getUnionControlInstance()) hub->dissolveUnion();
+}
+
+void LayerManage::unionApplicantFailed() {
+    if (auto* hub = getUnionControlInstance()) hub->memberPage().netDetailFailed(UnionRoster::Applications);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,232 @@
+#include "union/hub/union_control_layer.h"
+
+#include "ui/boxes/fight_zhufu_popup.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/tab_bar.h"
+#include "union/hub/tabs/m_union_dynamic_list_layer.h"
+#include "union/hub/tabs/m_union_goods_list_layer.h"
+#include "union/hub/tabs/m_union_mission_list_layer.h"
+#include "union/hub/tabs/m_union_study_skill_list_layer.h"
+#include "union/hub/union_figures.h"
+#include "union/management/manage_union_layer.h"
+#include "union/members/union_member_list_layer.h"
+#include "union/overview/union_manage_layer.h"
+#include "union/own_union.h"
+#include "union/union_texts.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect WorkArea{365, 24, 524, 464};
+constexpr int PopupTag = 5;
+constexpr PictureStyle FromCorner{.anchor = Anchor::BottomLeft};
+
+void openUnionWar() {
+    screens().SwitchLayerWithId(ScreenId::UnionHub, ScreenId::MainMenu);
+    screens().switchFromMainMenu(ScreenId::UnionHeroList, "帮战");
+    send(pt_GroupWar_GetDetail_REQ{.roleId = g_Player.roleId});
+}
+
+}  // namespace
+
+void unionControlLayer::init() {
+    frame_ = addGroup();
+    buildFrame();
+    buildTabContents();
+    buildControls();
+    overview_ = engine::make<unionManageLayer>(*this);
+    managementPage_ = engine::make<ManageUnionLayer>(*this, WorkArea);
+    studySkillList_ = engine::make<mUnionStudySkillListLayer>();
+    chooseMenu(Tab::Members);
+}
+
+void unionControlLayer::buildFrame() {
+    frame_->addPicture("Common/shop_bg_2.png", {480, 0}, {.anchor = Anchor::Bottom});
+    frame_->addPanel("Skill/skill_bg0.png", {6, 6, 948, 496});
+    frame_->addPicture("Common/state_line.png", {480, 546}, {.anchor = Anchor::Bottom});
+    figures_ = frame_->add<UnionFigures>();
+    figures_->show(UnionDetailData::from(session().unionDetail));
+}
+
+void unionControlLayer::buildTabContents() {
+    for (auto& content : tabContents_) content = frame_->addGroup();
+    const auto& [members, storage, news, missions, formations] = tabContents_;
+    members->addPicture("arena/kuang1.png", {362, 19}, FromCorner);
+    for (const auto& tab : {storage, news, missions, formations}) {
+        tab->addPicture("arena/bangpai_bg.png", {365, 19}, FromCorner);
+    }
+    for (const auto& tab : {storage, formations}) tab->addPicture("arena/ling_bg.png", {365, 448}, FromCorner);
+    storage->addLabel("帮会仓库", {628, 470}, {.size = 24});
+    missions->addLabel(UnionMissionTip, {390, 464}, {.size = 16, .anchor = Anchor::Left, .box = {480, 0}});
+
+    memberPage_ = engine::make<UnionMemberListLayer>(*this, WorkArea);
+    goodsList_ = storage->add<mUnionGoodsListLayer>(*this);
+    newsList_ = news->add<mUnionDynamicListLayer>();
+    missionList_ = missions->add<mUnionMissionListLayer>();
+}
+
+void unionControlLayer::buildControls() {
+    frame_->addButton({"arena/bangzhan_normal.png", "arena/bangzhan_select.png"}, {185, 148}, openUnionWar);
+    frame_->addButton({"Common/bangzhanjifen_normal.png", "Common/bangzhanjifen_select.png"}, {106, 64}, {});
+    frame_->addButton({"Common/tuichugonghui_normal.png", "Common/tuichugonghui_select.png"}, {264, 64},
+                      [this] { menuTuichugonghuiCallBack(); });
+    frame_->addButton({"Common/guanli_normal.png", "Common/guanli_select.png"}, {830, 523},
+                      [this] { enterUnionManageLayer(); }, {.scale = 1.1f});
+
+    // The bar is kept in step by chooseMenu(): a tab may refuse to open, or open again.
+    tabs_ = frame_->add<TabBar>([this](size_t) { tabs_->mark(static_cast<size_t>(tab_)); });
+    tabs_->onPress = [this](size_t index) {
+        const auto tab = static_cast<Tab>(index);
+        if (tab == Tab::Members || tab != tab_) openTab(tab);
+    };
+    Point place{896, 400};
+    for (const char* caption : {"成\n员", "仓\n库", "动\n态", "任\n务", "阵\n法"}) {
+        tabs_->addTab({"arena/btn_normal.png", "arena/btn_select.png"}, place,
+                      {.caption = caption, .size = 20, .anchor = Anchor::BottomLeft});
+        place.y -= 95;
+    }
+}
+
+void unionControlLayer::onEnter() {
+    showStatusBar();
+    screens().removeShieldinglayer();
+    if (g_Player.unionId > 0) {
+        sendForOwnUnion<pt_Group_Get_REQ>();
+        screens().showLoading();
+    } else if (!detail_ && !overview_->parent()) {
+        // The union was dissolved while the player was on a screen that returns here.
+        scheduleOnce("leave", 0, [this] { dissolveUnion(); });
+    }
+}
+
+void unionControlLayer::onExit() {
+    exitBtnPopup();
+}
+
+// The overview page has its own return button; everywhere else the way out is the compact bar's.
+void unionControlLayer::showStatusBar() {
+    if (screens().currentScreen() != ScreenId::UnionHub) return;
+    if (overview_->parent()) return screens().hideStatusBars();
+    screens().setTitle("帮会");
+    screens().showStatusBars();
+}
+
+void unionControlLayer::showOverview(bool shown) {
+    overview_->removeFromParent();
+    if (shown) {
+        page_ = Page::Overview;
+        memberPage_->removeFromParent();
+        managementPage_->removeFromParent();
+        addChild(overview_);
+    }
+    frame_->setVisible(!shown);
+    showStatusBar();
+}
+
+void unionControlLayer::chooseMenu(Tab tab) {
+    tab_ = tab;
+    managementPage_->removeFromParent();
+    if (formationPanel_) formationPanel_->removeFromParent();
+    const auto chosen = static_cast<size_t>(tab);
+    tabs_->mark(chosen);
+    for (size_t index = 0; index < TabCount; ++index) tabContents_[index]->setVisible(index == chosen);
+}
+
+void unionControlLayer::openTab(Tab tab) {
+    if (!detail_) return;
+    showOverview(false);
+    chooseMenu(tab);
+    switch (tab) {
+        case Tab::Members: return enterMemberList();
+        case Tab::Storage: sendForOwnUnion<pt_Group_GetStorage_REQ>(); break;
+        case Tab::News: sendForOwnUnion<pt_Group_GetMessage_REQ>(); break;
+        case Tab::Missions: sendForOwnUnion<pt_Group_GetMission_REQ>(); break;
+        case Tab::Formations: sendForOwnUnion<pt_Group_GetSkill_REQ>(); break;
+    }
+    screens().showLoading();
+}
+
+void unionControlLayer::enterUnionManage(bool founding, const Callback& enter, Callback back) {
+    showOverview(true);
+    overview_->enterUnionManage(founding, std::move(back));
+    enter();
+}
+
+void unionControlLayer::exitManage() {
+    showOverview(false);
+}
+
+void unionControlLayer::memberListToManage() {
+    showOverview(true);
+    overview_->netData();
+}
+
+void unionControlLayer::enterApplyList() {
+    enterRoster(UnionRoster::Applications);
+}
+
+void unionControlLayer::enterMemberList() {
+    enterRoster(UnionRoster::Members);
+}
+
+void unionControlLayer::enterRoster(UnionRoster roster) {
+    if (!detail_) return;
+    showOverview(false);
+    chooseMenu(Tab::Members);
+    page_ = Page::Members;
+    tabContents_.front()->addChild(memberPage_);
+    memberPage_->enter(detail_->unionId, own_.post, roster);
+}
+
+void unionControlLayer::enterUnionManageLayer() {
+    if (!detail_) return;
+    showOverview(false);
+    chooseMenu(Tab::Members);
+    page_ = Page::Management;
+    memberPage_->removeFromParent();
+    frame_->addChild(managementPage_);
+}
+
+void unionControlLayer::enterSkill() {
+    if (!formationPanel_) return;
+    showOverview(false);
+    chooseMenu(Tab::Formations);
+    frame_->addChild(formationPanel_);
+}
+
+void unionControlLayer::enterMission() {
+    screens().SwitchLayerWithId(ScreenId::UnionHub, ScreenId::UnionMissions);
+    sendForOwnUnion<pt_Group_GetMission_REQ>();
+}
+
+void unionControlLayer::enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject,
+                                      std::string question) {
+    if (childByTag(PopupTag)) return;
+    addChild(engine::make<UnionBtnPopup>(std::move(items), unionId, subject, std::move(question)), PopupTag, PopupTag);
+}
+
+void unionControlLayer::exitBtnPopup() {
+    removeChildByTag(PopupTag);
+}
+
+void unionControlLayer::confirmTransfer(int32_t unionId, int32_t memberId) {
+    addChild(engine::make<FightZhufuPopup>(FightZhufuPopup::Kind::TransferUnion, unionId, memberId), PopupTag,
+             PopupTag);
+}
+
+void unionControlLayer::menuTuichugonghuiCallBack() {
+    if (!detail_) return;
+    const bool dissolves = own_.post == UnionPost::Leader;
+    const auto sendMessage = [dissolves](int32_t, int32_t) {
+        dissolves ? sendForOwnUnion<pt_Group_Dissolve_REQ>() : sendForOwnUnion<pt_Group_ExitGroup_REQ>();
+    };
+    enterBtnPopup({{"确定", sendMessage}, {"取消"}}, g_Player.unionId, g_Player.unionId,
+                  dissolves ? "是否解散公会？" : "是否退出公会？");
+}
+
+void unionControlLayer::menuJoinCallBack() {
+    sendForOwnUnion<pt_Group_StudySkill_REQ>(0);
+    screens().showLoading();
+}
+
+}  // namespace bxxl

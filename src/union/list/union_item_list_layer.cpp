@@ -1,0 +1,49 @@
+#include "union/list/union_item_list_layer.h"
+
+#include <algorithm>
+
+#include "ui/widgets/head_picture.h"
+#include "union/union_texts.h"
+
+namespace bxxl {
+namespace {
+
+constexpr float RowHeight = 100;
+
+}  // namespace
+
+UnionItemLayer::UnionItemLayer(const UnionItemSimpleData& summary, Callback onEnterUnion) {
+    const TextStyle figures{.color = Parchment, .anchor = Anchor::Left};
+    addAt<HeadPicture>({72, 52}, 72.f, summary.leaderId, summary.leaderHeadKey, HeadTarget::UnionList);
+    addLabel(summary.name, {137, 78}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 600});
+    addLabel(fmt::sprintf("等级:%d %s", summary.level, activityLine(summary.activity)), {137, 49}, figures);
+    addLabel(bonusLine(summary.bonus), {137, 23}, figures);
+    addPanel("Common/line.png", {30, 0, 900, 4});
+    addButton("Common/enter_btn.png", {880, 52}, std::move(onEnterUnion), {.scale = 1.2f});
+}
+
+UnionItemListLayer::UnionItemListLayer(Rect area, std::function<void(int32_t)> onEnterUnion)
+    : RectLayer(area), onEnterUnion_(std::move(onEnterUnion)) {}
+
+void UnionItemListLayer::setData(const UnionItemSimpleData& summary) {
+    const auto givesWay = [&](const UnionItemSimpleData& listed) {
+        return summary.activity != 0 && (listed.activity == 0 || listed.bonus <= summary.bonus);
+    };
+    unions_.insert(std::ranges::find_if(unions_, givesWay), summary);
+    showRows();
+}
+
+void UnionItemListLayer::delData(int32_t unionId) {
+    const auto found = std::ranges::find(unions_, unionId, &UnionItemSimpleData::unionId);
+    if (found == unions_.end()) return;
+    unions_.erase(found);
+    showRows();
+}
+
+void UnionItemListLayer::showRows() {
+    setRows(unions_.size(), RowHeight, [this](View& row, size_t index) {
+        row.add<UnionItemLayer>(unions_[index], [this, id = unions_[index].unionId] { onEnterUnion_(id); });
+    });
+}
+
+}  // namespace bxxl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "protocol/display/union_data.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+// A union's row on the union list screen.
+class UnionItemLayer : public View {
+public:
+    UnionItemLayer(const UnionItemSimpleData& summary, Callback onEnterUnion);
+};
+
+// The rows of the union list screen: active unions by their bonus, the highest first, then the idle ones as they came.
+class UnionItemListLayer : public RectLayer {
+public:
+    UnionItemListLayer(Rect area, std::function<void(int32_t unionId)> onEnterUnion);
+
+    void setData(const UnionItemSimpleData& summary);
+    void delData(int32_t unionId);
+
+private:
+    void showRows();
+
+    std::function<void(int32_t)> onEnterUnion_;
+    std::vector<UnionItemSimpleData> unions_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,89 @@
+#include "union/list/union_list_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/countdown.h"
+#include "union/list/union_item_list_layer.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect RowArea{0, 74, 960, 536};
+constexpr Point WarPlace{480, 37};
+constexpr int OverBottomBar = 5;
+constexpr int32_t WarAboutToStart = 2;
+constexpr int32_t CloseGuideStep = 217;
+
+void openHub(bool founding) {
+    screens().sceneToUnionManage(
+        founding, [] { screens().unionListToUnionManage(); }, [] { screens().unionManageToUnionList(); });
+}
+
+void askAbout(int32_t unionId) {
+    if (g_Player.unionId > 0) send(pt_GroupWar_GetDetail_REQ{.roleId = g_Player.roleId});
+    send(pt_Group_Get_REQ{.roleId = g_Player.roleId, .unionId = unionId});
+}
+
+void menuEnterCallBack(int32_t unionId) {
+    askAbout(unionId);
+    openHub(false);
+}
+
+void menuEnterUnionCallBack() {
+    openHub(g_Player.unionId == 0);
+    if (g_Player.unionId != 0) askAbout(g_Player.unionId);
+}
+
+void menuUnionFightCallBack() {
+    screens().enterFromCaller(ScreenId::UnionHeroList);
+    send(pt_GroupWar_GetDetail_REQ{.roleId = g_Player.roleId});
+}
+
+void menuReturnCallBack() {
+    if (g_Player.guideStep == CloseGuideStep) screens().reportGuideStep(g_Player.guideStep++);
+    screens().unionListLayerToScene();
+}
+
+}  // namespace
+
+void UnionListLayer::init() {
+    addBackdrop("Common/bg.png");
+    rows_ = add<UnionItemListLayer>(RowArea, menuEnterCallBack);
+    LayerManage::backBtn(*this, menuReturnCallBack);
+    addButton(Pictures::standard(), {888, WarPlace.y}, menuEnterUnionCallBack,
+              {.caption = "我的公会", .z = OverBottomBar});
+    warButton_ = addButton("arena/group_fight.png", WarPlace, menuUnionFightCallBack, {.z = OverBottomBar});
+    timeLeft_ = addLabel(formatCountdown(0), WarPlace, {.size = 24, .z = OverBottomBar});
+    timeLeft_->setVisible(false);
+    countdown_ = add<Countdown>([this](int64_t seconds) { timeLeft_->setText(formatCountdown(seconds)); },
+                                [] { send(pt_GroupWar_GetConfig_REQ{.roleId = g_Player.roleId}); });
+}
+
+void UnionListLayer::onEnter() {
+    // The way back from the hub brings the compact bar along and, if the player left the union, releases the hub.
+    screens().hideStatusBars();
+    screens().obtain(ScreenId::UnionHub);
+    UpdataGuide();
+}
+
+void UnionListLayer::UpdataGuide() {
+    screens().removeShieldinglayer();
+}
+
+void UnionListLayer::setData(const UnionItemSimpleData& summary) {
+    rows_->setData(summary);
+}
+
+void UnionListLayer::delData(int32_t unionId) {
+    rows_->delData(unionId);
+}
+
+void UnionListLayer::updataGroupWarConfig() {
+    const GroupWarConfigData_NET& timetable = session().warTimetable;
+    warButton_->setVisible(timetable.state != WarAboutToStart);
+    timeLeft_->setVisible(timetable.state == WarAboutToStart);
+    countdown_->start(timetable.secondsLeft);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,40 @@
+#include "union/members/get_simple_data_class.h"
+
+namespace bxxl {
+
+GetSimpleDataClass::GetSimpleDataClass(unionControlLayer& hub, Rect area)
+    : MyRectLayer(area),
+      hub_(hub),
+      queue_([this](int32_t roleId) { sendItemMessage(roleId); }, RequestQueue::Pace::OneAtATime) {}
+
+void GetSimpleDataClass::onEnter() {
+    MyRectLayer::onEnter();
+    schedule("updateTime", 0.1f, [this] { queue_.tick(); });
+}
+
+void GetSimpleDataClass::addGetList(int32_t roleId) {
+    if (!rowOf(roleId)) queue_.push(roleId);
+}
+
+void GetSimpleDataClass::deleteList() {
+    queue_.clear();
+    rowsByRole_.clear();
+    clear();
+}
+
+View* GetSimpleDataClass::addRowOf(int32_t roleId) {
+    queue_.answered(roleId);
+    if (rowOf(roleId)) return nullptr;
+    return rowsByRole_[roleId] = &addRow(RowHeight);
+}
+
+View* GetSimpleDataClass::rowOf(int32_t roleId) const {
+    const auto found = rowsByRole_.find(roleId);
+    return found == rowsByRole_.end() ? nullptr : found->second;
+}
+
+void GetSimpleDataClass::removeRowOf(int32_t roleId) {
+    if (const auto entry = rowsByRole_.extract(roleId)) removeRow(*entry.mapped());
+}
+
+}  // namespace bxxl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+
+#include "protocol/display/union_data.h"
+#include "ui/widgets/my_rect_layer.h"
+#include "ui/widgets/request_queue.h"
+
+namespace bxxl {
+
+class unionControlLayer;
+
+// A list of people of whom the server sends only the ids. It asks for one person's details at a time, and keeps one
+// row a role.
+class GetSimpleDataClass : public MyRectLayer {
+public:
+    static constexpr float RowHeight = 100;
+
+    GetSimpleDataClass(unionControlLayer& hub, Rect area);
+
+    void addGetList(int32_t roleId);
+    // The awaited details were refused: goes on to the next person.
+    void skipAwaited() { queue_.giveUpAwaited(); }
+    virtual void deleteList();
+
+protected:
+    void onEnter() override;
+    virtual void sendItemMessage(int32_t roleId) = 0;
+
+    // Notes that the details have arrived and appends an empty row; null when the role has one already.
+    View* addRowOf(int32_t roleId);
+    View* rowOf(int32_t roleId) const;
+    void removeRowOf(int32_t roleId);
+
+    unionControlLayer& hub_;
+    int32_t unionId_ = 0;
+    int32_t viewerPost_ = UnionPost::None;
+
+private:
+    RequestQueue queue_;
+    std::map<int32_t, View*> rowsByRole_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform_listener.h"
+#include "ui/view.h"
+
+namespace bxxl {
+
+struct PlayerSimpleData;
+struct UnionMemberData;
+
+// What a member's and an applicant's row share: a head that opens the player's detail, three lines of text, and an
+// action button when `onAction` is given.
+class RosterRow : public View {
+protected:
+    void addHead(int32_t roleId, const std::string& headKey, HeadTarget target);
+    void addLines(const std::string& name, const std::string& second, const std::string& third, Callback onAction);
+};
+
+class UMemberItemLayer : public RosterRow {
+public:
+    UMemberItemLayer(const UnionMemberData& member, Callback onAction);
+};
+
+class UApplyItemLayer : public RosterRow {
+public:
+    UApplyItemLayer(const PlayerSimpleData& applicant, Callback onAction);
+};
+
+}  // namespace bxxl

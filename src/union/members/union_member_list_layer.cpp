@@ -1,0 +1,76 @@
+#include "union/members/union_member_list_layer.h"
+
+#include "union/members/u_apply_list_layer.h"
+#include "union/members/u_member_list_layer.h"
+
+namespace bxxl {
+
+UnionMemberListLayer::UnionMemberListLayer(unionControlLayer& hub, Rect area)
+    : hub_(hub),
+      heading_(addLabel("", {area.x + 12, 523}, {.size = 24, .anchor = Anchor::Left, .outlined = true})),
+      applications_(engine::make<UApplyListLayer>(hub, area)),
+      members_(engine::make<UMemberListLayer>(hub, area)) {}
+
+void UnionMemberListLayer::enter(int32_t unionId, int32_t viewerPost, UnionRoster roster) {
+    emptyLists();
+    if (roster == UnionRoster::Applications) {
+        heading_->setText("入会申请");
+        addChild(applications_);
+        applications_->getListReq(unionId, viewerPost);
+    } else {
+        heading_->setText("帮会成员");
+        addChild(members_);
+        members_->getListReq(unionId, viewerPost);
+    }
+}
+
+void UnionMemberListLayer::emptyLists() {
+    applications_->deleteList();
+    applications_->removeFromParent();
+    members_->deleteList();
+    members_->removeFromParent();
+}
+
+void UnionMemberListLayer::setViewerPost(int32_t post) {
+    members_->setViewerPost(post);
+}
+
+void UnionMemberListLayer::netListDataUpdate(UnionRoster roster) {
+    roster == UnionRoster::Members ? members_->NetMemberListdataUpdate() : applications_->NetApplyListDataUpdate();
+}
+
+void UnionMemberListLayer::netMemberData(const UnionMemberData& member) {
+    members_->netData(member);
+}
+
+void UnionMemberListLayer::netApplyData(const PlayerSimpleData& applicant) {
+    applications_->netData(applicant);
+}
+
+void UnionMemberListLayer::netDetailFailed(UnionRoster roster) {
+    roster == UnionRoster::Members ? members_->skipAwaited() : applications_->skipAwaited();
+}
+
+void UnionMemberListLayer::netMemberDealData(int32_t roleId, const std::optional<UnionMemberData>& member) {
+    members_->netDealData(roleId, member);
+}
+
+void UnionMemberListLayer::netApplyDealData(int32_t applicationKey, const std::optional<UnionMemberData>& newMember) {
+    applications_->netDealData(applicationKey);
+    if (newMember) members_->netData(*newMember);
+}
+
+void UnionMemberListLayer::menuTimeCallBack() {
+    members_->sortBy(UMemberListLayer::Order::ByTime);
+}
+
+void UnionMemberListLayer::menuOfferCallBack() {
+    members_->sortBy(UMemberListLayer::Order::ByContribution);
+}
+
+void UnionMemberListLayer::menuReturnCallBack() {
+    hub_.memberListToManage();
+    emptyLists();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,458 @@
+#include "character/catalog.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "tests/support/union_journey.h"
+#include "tools/server/world.h"
+#include "tools/server/world/roles.h"
+#include "tools/server/world/unions.h"
+#include "ui/layer_manage.h"
+#include "union/formations/new_un_skill_data_simple_data.h"
+#include "union/hub/tabs/m_union_dynamic_list_layer.h"
+#include "union/hub/tabs/m_union_goods_list_layer.h"
+#include "union/hub/tabs/m_union_member_list_layer.h"
+#include "union/hub/tabs/m_union_mission_list_layer.h"
+#include "union/hub/tabs/m_union_study_skill_list_layer.h"
+#include "union/hub/union_control_layer.h"
+#include "union/news/union_message_data.h"
+
+namespace bxxl {
+namespace {
+
+namespace world = practice::world;
+using testing::ElementsAre;
+
+constexpr int32_t OwnUnion = world::UnionId::Veterans;
+constexpr int32_t HongJiu = 2005, RuanHongxiu = 2019;
+constexpr char Action[] = "Common/enter_btn.png";
+constexpr char Close[] = "Common/close.png";
+constexpr char Apply[] = "Common/shenqing_normal.png";
+constexpr char Leave[] = "Common/tuichugonghui_normal.png";
+constexpr char Manage[] = "Common/guanli_normal.png";
+constexpr char MembersTab[] = "成\n员";
+
+class UnionHub : public UnionJourney {
+protected:
+    unionControlLayer& hub() { return *screens().getUnionControlInstance(); }
+    UnionDetailData_NET& ownUnion() { return world::unions(server).at(OwnUnion); }
+
+    void act(std::string_view name, std::string_view action) {
+        player.tapNear(Action, name);
+        player.tap(action);
+    }
+    void scrollWorkArea() {
+        player.drag({700, 60}, {700, 480});
+        player.run(0.5f);
+    }
+    // Into the field on the line of this button.
+    void typeBeside(std::string_view button, std::string_view text) {
+        player.tap({500, player.find(button).y});
+        player.type(std::string(12, '\b') + std::string(text));
+    }
+    void openUnionList() {
+        server.ignore<pt_GroupWar_GetDetail_REQ>();
+        screens().sceneToUnionListLayer();
+        settle();
+    }
+};
+
+TEST_F(UnionHub, TheChooserFetchesEveryPageAndLetsThePlayerApplyAndFound) {
+    for (int32_t id = 6; id <= 45; ++id) world::unions(server)[id] = world::newUnion(id, fmt::format("分舵{}", id));
+    logInWithoutUnion();
+    visitUnion();
+    std::vector<int32_t> starts;
+    for (const auto& request : server.all<pt_Group_GetAll_REQ>()) starts.push_back(request.start);
+    EXPECT_THAT(starts, ElementsAre(0, 20, 40));
+    EXPECT_TRUE(player.sees("攻防加成:5.0%"));
+    shot("union_chooser");
+
+    player.tapNear(Apply, "天剑山庄");
+    EXPECT_EQ(server.last<pt_Group_AddApplys_REQ>().unionId, 2);
+    expectPrompt("申请成功");
+    player.tapNear(Apply, "天剑山庄");
+    expectPrompt("你已经申请过该公会");
+
+    player.tap("Union/create_normal.png");
+    player.tap(Apply);
+    expectPrompt("名称不能为空");
+    EXPECT_EQ(server.count<pt_Group_Create_REQ>(), 0);
+    player.tap("Common/guanbi_normal.png");
+    player.tap("Union/create_normal.png");
+    player.type("百花谷");
+    shot("union_creator");
+    player.tap(Apply);
+    expectPrompt("公会名称已存在");
+    player.tap({480, 400});
+    player.type("外");
+    player.tap(Apply);
+
+    EXPECT_EQ(player.screen(), ScreenId::UnionHub);
+    EXPECT_EQ(g_Player.gold, 4800);
+    EXPECT_TRUE(player.sees("百花谷外"));
+    EXPECT_TRUE(player.sees("帮主:云中鹤"));
+    EXPECT_FALSE(player.sees(Apply));
+    player.tap(Close);
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(UnionHub, TheChooserForgetsOldRowsAndStopsAtAnEmptyPage) {
+    logInWithoutUnion();
+    visitUnion();
+    player.tap(Close);
+    server.forgetRequests();
+    server.answer<pt_Group_GetAll_REQ>(45, 0, 20, 0);
+    visitUnion();
+    EXPECT_FALSE(player.sees("天剑山庄"));
+    EXPECT_EQ(server.count<pt_Group_GetAll_REQ>(), 1);
+}
+
+TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
+    logInAsVeteran();
+    visitUnion();
+    EXPECT_EQ(player.count("申请入会"), 3u);
+    shot("union_hub_applications");
+    act("阮红袖", "同意");
+    EXPECT_EQ(server.last<pt_Group_DealApply_REQ>().applicationKey, 71);
+    EXPECT_EQ(server.findRole(RuanHongxiu)->attack.unionId, OwnUnion);
+    EXPECT_TRUE(player.sees("成员数:9"));
+    act("韩十三", "拒绝");
+    expectPrompt("已拒绝该申请");
+    EXPECT_EQ(player.count("申请入会"), 1u);
+
+    tapAndWait(MembersTab);
+    shot("union_hub_members");
+    player.tapNear(Action, "洪九");
+    shot("union_member_actions");
+    player.tap("任命副会长");
+    EXPECT_EQ(server.last<pt_Group_SetVice_REQ>().memberId, HongJiu);
+    EXPECT_EQ(player.count("副会长(入会时间"), 2u);
+    act("苏小婉", "取消副会长");
+    EXPECT_EQ(player.count("副会长(入会时间"), 1u);
+    act("叶知秋", "删除");
+    EXPECT_FALSE(player.sees("叶知秋"));
+    EXPECT_TRUE(player.sees("成员数:8"));
+
+    player.tap({415, player.find("洪九").y - 27});
+    EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
+    EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, HongJiu);
+    screens().detailBack();
+    settle();
+
+    tapAndWait(MembersTab);
+    act("洪九", "公会转让");
+    player.tap("取消");
+    EXPECT_EQ(server.count<pt_Group_Transfer_REQ>(), 0);
+    act("洪九", "公会转让");
+    player.tap("确定");
+    EXPECT_EQ(g_Player.gold, 4900);
+    EXPECT_TRUE(player.sees("帮主:洪九"));
+    EXPECT_FALSE(player.sees(Action));
+}
+
+TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
+    logInWithPost(UnionPost::ViceLeader);
+    visitUnion();
+    tapAndWait(MembersTab);
+    EXPECT_EQ(player.count(Action), player.count("成员(入会时间"));
+    player.tapNear(Action, "洪九");
+    EXPECT_TRUE(player.sees("删除"));
+    EXPECT_FALSE(player.sees("公会转让"));
+    player.tap({100, 300});
+    EXPECT_FALSE(player.sees("删除"));
+}
+
+TEST_F(UnionHub, ARepeatedOrRefusedDetailDoesNotHoldUpLaterRows) {
+    logInAsVeteran();
+    server.answer<pt_Group_GetApplys_REQ>(std::vector<ApplySimpleData_NET>{{1, 2019}, {2, 2019}, {3, 999}, {4, 2020}});
+    server.answer<pt_Group_GetMembers_REQ>(
+        0, std::vector<UnionMemberSimpleData_NET>{{1, HongJiu}, {1, HongJiu}, {1, 999}, {1, 2007}});
+    visitUnion();
+    EXPECT_EQ(player.count("阮红袖"), 1u);
+    EXPECT_TRUE(player.sees("韩十三"));
+    screens().closePrompt();
+
+    tapAndWait(MembersTab);
+    expectPrompt("该成员不存在");
+    EXPECT_EQ(player.count("洪九"), 1u);
+    EXPECT_TRUE(player.sees("叶知秋"));
+}
+
+TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
+    ownUnion().amount17 = 3'000'000'000;
+    logInAsVeteran();
+    visitUnion();
+    player.tap(Manage);
+    EXPECT_TRUE(player.sees("奖金：3000000000"));
+    shot("union_management");
+    player.tap("领取", 0);
+    expectPrompt("领取成功");
+    EXPECT_TRUE(player.sees("奖金：0"));
+    EXPECT_EQ(g_Player.silver, 3'000'880'000);
+    player.tap("领取", 1);
+    expectPrompt("领取成功");
+    EXPECT_TRUE(player.sees("贡献值:0"));
+    EXPECT_FALSE(player.tryTap("领取"));
+
+    scrollWorkArea();
+    shot("union_management_end");
+    typeBeside("提交修改", "9999999999");
+    player.tap("提交修改");
+    expectPrompt("贡献值超出范围");
+    server.ignore<pt_Group_SetOfferLimit_REQ>();
+    player.tap("提交修改");
+    EXPECT_FALSE(player.tryTap("提交修改"));
+    player.run(16);
+    expectPrompt("网络超时");
+    server.restore<pt_Group_SetOfferLimit_REQ>();
+    typeBeside("提交修改", "500");
+    player.tap("提交修改");
+    expectPrompt("设置成功");
+    EXPECT_TRUE(player.sees("帮贡:500/2000"));
+
+    player.tap("公会改名");
+    expectPrompt("请输入新的公会名称");
+    typeBeside("公会改名", "凌云阁");
+    g_Player.gold = 99;
+    player.tap("公会改名");
+    expectPrompt("元宝不足");
+    g_Player.gold = 100;
+    player.tap("公会改名");
+    expectPrompt("修改成功");
+    EXPECT_EQ(server.count<pt_Group_SetName_REQ>(), 1);
+    EXPECT_FALSE(player.sees("碧霄盟"));
+}
+
+TEST_F(UnionHub, ALimitWithoutARangeIsNotSent) {
+    ownUnion().value11 = 0;
+    logInAsVeteran();
+    visitUnion();
+    player.tap(Manage);
+    scrollWorkArea();
+    EXPECT_TRUE(player.sees("贡献值：(不能修改)"));
+    player.tap("提交修改");
+    EXPECT_TRUE(screens().popupAt(Slot::Prompt));
+    EXPECT_EQ(server.count<pt_Group_SetOfferLimit_REQ>(), 0);
+}
+
+TEST_F(UnionHub, AMemberLeavesJoinsAgainAndLogsOut) {
+    logInWithPost(UnionPost::Member);
+    visitUnion();
+    EXPECT_EQ(server.count<pt_Group_GetApplys_REQ>(), 0);
+    player.tap(Leave);
+    shot("union_leave");
+    player.tap("确定");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_EQ(g_Player.unionId, 0);
+
+    visitUnion();
+    player.tapNear(Apply, "百花谷");
+    expectPrompt("申请成功");
+    player.tap(Close);
+    visitUnion();
+    EXPECT_TRUE(player.sees("帮主:慕容雪"));
+
+    screens().exitToLogin();
+    settle();
+    EXPECT_EQ(screens().getUnionControlInstance(), nullptr);
+    EXPECT_EQ(session().unionDetail.unionId, 0);
+}
+
+TEST_F(UnionHub, TheLeaderDissolvesTheUnionForGood) {
+    logInAsVeteran();
+    visitUnion();
+    player.tap(Leave);
+    player.tap("取消");
+    EXPECT_EQ(server.count<pt_Group_Dissolve_REQ>(), 0);
+    player.tap(Leave);
+    player.tap("确定");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    screens().updatePlayerAttribute();
+    EXPECT_EQ(g_Player.unionId, 0);
+}
+
+TEST_F(UnionHub, AfterADissolveByOthersTheNextUnionOpensWhole) {
+    logInWithPost(UnionPost::Member);
+    visitUnion();
+    server.role().attack.unionId = 0;
+    screens().dissolveUnion();
+    settle();
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+
+    visitUnion();
+    player.tapNear(Apply, "百花谷");
+    expectPrompt("申请成功");
+    player.tap(Close);
+    visitUnion();
+    tapAndWait(MembersTab);
+    EXPECT_TRUE(player.sees("白凌霜"));
+}
+
+TEST_F(UnionHub, WithoutItsRecordsTheHubIgnoresItsControls) {
+    logInAsVeteran();
+    server.refuse<pt_Group_Get_REQ>("公会维护中");
+    visitUnion();
+    expectPrompt("公会维护中");
+    server.forgetRequests();
+    for (const char* control : {MembersTab, "仓\n库", Manage, Leave}) player.tap(control);
+    EXPECT_THAT(server.receivedIds(), testing::IsEmpty());
+    EXPECT_FALSE(player.sees("领取"));
+    EXPECT_FALSE(player.sees("确定"));
+}
+
+TEST_F(UnionHub, AnotherPlayersUnionDoesNotReplaceTheOwn) {
+    logInAsVeteran();
+    send(pt_Group_Get_REQ{.roleId = 2001, .unionId = 2});
+    settle();
+    EXPECT_EQ(session().unionDetail.name, "碧霄盟");
+    EXPECT_EQ(g_Player.unionName, "碧霄盟");
+}
+
+TEST_F(UnionHub, TheWeeklyRewardNamesTheWeaponsGained) {
+    logInAsVeteran();
+    const std::vector gained{server.role().giveWeapon(world::Weapon::Spear, 2)};
+    server.push(pt_Group_GetWHortation_RESP::id, ownUnion(), server.role().attack, gained, 0);
+    settle();
+    expectPrompt(fmt::format("恭喜您获得{}X2!!", findWeapon(world::Weapon::Spear)->name));
+    EXPECT_EQ(ownedWeapons(world::Weapon::Spear), 6);
+}
+
+TEST_F(UnionHub, TheTabsAskOnceAndListEachEntryOnce) {
+    logInAsVeteran();
+    visitUnion();
+    server.ignore<pt_Group_GetStorage_REQ>();
+    server.ignore<pt_Group_GetMessage_REQ>();
+    server.ignore<pt_Group_GetMission_REQ>();
+    server.ignore<pt_Group_DealMission_REQ>();
+    const auto openTab = [this](const char* caption) {
+        player.tap(caption);
+        screens().disMissLoading();
+    };
+
+    openTab("仓\n库");
+    openTab("仓\n库");
+    EXPECT_EQ(server.count<pt_Group_GetStorage_REQ>(), 1);
+    session().unionStorage.set_role_Data_NET({{1, "we102", "长枪", 2, 300},
+                                              {2, "99999", "无名之物", 1, 1},
+                                              {3, "1", "金创药", 30, 20},
+                                              {4, "37", "顿悟丹", 5, 150}});
+    hub().goodsList().initData();
+    EXPECT_EQ(hub().goodsList().rowCount(), 3u);
+    EXPECT_TRUE(player.sees("金创药:30"));
+    shot("union_tab_storage");
+
+    openTab("动\n态");
+    for (const int32_t id : {1, 2, 1})
+        hub().newsList().setData({id, 0, HongJiu, "0", "洪九", "完成了巡夜值更", "03-08 09:30"});
+    EXPECT_EQ(player.count("完成了巡夜值更"), 2u);
+    EXPECT_FALSE(player.sees("金创药:30"));
+    shot("union_tab_news");
+
+    openTab("任\n务");
+    hub().missionList().netMissionData();
+    hub().missionList().netMissionData();
+    EXPECT_EQ(hub().missionList().rowCount(), 4u);  // the fifth is for a union of level 9
+    shot("union_tab_missions");
+    player.tapNear("Common/lingqu_normal.png", "护送镖车");
+    EXPECT_EQ(server.last<pt_Group_DealMission_REQ>().missionId, 3);
+}
+
+TEST_F(UnionHub, TheListsThatNoTabShowsDrawTheirRows) {
+    logInWithPost(UnionPost::Member);
+    visitUnion();
+    const auto table = hub().add<mUnionMemberListLayer>();
+    for (const auto* member : world::membersOf(server, OwnUnion)) {
+        table->setData(UnionMemberData::from(world::memberRecord(*member)));
+    }
+    EXPECT_TRUE(player.sees("副会长"));
+    shot("union_member_table");
+
+    table->removeFromParent();
+    const auto grid = hub().add<mUnionStudySkillListLayer>();
+    for (const int32_t index : {0, 1, 2, 3, 4, 5, 5}) grid->setData({.index = index});
+    EXPECT_EQ(player.count("arena/kuang2.png"), 6u);
+    shot("union_formation_grid");
+}
+
+TEST_F(UnionHub, TheUnionListOrdersItsRowsAndCountsDownToTheWar) {
+    logInAsVeteran();
+    openUnionList();
+    screens().unionListSetData({.unionId = 4, .name = "伏虎堂", .leaderHeadKey = "0", .bonus = 0.09f});
+    for (const int32_t id : {5, 2, 3})
+        screens().unionListSetData(UnionItemSimpleData::from(world::unionSummary(server, id)));
+    screens().unionListDel(3);
+    EXPECT_FALSE(player.sees("百花谷"));
+    EXPECT_GT(player.find("天剑山庄").y, player.find("醉仙楼").y);
+    EXPECT_GT(player.find("醉仙楼").y, player.find("伏虎堂").y);
+    shot("union_list");
+
+    server.ignore<pt_GroupWar_GetConfig_REQ>();
+    session().warTimetable = {.state = 2, .secondsLeft = 5};
+    screens().updataGroupWarConfig();
+    player.waitFor("00:00:03");
+    EXPECT_FALSE(player.sees("arena/group_fight.png"));
+    player.run(10);
+    EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 1);
+
+    g_Player.guideStep = 217;
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_EQ(g_Player.guideStep, 218);
+}
+
+TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
+    logInAsVeteran();
+    openUnionList();
+    server.ignore<pt_Group_GetMessage_REQ>();
+    player.tap("我的公会");
+    player.tap("动\n态");
+    screens().disMissLoading();
+    player.tap(Close);
+    EXPECT_EQ(player.screen(), ScreenId::UnionList);
+    EXPECT_FALSE(player.sees(Close));
+
+    // With another tab than the members' current, the detail stays on the overview page.
+    hub().changeUnionFightMsg(true);
+    tapAndWait("我的公会");
+    EXPECT_TRUE(player.sees("贡献值:100(帮贡:840/2000)"));
+    EXPECT_TRUE(player.sees("解散公会"));
+    EXPECT_TRUE(player.sees("Common/num_bg.png"));
+    shot("union_overview");
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::UnionList);
+
+    player.tap("我的公会");
+    player.tap("解散公会");
+    player.tap("确定");
+    EXPECT_EQ(player.screen(), ScreenId::UnionList);
+    player.tap("我的公会");
+    EXPECT_TRUE(player.sees("创建公会条件"));
+}
+
+TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
+    logInWithoutUnion();
+    openUnionList();
+    player.tap("我的公会");
+    shot("union_founding_panel");
+    const auto found = [this](const char* name) {
+        player.tap({550, 484});
+        player.type(name);
+        player.tap("创 建 公 会", 1);
+    };
+
+    found("百花谷");
+    expectPrompt("公会名称已存在");
+    server.ignore<pt_Group_Create_REQ>();
+    found("凌云阁");
+    found("凌云阁");
+    EXPECT_EQ(server.count<pt_Group_Create_REQ>(), 2);
+    player.run(16);
+    server.restore<pt_Group_Create_REQ>();
+    player.tap("创 建 公 会", 1);
+
+    EXPECT_EQ(player.screen(), ScreenId::UnionHub);
+    EXPECT_TRUE(player.sees("帮主:云中鹤"));
+    player.tap(Close);
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+}  // namespace
+}  // namespace bxxl
