@@ -382,6 +382,7 @@ TEST_F(UnionHub, TheUnionListOrdersItsRowsAndCountsDownToTheWar) {
     EXPECT_FALSE(player.sees("百花谷"));
     EXPECT_GT(player.find("天剑山庄").y, player.find("醉仙楼").y);
     EXPECT_GT(player.find("醉仙楼").y, player.find("伏虎堂").y);
+    EXPECT_EQ(session().get_head_Path_By_id(0), "") << "a union without a leader would show that head";
     shot("union_list");
 
     server.ignore<pt_GroupWar_GetConfig_REQ>();

@@ -40,7 +40,8 @@ void LayerManage::updataInfoTitleIcon() {
 
 void LayerManage::updataOwnHead(const std::string& path) {
     g_Player.headPath = path;
-    session().headPaths[g_Player.roleId] = path;
+    // Early in the loading the player record is still blank.
+    session().headPaths[session().role ? session().role->roleId : g_Player.roleId] = path;
     if (isLoadingLayer()) return loadingNextStep();
     if (StatusBars* bars = statusBars()) bars->updateHead();
 }
