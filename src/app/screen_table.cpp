@@ -26,7 +26,13 @@
 #include "union/founding/union_creat_layer.h"
 #include "union/hub/union_control_layer.h"
 #include "union/list/union_list_layer.h"
+#include "world/boss/boss_fight_list_layer.h"
+#include "world/boss/boss_fight_popup_layer.h"
+#include "world/boss/boss_member_list_layer.h"
+#include "world/boss/boss_team_list_layer.h"
 #include "world/bounty/hit_layer.h"
+#include "world/copies/copy_fight_layer.h"
+#include "world/copies/recruit_copy_fight_layer.h"
 #include "world/maps/home_layer.h"
 #include "world/maps/map_menu_layer.h"
 #include "world/menu/main_menu_layer.h"
@@ -50,6 +56,11 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::Logopic, build<LogopicLayer>},
         {ScreenId::Loading, build<LoginLoading>},
         {ScreenId::Hit, build<HitLayer>},
+        {ScreenId::CopyFight, build<CopyFightLayer>},
+        {ScreenId::RecruitCopyFight, build<RecruitCopyFightLayer>},
+        {ScreenId::BossList, build<BossFightListLayer>},
+        {ScreenId::BossTeamList, build<BossTeamListLayer>},
+        {ScreenId::BossMemberList, build<BossMemberListLayer>},
         {ScreenId::PlayerInfo, build<PlayerInfoLayer>},
         {ScreenId::Package, build<PackageLayer>},
         {ScreenId::Exchange, build<ExchangeLayer>},
@@ -79,6 +90,7 @@ std::vector<ScreenRow> screenTable() {
 std::vector<PopupRow> popupTable() {
     return {
         {Slot::Points, build<PointsPopup>},
+        {Slot::BossFight, build<BossFightPopupLayer>},
     };
 }
 // clang-format on

@@ -11,7 +11,9 @@ namespace bxxl {
 struct BetData;
 struct BathRoom;
 struct BusinessDate;
+struct CarbonTeamVOData_NET;
 struct Criminal_NET;
+enum class GateState;
 struct DailyMissionData;
 struct FightResultData;
 struct ItemData;
@@ -372,6 +374,13 @@ public:
     void openHitPlayerLayer(View& parent, int32_t roleId, int32_t level, const std::string& headPath);
     void updateHitListRESP(std::vector<Criminal_NET> entries);
     void changeHitFightRESP();
+    void updataEnterCopyFight();
+    void updataCopyFightResult(bool won, int32_t exp);
+    void mapMenuToRecruitCopyFight(int mapNumber);
+    void updataEnterRecruitCopyFight();
+    void updataRecruitCopyFightResult(GateState state, int32_t gateId);
+    void BossFightListToBossTeamList(int32_t npcId);
+    void BossTeamListToBossMemberList(const CarbonTeamVOData_NET& team);
 
     // ---- Player information and items ----
     void popupInfo(int titleKind);

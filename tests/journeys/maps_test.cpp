@@ -73,7 +73,6 @@ protected:
 
     void SetUp() override {
         Journey::SetUp();
-        server.answer<pt_ROLE_GetCarbonGate_REQ>(std::vector<RecruitRoleData>{});
         logInAsVeteran();
     }
 };

@@ -12,9 +12,11 @@ void addFeatures(Server& server) {
 
     // One line a feature, in alphabetical order.
     addBath(server);
+    addBoss(server);
     addBounty(server);
     addBusiness(server);
     addChallenge(server);
+    addCopies(server);
     addDetail(server);
     addExchange(server);
     addFriends(server);

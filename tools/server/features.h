@@ -9,9 +9,11 @@ void addFeatures(Server& server);
 
 // One for each file in features/, in alphabetical order.
 void addBath(Server& server);
+void addBoss(Server& server);
 void addBounty(Server& server);
 void addBusiness(Server& server);
 void addChallenge(Server& server);
+void addCopies(Server& server);
 void addDetail(Server& server);
 void addExchange(Server& server);
 void addFriends(Server& server);

@@ -7,7 +7,7 @@ namespace bxxl {
 namespace {
 
 constexpr Size GamesBox{460, 520};
-constexpr Size ReportBox{668, 530};
+constexpr Size ReportBox{668, 542};
 constexpr Rect EmbeddedReport{55, 38, 628, 442};
 constexpr float TitleHeight = 46;
 constexpr float Margin = 20;

@@ -51,9 +51,9 @@ void menuHeroListCallBack() {
     screens().sceneToHeroList();
 }
 
-void menuRecruitCopyFightCallBack() {
+void menuRecruitCopyFightCallBack(int map) {
     screens().setTitle("闯关");
-    screens().replace(ScreenId::MapMenu, ScreenId::RecruitCopyFight);
+    screens().mapMenuToRecruitCopyFight(map);
 }
 
 void menugetMoneyCallBack(int map) {
@@ -83,7 +83,7 @@ void MapMenuLayer::addPlace(int map, Point center) {
         addButton(fmt::format("MapBg/map_{}.png", map), center, [=, this] { menuSelectCallBack(map); }),
         addGroup(namePosition),
         addButton({"MapBg/guanka2.png", "MapBg/guanka3.png"}, namePosition - SideButtonOffset,
-                  menuRecruitCopyFightCallBack, {.z = 1}),
+                  [=] { menuRecruitCopyFightCallBack(map); }, {.z = 1}),
         addButton("MapBg/yin1.png", namePosition + SideButtonOffset, [=] { menugetMoneyCallBack(map); }, {.z = 1}));
     place.name->addPicture("MapBg/mapname_bg.png", {}, {.stretch = {88, 30}});
     place.name->addLabel(town ? town->name : "渔村", {}, {.size = 18});

@@ -1,0 +1,84 @@
+#include "world/boss/boss_member_list_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
+#include "world/boss/bosses.h"
+
+namespace bxxl {
+namespace {
+
+// The part of the team list that this screen takes over; the tabs and the boss stay in sight.
+constexpr Rect Page{60, 36, 628, 494};
+constexpr float ButtonScale = 0.8f;
+
+}  // namespace
+
+void BossMemberListLayer::init() {
+    page_ = addGroup();
+    leader_ = page_->addGroup();
+    list_ = page_->add<BossMemberDataListLayer>(Rect{64, 40, 620, 392});
+    dissolveButton_ = page_->addTextButton(
+        "解散", {628, 504}, [this] { exitTeam(); }, ButtonScale);
+    page_->addTextButton(
+        "刷新", {628, 458}, [this] { RefreshMemberList(); }, ButtonScale);
+    report_ = add<BossTeamRecordLayer>(Page);
+
+    const auto start = [this] { send(pt_CarbonTeam_OpenFight_REQ{.roleId = g_Player.roleId, .teamId = team_.teamId}); };
+    startButton_ = addTextButton("开始", {813, 132}, start, ButtonScale);
+    helpButton_ = addTextButton(
+        "求助", {813, 84}, [this] { askForHelp(); }, ButtonScale);
+    hideReport();
+    UpdateLeadInfor({});
+}
+
+void BossMemberListLayer::UpdateLeadInfor(CarbonTeamVOData_NET team) {
+    team_ = std::move(team);
+    const bool leads = team_.leaderId == g_Player.roleId;
+    startButton_->setVisible(leads);
+    dissolveButton_->setVisible(leads);
+    list_->setMayKick(leads);
+
+    leader_->removeAllChildren();
+    leader_->addAt<HeadPicture>({112, 481}, 80.f, team_.leaderId, team_.leaderHeadKey);
+    const TextStyle style{.anchor = Anchor::Left, .maxWidth = 195, .outlined = true};
+    leader_->addLabel("队长:" + team_.leaderName, {168, 500}, style);
+    leader_->addLabel("创建:" + team_.createdText, {372, 500}, style);
+    leader_->addLabel(fmt::format("总攻:{}", team_.totalAttack), {168, 462}, style);
+    leader_->addLabel(fmt::format("人数:{:2}/{:2}", team_.memberCount, team_.maxMembers), {372, 462}, style);
+}
+
+void BossMemberListLayer::RefreshMemberList() {
+    send(pt_CarbonTeam_GetTeamMemberList_REQ{.roleId = g_Player.roleId, .teamId = team_.teamId});
+    list_->setShowListDataNotRefresh();
+}
+
+void BossMemberListLayer::beginFightPopup() {
+    send(pt_CarbonTeam_GetTeamRecord_REQ{.roleId = g_Player.roleId, .teamId = team_.teamId});
+    screens().showLoading();
+}
+
+void BossMemberListLayer::menuZhanbaoCallBack() {
+    beginFightPopup();
+    page_->setVisible(false);
+    report_->setVisible(true);
+}
+
+void BossMemberListLayer::hideReport() {
+    page_->setVisible(true);
+    report_->setVisible(false);
+}
+
+void BossMemberListLayer::exitTeam() {
+    if (team_.teamId != 0) send(pt_CarbonTeam_ExitTeam_REQ{.roleId = g_Player.roleId, .teamId = team_.teamId});
+}
+
+void BossMemberListLayer::askForHelp() {
+    send(pt_ROLE_ChatGlobal_REQ{
+        .roleId = g_Player.roleId,
+        .text = fmt::format("来{}的队伍帮我消灭{}吧", team_.leaderName, findBoss(team_.npcId).name)});
+    helpButton_->setVisible(false);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "protocol/mission_records.h"
+#include "ui/screen.h"
+#include "ui/widgets/gauge.h"
+#include "world/fight/fight_log_layer.h"
+
+namespace bxxl {
+
+using RoleCopyFightResultLayer = FightLogLayer;
+
+// The daily copy: its guard, the attempts that are left, and the results of this visit.
+class CopyFightLayer : public Screen {
+public:
+    void init() override;
+    // Shows the session's attempts and guard.
+    void updataEnterinformation();
+    // Logs a fight against the guard that is shown.
+    void updataCopyFightResult(bool won, int32_t exp);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addGuard();
+    void addAttempts();
+    void updataShow();
+    void menuFightingCallBack();
+    void menuBuyCallBack();
+
+    RoleEnterCopyFightData_NET attempts_{.attemptsPerDay = 1};
+    EnemyCopyFightData_NET guard_{.name = "没有对手"};
+
+    std::shared_ptr<Sprite> guardHead_;
+    std::shared_ptr<Label> guardName_;
+    std::shared_ptr<Label> guardAttack_;
+    std::shared_ptr<Label> guardDefence_;
+    std::shared_ptr<Gauge> attemptsBar_;
+    std::shared_ptr<Label> attemptsLabel_;
+    std::shared_ptr<RoleCopyFightResultLayer> results_;
+};
+
+}  // namespace bxxl

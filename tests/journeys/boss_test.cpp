@@ -1,0 +1,164 @@
+#include "character/catalog.h"
+#include "tests/support/journey.h"
+#include "tools/server/world.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+using namespace practice;
+using testing::IsEmpty;
+
+constexpr char FightButton[] = "Friend/button_fight.png";
+constexpr char CreateButton[] = "Common/chuangjian.png";
+constexpr char ReportButton[] = "BossFight/zhankuang.png";
+
+class BossJourney : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        logInAsVeteran();
+    }
+
+    void openBossList() {
+        screens().sceneToMapMenu();
+        settle();
+        player.tap("MapBg/guanka.png");
+    }
+
+    void openTeams() {
+        screens().switchFromMainMenu(ScreenId::BossTeamList, "组队");
+        settle();
+    }
+
+    void hint(int32_t kind, std::string text) {
+        server.push(pt_Push_Hint_RESP::id, Push_HintMessage_NET{.kind = kind, .text = std::move(text)});
+        settle();
+    }
+};
+
+TEST_F(BossJourney, ATeamIsCreatedBeatsItsBossAndTakesTheBox) {
+    openBossList();
+    shot("boss-list");
+    player.tap(ReportButton);
+    EXPECT_EQ(server.count<pt_CarbonTeam_GetResult_REQ>(), 0);
+    player.tapNear(FightButton, "黑风寨主");
+    shot("boss-teams");
+    player.tap(CreateButton);
+    EXPECT_EQ(server.count<pt_CarbonTeam_CreateTeam_REQ>(), 1);
+    shot("boss-team-members");
+    EXPECT_TRUE(player.sees("人数: 3/ 5"));
+    EXPECT_EQ(player.count("踢出"), 2u);
+    player.tapNear("踢出", "队员:陆青崖");
+    EXPECT_FALSE(player.sees("队员:陆青崖"));
+
+    player.tap("开始");
+    player.tap("点击进入战斗");
+    player.run(3.2f);
+    EXPECT_TRUE(player.sees("297"));
+    player.tap("挑战");
+    player.tap("挑战");
+    shot("boss-fight");
+    EXPECT_EQ(player.count("与队友合击"), 2u);
+    player.tap({100, 300});
+    player.tap("战\n报");
+    player.tap("本\n队");
+    player.tap("战\n报");
+    shot("boss-team-report");
+    EXPECT_EQ(player.count("与队友合击"), 2u);
+
+    player.tap("开始");
+    player.tap("点击进入战斗");
+    for (int left = 3; left > 0 && !player.sees("已被击败"); --left) player.tap("挑战");
+    player.tap("已被击败");
+    EXPECT_THAT(player.popups(), IsEmpty());
+    EXPECT_TRUE(player.sees(CreateButton));
+
+    player.tap("Common/close.png");
+    EXPECT_TRUE(player.sees("领取x2"));
+    player.tap(ReportButton);
+    shot("boss-report-popup");
+    EXPECT_TRUE(player.sees("队伍在云中鹤的领导下取得胜利"));
+    EXPECT_TRUE(player.sees("洪九对黑风寨主发功"));
+    player.tap({40, 300});
+    player.tap("领奖");
+    EXPECT_EQ(ownedItems(world::Item::InsightPill), 4);
+    EXPECT_TRUE(player.sees("领取x1"));
+}
+
+TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
+    openTeams();
+    player.tap("创建");
+    EXPECT_EQ(server.last<pt_CarbonTeam_CreateTeam_REQ>().npcId, 1);
+    player.tap("解散");
+    EXPECT_FALSE(player.sees("队员:"));
+    player.tap("队\n伍");
+    player.tap("帮助");
+    EXPECT_TRUE(player.sees("挑战怪物"));
+    screens().exitHelp();
+    settle();
+    player.tap("Common/close.png");
+
+    openBossList();
+    player.tapNear(FightButton, "铁掌魔君");
+    player.tap("创建");
+    EXPECT_EQ(server.last<pt_CarbonTeam_CreateTeam_REQ>().npcId, 3);
+    player.tap("Common/close.png");
+    EXPECT_EQ(server.count<pt_CarbonTeam_ExitTeam_REQ>(), 2);
+    player.tapNear(FightButton, "铁掌魔君");
+    EXPECT_TRUE(player.sees("加入"));
+}
+
+TEST_F(BossJourney, AMemberMayOnlyCallForHelpAndFight) {
+    server.ignore<pt_ROLE_ChatGlobal_REQ>();
+    openTeams();
+    player.drag({400, 150}, {400, 400});
+    player.tapNear("加入", "队长:独孤寒");
+    player.tap("队伍已满");
+    player.tapNear("加入", "队长:叶知秋");
+    server.role().data.energy = 0;
+    player.tap("点击进入战斗");
+    player.tap("挑战");
+    player.tap("能量不足");
+    player.tap({100, 300});
+    for (const char* leadersButton : {"开始", "解散", "踢出"}) EXPECT_FALSE(player.sees(leadersButton));
+
+    player.tap("求助");
+    EXPECT_EQ(server.last<pt_ROLE_ChatGlobal_REQ>().text, "来叶知秋的队伍帮我消灭赤练仙姑吧");
+    EXPECT_FALSE(player.sees("求助"));
+
+    hint(25, "再战");
+    player.tap("再战");
+    server.on<pt_CarbonTeam_Fight_REQ>(
+        [](Client& client, const auto&) { client.raw(int8_t{-2}, std::string("太迟了"), 1); });
+    player.tap("挑战");
+    player.tap("太迟了");
+    EXPECT_THAT(player.popups(), IsEmpty());
+    EXPECT_FALSE(player.sees("队员:"));
+    hint(24, "你被踢出了队伍");
+    EXPECT_THAT(player.popups(), IsEmpty());
+    hint(1, "系统维护");
+    EXPECT_TRUE(player.sees("系统维护"));
+}
+
+TEST_F(BossJourney, ARefreshUpdatesKeepsAndDropsRows) {
+    const auto team = [](int32_t id, const char* leader, int32_t members) {
+        return CarbonTeamVOData_NET{
+            .teamId = id, .leaderName = leader, .leaderHeadKey = "0", .memberCount = members, .maxMembers = 5};
+    };
+    server.answer<pt_CarbonTeam_GetTeamList_REQ>(std::vector{team(1, "甲", 1), team(2, "乙", 1)});
+    openTeams();
+    server.answer<pt_CarbonTeam_GetTeamList_REQ>(std::vector{team(3, "丙", 1), team(2, "乙", 4)});
+    player.tap("刷新");
+    EXPECT_FALSE(player.sees("队长:甲"));
+    EXPECT_GT(player.find("队长:乙").y, player.find("队长:丙").y);
+    EXPECT_TRUE(player.sees("人数: 4/ 5"));
+
+    server.on<pt_CarbonTeam_GetTeamList_REQ>([](Client& client, const auto&) { client.fail("busy"); });
+    player.tap("刷新");
+    EXPECT_THAT(player.popups(), IsEmpty());
+    EXPECT_TRUE(player.sees("队长:乙"));
+}
+
+}  // namespace
+}  // namespace bxxl
