@@ -15,6 +15,12 @@
 #include "login/loading/login_loading.h"
 #include "login/servers/section_layer.h"
 #include "login/title/login_layer.h"
+#include "pastimes/casino/casino_popups.h"
+#include "pastimes/casino/duchang_layer.h"
+#include "pastimes/casino/guess_fist_layer.h"
+#include "shop/beginner/my_new_guide_layer.h"
+#include "shop/rewards/get_rewards_layer.h"
+#include "shop/worship/god_popup_layer.h"
 #include "social/challenge/challenge_list_layer.h"
 #include "social/detail/friend_info_layer.h"
 #include "social/friends/friend_list_layer.h"
@@ -82,6 +88,9 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::UnionHub, build<unionControlLayer>},
         {ScreenId::UnionChooser, build<unionChooseLayer>},
         {ScreenId::UnionCreator, build<unionCreatLayer>},
+        {ScreenId::Duchang, build<DuchangLayer>},
+        {ScreenId::GuessFist, build<GuessFistLayer>},
+        {ScreenId::NewGuide, build<MyNewGuideLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };
@@ -89,6 +98,9 @@ std::vector<ScreenRow> screenTable() {
 
 std::vector<PopupRow> popupTable() {
     return {
+        {Slot::DuChangMenu, build<DuChangMenuLayer>},
+        {Slot::Rewards, build<GetRewardsLayer>},
+        {Slot::God, build<GodPopupLayer>},
         {Slot::Points, build<PointsPopup>},
         {Slot::BossFight, build<BossFightPopupLayer>},
     };

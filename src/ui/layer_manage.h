@@ -16,6 +16,7 @@ struct Criminal_NET;
 enum class GateState;
 struct DailyMissionData;
 struct FightResultData;
+struct GuessFistResultData;
 struct ItemData;
 struct MissionData;
 struct PlayerDetailData;
@@ -449,10 +450,19 @@ public:
     // ---- Shops and payment ----
 
     // ---- Rewards and activities ----
+    void closeGodLayer();
+    void updateGodData();
 
     // ---- Business, bath and attics ----
 
     // ---- Casino and roulette ----
+    void closeDuChangMenu();
+    void changToBet(const BetData& roll);
+    void RemoveBetData();
+    void popupGuessFist(const GuessFistResultData& result);
+    void closeGuessFist();
+    void showGuessFistHelp();
+    void closeGuessFistHelp();
 
     // ---- Settings, pictures and texts ----
     static bool getGameSetFile(GameSetting setting);

@@ -14,6 +14,7 @@ void addFeatures(Server& server) {
     addBath(server);
     addBoss(server);
     addBounty(server);
+    addCasino(server);
     addBusiness(server);
     addChallenge(server);
     addCopies(server);
@@ -32,11 +33,13 @@ void addFeatures(Server& server) {
     addPayment(server);
     addRankings(server);
     addRewards(server);
+    addRoulette(server);
     addSkills(server);
     addStatus(server);
     addTables(server);
     addUnionHub(server);
     addWeapons(server);
+    addWorship(server);
 }
 
 }  // namespace bxxl::practice

@@ -12,6 +12,7 @@ void addBath(Server& server);
 void addBoss(Server& server);
 void addBounty(Server& server);
 void addBusiness(Server& server);
+void addCasino(Server& server);
 void addChallenge(Server& server);
 void addCopies(Server& server);
 void addDetail(Server& server);
@@ -29,10 +30,12 @@ void addPackage(Server& server);
 void addPayment(Server& server);
 void addRankings(Server& server);
 void addRewards(Server& server);
+void addRoulette(Server& server);
 void addSkills(Server& server);
 void addStatus(Server& server);
 void addTables(Server& server);
 void addUnionHub(Server& server);
 void addWeapons(Server& server);
+void addWorship(Server& server);
 
 }  // namespace bxxl::practice

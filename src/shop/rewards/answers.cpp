@@ -1,6 +1,9 @@
 #include "character/catalog.h"
+#include "character/gains_text.h"
+#include "character/player_updates.h"
 #include "net/answer_handlers.h"
 #include "net/player_session.h"
+#include "shop/rewards/get_rewards_layer.h"
 #include "ui/encode_util.h"
 #include "ui/layer_manage.h"
 
@@ -12,8 +15,7 @@ constexpr size_t CodePrefixLength = 2;  // "it" or "we"
 
 // Puts the name and the picture of the first thing that the entry grants in place of its codes, and stores it.
 void storeReward(RoleHors_NET entry, size_t itemDescriptionSize = DescriptionSize) {
-    const std::string codes = entry.text4;
-    const std::string firstCode = codes.substr(0, codes.find(','));
+    const std::string firstCode = entry.text4.substr(0, entry.text4.find(','));
     const std::string key = firstCode.substr(std::min(CodePrefixLength, firstCode.size()));
     const auto resolve = [&entry](const auto& goods, size_t descriptionSize) {
         if (!goods) return;
@@ -22,12 +24,26 @@ void storeReward(RoleHors_NET entry, size_t itemDescriptionSize = DescriptionSiz
         entry.iconPath.value = goods->iconPath;
     };
 
-    if (codes.find("it") != std::string::npos) {
+    if (firstCode.starts_with("it")) {
         resolve(findItem(key), itemDescriptionSize);
-    } else if (codes.find("we") != std::string::npos) {
-        resolve(findWeapon(key), DescriptionSize);
+    } else if (firstCode.starts_with("we")) {
+        // Weapon codes may themselves begin with the prefix.
+        resolve(findWeapon(session().weaponTable.contains(key) ? key : firstCode), DescriptionSize);
     }
     session().rewardList.insert_role_Data_NET(entry.entryId, entry);
+}
+
+void redrawList() {
+    if (auto* popup = screens().find<GetRewardsLayer>()) popup->updataGetRewardsData();
+}
+
+// The end of both collect answers: the role record, then the items.
+void takeCollected(CInputStream& in) {
+    session().set_play_RoleData_NET(read<RoleData_NET>(in));
+    screens().updatePlayerAttribute();
+    GainsText gains;
+    takeItems(in, &gains);
+    if (!gains.empty()) screens().popupPrompt(gains.text());
 }
 
 }  // namespace
@@ -36,6 +52,33 @@ void pt_ROLE_GetHorsList_RESP_handler::handler(CInputStream in, PlayerSession*) 
     screens().disMissLoading();
     if (failed(in, Prompt::Always)) return;
     for (const auto& entry : readList<RoleHors_NET>(in)) storeReward(entry, maxStringBytes + 1);
+    redrawList();
+}
+
+void pt_Push_RoleHors_RESP_handler::handler(CInputStream in, PlayerSession*) {
+    screens().disMissLoading();
+    if (failed(in, Prompt::Always)) return;
+    storeReward(read<RoleHors_NET>(in));
+    screens().updateRewardButton();
+    redrawList();
+}
+
+void pt_ROLE_GainHorsOne_RESP_handler::handler(CInputStream in, PlayerSession*) {
+    screens().disMissLoading();
+    if (!failed(in, Prompt::Always)) {
+        storeReward(read<RoleHors_NET>(in));
+        takeCollected(in);
+    }
+    // After a failure this brings the row's button back.
+    redrawList();
+}
+
+void pt_ROLE_GainHorsAll_RESP_handler::handler(CInputStream in, PlayerSession*) {
+    screens().disMissLoading();
+    if (failed(in, Prompt::Always)) return;
+    for (const auto& entry : readList<RoleHors_NET>(in)) storeReward(entry);
+    takeCollected(in);
+    screens().closeSlot(Slot::Rewards);
 }
 
 }  // namespace bxxl

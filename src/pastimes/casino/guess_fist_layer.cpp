@@ -1,0 +1,100 @@
+#include "pastimes/casino/guess_fist_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "pastimes/casino/set_guess_fist_layer.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int32_t PageSize = 9;
+constexpr Size RowSize{480, 210};
+
+void drawHand(View& row, const GuessFistSimpleData& posted) {
+    row.addPicture("Duchang/hand_bg.png", RowSize.center());
+    row.addLabel(posted.posterName, {36, 172},
+                 {.size = 22, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 400});
+    row.addLabel(fmt::sprintf("%s:%d", "所押积分", posted.stake), {36, 136}, {.anchor = Anchor::Left, .maxWidth = 185});
+    row.addLabel(fmt::sprintf("%s+%d", "胜", posted.win()), {236, 136},
+                 {.color = Colors::Green, .anchor = Anchor::Left, .maxWidth = 105});
+    row.addLabel(fmt::sprintf("%s-%d", "败", posted.stake), {350, 136},
+                 {.color = Colors::Orange, .anchor = Anchor::Left, .maxWidth = 105});
+    for (int32_t hand = 1; hand <= HandCount; ++hand) {
+        const pt_ROLE_RockPSGuess_REQ guess{.handRoleId = posted.posterId, .handId = posted.handId, .hand = hand};
+        row.addButton({handPicture(hand), handPicture(hand, "_bw")}, {120.0 * hand, 64}, [guess] { send(guess); });
+    }
+}
+
+}  // namespace
+
+void GuessFistLayer::init() {
+    addBackdrop("Common/bg.png");
+    list_ = add<MyRectLayer>(Rect{0, 74, 960, 510});
+    list_->setColumns(2, RowSize.width);
+    list_->onScrolled = [this] {
+        const bool pastTheEnd = list_->offset() > std::max(0.f, list_->totalHeight() - list_->size().height);
+        if (pastTheEnd && !awaitingPage_) sendMsgreq(PageSize);
+    };
+    addPanel("Common/bottom_bg.png", {0, 584, 960, 56});
+    score_ = addLabel({}, {24, 611}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left});
+    UpdataPlayerScore();
+
+    posting_ = engine::make<SetGuessFistLayer>();
+    addTextButton(
+        "先出拳", {480, 611}, [this] { addChild(posting_, 10); }, 0.9f);
+    LayerManage::backBtn(*this, [] { screens().GuessFistLayerToscene(); });
+    addButton(Pictures::standard(), {240, 37}, [] { screens().showGuessFistRecord(); }, {.caption = "战绩", .z = 3});
+    addButton(Pictures::standard(), {400, 37}, [] { screens().showGuessFistHelp(); }, {.caption = "帮助", .z = 3});
+}
+
+void GuessFistLayer::onEnter() {
+    send(pt_ROLE_RockPSGet_REQ{.roleId = g_Player.roleId, .start = nextStart_, .count = PageSize});
+}
+
+void GuessFistLayer::onPlayerChanged() {
+    UpdataPlayerScore();
+}
+
+void GuessFistLayer::UpdataPlayerScore() {
+    score_->setText(fmt::sprintf("%s:%d", "当前积分", g_Player.score));
+}
+
+void GuessFistLayer::setData(GuessFistSimpleData hand) {
+    if (!isListed(hand.handId)) hands_.push_back(std::move(hand));
+}
+
+void GuessFistLayer::addData(GuessFistSimpleData hand) {
+    if (isListed(hand.handId)) return;
+    hands_.insert(hands_.begin(), std::move(hand));
+    showRows();
+    list_->scrollTo(0);
+}
+
+void GuessFistLayer::delData(int32_t handId) {
+    std::erase_if(hands_, [=](const GuessFistSimpleData& hand) { return hand.handId == handId; });
+    showRows();
+    sendMsgreq(1);
+}
+
+void GuessFistLayer::setAllIndex(int32_t total, int32_t nextStart) {
+    total_ = total;
+    nextStart_ = nextStart;
+    showRows();
+}
+
+bool GuessFistLayer::isListed(int32_t handId) const {
+    return std::ranges::count(hands_, handId, &GuessFistSimpleData::handId) > 0;
+}
+
+void GuessFistLayer::showRows() {
+    list_->setRows(hands_.size(), RowSize.height, [this](View& row, size_t index) { drawHand(row, hands_[index]); });
+}
+
+void GuessFistLayer::sendMsgreq(int32_t count) {
+    if (nextStart_ >= total_) return;
+    awaitingPage_ = true;
+    send(pt_ROLE_RockPSGet_REQ{.roleId = g_Player.roleId, .start = nextStart_, .count = count});
+}
+
+}  // namespace bxxl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pastimes/casino/guess_fist_data.h"
+#include "ui/screen.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+class SetGuessFistLayer;
+
+// The guess-fist hall: the posted hands, fetched page by page, each of which the player may answer.
+class GuessFistLayer : public Screen {
+public:
+    void init() override;
+    void onPlayerChanged() override;
+
+    // A hand that is listed already is ignored. The player's own goes to the top.
+    void setData(GuessFistSimpleData hand);
+    void addData(GuessFistSimpleData hand);
+    void delData(int32_t handId);
+    void setAllIndex(int32_t total, int32_t nextStart);
+    void onPageEnded() { awaitingPage_ = false; }
+
+protected:
+    void onEnter() override;
+
+private:
+    bool isListed(int32_t handId) const;
+    void showRows();
+    void sendMsgreq(int32_t count);
+    void UpdataPlayerScore();
+
+    std::vector<GuessFistSimpleData> hands_;
+    int32_t nextStart_ = 0;
+    int32_t total_ = 0;
+    bool awaitingPage_ = false;
+    std::shared_ptr<MyRectLayer> list_;
+    std::shared_ptr<Label> score_;
+    std::shared_ptr<SetGuessFistLayer> posting_;  // keeps its stake and hand while it is closed
+};
+
+}  // namespace bxxl

@@ -1,0 +1,55 @@
+#include "pastimes/casino/set_guess_fist_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "pastimes/casino/guess_fist_data.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+struct Chip {
+    const char* caption;
+    int64_t points;
+};
+
+constexpr std::array<Chip, HandCount> Chips{{{"100", 100}, {"1000", 1000}, {"1万", 10'000}}};
+constexpr std::array HandNames{"未出拳", "石头", "剪刀", "布"};
+
+}  // namespace
+
+void SetGuessFistLayer::init() {
+    addPicture("Duchang/fistbg.png", ScreenCenter, {.scale = 1.2f});
+    stakeLabel_ = addLabel({}, {380, 475}, {.size = 28});
+    handLabel_ = addLabel({}, {600, 475}, {.size = 28});
+    for (int32_t number = 1; const Chip& chip : Chips) {
+        const double x = 240 + 120.0 * number;
+        addButton(fmt::format("Duchang/bsBetCoin{}.png", number), {x, 385},
+                  [this, &chip] { choose(stake_ + chip.points, hand_); },
+                  {.caption = chip.caption, .size = 15, .scale = 1.4f});
+        addButton({handPicture(number), handPicture(number, "_bw")}, {x, 280},
+                  [this, number] { choose(stake_, number); });
+        ++number;
+    }
+    addButton({"Duchang/betbut.png", "Duchang/betbut_bw.png"}, {380, 175}, [this] { post(); }, {.scale = 0.8f});
+    addButton({"Duchang/regretbut.png", "Duchang/regretbut_bw.png"}, {580, 175}, [this] { choose(0, 0); },
+              {.scale = 0.8f});
+    choose(0, 0);
+}
+
+void SetGuessFistLayer::choose(int64_t stake, int32_t hand) {
+    stake_ = static_cast<int32_t>(std::min<int64_t>(stake, std::max(g_Player.score, 0)));
+    hand_ = hand;
+    stakeLabel_->setText(fmt::sprintf("%s:%d", "押", stake_));
+    handLabel_->setText(HandNames[hand_]);
+}
+
+void SetGuessFistLayer::post() {
+    if (stake_ == 0) return screens().popupPrompt("请下注");
+    if (hand_ == 0) return screens().popupPrompt("未出拳");
+    send(pt_ROLE_RockPSAdd_REQ{.roleId = g_Player.roleId, .stake = stake_, .hand = hand_});
+    choose(0, 0);
+    close();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,30 @@
+#include "pastimes/roulette/roulette.h"
+
+#include "character/catalog.h"
+#include "net/player_session.h"
+
+namespace bxxl {
+namespace {
+
+const char* sourceOf(const WeaponData& weapon) {
+    if (weapon.place == WeaponData::CopyPlace) return "副本武器";
+    if (weapon.sourceKey.size() != 1) return "任务获得";
+    return weapon.price == 0 ? "宝箱武器" : "";
+}
+
+}  // namespace
+
+std::optional<Roulette> Roulette::find(Kind kind, const std::string& code) {
+    if (kind == Kind::Item) {
+        if (const auto item = findItem(code)) return Roulette{item->name, item->iconPath, item->description};
+    } else if (kind == Kind::Weapon) {
+        if (const auto weapon = findWeapon(code)) return Roulette{weapon->name, weapon->iconPath, sourceOf(*weapon)};
+    }
+    return std::nullopt;
+}
+
+int64_t freeSpinsLeft() {
+    return int64_t{session().config.value9} - session().role_Roulette_NET_().value4;
+}
+
+}  // namespace bxxl

@@ -1,0 +1,154 @@
+#include "pastimes/roulette/roulette_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Point Hub{587, 276};
+constexpr std::array<Point, 6> PrizePlaces{{{672, 423}, {757, 276}, {672, 129}, {502, 129}, {417, 276}, {502, 423}}};
+constexpr int FastTicks = 30;
+constexpr float FastTick = 0.08f;
+constexpr float SlowTick = 0.1f;
+
+// What was won. Any touch closes it.
+class ResultBox : public DismissiblePopup {
+public:
+    explicit ResultBox(const Roulette& prize) {
+        addPicture("Common/popup_bg_s.png", ScreenCenter);
+        addLabel("获得物品", {480, 420}, {.size = 30, .color = Parchment});
+        addPicture(prize.picture, {360, 335});
+        addLabel(fmt::sprintf("%sx1", prize.name), {430, 335},
+                 {.size = 24, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 240});
+        addLabel(prize.text, {312, 275}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {340, 80}});
+    }
+};
+
+}  // namespace
+
+void RouletteLayer::openRouletteLayer(std::vector<Roulette_NET> prizes, int32_t spin) {
+    prizes_ = std::move(prizes);
+    if (prizes_.empty()) return screens().disMissLoading(false);
+    paid_ = freeSpinsLeft() <= 0;
+    if (!paid_) {
+        send(pt_ROLE_Roulette_REQ{.roleId = g_Player.roleId, .spin = spin});
+    } else {
+        send(pt_ROLE_RouletteScore_REQ{.roleId = g_Player.roleId, .spin = spin});
+    }
+}
+
+void RouletteLayer::showRouletteResult(std::optional<Roulette> prize) {
+    if (prizes_.size() != PrizePlaces.size()) return;
+    prize_ = std::move(prize);
+    const auto won = std::ranges::find(prizes_, session().role_Roulette_NET_().value3, &Roulette_NET::value1);
+    target_ = won == prizes_.end() ? std::nullopt : std::optional<size_t>(won - prizes_.begin());
+
+    if (!isRunning()) {
+        screens().SwitchLayerWithId(screens().currentScreen(), ScreenId::MainMenu);
+        screens().removeShieldinglayer();
+        screens().showOverMap(ScreenId::Roulette);
+        build();
+    }
+    icons_->removeAllChildren();
+    for (size_t sector = 0; sector < prizes_.size(); ++sector) {
+        const auto goods = Roulette::find(static_cast<Roulette::Kind>(prizes_[sector].kind), prizes_[sector].text3);
+        if (goods) icons_->addPicture(goods->picture, PrizePlaces[sector], {.scale = 0.8f});
+    }
+    showFreeSpins();
+    state_ = State::Turning;
+    menuStartButton();
+}
+
+void RouletteLayer::build() {
+    removeAllChildren();
+    add<engine::ColorLayer>(Color{118, 116, 106}, 204);
+    addPicture("Roulette/roulette_count.png", {853, 568});
+    freeSpins_ = addLabel({}, {855, 554}, {.size = 26, .color = Colors::Yellow});
+    addPicture("Roulette/roulette.png", {18, 2}, {.anchor = Anchor::BottomLeft});
+    icons_ = addGroup();
+    addButton(Pictures::close(), {830, 450}, [this] { menuReturnCallback(); });
+    addButton("Roulette/roulette_start.png", Hub, [this] { menuStart(); });
+    pointer_ = addPicture("Roulette/roulette_pointer.png", Hub);
+    sector_ = 0;
+    showCost(paid_);
+}
+
+void RouletteLayer::showFreeSpins() {
+    freeSpins_->setText(std::to_string(freeSpinsLeft()));
+}
+
+void RouletteLayer::showCost(bool paid) {
+    if (!paid) return;
+    const auto cost = addLabel(fmt::sprintf("%s  -%d", "积分", session().config.value10), {50, 160},
+                               {.size = 64, .color = Colors::Yellow, .outlined = true});
+    cost->runAction(act::sequence({act::moveBy(0.4f, {100, 0}), act::moveBy(0.8f, {350, 0}),
+                                   act::moveBy(0.4f, {350, 0}), act::fadeOut(0.1f), act::removeSelf()}));
+}
+
+void RouletteLayer::menuStart() {
+    if (state_ != State::Idle) return;
+    send(pt_DATA_GetRoulette_REQ{.roleId = g_Player.roleId});
+    showCost(freeSpinsLeft() <= 0 && g_Player.score >= session().config.value10);
+    state_ = State::AwaitingPrize;
+    menuStartButton();
+}
+
+void RouletteLayer::menuStartButton() {
+    ticks_ = 0;
+    schedule("turn", FastTick, [this] { updateTime(); });
+}
+
+void RouletteLayer::updateTime() {
+    turnToNextSector(FastTick, 0);
+    if (++ticks_ >= FastTicks) menuStopButton();
+}
+
+void RouletteLayer::menuStopButton() {
+    // No prize by now means that the spin was refused.
+    if (state_ == State::AwaitingPrize) return menuReturnCallback();
+    schedule("turn", SlowTick, [this] { updateResultTime(); });
+}
+
+void RouletteLayer::updateResultTime() {
+    if (target_ && sector_ != *target_) return turnToNextSector(SlowTick, 20);
+    unschedule("turn");
+    state_ = State::Idle;
+    showRouletteResultToInfo();
+}
+
+void RouletteLayer::turnToNextSector(float seconds, float extraDegrees) {
+    sector_ = (sector_ + 1) % PrizePlaces.size();
+    pointer_->stopAllActions();
+    pointer_->runAction(act::rotateTo(seconds, static_cast<float>(sector_) * 60 + extraDegrees));
+}
+
+void RouletteLayer::showRouletteResultToInfo() {
+    if (prize_) add<ResultBox>(*prize_);
+}
+
+void RouletteLayer::menuReturnCallback() {
+    unschedule("turn");
+    screens().hideOverMap(ScreenId::Roulette);
+}
+
+void ChenkLayer::init() {
+    addPicture("Common/popup_bg_b.png", ScreenCenter);
+    addPicture("Roulette/roulette_title.png", {ScreenCenter.x, 520});
+    const auto offer = [this](std::string caption, float y, auto request) {
+        const auto spin = [this, request] {
+            screens().showLoading();
+            send(request);
+            close();
+        };
+        addButton({"Roulette/roulette_btn.png", "Roulette/roulette_btn2.png"}, {ScreenCenter.x, y}, spin,
+                  {.caption = std::move(caption), .size = 26});
+    };
+    offer(fmt::sprintf("%d积分转一次", session().config.value10), 400,
+          pt_ROLE_RouletteScore_REQ{.roleId = g_Player.roleId, .spin = kind_});
+    offer(fmt::sprintf("%d积分转十次", session().config.value11), 280,
+          pt_ROLE_RouletteScore2_REQ{.roleId = g_Player.roleId});
+}
+
+}  // namespace bxxl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/screen.h"
+
+namespace bxxl {
+
+// The beginner's page: one bonus task, with the way to it or to its reward.
+class MyNewGuideLayer : public Screen {
+public:
+    void init() override;
+    void UpdataGuide() override;
+
+protected:
+    void onEnter() override;
+
+private:
+    std::shared_ptr<Button> task_;
+    std::shared_ptr<Button> back_;
+};
+
+}  // namespace bxxl

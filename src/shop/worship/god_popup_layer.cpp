@@ -1,0 +1,53 @@
+#include "shop/worship/god_popup_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int32_t KindCount = 3;
+constexpr float Scale = 0.8f;
+
+Point shrineOf(int32_t kind) {
+    return ScreenCenter + Point{0, 100 - 90.0 * (kind - 1)};
+}
+
+int64_t worshipsLeft(int32_t kind) {
+    const auto row = std::ranges::find(session().godTable, kind, &GodData_NET::godId);
+    if (row == session().godTable.end()) return 0;
+    const RoleGodData_NET used = session().worship.value_or(RoleGodData_NET{});
+    return int64_t{row->value8} - std::array{used.value2, used.value3, used.value4}[kind - 1];
+}
+
+void worship(int32_t kind) {
+    send(pt_ROLE_GainGods_REQ{.roleId = g_Player.roleId, .kind = kind});
+    screens().showLoading();
+}
+
+}  // namespace
+
+void GodPopupLayer::init() {
+    addBox("Common/god_bg_b.png", ScreenCenter, {.scale = Scale});
+    for (int32_t kind = 1; kind <= KindCount; ++kind) {
+        addButton(
+            {fmt::format("Common/god_button{}_normal.png", kind), fmt::format("Common/god_button{}_press.png", kind)},
+            shrineOf(kind), [kind] { worship(kind); }, {.scale = Scale});
+    }
+    badges_ = addGroup();
+    UpdateData();
+}
+
+void GodPopupLayer::UpdateData() {
+    badges_->removeAllChildren();
+    for (int32_t kind = 1; kind <= KindCount; ++kind) {
+        const int64_t left = worshipsLeft(kind);
+        if (left == 0) continue;
+        const Point corner = shrineOf(kind) + Point{100, 28};
+        badges_->addPicture("Common/num_bg.png", corner);
+        badges_->addLabel(std::to_string(left), corner, {.size = 18});
+    }
+}
+
+}  // namespace bxxl

@@ -1,0 +1,194 @@
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "pastimes/casino/bet_areas.h"
+#include "pastimes/roulette/roulette_layer.h"
+#include "protocol/display/bet_data.h"
+#include "tests/support/journey.h"
+#include "tests/support/main_scene.h"
+#include "tools/server/world.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Point BigArea{150, 350};
+constexpr Point SumOfFour{438, 100};
+
+class Casino : public Journey {
+protected:
+    void enter(const char* game) {
+        logInAsVeteran();
+        screens().changeMapLayer(3);
+        g_Player.guideStep = 900;
+        screens().mapLayer->UpdataGuide();
+        openBuilding(player, "赌场");
+        player.waitFor(game);
+        shot("casino_menu");
+        player.tap(game);
+    }
+
+    void throwTheDice() {
+        player.tap("Duchang/bsOpen.png");
+        player.run(1);
+    }
+};
+
+TEST(DiceTable, ATriplePaysItsOwnAreaAndTheSideButNotTheSum) {
+    BetAreas table = emptyTable();
+    for (BsCoin& bet : table) bet.stake = 10;
+    const BetData twos{.sum = 6, .big = 0, .triple = 1};
+    EXPECT_EQ(winnings(table, twos), 1500 + 10);
+    EXPECT_EQ(std::ranges::count_if(table, [&](const BsCoin& bet) { return bet.lightsUp(twos); }), 3);
+    EXPECT_EQ(winnings(table, {.sum = 17, .big = 1}), 500 + 10);
+}
+
+TEST_F(Casino, StakeTakeBackThrowAndWin) {
+    enter("Duchang/menu2.png");
+    g_Player.silver = 50'000;
+    screens().RemoveBetData();
+    player.tap(SumOfFour);
+    player.tap("1万");
+    player.tap("10万");  // more than the purse
+    EXPECT_TRUE(player.sees("押:10000"));
+    shot("dice_chips");
+    player.tap("反悔");
+    player.tap("押好离手");
+    player.tap(BigArea);
+    player.tap("1万");
+    player.tap("1万");
+    player.tap("押好离手");
+    EXPECT_TRUE(player.sees("赌本:30000"));
+    shot("dice_hall");
+
+    server.answer<pt_ROLE_BetData_REQ>(15, 1, 0, 4, 5, 7, int64_t{20'000}, int64_t{70'000});
+    throwTheDice();
+    const auto bets = server.last<pt_ROLE_BetData_REQ>().bets;
+    ASSERT_EQ(bets.size(), 1u);
+    EXPECT_EQ(std::tuple(bets[0].point, bets[0].bigFlag, bets[0].stake), std::tuple(0, 1, 20'000));
+    player.run(0.8f);
+    shot("dice_thrown");
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::Duchang);
+    player.run(1.5f);
+    EXPECT_TRUE(player.sees("你赢了:20000"));
+    shot("dice_won");
+    player.run(2);
+    player.tap("返回");
+    EXPECT_TRUE(player.sees("70000"));
+}
+
+TEST_F(Casino, ARefusedOrLostThrowClearsTheRound) {
+    enter("Duchang/menu2.png");
+    for (const char* notice : {"今日休市", "网络超时，请稍后再试！"}) {
+        player.tap(BigArea);
+        player.tap("1万");
+        player.tap("押好离手");
+        server.count<pt_ROLE_BetData_REQ>() == 0 ? server.refuse<pt_ROLE_BetData_REQ>(notice)
+                                                 : server.ignore<pt_ROLE_BetData_REQ>();
+        throwTheDice();
+        player.waitFor(notice);
+        player.tap(notice);
+        EXPECT_TRUE(player.sees("总下注:0"));
+    }
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
+    enter("Duchang/menu4.png");
+    shot("guess_fist");
+    for (int drag = 0; drag < 8; ++drag) player.drag({470, 100}, {470, 560});
+    std::vector<int32_t> starts;
+    for (const auto& request : server.all<pt_ROLE_RockPSGet_REQ>()) starts.push_back(request.start);
+    EXPECT_THAT(starts, testing::ElementsAre(0, 9, 18));
+
+    for (int drag = 0; drag < 8; ++drag) player.drag({470, 560}, {470, 100});
+    player.run(0.4f);
+    const int32_t score = g_Player.score;
+    player.tap("Duchang/fist3.png", 0);  // cloth against rock
+    shot("guess_fist_result");
+    player.tap("+95");
+    EXPECT_TRUE(player.sees(fmt::format("当前积分:{}", score + 95)));
+
+    player.tap("战绩");
+    EXPECT_TRUE(player.sees("猜拳，积分+95"));
+    player.tap({20, 300});
+    player.tap("帮助");
+    shot("guess_fist_help");
+    player.tap({20, 300});
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Casino, APostedHandNeedsAStakeAndAHandAndIsCappedByThePoints) {
+    enter("Duchang/menu4.png");
+    g_Player.score = 250;
+    player.tap("先出拳");
+    player.tap("Duchang/betbut.png");
+    player.tap("请下注");
+    player.tap("1万");
+    player.tap("Duchang/betbut.png");
+    player.tap("未出拳");
+    player.tap("Duchang/fist2.png");
+    shot("guess_fist_posting");
+    player.tap("Duchang/betbut.png");
+    const auto posted = server.last<pt_ROLE_RockPSAdd_REQ>();
+    EXPECT_EQ(std::pair(posted.stake, posted.hand), std::pair(250, 2));
+
+    player.tap("Duchang/fist1.png", 0);
+    EXPECT_TRUE(player.sees("不能和自己猜拳"));
+}
+
+class Wheel : public Journey {
+protected:
+    void open() {
+        screens().getRouletteList();
+        player.waitFor("Roulette/roulette.png");
+    }
+};
+
+TEST_F(Wheel, AFreeAPaidAndARefusedSpin) {
+    logInAsVeteran();
+    server.role().state<RoleRoulette_NET>().value4 = practice::world::config().value9 - 1;
+    open();
+    shot("roulette");
+    player.run(2.2f);
+    player.tap("Roulette/roulette_start.png");  // while the pointer turns
+    player.run(1);
+    EXPECT_EQ(server.count<pt_DATA_GetRoulette_REQ>(), 1);
+    EXPECT_EQ(session().items.at(practice::world::Item::Potion).count, 6);
+    player.tap("获得物品");
+
+    player.tap("Roulette/roulette_start.png");
+    EXPECT_EQ(server.count<pt_ROLE_RouletteScore_REQ>(), 1);
+    EXPECT_TRUE(player.sees("积分  -"));
+    player.waitFor("获得物品");
+    shot("roulette_result");
+    player.tap("获得物品");
+
+    server.role().data.score = 0;
+    player.tap("Roulette/roulette_start.png");
+    player.tap("积分不足");
+    player.waitFor(ScreenId::MainMenu);
+    player.tap("MainMenu/icon_package_normal.png");
+    EXPECT_EQ(player.screen(), ScreenId::Package);
+}
+
+TEST_F(Wheel, APrizeOfNoSectorStillStopsThePointer) {
+    logInAsVeteran();
+    server.answer<pt_ROLE_Roulette_REQ>(1, server.role().giveItem(practice::world::Item::Potion), server.role().data,
+                                        RoleRoulette_NET{.value3 = 99});
+    open();
+    player.waitFor("金创药x1");
+}
+
+TEST_F(Wheel, TenSpinsListTheirGains) {
+    logInAsVeteran();
+    screens().open<ChenkLayer>(Slot::Shared, 0);
+    shot("roulette_ten_spins");
+    player.tap("积分转十次");
+    EXPECT_TRUE(player.sees("X3,金创药X7!!"));
+}
+
+}  // namespace
+}  // namespace bxxl

@@ -1,0 +1,78 @@
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "tests/support/journey.h"
+#include "tools/server/world.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr const char* Icon = "MainMenu/icon_getreward.png";
+constexpr const char* Collect = "Common/lingqu_normal.png";
+
+using Rewards = Journey;
+
+TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
+    logInAsVeteran();
+    player.tap(Icon);
+    shot("rewards");
+    server.refuse<pt_ROLE_GainHorsOne_REQ>("背包已满");
+    player.tap(Collect, 0);
+    player.tap("背包已满");
+    EXPECT_EQ(player.count(Collect), 2u);
+
+    server.restore<pt_ROLE_GainHorsOne_REQ>();
+    player.tap(Collect, 0);
+    player.tap("X5!!");
+    EXPECT_EQ(player.count(Collect), 1u);
+    player.tap("Common/quanbulingqu_normal.png");
+    player.tap("X2!!");
+    EXPECT_TRUE(player.popups().empty());
+    EXPECT_FALSE(player.sees(Icon));
+
+    server.push(pt_Push_RoleHors_RESP::id, RoleHors_NET{.entryId = 9, .text4 = "we102,it1", .value6 = 1});
+    player.waitFor("MainMenu/icon_getreward_press.png");
+    player.tap(Icon);
+    EXPECT_TRUE(player.sees(fmt::format("{}:", session().weaponTable.at("we102").name)));
+}
+
+TEST_F(Rewards, ARewardCodeThatNamesNothingIsShownAsItCame) {
+    logInAsVeteran();
+    for (const char* code : {"", "i", "it", "it99999999999999"}) {
+        server.push(pt_Push_RoleHors_RESP::id, RoleHors_NET{.entryId = 9, .text4 = code, .value6 = 1});
+        settle();
+        EXPECT_EQ(session().rewardList.at(9).text4, code);
+    }
+}
+
+TEST_F(Rewards, WorshipCountsDownUntilTheServerRefuses) {
+    logInAsVeteran();
+    send(pt_DATA_GetGodsConfig_REQ{});
+    settle();
+    screens().popupGodLayer();
+    shot("worship");
+    EXPECT_EQ(player.count("Common/num_bg.png"), 3u);
+    for (const char* answer : {"财神显灵", "今日次数已用完"}) {
+        player.tap("Common/god_button3_normal.png");
+        player.tap(answer);
+        EXPECT_EQ(player.count("Common/num_bg.png"), 2u);
+    }
+    player.tap({20, 300});
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(Rewards, TheBeginnersPageClaimsItsRewardUnderTheGuide) {
+    logInAsVeteran();
+    g_Player.guideStep = 100;
+    screens().switchFromMainMenu(ScreenId::NewGuide, "新手任务");
+    shot("beginner_page");
+    player.tap("领奖");
+    EXPECT_EQ(server.last<pt_ROLE_LeaderStatus_REQ>().step, 100);
+    player.tap("少侠");
+    player.tap("返回");
+    EXPECT_EQ(g_Player.guideStep, 102);
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+}  // namespace
+}  // namespace bxxl
