@@ -1,10 +1,7 @@
 #pragma once
 
-#include <vector>
-
-#include "protocol/display/weapon_data.h"
+#include "character/weapons/new_goods_data.h"
 #include "ui/screen.h"
-#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 
@@ -15,21 +12,18 @@ public:
 
     void init() override;
     void setLayerinformation(std::string friendName, int32_t friendId);
-    void onWeaponChanged(const RoleWeaponData_NET& weapon) override;
+    void onWeaponChanged(const RoleWeaponData_NET& record) override;
 
 protected:
     void onEnter() override;
 
 private:
     void initData();
-    void showCards();
-    void buildCard(View& cell, const WeaponData& weapon);
     void changeAttackDefend();
 
     std::string friendName_;
     int32_t friendId_ = 0;
-    std::vector<WeaponData> weapons_;
-    std::shared_ptr<MyRectLayer> cards_;
+    std::shared_ptr<NewGoodsData> cards_;
     std::shared_ptr<Label> attack_;
     std::shared_ptr<Label> defence_;
 };

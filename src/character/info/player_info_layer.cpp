@@ -17,11 +17,6 @@ void PlayerInfoLayer::onPlayerChanged() {
     if (isRunning()) panel_->updata();
 }
 
-void PlayerInfoLayer::onPartnerChanged() {
-    // At other times the session may hold another player's partner.
-    if (isRunning() || screens().isLoadingLayer()) panel_->updataxialvinfo();
-}
-
 void PlayerInfoLayer::menuReturnCallback() {
     if (g_Player.guideStep == PointsStep::LeaveScreen) screens().removeShieldinglayer();
     screens().InfoToScene();

@@ -12,7 +12,7 @@ public:
     void updateData() override { panel_->updata(); }
     void onPlayerChanged() override;
     void onTitlesChanged() override { panel_->updataTitle(); }
-    void onPartnerChanged() override;
+    void onPartnerChanged() override { panel_->updataxialvinfo(); }
 
 private:
     void menuReturnCallback();
