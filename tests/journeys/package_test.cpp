@@ -197,9 +197,9 @@ TEST_F(PackageJourney, ThePopupsModeDecidesItsTitleCountAndButtons) {
     };
     using enum ItemMode;
     for (const auto& [mode, title, counted, usable] :
-         {Case{Owned, "物品", true, true}, Case{Obtained, "获得物品", false, false}, Case{TaskItem, "物品", false, false},
-          Case{SkillBook, "需要技能书X2", true, false}, Case{CopyDrop, "副本中掉落", false, true},
-          Case{Crystal, "副本和神秘商店可获得", false, true}}) {
+         {Case{Owned, "物品", true, true}, Case{Obtained, "获得物品", false, false},
+          Case{TaskItem, "物品", false, false}, Case{SkillBook, "需要技能书X2", true, false},
+          Case{CopyDrop, "副本中掉落", false, true}, Case{Crystal, "副本和神秘商店可获得", false, true}}) {
         SCOPED_TRACE(static_cast<int>(mode));
         screens().popupItem(*findItem(Item::Potion), mode, 0, 2);
         EXPECT_TRUE(player.sees(title));

@@ -33,8 +33,8 @@ TEST_F(InfoJourney, ShowsTheCharacterAndItsPartnerAsTheyAreNow) {
     player.tap(Head);
     EXPECT_EQ(player.screen(), ScreenId::PlayerInfo);
     shot("player_info");
-    for (const char* text : {")云中鹤 ID:", "职位:会长)", "银两: 880000", "功夫加成: 34%", "闪避: 5%", "积分袋容量: 500",
-                             "侠侣:苏小婉", "爱情值:520"}) {
+    for (const char* text : {")云中鹤 ID:", "职位:会长)", "银两: 880000", "功夫加成: 34%", "闪避: 5%",
+                             "积分袋容量: 500", "侠侣:苏小婉", "爱情值:520"}) {
         EXPECT_TRUE(player.sees(text)) << text;
     }
     player.tap("Common/close.png");

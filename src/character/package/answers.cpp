@@ -35,6 +35,7 @@ void takeExtraWeapon(CInputStream& in) {
 void takeSkill(CInputStream& in) {
     const auto skill = read<RoleSkillData_NET>(in);
     session().add_role_SkillData_NET(skill);
+    screens().changeSkillData(skill);
 }
 
 void announceLove(CInputStream& in) {
