@@ -99,6 +99,16 @@ std::vector<Answer> gameAnswers() {
         ANSWER(pt_ROLE_GetMission_RESP),
         ANSWER(pt_ROLE_BonusGetMission_RESP),
         ANSWER(pt_DATA_GetDayMission_RESP),
+        ANSWER(pt_ROLE_DealMission_RESP),
+        ANSWER(pt_ROLE_CleanupGet_RESP),
+        ANSWER(pt_ROLE_CleanupDo_RESP),
+        ANSWER(pt_ROLE_CleanupGain_RESP),
+        ANSWER(pt_ROLE_CleanCD_RESP),
+        ANSWER(pt_ROLE_DailyDealMission_RESP),
+        ANSWER(pt_ROLE_BonusDealMission_RESP),
+        ANSWER(pt_ROLE_GetDayMission_RESP),
+        ANSWER(pt_ROLE_GetDayMissionHor_RESP),
+        ANSWER(pt_Push_RoleDayMission_RESP),
 
         // Character
         ANSWER(pt_ROLE_ReNew_RESP),
@@ -179,6 +189,9 @@ std::vector<Answer> gameAnswers() {
 
         // Shop
         ANSWER(pt_ROLE_GetGods_RESP),
+        ANSWER(pt_ROLE_GetHortation_RESP),
+        ANSWER(pt_ROLE_GainHortation_RESP),
+        ANSWER(pt_Push_LoginHortation_RESP),
         ANSWER(pt_ROLE_GetTotalCharge_RESP),
         ANSWER(pt_AI_GetOrderID_RESP),
         ANSWER(pt_ROLE_GetHorsList_RESP),

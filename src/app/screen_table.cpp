@@ -26,6 +26,7 @@
 #include "social/friends/friend_list_layer.h"
 #include "social/rankings/china_heart_layer.h"
 #include "social/rankings/hero_list_layer.h"
+#include "shop/helper/little_gril_layer.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
 #include "union/founding/union_choose_layer.h"
@@ -42,6 +43,7 @@
 #include "world/maps/home_layer.h"
 #include "world/maps/map_menu_layer.h"
 #include "world/menu/main_menu_layer.h"
+#include "world/missions/mission_layer.h"
 
 namespace bxxl {
 namespace {
@@ -91,6 +93,8 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::Duchang, build<DuchangLayer>},
         {ScreenId::GuessFist, build<GuessFistLayer>},
         {ScreenId::NewGuide, build<MyNewGuideLayer>},
+        {ScreenId::Mission, build<MissionLayer>},
+        {ScreenId::HelperPanel, build<LittleGrilLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

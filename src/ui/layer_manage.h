@@ -358,6 +358,20 @@ public:
     // Does nothing for an id that the table of hidden missions lacks.
     void openDailyMission(int32_t missionId);
     void popupDaliyMission(const DailyMissionData& mission);
+    void missionInitData();
+    // Redraws the mission screen's copy block from the session.
+    void updateMissionDate();
+    void missionNetReceive(int result);
+    void dealMissionOP(const std::string& missionId, int32_t count);
+    void popupMissionOP(const std::string& missionId, int32_t energyPerRun, int32_t count);
+    void closeMissionOP();
+    // The sweep popup.
+    void CleansingLayer(const MissionData& mine);
+    void updateCleansingData();
+    void closeCleansingLayer();
+    // Pages for the helper panel.
+    std::shared_ptr<View> makeRoutineTaskPage(Rect viewport);
+    std::shared_ptr<View> makeSceneMissionPage(Rect viewport);
 
     // ---- Fights, bounties and boss teams ----
     void popupFight(const FightResultData& fight);
@@ -452,6 +466,8 @@ public:
     // ---- Rewards and activities ----
     void closeGodLayer();
     void updateGodData();
+    void popupActivityPopup();
+    void closeActivityPopup();
 
     // ---- Business, bath and attics ----
 

@@ -1,0 +1,67 @@
+#include "world/missions/mission_item_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "world/missions/clean_cd_popup_layer.h"
+#include "world/missions/mines.h"
+
+namespace bxxl {
+
+void MissionItemLayer::init() {
+    offer_ = addGroup();
+    offer_->addLabel("能量>3000可扫荡", {60, 232}, {.color = Colors::Yellow, .anchor = Anchor::Left});
+    offer_->addButton({"Common/kaishi_normal.png", "Common/kaishi_select.png"}, {302, 230},
+                      [this] { menuShaoDangMissionCallBack(); }, {.scale = 0.9f});
+
+    cooldown_ = addGroup();
+    const Rect sign = cooldown_->addPicture("Mission/cleans_bg2.png", {290, 234}, {.scale = 0.7f})->bounds();
+    cooldown_->addLabel("冷却中...", sign.center() + Point{0, 14}, {.size = 18});
+    time_ = cooldown_->addLabel({}, sign.center() - Point{0, 14}, {.size = 18});
+    cooldown_->addTapArea(sign, [] { screens().openInstead<CleanCDPopupLayer>(Slot::Prompt); });
+
+    countdown_ = add<Countdown>([this](int64_t left) { updateTime(left); }, [this] { finishSweep(); });
+    countdown_->start(session().sweep ? session().sweep->secondsLeft : 0);
+}
+
+void MissionItemLayer::setData(const MissionData* mine) {
+    mine_ = mine ? std::optional(*mine) : std::nullopt;
+    offer_->setVisible(false);
+    updateAllEn();
+}
+
+void MissionItemLayer::updateAllEn() {
+    // Only an answer stores other seconds than the countdown did; nothing else may restart it.
+    const auto& sweep = session().sweep;
+    if (sweep && sweep->secondsLeft != storedSeconds_) countdown_->start(sweep->secondsLeft);
+    updateBtn();
+}
+
+void MissionItemLayer::updateBtn() {
+    // Sweeping asks for more than the mine's requirements, while digging is content with equal values.
+    const bool mastered = mine_ && g_Player.attack > mine_->attackNeeded && g_Player.defend > mine_->defenceNeeded;
+    const bool running = session().sweep && session().sweep->state == SweepState::Running;
+    cooldown_->setVisible(mastered && running);
+    // Once offered, the button stays when the energy drops, and says so when it is pressed.
+    offer_->setVisible(mastered && !running && (offer_->isVisible() || g_Player.energy >= LeastSweepEnergy));
+}
+
+void MissionItemLayer::updateTime(int64_t secondsLeft) {
+    time_->setText(formatCountdown(secondsLeft));
+    storedSeconds_ = static_cast<int32_t>(secondsLeft);
+    if (session().sweep) session().sweep->secondsLeft = storedSeconds_;
+}
+
+void MissionItemLayer::finishSweep() {
+    if (session().sweep) session().sweep->state = SweepState::Finished;
+    updateBtn();
+}
+
+void MissionItemLayer::menuShaoDangMissionCallBack() {
+    if (!mine_ || !checkMineGates(*mine_, LeastSweepEnergy)) return;
+    screens().CleansingLayer(*mine_);
+    send(pt_ROLE_CleanupGet_REQ{.roleId = g_Player.roleId});
+    screens().showLoading();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,273 @@
+#include "world/missions/mission_layer.h"
+
+#include <cstdlib>
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/boxes/fight_zhufu_popup.h"
+#include "ui/layer_manage.h"
+#include "ui/settings/sound_play.h"
+#include "world/missions/mines.h"
+#include "world/missions/mission_item_layer.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int EffectTag = 5000, ConfirmBoxTag = 5001;
+constexpr int EffectDepth = 5, ConfirmBoxDepth = 6;
+constexpr int32_t CopyLevel = 5;
+constexpr int32_t ExperienceOverMineId = 6;
+constexpr float MineCenter = 278, CopyCenter = 739;
+constexpr const char* DigSheet = "Mission/wakuang.plist";
+constexpr float DigSeconds = 1.4f;
+
+constexpr int32_t StepDigButton = 30, StepDigging = 31, StepDigSent = 32;
+constexpr const char* GuideTimer = "guide";
+
+struct GuideHole {
+    int32_t step;
+    Rect hole;
+};
+
+constexpr GuideHole GuideHoles[] = {
+    {29, {}},
+    {StepDigButton, {393, 126, 96, 78}},
+    {StepDigging, {}},
+    {StepDigSent, {}},
+    {34, {255, 412, 54, 54}},
+    {92, {315, 440, 110, 50}},
+    {100, {16, 18, 110, 40}},
+    {101, {190, 250, 55, 70}},
+    {102, {315, 259, 110, 50}},
+    {103, {16, 18, 110, 40}},
+};
+
+std::string attemptsText(const std::string& attempts) {
+    return fmt::sprintf("今日可挑战%s次", attempts);
+}
+
+std::string randomThief() {
+    constexpr long Draws = 101, Thieves = 4;
+    return fmt::format("Mission/boss_{}.png", lrand48() % Draws % Thieves + 1);
+}
+
+std::shared_ptr<Label> flyingExperience(int32_t amount) {
+    constexpr float Height = 120;
+    auto label = makeLabel(fmt::sprintf("经验  +%d", amount), {-50, Height},
+                           {.size = 64, .color = Colors::Yellow, .outlined = true});
+    label->runAction(act::sequence({act::moveTo(0.4f, {50, Height}), act::moveTo(0.8f, {400, Height}),
+                                    act::moveTo(0.4f, {750, Height}), act::fadeOut(0.1f), act::removeSelf()}));
+    return label;
+}
+
+}  // namespace
+
+void MissionLayer::init() {
+    addBackdrop("Common/shop_bg_2.png");
+    addPicture("Skill/skill_bg0.png", {ScreenCenter.x, 25}, {.anchor = Anchor::Bottom});
+    menu_ = engine::make<engine::Menu>();
+    addMineBlock();
+    addCopyBlock();
+    addChild(menu_);
+    sweepRow_ = add<MissionItemLayer>();
+    initData();
+}
+
+void MissionLayer::addMineBlock() {
+    addPicture("Mission/bg1.png", {23, 44}, {.anchor = Anchor::BottomLeft});
+    mineTitle_ = addLabel({}, {MineCenter, 476}, {.size = 24});
+    addLabel(
+        "锻造装备需大量各种颜色的晶石，可在各个矿区挖掘获得，或到商店购买。挖矿一次消耗70-140点能量，增加7-14点经验。",
+        {MineCenter, 360}, {.box = {400, 0}, .outlined = true});
+
+    constexpr TextStyle requirement{.color = Colors::Yellow, .anchor = Anchor::Left};
+    attackNeeded_ = addLabel({}, {60, 230}, requirement);
+    defenceNeeded_ = addLabel({}, {180, 230}, requirement);
+
+    constexpr TextStyle line{.size = 24, .anchor = Anchor::Left};
+    crystal_ = addAt<Sprite>({117, 129});
+    crystalName_ = addLabel({}, {190, 148}, line);
+    addLabel("可用于强化装备", {190, 108}, line);
+    menu_->addChild(makeButton({"Mission/button_cleans.png", "Mission/button_cleans_BW.png"}, {440, 163},
+                               [this] { menuWabaoCallback(); }));
+}
+
+void MissionLayer::addCopyBlock() {
+    addPicture("Mission/bg2.png", {541, 44}, {.anchor = Anchor::BottomLeft});
+    addLabel("副本", {CopyCenter, 476}, {.size = 24});
+    addLabel(
+        "每次挑战副本，失败可得10点经验，赢了可得20点经验和奖励。每天可正常挑战5次，也可以通过购买来增加挑战次数。",
+        {CopyCenter, 360}, {.box = {320, 0}, .outlined = true});
+    attempts_ = addLabel(attemptsText("0"), {640, 230}, {.anchor = Anchor::Left, .maxWidth = 190});
+
+    constexpr TextStyle figure{.anchor = Anchor::Left, .maxWidth = 115};
+    thief_ = addAt<Sprite>({622, 129});
+    guardName_ = addLabel("盗贼", {695, 168}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 220});
+    guardAttack_ = addLabel({}, {695, 130}, figure);
+    guardDefence_ = addLabel({}, {695, 96}, figure);
+    menu_->addChild(makeButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {866, 114},
+                               [this] { menuTiaozhanCallback(); }));
+    menu_->addChild(makeButton({"Common/add_normal.png", "Common/add_highlight.png"}, {866, 230},
+                               [this] { menuAddYYDCallback(); }));
+}
+
+void MissionLayer::initData() {
+    mines_.clear();
+    for (const auto& [missionId, row] : session().missionTable) {
+        mines_.push_back({.sequence = static_cast<int32_t>(mines_.size()) + 1,
+                          .missionId = missionId,
+                          .energyCost = row.energyCost,
+                          .attackNeeded = row.attackNeeded,
+                          .defenceNeeded = row.defenceNeeded,
+                          .value5 = row.value5,
+                          .value6 = row.value6});
+    }
+    setKuangquID(mineId_);
+}
+
+void MissionLayer::setKuangquID(int32_t mineId) {
+    mineId_ = std::clamp(mineId, 1, MineCount);
+    const Crystal crystal = crystalOf(mineId_);
+    mineTitle_->setText(crystal.name + "矿");
+    crystalName_->setText(crystal.name);
+    crystal_->setPicture(crystal.picture);
+    showRequirements();
+    sweepRow_->setData(mine());
+}
+
+const MissionData* MissionLayer::mine() const {
+    return mineId_ <= std::ssize(mines_) ? &mines_[mineId_ - 1] : nullptr;
+}
+
+void MissionLayer::showRequirements() {
+    const bool tooWeak = mine() && !isStrongEnoughFor(*mine());
+    attackNeeded_->setText(tooWeak ? fmt::sprintf("攻:%d", mine()->attackNeeded) : "");
+    defenceNeeded_->setText(tooWeak ? fmt::sprintf("防:%d", mine()->defenceNeeded) : "");
+}
+
+void MissionLayer::onEnter() {
+    // The player may have left in the middle of a dig, or with the purchase box open.
+    menu_->setEnabled(true);
+    removeChildByTag(EffectTag);
+    removeChildByTag(ConfirmBoxTag);
+
+    UpdataGuide();
+    send(pt_ROLE_EnterCarbon_REQ{.roleId = g_Player.roleId});
+    send(pt_ROLE_CleanupGet_REQ{.roleId = g_Player.roleId});
+    screens().showLoading();
+
+    setKuangquID(screens().kuangQuId);
+    thief_->setPicture(randomThief());
+    fitInto(*thief_, {120, 130});
+}
+
+void MissionLayer::onEnergyChanged() {
+    sweepRow_->updateAllEn();
+}
+
+// The points of a new level can be spent without leaving the screen.
+void MissionLayer::onPlayerChanged() {
+    showRequirements();
+    sweepRow_->updateAllEn();
+}
+
+void MissionLayer::menuWabaoCallback() {
+    advanceGuideFrom(StepDigButton);
+    if (mine() && checkMineGates(*mine(), mine()->energyCost)) return dealMissionOP(std::to_string(mineId_), 1);
+    repeatGuidedDig();
+}
+
+void MissionLayer::dealMissionOP(std::string missionId, int32_t count) {
+    pendingMission_ = std::move(missionId);
+    pendingCount_ = count;
+    playAni();
+    SoundPlay::TaskEffectPlay();
+}
+
+void MissionLayer::playAni() {
+    if (!screens().isOpenAnimation) return openMenu();
+    auto frames = engine::spriteFrames().addSheet(DigSheet);
+    engine::spriteFrames().removeSheet(DigSheet);
+    if (frames.empty()) return openMenu();
+
+    menu_->setEnabled(false);
+    const auto miner = engine::make<Sprite>(frames.front());
+    const float perFrame = DigSeconds / static_cast<float>(frames.size());
+    miner->setPosition({MineCenter, ScreenCenter.y});
+    miner->runAction(act::sequence({act::animate(std::move(frames), perFrame), act::fadeOut(0.1f),
+                                    act::call([this] { openMenu(); }), act::removeSelf()}));
+    showEffect(miner);
+}
+
+void MissionLayer::showEffect(std::shared_ptr<engine::Node> effect) {
+    removeChildByTag(EffectTag);
+    addChild(std::move(effect), EffectDepth, EffectTag);
+}
+
+void MissionLayer::openMenu() {
+    menu_->setEnabled(true);
+    advanceGuideFrom(StepDigging);
+    send(pt_ROLE_DealMission_REQ{.roleId = g_Player.roleId, .missionId = pendingMission_, .count = pendingCount_});
+    screens().showLoading();
+    if (g_Player.guideStep != StepDigSent) return;
+    // When the server stays silent, the overlay's prompt is the only sign of it.
+    schedule(GuideTimer, 0, [this] {
+        if (screens().popupAt(Slot::Prompt)) repeatGuidedDig();
+    });
+}
+
+void MissionLayer::netReceive(int result) {
+    unschedule(GuideTimer);
+    // A late answer must not cut short the next dig, whose animation ends by freeing the buttons.
+    if (result < 0 || !screens().isOpenAnimation || !menu_->isEnabled()) return;
+    showEffect(flyingExperience(mineId_ + ExperienceOverMineId));
+}
+
+void MissionLayer::updateDate() {
+    const EnemyCopyFightData_NET& guard = session().copyGuard;
+    const RoleEnterCopyFightData_NET& state = session().copyState;
+    guardName_->setText(guard.name);
+    guardAttack_->setText(fmt::sprintf("攻击:%d", guard.attack));
+    guardDefence_->setText(fmt::sprintf("防御:%d", guard.defence));
+    attempts_->setText(attemptsText(fmt::sprintf("%d/%d", state.attemptsLeft, state.attemptsPerDay)));
+    screens().disMissLoading();
+}
+
+void MissionLayer::menuTiaozhanCallback() {
+    if (g_Player.level < CopyLevel) return screens().popupPrompt("等级不到5级，不能打副本");
+    if (session().copyState.attemptsLeft < 1) return menuAddYYDCallback();
+    send(pt_ROLE_FightCarbon_REQ{.roleId = g_Player.roleId});
+    screens().showLoading();
+}
+
+void MissionLayer::menuAddYYDCallback() {
+    const RoleEnterCopyFightData_NET& state = session().copyState;
+    addChild(engine::make<FightZhufuPopup>(FightZhufuPopup::Kind::CopyAttempts, state.buyPrice, state.buyAmount),
+             ConfirmBoxDepth, ConfirmBoxTag);
+}
+
+void MissionLayer::UpdataGuide() {
+    screens().removeShieldinglayer();
+    const auto* found = std::ranges::find(GuideHoles, g_Player.guideStep, &GuideHole::step);
+    if (found != std::end(GuideHoles)) screens().addShieldinglayer(found->hole);
+}
+
+void MissionLayer::advanceGuideFrom(int32_t step) {
+    if (g_Player.guideStep != step) return;
+    ++g_Player.guideStep;
+    UpdataGuide();
+}
+
+void MissionLayer::repeatGuidedDig() {
+    if (g_Player.guideStep != StepDigging && g_Player.guideStep != StepDigSent) return;
+    g_Player.guideStep = StepDigButton;
+    // The mask would lie over the box that tells what happened, so it waits until that is closed.
+    screens().removeShieldinglayer();
+    schedule(GuideTimer, 0, [this] {
+        if (screens().popupAt(Slot::Shared) || screens().popupAt(Slot::Prompt)) return;
+        unschedule(GuideTimer);
+        UpdataGuide();
+    });
+}
+
+}  // namespace bxxl

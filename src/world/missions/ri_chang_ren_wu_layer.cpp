@@ -1,0 +1,123 @@
+#include "world/missions/ri_chang_ren_wu_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/helper_page.h"
+
+namespace bxxl {
+namespace {
+
+constexpr float RowHeight = 133;
+constexpr int32_t PlayerInfoTask = 5;
+
+void askForSkills() {
+    send(pt_ROLE_SkillGetList_REQ{.roleId = g_Player.roleId});
+}
+
+void askForOpponents() {
+    send(pt_ROLE_FightGetList_REQ{.roleId = g_Player.roleId});
+}
+
+void openTournament() {
+    send(pt_ROLE_GetArena_REQ{.roleId = g_Player.roleId});
+    screens().showLoading();
+}
+
+void openUnionList() {
+    constexpr int32_t FirstMapWithUnions = 2;
+    if (g_Player.mapProgress < FirstMapWithUnions) return screens().popupPrompt("在下一幅地图扬州开启");
+    screens().sceneToUnionListLayer();
+    send(pt_Group_GetAll_REQ{.roleId = g_Player.roleId, .start = 0, .count = 20});
+    send(pt_GroupWar_GetConfig_REQ{.roleId = g_Player.roleId});
+}
+
+// Where a task is done, as seen from the main menu: a screen to switch to, something to do, or both.
+struct Destination {
+    int32_t taskId;
+    ScreenId screen = ScreenId::MainMenu;
+    const char* title = "";
+    void (*then)() = nullptr;
+};
+
+constexpr Destination Destinations[] = {
+    {.taskId = 1, .then = [] { screens().sceneToMission(); }},
+    {2, ScreenId::Challenge, "挑战", askForOpponents},
+    {3, ScreenId::Skill, "练功室", askForSkills},
+    {4, ScreenId::RecruitCopyFight, "闯关"},
+    {6, ScreenId::BlackShop, "商店"},
+    {7, ScreenId::WeaponSell, "神秘商店"},
+    {8, ScreenId::Weapon, "装备"},
+    {9, ScreenId::Challenge, "挑战", askForOpponents},
+    {10, ScreenId::Business, "生意"},
+    {11, ScreenId::Business, "生意"},
+    {.taskId = 12, .then = openTournament},
+    {13, ScreenId::Bathcell, "浴池"},
+    {.taskId = 14, .then = openUnionList},
+    {15, ScreenId::CloudAttic, "云水阁"},
+    {.taskId = 16, .then = [] { screens().showDuChangMenu(); }},
+    {17, ScreenId::LocalRingList, "龙虎榜"},
+    {18, ScreenId::Package, "背包"},
+    {19, ScreenId::GoldAttic, "藏金阁"},
+    {.taskId = 20, .then = [] { screens().getRouletteList(); }},
+    {21, ScreenId::Puppet, "木人巷"},
+};
+
+}  // namespace
+
+RiChangRenWuLayer* RiChangRenWuLayer::getInstance() {
+    return findHelperPage<RiChangRenWuLayer>(HelperPage::RoutineTasks);
+}
+
+void RiChangRenWuLayer::onEnter() {
+    MyRectLayer::onEnter();
+    send(pt_ROLE_GetDayMission_REQ{.roleId = g_Player.roleId});
+    screens().showLoading();
+}
+
+void RiChangRenWuLayer::initData() {
+    tasks_ = routineTasks();
+    std::erase_if(tasks_, [](const RichangSimpleData& task) { return task.requiredLevel > g_Player.level; });
+    showRows();
+}
+
+void RiChangRenWuLayer::showRows() {
+    setRows(tasks_.size(), RowHeight, [this](View& row, size_t index) { fillRow(row, tasks_[index]); });
+}
+
+void RiChangRenWuLayer::fillRow(View& row, const RichangSimpleData& task) {
+    const float width = size().width;
+    row.addPanel("LittleHelper/renwu_bg.png", {0, 8, width, RowHeight - 8});
+    row.addLabel(task.name, {width / 2 + 20, 106}, {.size = 24, .anchor = Anchor::Right, .maxWidth = 300});
+    row.addLabel(fmt::sprintf("(%d/%d)", task.progress, task.target), {width / 2 + 35, 106},
+                 {.size = 24, .anchor = Anchor::Left});
+
+    const TextStyle line{.anchor = Anchor::Left, .maxWidth = width - 170};
+    row.addLabel("说明:" + task.description, {24, 67}, line);
+    row.addLabel("奖励:" + task.rewardText, {24, 34}, line);
+    if (task.state != TaskState::Running) return;
+    row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {width - 76, 50},
+                  [taskId = task.taskId] { menuSendCallBack(taskId); });
+}
+
+void RiChangRenWuLayer::menuSendCallBack(int32_t taskId) {
+    if (taskId == PlayerInfoTask) return screens().sceneToInfo();
+    const auto* destination = std::ranges::find(Destinations, taskId, &Destination::taskId);
+    if (destination == std::end(Destinations)) return;
+
+    screens().SwitchLayerWithId(ScreenId::HelperPanel, ScreenId::MainMenu);
+    if (destination->screen != ScreenId::MainMenu) {
+        screens().switchFromMainMenu(destination->screen, destination->title);
+        if (Screen* screen = screens().built(destination->screen)) screen->setSuperLayerId(ScreenId::MainMenu);
+    }
+    if (destination->then) destination->then();
+}
+
+void RiChangRenWuLayer::menuLingjiangCallBack(int32_t taskId) {
+    collectTaskReward(taskId);
+    const auto task = std::ranges::find(tasks_, taskId, &RichangSimpleData::taskId);
+    if (task == tasks_.end()) return;
+    task->state = TaskState::Rewarded;
+    showRows();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,220 @@
+#include "character/catalog.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "shop/helper/li_bao_huo_dong_layer.h"
+#include "shop/helper/little_gril_layer.h"
+#include "tests/support/journey.h"
+#include "tools/server/accounts.h"
+#include "tools/server/world.h"
+#include "tools/server/world/roles.h"
+#include "world/missions/bonus_mission_layer.h"
+#include "world/missions/ri_chang_ren_wu_layer.h"
+
+namespace bxxl {
+namespace {
+
+namespace Item = practice::world::Item;
+
+constexpr const char* GoTo = "Common/qianwang_normal.png";
+constexpr const char* Close = "Common/close.png";
+constexpr const char* TasksButton = "MainMenu/main_renwu_normal.png";
+
+class HelperPanel : public Journey {
+protected:
+    practice::Role& veteran() { return *server.findRole(practice::world::RoleId::Veteran); }
+    LittleGrilLayer& panel() { return *screens().find<LittleGrilLayer>(); }
+
+    void openTasks() {
+        logInAsVeteran();
+        player.tap(TasksButton);
+    }
+};
+
+TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
+    openTasks();
+    EXPECT_TRUE(player.sees("(0/5)"));
+    shot("helper_routine_tasks");
+    player.tapNear(GoTo, "勤挖矿");
+    EXPECT_EQ(player.screen(), ScreenId::Mission);
+    screens().dealMissionOP("1", 5);
+    player.waitFor("获得物品");
+    player.tap("获得物品");
+    player.tap(Close);
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+
+    player.tap(TasksButton);
+    EXPECT_TRUE(player.sees("(5/5)"));
+    EXPECT_EQ(player.count(GoTo), player.count("说明:") - 1);
+
+    RiChangRenWuLayer::getInstance()->menuLingjiangCallBack(1);
+    settle();
+    EXPECT_EQ(session().routineTasks.at(0).state, TaskState::Rewarded);
+    EXPECT_TRUE(screens().popupAt(Slot::Prompt));
+}
+
+TEST_F(HelperPanel, TasksFollowTheLevelAndTheMapProgress) {
+    server.answer<pt_DATA_GetDayMission_REQ>(std::vector<Daymission_NET>{
+        {5, 168, "名动江湖", "", 1}, {14, 1, "为会争光", "", 1}, {99, 1, "无处可去", "", 1}, {6, 169, "为时尚早", "", 1}});
+    veteran().data.mapProgress = 1;
+    openTasks();
+    EXPECT_FALSE(player.sees("为时尚早"));
+    player.tapNear(GoTo, "无处可去");
+    EXPECT_EQ(player.screen(), ScreenId::HelperPanel);
+
+    player.tapNear(GoTo, "名动江湖");
+    EXPECT_EQ(player.screen(), ScreenId::PlayerInfo);
+    EXPECT_FALSE(player.tryTap(GoTo));
+    player.tap(Close);
+    EXPECT_EQ(player.screen(), ScreenId::HelperPanel);
+    player.tap(Close);
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+
+    player.tap(TasksButton);
+    player.tapNear(GoTo, "为会争光");
+    EXPECT_TRUE(player.sees("在下一幅地图扬州开启"));
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(HelperPanel, ASceneMissionSpendsItemsThatOthersThenLack) {
+    veteran().items.at(Item::Wine).count = 1;
+    logInAsVeteran();
+    session().bonusMissionTable.at(1).neededItems.push_back({Item::Wine, 1});
+    player.tap(TasksButton);
+    player.tap("隐\n藏\n任\n务");
+    EXPECT_EQ(player.count("开 始"), 3);
+    player.tap(findItem(Item::Herb)->iconPath);
+    player.tap(findItem(Item::Herb)->description);
+
+    server.refuse<pt_ROLE_BonusDealMission_REQ>("郎中出门了");
+    player.tapNear("开 始", "郎中求药");
+    player.tap("郎中出门了");
+    server.restore<pt_ROLE_BonusDealMission_REQ>();
+
+    player.tapNear("开 始", "铁匠的心愿");
+    EXPECT_EQ(server.last<pt_ROLE_BonusDealMission_REQ>().missionId, 2);
+    EXPECT_EQ(ownedWeapons(practice::world::Weapon::Spear), 5);
+    player.tap("获得物品");
+    EXPECT_EQ(player.count("开 始"), 1);
+    EXPECT_TRUE(player.sees("已完成"));
+    EXPECT_FALSE(player.tryTap("道具不足"));
+    shot("helper_scene_missions");
+}
+
+TEST_F(HelperPanel, TheActivityTabReplacesTheTasks) {
+    server.refuse<pt_ROLE_GetDayMission_REQ>("任务维护中");
+    openTasks();
+    player.tap("任务维护中");
+    EXPECT_FALSE(player.sees(GoTo));
+    player.tap("活\n动");
+    EXPECT_TRUE(player.sees("活动倒计时:7天"));
+    EXPECT_TRUE(player.sees("活动名称:华山论剑"));
+    EXPECT_FALSE(RiChangRenWuLayer::getInstance());
+    shot("helper_activities");
+}
+
+TEST_F(HelperPanel, EnteringItEndsTheGuide) {
+    server.ignore<pt_ROLE_LeaderStatus_REQ>();
+    logInAsVeteran();
+    g_Player.guideStep = 113;
+    screens().switchFromMainMenu(ScreenId::HelperPanel, "任务");
+    settle();
+    EXPECT_EQ(server.last<pt_ROLE_LeaderStatus_REQ>().step, 117);
+    EXPECT_EQ(g_Player.guideStep, 117);
+}
+
+TEST_F(HelperPanel, GiftPacksShowTheirTierAndCountDown) {
+    openTasks();
+    panel().menu().Permanentinit();
+    settle();
+    EXPECT_TRUE(player.sees("首充双倍"));
+    EXPECT_FALSE(player.sees("连续登录"));
+    shot("helper_recharge_activities");
+
+    panel().menu().choose({.page = HelperPage::GiftPack, .index = 1});
+    EXPECT_TRUE(player.sees("正在获取数据"));
+    settle();
+    EXPECT_TRUE(player.sees("登录1天：金创药X2"));
+    shot("helper_gift_pack");
+    LiBaoHuoDongLayer::getInstance()->menuRewardCallBack();
+    settle();
+    EXPECT_EQ(server.last<pt_ROLE_GainHortation_REQ>().tier, 1);
+    player.tap("恭喜您获得金创药X2!!");
+
+    // 125 seconds are missing of the first timed tier, and the third activity is complete.
+    server.answer<pt_ROLE_GetHortation_REQ>(RoleHortationVOData{.value4 = 14, .value7 = 175}, 1);
+    panel().menu().choose({.page = HelperPage::GiftPack, .index = 2});
+    settle();
+    EXPECT_TRUE(player.sees("倒计时: 2: 5"));
+    player.run(130);
+    EXPECT_TRUE(player.sees("在线5分钟"));
+    panel().menu().choose({.page = HelperPage::GiftPack, .index = 3});
+    EXPECT_TRUE(player.sees("恭喜你全部完成"));
+    panel().menu().choose({.page = HelperPage::GiftPack, .index = 5});
+    EXPECT_TRUE(player.sees("未完成任务"));
+}
+
+TEST(GiftPackTier, FollowsTheCountersAndFlags) {
+    const struct {
+        RoleHortationVOData progress;
+        int activity;
+        int32_t cap;
+        std::optional<int32_t> tier;
+    } cases[] = {
+        {{.value3 = 4}, 0, 0, 4},  {{.value6 = 4}, 1, 0, 5},  {{.value5 = 2}, 3, 0, 3}, {{.value11 = 1}, 4, 2, 2},
+        {{.value11 = 1}, 4, 5, 3}, {{.value15 = 2}, 4, 1, 8}, {{}, 4, 1, 9},            {{.value17 = 1}, 5, 0, 2},
+        {{.value20 = 2}, 5, 0, 6}, {{}, 5, 0, 7},             {{}, 6, 0, std::nullopt},
+    };
+    for (const auto& [progress, activity, cap, tier] : cases) {
+        EXPECT_EQ(giftPackTier(progress, activity, cap), tier) << "activity " << activity << ", cap " << cap;
+    }
+}
+
+TEST_F(HelperPanel, TheActivityPopupScrollsAndClosesBesideItsList) {
+    logInAsVeteran();
+    session().activities.resize(4, session().activities.front());
+    session().activities.back().name = "最后一个";
+    screens().popupActivityPopup();
+    settle();
+    shot("activity_popup");
+    EXPECT_FALSE(player.sees("最后一个"));
+    player.drag({480, 120}, {480, 480});
+    EXPECT_TRUE(player.sees("最后一个"));
+    player.tap({100, 320});
+    EXPECT_FALSE(screens().popupAt(Slot::Activity));
+}
+
+TEST_F(HelperPanel, TheTaskPopupHoldsBothLists) {
+    server.answer<pt_ROLE_GetDayMission_REQ>(std::vector<RoleDayMission_NET>{{0, 1, 5, 1}, {0, 2, 3, 2}});
+    logInAsVeteran();
+    auto& popup = screens().open<BonusMissionLayer>(Slot::DailyMission);
+    settle();
+    popup.UpdataRiChangMission();
+    EXPECT_TRUE(player.sees("勤挖矿(5/5)"));
+    shot("task_popup_routine");
+    player.tap("场景任务");
+    EXPECT_TRUE(player.sees("郎中求药"));
+    shot("task_popup_scene");
+
+    player.tap("日常任务");
+    player.tap("领奖");
+    EXPECT_EQ(server.last<pt_ROLE_GetDayMissionHor_REQ>().taskId, 1);
+    EXPECT_FALSE(screens().find<BonusMissionLayer>());
+}
+
+TEST_F(HelperPanel, ALoginRewardIsShownOnceAfterLoading) {
+    server.on<pt_ROLE_GetMission_REQ>([](practice::Client& client, const auto&) {
+        client.push(pt_Push_LoginHortation_RESP::id, 1, RoleItemData_NET{}, std::string("今日登录，获赠金创药"));
+        client.push(pt_Push_LoginHortation_RESP::id, 3, std::string("无此奖励"));
+        client.ok(0);
+    });
+    chooseServer();
+    enterAccount(practice::VeteranAccount, practice::PracticePassword);
+    player.tap("Login/btn_login_down.png");
+    awaitMainScene();
+    EXPECT_TRUE(player.sees("今日登录，获赠金创药"));
+    EXPECT_EQ(session().loginRewardText, "");
+    shot("login_reward");
+}
+
+}  // namespace
+}  // namespace bxxl
