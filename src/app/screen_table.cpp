@@ -19,14 +19,18 @@
 #include "pastimes/casino/duchang_layer.h"
 #include "pastimes/casino/guess_fist_layer.h"
 #include "shop/beginner/my_new_guide_layer.h"
+#include "shop/helper/little_gril_layer.h"
+#include "shop/mall/black_shop_layer.h"
+#include "shop/mystery/weapon_sell_layer.h"
+#include "shop/payment/b_recharge_layer.h"
 #include "shop/rewards/get_rewards_layer.h"
+#include "shop/vip/vip_layer.h"
 #include "shop/worship/god_popup_layer.h"
 #include "social/challenge/challenge_list_layer.h"
 #include "social/detail/friend_info_layer.h"
 #include "social/friends/friend_list_layer.h"
 #include "social/rankings/china_heart_layer.h"
 #include "social/rankings/hero_list_layer.h"
-#include "shop/helper/little_gril_layer.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
 #include "union/founding/union_choose_layer.h"
@@ -95,6 +99,10 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::NewGuide, build<MyNewGuideLayer>},
         {ScreenId::Mission, build<MissionLayer>},
         {ScreenId::HelperPanel, build<LittleGrilLayer>},
+        {ScreenId::BlackShop, build<BlackShopLayer>},
+        {ScreenId::Recharge, build<BRechargeLayer>},
+        {ScreenId::Vip, build<VipLayer>},
+        {ScreenId::WeaponSell, build<WeaponSellLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

@@ -23,6 +23,7 @@ struct PlayerDetailData;
 struct RoleSkillData_NET;
 struct RoleSkillRecordData_NET;
 struct ShopData;
+struct ShopData_NET;
 struct UnionItemSimpleData;
 struct WeaponData;
 class unionControlLayer;
@@ -462,6 +463,13 @@ public:
     // ---- Union war, storage, missions and formations ----
 
     // ---- Shops and payment ----
+    void popupShopShow(const ShopData& goods);
+    void popupShopShow(const ShopData_NET& record);
+    // 0: it went into the package; otherwise into the weapon store.
+    void popupShopSuc(int kind);
+    void popupBlackShop(const ShopData& pack);
+    void PopupPayShow(int32_t amount);
+    void BlackShopToRecharge(const ShopData& pack);
 
     // ---- Rewards and activities ----
     void closeGodLayer();

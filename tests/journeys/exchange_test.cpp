@@ -22,7 +22,7 @@ protected:
     }
 
     void redeem(const char* code) {
-        player.tap("Package/duihuan_input.png");
+        player.tap(player.find("Package/duihuan_input.png"));
         player.type(code);
         player.tap("发送");
     }

@@ -11,7 +11,7 @@ TEST_F(Journey, BasicWeaponsAreGivenToAFriendUpToTheNumberOwned) {
     logInAsVeteran();
     const std::string spear = findWeapon("we102")->name;
     const auto give = [this](const std::string& count) {
-        player.tap("Friend/add_edit.png");
+        player.tap(player.find("Friend/add_edit.png"));
         player.type("\b" + count);
         player.tap("赠送");
     };

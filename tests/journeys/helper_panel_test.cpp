@@ -17,7 +17,7 @@ namespace Item = practice::world::Item;
 
 constexpr const char* GoTo = "Common/qianwang_normal.png";
 constexpr const char* Close = "Common/close.png";
-constexpr const char* TasksButton = "MainMenu/main_renwu_normal.png";
+constexpr const char* TasksButton = "MainMenu/main_renwu.png";
 
 class HelperPanel : public Journey {
 protected:
@@ -53,8 +53,10 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
 }
 
 TEST_F(HelperPanel, TasksFollowTheLevelAndTheMapProgress) {
-    server.answer<pt_DATA_GetDayMission_REQ>(std::vector<Daymission_NET>{
-        {5, 168, "名动江湖", "", 1}, {14, 1, "为会争光", "", 1}, {99, 1, "无处可去", "", 1}, {6, 169, "为时尚早", "", 1}});
+    server.answer<pt_DATA_GetDayMission_REQ>(std::vector<Daymission_NET>{{5, 168, "名动江湖", "", 1},
+                                                                         {14, 1, "为会争光", "", 1},
+                                                                         {99, 1, "无处可去", "", 1},
+                                                                         {6, 169, "为时尚早", "", 1}});
     veteran().data.mapProgress = 1;
     openTasks();
     EXPECT_FALSE(player.sees("为时尚早"));
@@ -160,9 +162,17 @@ TEST(GiftPackTier, FollowsTheCountersAndFlags) {
         int32_t cap;
         std::optional<int32_t> tier;
     } cases[] = {
-        {{.value3 = 4}, 0, 0, 4},  {{.value6 = 4}, 1, 0, 5},  {{.value5 = 2}, 3, 0, 3}, {{.value11 = 1}, 4, 2, 2},
-        {{.value11 = 1}, 4, 5, 3}, {{.value15 = 2}, 4, 1, 8}, {{}, 4, 1, 9},            {{.value17 = 1}, 5, 0, 2},
-        {{.value20 = 2}, 5, 0, 6}, {{}, 5, 0, 7},             {{}, 6, 0, std::nullopt},
+        {{.value3 = 4}, 0, 0, 4},
+        {{.value6 = 4}, 1, 0, 5},
+        {{.value5 = 2}, 3, 0, 3},
+        {{.value11 = 1}, 4, 2, 2},
+        {{.value11 = 1}, 4, 5, 3},
+        {{.value15 = 2}, 4, 1, 8},
+        {{}, 4, 1, 9},
+        {{.value17 = 1}, 5, 0, 2},
+        {{.value20 = 2}, 5, 0, 6},
+        {{}, 5, 0, 7},
+        {{}, 6, 0, std::nullopt},
     };
     for (const auto& [progress, activity, cap, tier] : cases) {
         EXPECT_EQ(giftPackTier(progress, activity, cap), tier) << "activity " << activity << ", cap " << cap;

@@ -116,9 +116,8 @@ TEST_F(Mining, TheCopyGuardIsFoughtAndAttemptsAreBought) {
     EXPECT_TRUE(player.sees("今日可挑战5/5次"));
     screens().isOpenAnimation = false;
     player.tap("Common/tiaozhan_normal.png");
-    EXPECT_TRUE(screens().popupAt(Slot::FightResult));
+    player.tap("获得20经验");
     EXPECT_TRUE(player.sees("今日可挑战4/5次"));
-    screens().closeSlot(Slot::FightResult);
     screens().closePopup();
 
     // With no attempt left, the challenge offers the purchase.
@@ -150,7 +149,7 @@ TEST_F(Mining, ASweepCoolsDownIsClearedAndCollected) {
     EXPECT_EQ(server.last<pt_ROLE_CleanupDo_REQ>().count, 42);
     EXPECT_TRUE(player.sees("恭喜您获得2100银两!!"));
     dismiss();
-    player.run(30);
+    player.run(35);
     EXPECT_TRUE(player.sees("00:06:2"));
     shot("sweep_cooldown");
 
@@ -252,7 +251,8 @@ TEST_F(Mining, AGuidedDigThatBringsNoLevelLeadsBackToTheButton) {
 
     practice::Role& role = server.role();
     role.data.energy = 0;
-    server.answer<pt_ROLE_DealMission_REQ>(role.data, RoleMissionData_NET{}, false, true, role.giveItem(FirstCrystal), false);
+    server.answer<pt_ROLE_DealMission_REQ>(role.data, RoleMissionData_NET{}, false, true, role.giveItem(FirstCrystal),
+                                           false);
     dig();
     expectSecondChance("获得物品");
 

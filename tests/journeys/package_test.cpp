@@ -163,7 +163,7 @@ TEST_F(PackageJourney, TheRenameCardChangesTheNameOnTheBar) {
         player.tap(Use);
     };
     const auto confirm = [this](const char* name) {
-        player.tap("Friend/add_edit.png");
+        player.tap(player.find("Friend/add_edit.png"));
         player.type(name);
         shot("rename_popup");
         player.tap("确定");

@@ -27,8 +27,10 @@ void addFeatures(Server& server) {
     addHelper(server);
     addInfo(server);
     addLogin(server);
+    addMall(server);
     addMaps(server);
     addMissions(server);
+    addMysteryShop(server);
     addPackage(server);
     addPayment(server);
     addRankings(server);

@@ -81,6 +81,9 @@ void MergeLayer::init() {
         addTapArea(frameArea(frame), [this, frame] { onFrame_(frame); });
     }
     addPanel("Merge/merge_sframe.png", CrystalFrame);
+    addTapArea(CrystalFrame, [this] {
+        if (const ShopData_NET* offer = crystalOffer()) screens().popupShopShow(*offer);
+    });
     addAt<engine::ColorLayer>(CrystalFrame.origin() + Point{10, 10}, Parchment, 255, Size{CrystalFrame.width - 20, 28});
     contents_ = addGroup();
     probability_ = addLabel({}, {240, 176}, {.color = Parchment});

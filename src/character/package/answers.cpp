@@ -76,10 +76,14 @@ bool takeUse(CInputStream& in) {
 
 void takePurchase(CInputStream& in) {
     switch (static_cast<Purchase>(read<int32_t>(in))) {
-        case Purchase::Item: takeItem(in); break;
+        case Purchase::Item:
+            takeItem(in);
+            screens().popupShopSuc(0);
+            break;
         case Purchase::Weapon:
             screens().changePopupWeaponData(read<RoleWeaponData_NET>(in));
             if (follows(in)) takeWeapons(in);
+            screens().popupShopSuc(1);
             break;
     }
 }

@@ -79,9 +79,14 @@ void PlayerStateLayer::updateHead() {
     fitInto(*head_, HeadArea.size());
 }
 
+void PlayerStateLayer::onEnter() {
+    // A rename card is used in the package, while this bar is away.
+    name_->setText(g_Player.nickname);
+    StateBar::onEnter();
+}
+
 void PlayerStateLayer::playerupdate() {
     if (std::exchange(headChanged_, false)) updateHead();
-    if (name_->text() != g_Player.nickname) name_->setText(g_Player.nickname);
     StateBar::playerupdate();
 }
 

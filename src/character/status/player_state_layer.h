@@ -21,6 +21,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
 
 protected:
+    void onEnter() override;
     void playerupdate() override;
 
 private:

@@ -15,6 +15,7 @@ bool readFlag(CInputStream& in) {
 }
 
 void showCopyState() {
+    screens().updateMissionDate();
     screens().updataEnterCopyFight();
 }
 

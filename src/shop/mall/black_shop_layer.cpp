@@ -1,0 +1,100 @@
+#include "shop/mall/black_shop_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "platform/channels.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr size_t Columns = 3;
+constexpr size_t CardsPerPage = 9;
+constexpr size_t MostPages = 3;
+
+bool opensOnGoldPage() {
+    constexpr std::array channels{ChannelId::LeDou, ChannelId::PayByServer, 75, 79, ChannelId::PayByRole};
+    return std::ranges::count(channels, getChannelId()) > 0;
+}
+
+}  // namespace
+
+void BlackShopLayer::init() {
+    addBackdrop("Common/shop_bg_2.png");
+    addPanel("Common/shop_bg_3.png", {51, 26, 900, 474});
+    addPicture("Weapon/dangqianjifen.png", {608, 522});
+    points_ = addLabel({}, {664, 522}, {.anchor = Anchor::Left});
+    addTextButton(
+        "兑换码", {886, 522}, [] { screens().popupExchangeCode(); }, 0.8f);
+
+    pages_ = add<PagedLayer>(Rect{56, 30, 890, 466});
+    dots_ = addAt<MyPageLayer>({0, -4}, 1);
+    pages_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+
+    // Some channels pay on every press of the recharge tab, so no press may be ignored.
+    tabs_ = add<TabBar>([](size_t) {});
+    tabs_->onPress = [this](size_t tab) {
+        tab == RechargeTab ? menuRechargeCallBack() : SetCurSelect(static_cast<int>(tab));
+    };
+    for (double y = 446; const char* caption : {"用\n积\n分", "用\n元\n宝", "充\n值"}) {
+        tabs_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, {31, y},
+                      {.caption = caption, .size = 20});
+        y -= 104;
+    }
+    tabs_->mark(RechargeTab);
+}
+
+void BlackShopLayer::onEnter() {
+    screens().updatePlayerDotAttribute();
+    if (opensOnGoldPage()) SetCurSelect(GoldTab);
+    updateData();
+}
+
+void BlackShopLayer::SetCurSelect(int tab) {
+    tabs_->mark(tab == PointsTab ? PointsTab : GoldTab);
+    selectLayer(tab == PointsTab ? ShopPage::Points : ShopPage::Gold);
+}
+
+void BlackShopLayer::menuRechargeCallBack() {
+    const std::string serverId = std::to_string(session().serverId);
+    switch (getChannelId()) {
+        case ChannelId::PayByServer: pay("", "", 0, 0, 1, serverId); break;
+        case ChannelId::LeDou: payLeiDou("1", "1", 1, 1, 1, serverId, g_Player.roleId); break;
+        case ChannelId::PayByRole: pay(std::to_string(g_Player.roleId), serverId, 1, 1, 1, "1"); return;
+        default: break;
+    }
+    selectLayer(ShopPage::Recharge);
+}
+
+void BlackShopLayer::selectLayer(ShopPage page) {
+    if (std::exchange(page_, page) == page) return;
+    pages_->showPage(0);
+    updateData();
+}
+
+void BlackShopLayer::updateData() {
+    std::vector<ShopData> goods = goodsOnPage(page_);
+    goods.resize(std::min(goods.size(), CardsPerPage * (page_ == ShopPage::Recharge ? 1 : MostPages)));
+    pages_->content().removeAllChildren();
+    for (size_t index = 0; index < goods.size(); ++index) {
+        const size_t line = index % CardsPerPage / Columns;
+        const Point corner{67 + 293.0 * (index % Columns), 346 - 152.0 * line};
+        addGoodsCard(pages_->content(), pages_->onPage(index / CardsPerPage, corner), goods[index]);
+    }
+    pages_->setItemCount(goods.size(), CardsPerPage);
+    dots_->setPageCount(pages_->pageCount());
+    dots_->setPage(pages_->page());
+    points_->setText(std::to_string(g_Player.score));
+}
+
+void BlackShopLayer::UpdataGuide() {
+    switch (g_Player.guideStep) {
+        case 42:
+        case 43:
+        case 44: return screens().addShieldinglayer({});
+        case 45: return screens().addShieldinglayer(CloseButtonHole);
+        default: return screens().removeShieldinglayer();
+    }
+}
+
+}  // namespace bxxl

@@ -1,0 +1,146 @@
+#include "shop/mall/goods.h"
+
+#include <charconv>
+
+#include "character/catalog.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Color PriceColor{232, 197, 115};
+constexpr Color OfferColor{255, 110, 90};
+constexpr int32_t InGold = 1;
+constexpr int32_t InPoints = 3;
+
+int32_t leadingNumber(std::string_view text) {
+    int32_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+// The goods that take effect at once have fixed pictures; null for any other.
+const char* servicePicture(int32_t type) {
+    switch (type) {
+        case GoodsType::FullBlood: return "Weapon/shop_energy";
+        case GoodsType::FullQi: return "Weapon/shop_stamina";
+        case GoodsType::AttributePoints: return "Weapon/shop_up3";
+        case GoodsType::FullEnergy: return "Weapon/shop_hp";
+        default: return nullptr;
+    }
+}
+
+std::string packPicture(const ShopData_NET& record, int32_t price) {
+    static const std::map<int32_t, int32_t> goldByPrice{{1, 10},   {5, 60},     {12, 150},  {20, 300},
+                                                        {50, 800}, {100, 1700}, {500, 9000}};
+    const bool recharge = static_cast<ShopPage>(record.value5) == ShopPage::Recharge;
+    if (!recharge && !goldByPrice.contains(price)) return {};
+    const std::string path = fmt::sprintf("Weapon/shop_rp%d.png", recharge ? record.value11 : goldByPrice.at(price));
+    return engine::assetExists(path) ? path : std::string();
+}
+
+bool isAvailable(const ShopData& goods) {
+    if (!servicePicture(goods.type)) return true;
+    const auto page = static_cast<ShopPage>(goods.page);
+    const int32_t purse = page == ShopPage::Points || page == ShopPage::Second ? g_Player.score : g_Player.gold;
+    if (purse < goods.price) return false;
+    switch (goods.type) {
+        case GoodsType::FullBlood: return g_Player.blood < g_Player.bloodMax;
+        case GoodsType::FullQi: return g_Player.gas < g_Player.gasMax;
+        case GoodsType::FullEnergy: return g_Player.energy < g_Player.energyMax;
+        default: return true;
+    }
+}
+
+void menuBuyCallback(const ShopData& goods) {
+    if (static_cast<ShopPage>(goods.page) == ShopPage::Recharge) return screens().popupBlackShop(goods);
+    if (goods.type == GoodsType::Pack || !isAvailable(goods)) return;
+    if (!servicePicture(goods.type)) return screens().popupShopShow(goods);
+    send(pt_ROLE_BuyItem_REQ{.roleId = g_Player.roleId, .goodsId = goods.goodsId});
+    screens().showLoading();
+}
+
+bool showsOffers(const ShopData& goods) {
+    return static_cast<ShopPage>(goods.page) == ShopPage::Gold || static_cast<ShopPage>(goods.page) == ShopPage::Vip;
+}
+
+std::string priceText(const ShopData& goods) {
+    if (static_cast<ShopPage>(goods.page) == ShopPage::Recharge) return goods.description;
+    if (goods.currency == InGold) {
+        return fmt::sprintf("%d%s", showsOffers(goods) ? goods.currentPrice : goods.price, "个元宝");
+    }
+    return fmt::sprintf("%d%s", goods.price, goods.currency == InPoints && !showsOffers(goods) ? "积分" : "个91豆");
+}
+
+void addOffers(View& card, const ShopData& goods) {
+    constexpr size_t YearLength = 5;  // "2026-"
+    constexpr size_t DayLength = 5;   // "12-31"
+    const TextStyle small{.size = 15, .color = OfferColor, .anchor = Anchor::Left, .maxWidth = 140};
+    if (goods.currentPrice != goods.price) {
+        card.addLabel("折", {26, 114}, {.size = 24, .color = Colors::Red, .outlined = true});
+        if (goods.endDate.size() >= YearLength + DayLength) {
+            card.addLabel(fmt::sprintf("截止至%s", goods.endDate.substr(YearLength, DayLength)), {126, 66}, small);
+        }
+    }
+    if (goods.stock > 0) card.addLabel(fmt::sprintf("限量销售%d个", goods.stock), {18, 15}, small);
+}
+
+}  // namespace
+
+std::optional<ShopData> goodsOf(const ShopData_NET& record) {
+    ShopData goods{.goodsId = record.goodsId,
+                   .type = record.value9,
+                   .name = record.text3,
+                   .currency = record.value6,
+                   .page = record.value5,
+                   .price = leadingNumber(record.text7),
+                   .description = record.text4,
+                   .itemId = leadingNumber(record.text10),
+                   .carriedValue = record.value12,
+                   .currentPrice = record.value13,
+                   .stock = record.value14,
+                   .endDate = record.text16,
+                   .carriedText = record.text18,
+                   .packText = record.text2};
+    if (goods.type == GoodsType::Weapon) {
+        const auto weapon = findWeapon(record.text10);
+        if (!weapon) return std::nullopt;
+        goods.picturePath = weapon->iconPath;
+        return goods;
+    }
+    const auto item = findItem(goods.itemId);
+    if (!item) return std::nullopt;
+    goods.picturePath = goods.type == GoodsType::Pack ? packPicture(record, goods.price) : item->iconPath;
+    if (const char* picture = servicePicture(goods.type)) {
+        goods.picturePath = fmt::format("{}.png", picture);
+        goods.greyPicturePath = fmt::format("{}_BW.png", picture);
+    }
+    return goods;
+}
+
+std::vector<ShopData> goodsOnPage(ShopPage page) {
+    std::vector<ShopData> rows;
+    for (const ShopData_NET& record : session().shopTable) {
+        if (static_cast<ShopPage>(record.value5) != page) continue;
+        if (auto goods = goodsOf(record)) rows.push_back(std::move(*goods));
+    }
+    return rows;
+}
+
+void addGoodsCard(View& parent, Point corner, const ShopData& goods) {
+    const bool available = isAvailable(goods);
+    View& card = *parent.addGroup(corner);
+    card.addPanel(available ? "Weapon/shop_bg.png" : "Weapon/shop_bg_BW.png", {{0, 0}, GoodsCardSize});
+    fitInto(*card.addPicture(available ? goods.picturePath : goods.greyPicturePath, {64, 74}), {92, 92});
+    card.addLabel(goods.name, {126, 114}, {.anchor = Anchor::Left, .maxWidth = 144});
+    card.addLabel(priceText(goods), {126, 87},
+                  {.size = 18, .color = PriceColor, .anchor = Anchor::Left, .maxWidth = 144});
+    if (showsOffers(goods)) addOffers(card, goods);
+    card.addButton({"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"}, {206, 32},
+                   [goods] { menuBuyCallback(goods); })
+        ->setEnabled(available);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "protocol/display/shop_data.h"
+#include "ui/view.h"
+
+namespace bxxl {
+
+struct ShopData_NET;
+
+enum class ShopPage { Vip = 0, Gold = 1, Second = 2, Recharge = 4, Points = 5 };
+
+namespace GoodsType {
+inline constexpr int32_t FullBlood = 1, FullQi = 2, AttributePoints = 3, Pack = 4, SmallItem = 5, Weapon = 6;
+inline constexpr int32_t FullEnergy = 7;
+}  // namespace GoodsType
+
+// Nothing for goods whose item or weapon the tables lack.
+std::optional<ShopData> goodsOf(const ShopData_NET& record);
+std::vector<ShopData> goodsOnPage(ShopPage page);
+
+inline constexpr Size GoodsCardSize{280, 140};
+
+// Draws a card from `corner` upwards, greyed if the goods are of no use or too dear, with the button that buys them.
+void addGoodsCard(View& parent, Point corner, const ShopData& goods);
+
+}  // namespace bxxl

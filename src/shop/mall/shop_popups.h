@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/display/shop_data.h"
+#include "ui/popup.h"
+
+// A touch that no button takes closes any of these.
+namespace bxxl {
+
+// One of the shop's goods, with the button that buys it.
+class ShopShowPopup : public DismissiblePopup {
+public:
+    explicit ShopShowPopup(ShopData goods) : goods_(std::move(goods)) {}
+
+    void init() override;
+
+private:
+    void menuBuyCallBack();
+
+    ShopData goods_;
+};
+
+// Tells where a purchase went: kind 0 into the package, any other into the weapon store.
+class ShopSucceedPopup : public DismissiblePopup {
+public:
+    explicit ShopSucceedPopup(int kind);
+};
+
+// Asks before a recharge pack is paid for.
+class BlackShopPopup : public DismissiblePopup {
+public:
+    explicit BlackShopPopup(const ShopData& pack);
+};
+
+// The choice between a prepaid card and Alipay.
+class PayPopup : public DismissiblePopup {
+public:
+    explicit PayPopup(int32_t amount);
+};
+
+}  // namespace bxxl

@@ -1,0 +1,97 @@
+#include "shop/mystery/weapon_sell_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "shop/mystery/weapon_sell_data.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int32_t RefreshPrice = 99;
+constexpr size_t OffersPerPage = 3;
+constexpr int32_t TownGuideStep = 218;
+
+void getSelldata() {
+    screens().showLoading();
+    send(pt_ROLE_GetPShop_REQ{.roleId = g_Player.roleId});
+}
+
+void menuPopMsgCallback(int choice) {
+    if (choice != 1) return;
+    screens().showLoading();
+    send(pt_ROLE_PShopRefresh_REQ{.roleId = g_Player.roleId});
+}
+
+void menuPopMsgCallback2(int choice) {
+    if (choice != 1) return;
+    screens().SwitchLayerWithId(ScreenId::WeaponSell, ScreenId::MainMenu);
+    screens().switchFromMainMenu(ScreenId::BlackShop, "商店");
+}
+
+void offerRefresh() {
+    const std::string price = fmt::sprintf("需消耗%d元宝", RefreshPrice);
+    if (g_Player.gold >= RefreshPrice) return screens().popMsgTwoBtn(menuPopMsgCallback, price);
+    screens().popMsgTwoBtn(menuPopMsgCallback2, price + "\n元宝不足，是否充值？");
+}
+
+}  // namespace
+
+void WeaponSellLayer::init() {
+    addBackdrop("Common/shop_bg_2.png");
+    addPanel("Common/shop_bg_3.png", {18, 20, 925, 524});
+    addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {866, 498}, offerRefresh);
+    const auto notice = addLabel({}, {44, 498}, {.anchor = Anchor::Left});
+    const auto show = [notice](int64_t left) {
+        notice->setText(fmt::sprintf("%s.  %s:%s", "刷新将会更新商店物品，更新后可以从新购买", "下次刷新时间",
+                                     formatCountdown(left)));
+    };
+    renewal_ = add<Countdown>(show, getSelldata);
+    renewal_->start(0);
+
+    offers_ = add<PagedLayer>(Rect{26, 90, 908, 370});
+    dots_ = addAt<MyPageLayer>({-22, 40}, 0);
+    offers_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+    gold_ = addLabel({}, {50, 56}, {.size = 18, .anchor = Anchor::Left});
+    points_ = addLabel({}, {220, 56}, {.size = 18, .anchor = Anchor::Left});
+}
+
+void WeaponSellLayer::onEnter() {
+    screens().removeShieldinglayer();
+    renewal_->stop();
+    UpdataOwnMsg();
+    getSelldata();
+}
+
+void WeaponSellLayer::onPlayerChanged() {
+    UpdataOwnMsg();
+}
+
+void WeaponSellLayer::UpdataOwnMsg() {
+    gold_->setText(fmt::sprintf("%s:%d", "元宝数", g_Player.gold));
+    points_->setText(fmt::sprintf("%s:%d", "积分", g_Player.score));
+}
+
+void WeaponSellLayer::initWeaponSellData(int32_t secondsToRenewal) {
+    renewal_->start(secondsToRenewal);
+    const std::vector<WeaponSellData> rows = WeaponSellData::onSale();
+    offers_->content().removeAllChildren();
+    for (size_t index = 0; index < rows.size(); ++index) {
+        View& card = *offers_->content().addGroup(
+            offers_->onPage(index / OffersPerPage, {39 + 308.0 * (index % OffersPerPage), 112}));
+        const Rect frame =
+            card.addPicture("Common/mysterious_things.png", {}, {.anchor = Anchor::BottomLeft})->bounds();
+        rows[index].draw(card);
+        card.addTapArea(frame, [row = rows[index]] { row.choose(); });
+    }
+    offers_->setItemCount(rows.size(), OffersPerPage);
+    dots_->setPageCount(offers_->pageCount());
+    dots_->setPage(offers_->page());
+}
+
+void WeaponSellLayer::menuReturnCallback() {
+    if (g_Player.guideStep == TownGuideStep) screens().reportGuideStep(g_Player.guideStep++);
+    screens().SwitchLayerWithId(ScreenId::WeaponSell, ScreenId::MainMenu, true);
+}
+
+}  // namespace bxxl

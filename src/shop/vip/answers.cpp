@@ -1,0 +1,36 @@
+#include "character/catalog.h"
+#include "character/player_updates.h"
+#include "net/answer_handlers.h"
+#include "net/player_session.h"
+#include "shop/vip/vip_layer.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+bool takeVip(CInputStream& in) {
+    screens().disMissLoading();
+    if (failed(in, Prompt::Always)) return false;
+    session().set_play_RoleVipData_NET(read<ROLE_VipData_NET>(in));
+    return true;
+}
+
+}  // namespace
+
+void pt_ROLE_GetRoleVip_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (!takeVip(in)) return;
+    // Higher levels have no page of their own, and their numbers are those of the other pages.
+    const int page = std::min<int32_t>(session->vip->vipLevel, VipLayer::TopLevel);
+    if (auto* centre = screens().find<VipLayer>()) centre->updateLayer(page);
+}
+
+void pt_ROLE_PreHold_RESP_handler::handler(CInputStream in, PlayerSession*) {
+    if (takeVip(in)) screens().popupPrompt("退出游戏后自动生效");
+}
+
+void pt_ROLE_GainVipHor_RESP_handler::handler(CInputStream in, PlayerSession*) {
+    if (!takeVip(in)) return;
+    if (const auto gift = findItem(takeItem(in))) screens().popupPrompt(fmt::sprintf("%sX%d", gift->name, 1));
+}
+
+}  // namespace bxxl

@@ -1,0 +1,103 @@
+#include "shop/vip/vip_pages.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "shop/mall/black_shop_layer.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/freshman_help_msg_layer.h"
+#include "ui/widgets/gauge.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int32_t FullIdleEnergy = 60;
+
+ROLE_VipData_NET ownVip() {
+    return session().vip.value_or(ROLE_VipData_NET{});
+}
+
+Pictures smallButton() {
+    return {"LittleHelper/LittleHelperBtn3.png", "LittleHelper/LittleHelperBtn4.png"};
+}
+
+void openGoldPage() {
+    screens().SwitchLayerWithId(ScreenId::Vip, ScreenId::MainMenu);
+    screens().sceneToBlackShop();
+    if (Screen* mall = screens().built(ScreenId::BlackShop)) mall->SetCurSelect(BlackShopLayer::GoldTab);
+}
+
+void startIdling() {
+    screens().showLoading();
+    send(pt_ROLE_PreHold_REQ{.roleId = g_Player.roleId});
+}
+
+void offerIdling() {
+    const int32_t energy = ownVip().value6;
+    if (energy >= FullIdleEnergy) return startIdling();
+    if (energy <= 0) return screens().popupPrompt(fmt::sprintf("%s%s", "剩余", "能量不足"));
+    const auto onChoice = [](int choice) {
+        if (choice == 1) startIdling();
+    };
+    screens().popMsgTwoBtn(onChoice, fmt::sprintf("剩余精力不足%d,是否继续挂机?", FullIdleEnergy), "确定", "取消");
+}
+
+}  // namespace
+
+void VipInfoLayer::init() {
+    addProgress();
+    addPanel("Package/jifen_bg.png", {220, 294, 702, 80});
+    addPicture("Weapon/weapon_box_3.png", {272, 334}, {.scale = 0.55f});
+    addLabel(fmt::sprintf("%s%s", "VIP", "礼包"), {330, 334}, {.size = 22, .anchor = Anchor::Left});
+    const auto claim = [level = level_] {
+        screens().showLoading();
+        send(pt_ROLE_GainVipHor_REQ{.roleId = g_Player.roleId, .vipLevel = level});
+    };
+    addButton(smallButton(), {840, 334}, claim, {.caption = "领取"});
+
+    const VipData_NET* row = lookUp(session().vipTable, level_);
+    add<FreshmanHelpMsgLayer>(Rect{220, 100, 702, 184}, row ? row->text7 : "");
+}
+
+void VipInfoLayer::addProgress() {
+    const ROLE_VipData_NET vip = ownVip();
+    const VipData_NET* goal = lookUp(session().vipTable, level_ + 1);
+    if (!goal) goal = lookUp(session().vipTable, level_);
+
+    addPanel("Package/jifen_bg.png", {220, 384, 702, 80});
+    addLabel(fmt::sprintf("%s%d", "VIP", vip.vipLevel), {272, 424}, {.size = 24, .color = Colors::Yellow});
+    addLabel(fmt::sprintf("%d/%d", goal ? vip.vipPoints : 0, goal ? goal->value2 : 100), {530, 442}, {.size = 18});
+    addPicture("PlayerState/exp_prog_e.png", {330, 412}, {.anchor = Anchor::Left, .stretch = {400, 20}});
+    const auto fill = addAt<Gauge>({330, 412}, "PlayerState/exp_prog_f.png");
+    stretchTo(*fill, {400, 20});
+    fill->setValue(vip.vipPoints, goal ? goal->value2 : 0);
+    if (std::ssize(session().vipTable) > level_ && level_ >= vip.vipLevel) {
+        addButton(smallButton(), {840, 424}, openGoldPage,
+                  {.caption = fmt::sprintf("%s%s%d", "前往", "VIP", level_ + 1)});
+    }
+}
+
+VipGuajiLayer::VipGuajiLayer(const Callback& openMall) {
+    addButton("Merge/merge_wframe.png", {570, 370}, openMall, {.scale = 1.2f});
+    addPicture("Weapon/dr009.png", {570, 370}, {.scale = 1.2f});
+    addPicture("Common/vip_danyao_bg.png", {570, 245});
+    addLabel(fmt::sprintf("%s%s:%d", "剩余", "精力", ownVip().value6), {570, 245});
+    addButton(smallButton(), {485, 150}, offerIdling, {.caption = "挂机"});
+    addButton(smallButton(), {655, 150}, openMall, {.caption = "一键购买"});
+}
+
+void VipShopLayer::init() {
+    addPicture("Weapon/shop_rp_bg.png", {820, 515});
+    gold_ = addLabel({}, {820, 515});
+    list_ = add<MyRectLayer>(Rect{44, 80, 880, 402});
+    list_->setColumns(3, 296);
+    updateData();
+}
+
+void VipShopLayer::updateData() {
+    gold_->setText(fmt::sprintf("%s:%d", "元宝数", g_Player.gold));
+    const std::vector<ShopData> goods = goodsOnPage(ShopPage::Vip);
+    list_->setRows(goods.size(), GoodsCardSize.height + 12,
+                   [goods](View& row, size_t index) { addGoodsCard(row, {}, goods[index]); });
+}
+
+}  // namespace bxxl

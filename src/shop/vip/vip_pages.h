@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+// One VIP level: the player's progress towards the next, its gift and what it grants.
+class VipInfoLayer : public View {
+public:
+    explicit VipInfoLayer(int32_t level) : level_(level) {}
+
+    void init() override;
+
+private:
+    void addProgress();
+
+    int32_t level_;
+};
+
+// The idle fight, which runs on the server while the player is away.
+class VipGuajiLayer : public View {
+public:
+    explicit VipGuajiLayer(const Callback& openMall);
+};
+
+// The goods that only the VIP centre sells.
+class VipShopLayer : public View {
+public:
+    void init() override;
+    void updateData();
+
+private:
+    std::shared_ptr<MyRectLayer> list_;
+    std::shared_ptr<Label> gold_;
+};
+
+}  // namespace bxxl

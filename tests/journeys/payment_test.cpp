@@ -1,0 +1,144 @@
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "platform/my_sql_data.h"
+#include "platform/protected_store.h"
+#include "platform/sdk_callbacks.h"
+#include "shop/mall/goods.h"
+#include "shop/payment/recharge_layer.h"
+#include "tests/support/journey.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using Arguments = FakeJava::Arguments;
+
+class Payment : public Journey {
+protected:
+    void openMall() {
+        logInAsVeteran();
+        player.tap("MainMenu/icon_shop_normal.png");
+    }
+
+    void openCentre(int channel) {
+        openMall();
+        java.channelId = channel;
+        screens().release(ScreenId::Recharge);  // built during loading, for the channel of that time
+        screens().BlackShopToRecharge(goodsOnPage(ShopPage::Recharge).at(1));
+        settle();
+    }
+
+    void enterCard(Point number, Point password) {
+        player.tap(number);
+        player.type("600123");
+        player.tap(password);
+        player.type("sesame");
+    }
+};
+
+TEST_F(Payment, TheRechargeTabTakesItsChannelsWay) {
+    openMall();
+    const std::tuple<int, const char*, Arguments> ways[] = {
+        {74, "pay", {""s, ""s, 0.f, 0.f, 1, "1"s}},
+        {28, "payLeiDou", {"1"s, "1"s, 1.f, 1.f, 1, "1"s, 1001}},
+        {87, "pay", {"1001"s, "1"s, 1.f, 1.f, 1, "1"s}},
+    };
+    for (const auto& [channel, method, arguments] : ways) {
+        java.channelId = channel;
+        java.calls.clear();
+        player.tap("充\n值");
+        EXPECT_THAT(java.callsTo(method), ElementsAre(arguments)) << channel;
+    }
+}
+
+TEST_F(Payment, APackIsPaidOnlyOnPlatformsWithAnSdkAndThePushRaisesTheGold) {
+    openMall();
+    for (const int platform : {1, 2}) {
+        java.platformId = platform;
+        player.tap("Common/goumai_normal.png", 1);
+        shot("mall_pack_confirmation");
+        player.tap("确定");
+    }
+    const std::string name = goodsOnPage(ShopPage::Recharge).at(1).name;
+    EXPECT_THAT(java.callsTo("pay"), ElementsAre(Arguments{"402"s, name, 5.f, 5.f, 1, "1_1001_0"s}));
+
+    server.role().giveGold(60);
+    server.push(pt_Push_YeePayResult_RESP::id, true, server.role().data, false);
+    player.waitFor("充值成功");
+    EXPECT_TRUE(player.sees(std::to_string(server.role().data.gold)));
+}
+
+TEST_F(Payment, APendingOrderIsSentAtEachLoginUntilItIsConfirmed) {
+    java.channelId = 65;
+    sdk::setPayChargeId("order-1", "c");
+    settle();
+    server.refuse<pt_DianJin_Pay_REQ>("order-1");
+    for (const size_t left : {1u, 0u}) {
+        restart();
+        logInAsVeteran();
+        EXPECT_EQ(MySqlData::selectPay().size(), left);
+        if (left > 0) server.restore<pt_DianJin_Pay_REQ>();
+    }
+    EXPECT_EQ(server.count<pt_DianJin_Pay_REQ>(), 2);
+}
+
+TEST_F(Payment, TheCentreSendsACardAndShowsItsResult) {
+    openCentre(33);
+    setProtectedString("accesstoken", "token-1");
+    player.tap("Recharge/c10.png");
+    player.tap("Recharge/btn1.png");
+    player.tap("卡号不能为空");
+    enterCard({700, 468}, {700, 394});
+    shot("recharge_order");
+    EXPECT_FALSE(player.sees("sesame"));
+
+    server.answer<pt_PAY_YeePayBaiDu_REQ>();
+    player.tap("Recharge/btn1.png");
+    const auto sent = server.last<pt_PAY_YeePayBaiDu_REQ>();
+    EXPECT_EQ(std::tuple(sent.amount, sent.cardPassword, sent.cardCode, sent.text8),
+              std::tuple("5"s, "sesame"s, "3"s, "token-1"s));
+    EXPECT_FALSE(log.contains("sesame"));
+    shot("recharge_waiting");
+    server.push(pt_Push_YeePayResult_RESP::id, false, "卡已使用");
+    player.waitFor("支付失败");
+    shot("recharge_result");
+    player.tap("Recharge/bye.png");
+    shot("recharge_centre");
+    player.tap("Recharge/g.png");
+    EXPECT_EQ(player.screen(), ScreenId::BlackShop);
+}
+
+TEST_F(Payment, OnChannel30TheSdkTakesBothCardsAndAlipay) {
+    openCentre(30);
+    EXPECT_FALSE(player.sees("Recharge/c2.png"));
+    player.tap("Recharge/c12.png");
+    enterCard({700, 468}, {700, 394});
+    player.tap("Recharge/btn1.png");
+    EXPECT_THAT(java.callsTo("payxiaomi"), ElementsAre(Arguments{2, "600123"s, "sesame"s, "1-1001"s, 5}));
+
+    screens().PopupPayShow(30);
+    shot("pay_choice");
+    player.tap("支付宝");
+    EXPECT_THAT(java.callsTo("payzifubao"), ElementsAre(Arguments{30, "1-1001"s}));
+}
+
+TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerEndsTheWait) {
+    openMall();
+    screens().detach(ScreenId::BlackShop);
+    screens().open<RechargeLayer>(Slot::Shared);
+    player.tap("电信");
+    EXPECT_FALSE(player.tryTap("500"));
+    enterCard({500, 372}, {500, 302});
+    shot("phone_card");
+    const int32_t gold = g_Player.gold;
+    player.tap("充值");
+    EXPECT_EQ(server.last<pt_PAY_YeePay_REQ>().cardCode, "TELECOM");
+    player.tap("充值成功");
+    EXPECT_EQ(g_Player.gold, gold + 500);
+    EXPECT_EQ(screens().popupAt(Slot::Loading), nullptr);
+}
+
+}  // namespace
+}  // namespace bxxl

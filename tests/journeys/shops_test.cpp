@@ -1,0 +1,138 @@
+#include "character/catalog.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "tests/support/journey.h"
+#include "tests/support/main_scene.h"
+#include "tools/server/world.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr const char* Buy = "Common/goumai_normal.png";
+
+using Shops = Journey;
+
+TEST_F(Shops, TheMallSellsAtOnceAndThroughThePopup) {
+    logInAsVeteran();
+    const int32_t gold = g_Player.gold;
+    player.tap("MainMenu/icon_shop_normal.png");
+    shot("mall_recharge");
+    player.tap("用\n元\n宝");
+    shot("mall_gold");
+    player.tapNear(Buy, "满血");
+    EXPECT_EQ(g_Player.blood, g_Player.bloodMax);
+    EXPECT_TRUE(player.sees("Weapon/shop_energy_BW.png"));
+
+    player.drag({800, 260}, {200, 260});
+    player.run(0.4f);
+    player.tapNear(Buy, "红玫瑰");
+    shot("mall_goods_popup");
+    const int32_t roses = ownedItems(practice::world::Item::Rose);
+    player.tap(Buy);
+    player.tap("购买成功,已放进您的背包");
+    EXPECT_EQ(ownedItems(practice::world::Item::Rose), roses + 1);
+    EXPECT_TRUE(player.sees(std::to_string(gold - 5 - 9)));
+    EXPECT_TRUE(player.sees("红玫瑰"));  // still on the second page
+
+    player.tap("用\n积\n分");
+    server.refuse<pt_ROLE_BuyItem_REQ>("今日已售罄");
+    player.tapNear(Buy, "600积分");
+    player.tap(Buy);
+    player.tap("今日已售罄");
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Shops, AnOfferWithAShortEndDateShowsNone) {
+    logInAsVeteran();
+    for (ShopData_NET& goods : session().shopTable) goods.text16 = "12";
+    player.tap("MainMenu/icon_shop_normal.png");
+    player.tap("用\n元\n宝");
+    EXPECT_TRUE(player.sees("折"));
+    EXPECT_FALSE(player.sees("截止至"));
+}
+
+TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
+    logInAsVeteran();
+    player.tap("MainMenu/icon_vip_normal.png");
+    EXPECT_TRUE(player.sees("450/1000"));
+    shot("vip_info");
+    for (const char* answer : {"武神丹X1", "礼包已经领取"}) {
+        player.tap("领取");
+        player.tap(answer);
+    }
+
+    player.tap("VIP功能");
+    shot("vip_compose");
+    player.tap("挂机");
+    shot("vip_idle");
+    player.tap({485, 150});
+    player.tap("退出游戏后自动生效");
+    player.tap({485, 150});
+    EXPECT_TRUE(player.sees("剩余精力不足60,是否继续挂机?"));
+    player.tap("取消");
+    EXPECT_EQ(server.count<pt_ROLE_PreHold_REQ>(), 1);
+
+    player.tap("一键购买");
+    shot("vip_mall");
+    const int32_t gold = g_Player.gold;
+    player.tapNear(Buy, "8个元宝");
+    player.tap(Buy);
+    player.tap("购买成功");
+    EXPECT_TRUE(player.sees(fmt::format("元宝数:{}", gold - 8)));
+
+    player.tap("充值");
+    EXPECT_EQ(player.screen(), ScreenId::BlackShop);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_TRUE(player.sees("PlayerState/top_bg.png"));
+}
+
+TEST_F(Shops, AVipLevelAboveThreeOpensTheTopLevelsPage) {
+    logInAsVeteran();
+    server.answer<pt_ROLE_GetRoleVip_REQ>(ROLE_VipData_NET{.vipPoints = 99'999, .vipLevel = 5});
+    player.tap("MainMenu/icon_vip_normal.png");
+    EXPECT_TRUE(player.sees("可领取VIP3礼包"));
+}
+
+TEST_F(Shops, TheMysteryShopSellsBySlotAndPagesInThrees) {
+    logInAsVeteran();
+    openBuilding(player, "神秘商店");
+    shot("mystery_shop");
+    const std::string weapon = findWeapon("we303")->name;
+    player.tap(weapon + " x1");
+    shot("mystery_shop_weapon");
+    player.tap("购买");
+    player.tap(weapon + "X1!!");
+    player.tap(weapon + " x0");
+    EXPECT_TRUE(player.popups().empty());
+
+    player.drag({800, 300}, {200, 300});
+    player.run(0.4f);
+    player.tap("金创药 x5");
+    player.tap(Buy);
+    player.tap("金创药X1!!");
+    EXPECT_TRUE(player.sees("金创药 x4"));
+    EXPECT_EQ(server.last<pt_ROLE_PShopBuy_REQ>().slotId, 4);
+}
+
+TEST_F(Shops, TheMysteryShopIsRenewedByTimeOrForGold) {
+    logInAsVeteran();
+    server.role().data.gold = 150;
+    server.answer<pt_ROLE_GetPShop_REQ>(g_Player.roleId, 3, 0);
+    openBuilding(player, "神秘商店");
+    player.run(3.2f);
+    EXPECT_EQ(server.count<pt_ROLE_GetPShop_REQ>(), 2);
+
+    player.tap("Common/refresh_normal.png");
+    player.tap("确定");
+    EXPECT_TRUE(player.sees("元宝数:51"));
+    player.tap("Common/refresh_normal.png");
+    EXPECT_TRUE(player.sees("元宝不足，是否充值？"));
+    player.tap("确定");
+    EXPECT_EQ(player.screen(), ScreenId::BlackShop);
+}
+
+}  // namespace
+}  // namespace bxxl
