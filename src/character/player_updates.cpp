@@ -7,6 +7,10 @@
 
 namespace bxxl {
 
+bool readFlag(CInputStream& in) {
+    return read<int32_t>(in) == 1;
+}
+
 void takeRole(CInputStream& in) {
     session().set_play_RoleData_NET(read<RoleData_NET>(in));
     screens().updatePlayerRoleAttribute();

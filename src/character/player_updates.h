@@ -7,6 +7,9 @@ namespace bxxl {
 
 class GainsText;
 
+// The int that says whether something happened, or whether an optional piece follows.
+bool readFlag(CInputStream& in);
+
 // A role record, then updatePlayerRoleAttribute.
 void takeRole(CInputStream& in);
 // An attack record, then updatePlayerAttackAttribute.

@@ -52,6 +52,22 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
     EXPECT_TRUE(screens().popupAt(Slot::Prompt));
 }
 
+TEST_F(HelperPanel, EachTaskOpensItsScreenInPlaceOfThePanel) {
+    constexpr std::pair<int32_t, ScreenId> Destinations[] = {
+        {2, ScreenId::Challenge},  {3, ScreenId::Skill},  {4, ScreenId::RecruitCopyFight}, {6, ScreenId::BlackShop},
+        {7, ScreenId::WeaponSell}, {8, ScreenId::Weapon}, {18, ScreenId::Package},
+    };
+    logInAsVeteran();
+    for (const auto& [taskId, screen] : Destinations) {
+        session().routineTaskTable = {{.taskId = taskId}};
+        player.tap(TasksButton);
+        player.tap(GoTo);
+        EXPECT_EQ(player.screen(), screen) << taskId;
+        player.tap(Close);
+        ASSERT_EQ(player.screen(), ScreenId::MainMenu) << taskId;
+    }
+}
+
 TEST_F(HelperPanel, TasksFollowTheLevelAndTheMapProgress) {
     server.answer<pt_DATA_GetDayMission_REQ>(std::vector<Daymission_NET>{{5, 168, "名动江湖", "", 1},
                                                                          {14, 1, "为会争光", "", 1},

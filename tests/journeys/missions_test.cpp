@@ -114,7 +114,6 @@ TEST_F(Mining, TheCopyGuardIsFoughtAndAttemptsAreBought) {
     enterMine();
     EXPECT_TRUE(player.sees(session().copyGuard.name));
     EXPECT_TRUE(player.sees("今日可挑战5/5次"));
-    screens().isOpenAnimation = false;
     player.tap("Common/tiaozhan_normal.png");
     player.tap("获得20经验");
     EXPECT_TRUE(player.sees("今日可挑战4/5次"));

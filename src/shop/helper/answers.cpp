@@ -5,6 +5,7 @@
 #include "net/answer_handlers.h"
 #include "net/player_session.h"
 #include "shop/helper/li_bao_huo_dong_layer.h"
+#include "ui/awaited_answer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -22,16 +23,14 @@ void storeGiftProgress(const RoleHortationVOData& progress) {
 }  // namespace
 
 void pt_ROLE_GetHortation_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    screens().disMissLoading();
-    if (failed(in, Prompt::OnRefusalOnly)) return;
+    if (failedAfterWait(in)) return;
     const auto progress = read<RoleHortationVOData>(in);
     g_Player.giftProgress = read<int32_t>(in);
     storeGiftProgress(progress);
 }
 
 void pt_ROLE_GainHortation_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    screens().disMissLoading();
-    if (failed(in, Prompt::OnRefusalOnly)) return;
+    if (failedAfterWait(in)) return;
     storeGiftProgress(read<RoleHortationVOData>(in));
 
     GainsText gains;

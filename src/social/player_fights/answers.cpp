@@ -8,10 +8,6 @@
 namespace bxxl {
 namespace {
 
-bool readFlag(CInputStream& in) {
-    return read<int32_t>(in) == 1;
-}
-
 void takeDrop(CInputStream& in, FightResultData& fight) {
     const auto kind = static_cast<FightReward>(read<int32_t>(in));
     if (kind == FightReward::Weapon) {

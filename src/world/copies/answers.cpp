@@ -10,10 +10,6 @@
 namespace bxxl {
 namespace {
 
-bool readFlag(CInputStream& in) {
-    return read<int32_t>(in) == 1;
-}
-
 void showCopyState() {
     screens().updateMissionDate();
     screens().updataEnterCopyFight();

@@ -3,6 +3,7 @@
 #include "character/player_updates.h"
 #include "net/answer_handlers.h"
 #include "net/player_session.h"
+#include "ui/awaited_answer.h"
 #include "ui/layer_manage.h"
 #include "world/missions/mei_ri_ren_wu_layer.h"
 #include "world/missions/mines.h"
@@ -13,10 +14,6 @@ namespace bxxl {
 namespace {
 
 enum class BonusReward : int32_t { Item = 1, Weapon = 2 };
-
-bool readFlag(CInputStream& in) {
-    return read<int32_t>(in) == 1;
-}
 
 // Closes the overlay; true when the answer is a failure, whose text has then been shown.
 bool refused(CInputStream& in) {
@@ -128,8 +125,7 @@ void pt_ROLE_CleanupGain_RESP_handler::handler(CInputStream in, PlayerSession*) 
 }
 
 void pt_ROLE_DailyDealMission_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    screens().disMissLoading();
-    if (failed(in, Prompt::OnRefusalOnly)) return;
+    if (failedAfterWait(in)) return;
     takeRole(in);
     if (!readFlag(in)) return screens().popupPrompt("很遗憾,什么也没得到");
     if (readFlag(in)) takeDroppedItem(in);

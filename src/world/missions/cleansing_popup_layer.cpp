@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t MostSweeps = 99;
 constexpr float YieldCenter = 365, ControlsCenter = 595;
-constexpr Size DropCell{90, 84};
+constexpr Size DropCell{90, 80};
 constexpr TextStyle Heading{.size = 18};
 
 // One kind of goods that a sweep dropped.
@@ -52,9 +52,9 @@ void CleansingPopupLayer::addYield() {
     crystal_ = addGroup();
     crystal_->addPicture(crystal.picture, {YieldCenter, 335});
     crystal_->addLabel(crystal.name, {YieldCenter, 262}, {.size = 24});
-    drops_ = add<MyRectLayer>(Rect{YieldCenter - DropCell.width, 184, 2 * DropCell.width, 232});
+    drops_ = add<MyRectLayer>(Rect{YieldCenter - DropCell.width, 178, 2 * DropCell.width, 3 * DropCell.height});
     drops_->setColumns(2, DropCell.width);
-    addLabel(fmt::sprintf("一次能量消耗:%d", energyPerSweep()), {YieldCenter, 164});
+    addLabel(fmt::sprintf("一次能量消耗:%d", energyPerSweep()), {YieldCenter, 160});
 }
 
 void CleansingPopupLayer::addControls() {

@@ -105,10 +105,11 @@ void SceneMissionList::addNeededItems(View& row, const BonusMissionData& mission
     for (const ItemData& item : mission.neededItems) {
         const Rect area = row.addPicture(frame, place)->bounds();
         fitInto(*row.addPicture(item.iconPath, place), {area.width - 12, area.height - 12});
-        row.addLabel(fmt::sprintf("x%d", item.needed), {area.right() - 4, area.y + 2},
-                     {.color = isSufficient(item) ? Colors::White : Colors::Red,
-                      .anchor = Anchor::BottomRight,
-                      .outlined = true});
+        // On a plate, since a red count would be lost on a red icon.
+        const Rect plate{area.right() - 50, area.y + 5, 45, 22};
+        row.addAt<engine::ColorLayer>(plate.origin(), Colors::Black, 220, plate.size());
+        row.addLabel(fmt::sprintf("x%d", item.needed), plate.center(),
+                     {.color = isSufficient(item) ? Colors::White : Colors::Red, .maxWidth = plate.width});
         row.addTapArea(area, [item] { screens().popupItem(item, ItemMode::TaskItem); });
         place.x += pitch;
     }
@@ -117,8 +118,9 @@ void SceneMissionList::addNeededItems(View& row, const BonusMissionData& mission
 void SceneMissionList::addStartButton(View& row, const BonusMissionData& mission, Point position) {
     const bool active = mission.state != Done && std::ranges::all_of(mission.neededItems, isSufficient);
     const char* caption = active ? "开 始" : mission.state != Open ? "已完成" : "道具不足";
-    row.addTextButton(caption, position, [id = mission.missionId] { menuStartMissionCallBack(id); })
-        ->setEnabled(active);
+    const auto start = [id = mission.missionId] { menuStartMissionCallBack(id); };
+    const Pictures pictures = active ? Pictures::standard() : Pictures("Common/button_BW.png");
+    row.addButton(pictures, position, start, {.caption = caption})->setEnabled(active);
 }
 
 }  // namespace bxxl
