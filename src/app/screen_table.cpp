@@ -33,10 +33,17 @@
 #include "social/rankings/hero_list_layer.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
+#include "union/chat/union_chat_layer.h"
+#include "union/formations/new_un_skill_list_layer.h"
 #include "union/founding/union_choose_layer.h"
 #include "union/founding/union_creat_layer.h"
 #include "union/hub/union_control_layer.h"
 #include "union/list/union_list_layer.h"
+#include "union/missions/new_un_miss_list_layer.h"
+#include "union/news/union_dynamic_layer.h"
+#include "union/storage/union_storage_layer.h"
+#include "union/war/union_fight_layer.h"
+#include "union/war/union_hero_list_layer.h"
 #include "world/boss/boss_fight_list_layer.h"
 #include "world/boss/boss_fight_popup_layer.h"
 #include "world/boss/boss_member_list_layer.h"
@@ -103,6 +110,13 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::Recharge, build<BRechargeLayer>},
         {ScreenId::Vip, build<VipLayer>},
         {ScreenId::WeaponSell, build<WeaponSellLayer>},
+        {ScreenId::UnionMissions, build<NewUnMissListLayer>},
+        {ScreenId::UnionFormations, build<NewUnSkillListLayer, NewUnSkillListLayer::Host::OwnScreen>},
+        {ScreenId::UnionStorage, build<UnionStorageLayer>},
+        {ScreenId::UnionNews, build<UnionDynamicLayer>},
+        {ScreenId::UnionChat, build<UnionChatLayer>},
+        {ScreenId::UnionHeroList, build<UnionHeroListLayer, WarPeriod::Current>},
+        {ScreenId::UnionFight, build<UnionFightLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

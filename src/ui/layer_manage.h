@@ -24,7 +24,10 @@ struct RoleSkillData_NET;
 struct RoleSkillRecordData_NET;
 struct ShopData;
 struct ShopData_NET;
+struct UnionChatData;
+struct UnionDetailData;
 struct UnionItemSimpleData;
+struct UnionStorageData;
 struct WeaponData;
 class unionControlLayer;
 
@@ -66,6 +69,12 @@ inline constexpr Rect CloseButtonHole{907, 587, 53, 53};
 
 // Whose lines the record list shows: the guess-fist games, or the report of a tournament or boss fight.
 enum class RecordKind { GuessFist, Report };
+
+// The two lists of the union war's rankings.
+enum class WarRanking { Unions, Members };
+
+// How far the own union is in the union war.
+enum class WarEntry { NotSignedUp, SignedUp, Running };
 
 enum class GameSetting { Music, Effect, Animation };
 
@@ -461,6 +470,20 @@ public:
     void unionListDel(int32_t unionId);
 
     // ---- Union war, storage, missions and formations ----
+    // Opens the war's screen in place of the current one, to which its close button returns.
+    void sceneToUnionHeroList();
+    void UnionHeroListToScene();
+    // These reach the war's screen, and the last two its arena, if that is built.
+    void updataUnionHeroList(size_t start, size_t count, WarRanking ranking);
+    void setUnionPlayerSimpleData(const PlayerSimpleData& summary, WarRanking ranking);
+    void updataUnionHeroListBut(WarEntry entry);
+    void updataUnionFight();
+    void updataUnionFightBase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent);
+    void popupStorage(const UnionStorageData& goods, bool isLeader, int32_t contribution);
+    // These reach the union's chat screen, if it is built.
+    void UpdateUnionChat(const UnionDetailData& detail);
+    void updateUnionBullet(const UnionDetailData& detail);
+    void addUnionChatLine(const UnionChatData& line);
 
     // ---- Shops and payment ----
     void popupShopShow(const ShopData& goods);

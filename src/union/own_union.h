@@ -15,6 +15,8 @@ void sendForOwnUnion(const Fields&... fields) {
 inline void forgetOwnUnion() {
     g_Player.unionId = 0;
     if (session().attack) session().attack->unionId = 0;
+    // A union that has no formation yet is sent no record to replace this one.
+    session().unionFormations.clear();
 }
 
 }  // namespace bxxl

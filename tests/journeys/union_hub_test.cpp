@@ -49,7 +49,6 @@ protected:
         player.type(std::string(12, '\b') + std::string(text));
     }
     void openUnionList() {
-        server.ignore<pt_GroupWar_GetDetail_REQ>();
         screens().sceneToUnionListLayer();
         settle();
     }
@@ -402,10 +401,8 @@ TEST_F(UnionHub, TheUnionListOrdersItsRowsAndCountsDownToTheWar) {
 TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
     logInAsVeteran();
     openUnionList();
-    server.ignore<pt_Group_GetMessage_REQ>();
     player.tap("我的公会");
     player.tap("动\n态");
-    screens().disMissLoading();
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::UnionList);
     EXPECT_FALSE(player.sees(Close));

@@ -40,6 +40,8 @@ void addFeatures(Server& server) {
     addStatus(server);
     addTables(server);
     addUnionHub(server);
+    addUnionLife(server);
+    addUnionWar(server);
     addWeapons(server);
     addWorship(server);
 }

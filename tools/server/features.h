@@ -37,6 +37,8 @@ void addSkills(Server& server);
 void addStatus(Server& server);
 void addTables(Server& server);
 void addUnionHub(Server& server);
+void addUnionLife(Server& server);
+void addUnionWar(Server& server);
 void addWeapons(Server& server);
 void addWorship(Server& server);
 

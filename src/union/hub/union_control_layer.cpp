@@ -3,6 +3,7 @@
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/tab_bar.h"
+#include "union/formations/new_un_skill_list_layer.h"
 #include "union/hub/tabs/m_union_dynamic_list_layer.h"
 #include "union/hub/tabs/m_union_goods_list_layer.h"
 #include "union/hub/tabs/m_union_mission_list_layer.h"
@@ -141,7 +142,10 @@ void unionControlLayer::openTab(Tab tab) {
         case Tab::Storage: sendForOwnUnion<pt_Group_GetStorage_REQ>(); break;
         case Tab::News: sendForOwnUnion<pt_Group_GetMessage_REQ>(); break;
         case Tab::Missions: sendForOwnUnion<pt_Group_GetMission_REQ>(); break;
-        case Tab::Formations: sendForOwnUnion<pt_Group_GetSkill_REQ>(); break;
+        case Tab::Formations:
+            if (!formationPanel_) formationPanel_ = engine::make<NewUnSkillListLayer>(NewUnSkillListLayer::Host::Hub);
+            sendForOwnUnion<pt_Group_GetSkill_REQ>();
+            break;
     }
     screens().showLoading();
 }

@@ -14,6 +14,7 @@ class mUnionDynamicListLayer;
 class mUnionGoodsListLayer;
 class mUnionMissionListLayer;
 class mUnionStudySkillListLayer;
+class NewUnSkillListLayer;
 class TabBar;
 class UnionFigures;
 class unionManageLayer;
@@ -38,6 +39,7 @@ public:
     mUnionDynamicListLayer& newsList() const { return *newsList_; }
     mUnionMissionListLayer& missionList() const { return *missionList_; }
     mUnionStudySkillListLayer& studySkillList() const { return *studySkillList_; }
+    NewUnSkillListLayer* formationPanel() const { return formationPanel_.get(); }
 
     // What the answers tell it.
     void manageNetData(UnionDetailData detail, UnionMemberData own);
@@ -115,7 +117,7 @@ private:
     std::shared_ptr<mUnionDynamicListLayer> newsList_;
     std::shared_ptr<mUnionMissionListLayer> missionList_;
     std::shared_ptr<mUnionStudySkillListLayer> studySkillList_;
-    std::shared_ptr<Screen> formationPanel_;  // null until its tab is first opened
+    std::shared_ptr<NewUnSkillListLayer> formationPanel_;  // null until its tab is first opened
 };
 
 }  // namespace bxxl

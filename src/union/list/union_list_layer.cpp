@@ -5,6 +5,7 @@
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
 #include "union/list/union_item_list_layer.h"
+#include "union/war/war_timetable.h"
 
 namespace bxxl {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr Rect RowArea{0, 74, 960, 536};
 constexpr Point WarPlace{480, 37};
 constexpr int OverBottomBar = 5;
-constexpr int32_t WarAboutToStart = 2;
 constexpr int32_t CloseGuideStep = 217;
 
 void openHub(bool founding) {
@@ -36,7 +36,7 @@ void menuEnterUnionCallBack() {
 }
 
 void menuUnionFightCallBack() {
-    screens().enterFromCaller(ScreenId::UnionHeroList);
+    screens().sceneToUnionHeroList();
     send(pt_GroupWar_GetDetail_REQ{.roleId = g_Player.roleId});
 }
 
@@ -81,8 +81,8 @@ void UnionListLayer::delData(int32_t unionId) {
 
 void UnionListLayer::updataGroupWarConfig() {
     const GroupWarConfigData_NET& timetable = session().warTimetable;
-    warButton_->setVisible(timetable.state != WarAboutToStart);
-    timeLeft_->setVisible(timetable.state == WarAboutToStart);
+    warButton_->setVisible(timetable.state != WarState::AboutToStart);
+    timeLeft_->setVisible(timetable.state == WarState::AboutToStart);
     countdown_->start(timetable.secondsLeft);
 }
 

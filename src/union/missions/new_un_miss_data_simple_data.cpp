@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "union/own_union.h"
 
 namespace bxxl {
 namespace {
@@ -27,6 +28,11 @@ std::vector<NewUnMissDataSimpleData> openUnionMissions(int32_t unionLevel) {
                             .progress = progressOf(row.missionId)});
     }
     return missions;
+}
+
+void startUnionMission(int32_t missionId) {
+    sendForOwnUnion<pt_Group_DealMission_REQ>(missionId);
+    screens().showLoading();
 }
 
 }  // namespace bxxl

@@ -18,5 +18,7 @@ struct NewUnMissDataSimpleData {
 
 // The table's missions that a union of this level may do, with the stored progress.
 std::vector<NewUnMissDataSimpleData> openUnionMissions(int32_t unionLevel);
+// Asks the server, which checks the energy and the progress, and waits for it.
+void startUnionMission(int32_t missionId);
 
 }  // namespace bxxl

@@ -27,7 +27,7 @@ void menuAddCallBack(int32_t unionId) {
 }
 
 void menuFightPaihangCallBack() {
-    screens().enterFromCaller(ScreenId::UnionHeroList);
+    screens().sceneToUnionHeroList();
 }
 
 }  // namespace

@@ -34,25 +34,6 @@ bool isNameTaken(Server& server, const std::string& name) {
     return std::ranges::any_of(unions(server), [&](const auto& entry) { return entry.second.name == name; });
 }
 
-UnionDetailData_NET& ownUnion(Client& client) {
-    return unions(client.server()).at(client.role().attack.unionId);
-}
-
-UnionDetailData_NET ownDetail(Client& client) {
-    return unionDetail(client.server(), client.role().attack.unionId);
-}
-
-// Answers a request only for a player who holds at least this post in the union that it names.
-template <class Request>
-void onFrom(Server& server, int32_t post, void (*handler)(Client&, const Request&)) {
-    server.on<Request>([=](Client& client, const Request& request) {
-        const Role& role = client.role();
-        if (request.unionId == 0 || role.attack.unionId != request.unionId) return client.refuse("你不在该公会");
-        if (role.unionPost < post) return client.refuse("权限不足");
-        handler(client, request);
-    });
-}
-
 // The member that a request names; null, and refused, when the union has none such.
 template <class Request>
 Role* namedMember(Client& client, const Request& request) {

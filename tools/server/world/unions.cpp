@@ -66,6 +66,14 @@ UnionDetailData_NET unionDetail(Server& server, int32_t unionId) {
     return detail;
 }
 
+UnionDetailData_NET& ownUnion(Client& client) {
+    return unions(client.server()).at(client.role().attack.unionId);
+}
+
+UnionDetailData_NET ownDetail(Client& client) {
+    return unionDetail(client.server(), client.role().attack.unionId);
+}
+
 UnionItemSimpleData_NET unionSummary(Server& server, int32_t unionId) {
     const UnionDetailData_NET detail = unionDetail(server, unionId);
     return {unionId,      detail.name,  detail.value3, detail.value4,

@@ -46,7 +46,7 @@ void mUnionGoodsListLayer::updatePriceData() {
 
 void mUnionGoodsListLayer::menuLingquCallback(const UnionStorageData& goods) {
     const UnionMemberData* own = hub_.getUnionMemberData();
-    if (own && onClaim) onClaim(goods, own->post == UnionPost::Leader, own->contribution);
+    if (own) screens().popupStorage(goods, own->post == UnionPost::Leader, own->contribution);
 }
 
 mUnionGoodsItemLayer::mUnionGoodsItemLayer(const WeaponData& weapon) {

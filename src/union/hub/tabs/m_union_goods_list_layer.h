@@ -19,8 +19,6 @@ public:
     // Empties the grid and asks for the storage again.
     void updatePriceData();
 
-    std::function<void(const UnionStorageData&, bool isLeader, int32_t contribution)> onClaim;
-
 private:
     void menuLingquCallback(const UnionStorageData& goods);
 

@@ -1,18 +1,9 @@
 #include "union/hub/tabs/m_union_mission_list_layer.h"
 
-#include "ui/layer_manage.h"
+#include "net/player_session.h"
 #include "union/missions/new_un_miss_data_simple_data.h"
-#include "union/own_union.h"
 
 namespace bxxl {
-namespace {
-
-void menuLingquCallback(int32_t missionId) {
-    sendForOwnUnion<pt_Group_DealMission_REQ>(missionId);
-    screens().showLoading();
-}
-
-}  // namespace
 
 mUnionMissionListLayer::mUnionMissionListLayer() : KeyedList({382, 34, 499, 405}, 100) {}
 
@@ -30,7 +21,7 @@ void mUnionMissionListLayer::setData(const NewUnMissDataSimpleData& mission) {
     row->addLabel(fmt::sprintf("帮贡%d", mission.contribution), {478, 72}, {.size = 24, .anchor = Anchor::Right});
     row->addLabel(fmt::sprintf("能量消耗: %d", mission.energy), {16, 27}, {.size = 16, .anchor = Anchor::Left});
     row->addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {432, 30},
-                   [id = mission.missionId] { menuLingquCallback(id); });
+                   [id = mission.missionId] { startUnionMission(id); });
 }
 
 }  // namespace bxxl

@@ -1,0 +1,20 @@
+#include "ui/layer_manage.h"
+#include "union/chat/union_chat_info_layer.h"
+#include "union/chat/union_chat_layer.h"
+
+namespace bxxl {
+
+void LayerManage::UpdateUnionChat(const UnionDetailData& detail) {
+    if (auto* chat = find<UnionChatLayer>()) chat->manageNetData(detail);
+}
+
+void LayerManage::updateUnionBullet(const UnionDetailData& detail) {
+    if (auto* chat = dynamic_cast<UnionChatLayer*>(currentLayer())) chat->showGroupBullet(detail);
+}
+
+// Without a panel the line need not be kept: a new panel starts from the server's history.
+void LayerManage::addUnionChatLine(const UnionChatData& line) {
+    if (auto* panel = UnionChatInfoLayer::getInterface()) panel->updateChatInfoLayer2(line);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,54 @@
+#include "union/chat/union_chat_layer.h"
+
+#include "protocol/display/union_data.h"
+#include "ui/layer_manage.h"
+#include "union/chat/union_chat_info_layer.h"
+#include "union/chat/union_send_chat_layer.h"
+#include "union/member_head.h"
+#include "union/own_union.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int OverBottomBar = 5, InputDepth = 100;
+
+}  // namespace
+
+void UnionChatLayer::init() {
+    buildFrame([] { screens().UnionChatToMessage(); });
+    addPicture("Union/title2.png", {0, 605}, {.anchor = Anchor::BottomLeft});
+    banner_ = addGroup();
+    body_ = addGroup({}, OverBottomBar);
+}
+
+void UnionChatLayer::onEnter() {
+    HubPage::onEnter();
+    if (g_Player.unionId > 0) return sendForOwnUnion<pt_Group_Get_REQ>();
+    screens().disMissLoading();
+    screens().popupPrompt("没有加入公会");
+}
+
+void UnionChatLayer::manageNetData(const UnionDetailData& detail) {
+    using Kind = UnionSendChatLayer::Kind;
+    const auto addInputButton = [this](const char* caption, Point place, Kind kind) {
+        body_->addTextButton(caption, place,
+                             [this, kind] { addChild(engine::make<UnionSendChatLayer>(kind), InputDepth); });
+    };
+    body_->removeAllChildren();
+    if (detail.leaderId == g_Player.roleId) addInputButton("发公告", {740, 37}, Kind::Notice);
+    addInputButton("发言", {888, 37}, Kind::ChatLine);
+    if (!detail.notice.empty()) showGroupBullet(detail);
+    body_->addPicture("Union/title3.png", {0, 505}, {.anchor = Anchor::TopLeft});
+    panel_ = body_->add<UnionChatInfoLayer>();
+}
+
+void UnionChatLayer::showGroupBullet(const UnionDetailData& detail) {
+    banner_->removeAllChildren();
+    addMemberHead(*banner_, {30, 517, 77, 77}, detail.leaderId, detail.leaderHeadKey,
+                  [] { screens().groupChatToDetail(); });
+    banner_->addLabel(detail.leaderName + "在" + detail.noticeTime, {126, 596},
+                      {.color = Parchment, .anchor = Anchor::TopLeft, .maxWidth = 800});
+    banner_->addLabel(detail.notice, {126, 566}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {800, 58}});
+}
+
+}  // namespace bxxl

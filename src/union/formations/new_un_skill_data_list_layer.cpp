@@ -1,0 +1,83 @@
+#include "union/formations/new_un_skill_data_list_layer.h"
+
+#include "ui/layer_manage.h"
+#include "union/member_head.h"
+
+namespace bxxl {
+namespace {
+
+constexpr float Pitch = 100;
+
+// One member's head over the name.
+class NewUnSkillItemLayer : public View {
+public:
+    explicit NewUnSkillItemLayer(const NewUnSkillDataSimpleData& member) {
+        const auto head = addMemberHead(*this, {11, 100, 77, 77}, member.roleId, member.headKey,
+                                        [] { screens().unionManageToDetail({}); });
+        if (!member.headPath.empty()) head->showPath(member.headPath);
+        addLabel(member.count > 1 ? fmt::sprintf("%sx%d", member.name, member.count) : member.name, {Pitch / 2, 92},
+                 {.color = Parchment, .anchor = Anchor::Top, .box = {90, 0}, .align = Align::Center});
+    }
+};
+
+}  // namespace
+
+void NewUnSkillDataListLayer::setData(NewUnSkillDataSimpleData member) {
+    if (auto* listed = keep(member.roleId)) {
+        listed->count = member.count;
+    } else {
+        members_.push_back(std::move(member));
+    }
+    redraw();
+}
+
+void NewUnSkillDataListLayer::addData(NewUnSkillDataSimpleData member) {
+    if (auto* listed = keep(member.roleId)) {
+        listed->count += member.count;
+    } else {
+        members_.insert(members_.begin(), std::move(member));
+    }
+    redraw();
+}
+
+void NewUnSkillDataListLayer::clearShowList() {
+    members_.clear();
+    redraw();
+}
+
+void NewUnSkillDataListLayer::setShowListDataNotRefresh() {
+    for (auto& member : members_) member.kept = false;
+}
+
+void NewUnSkillDataListLayer::clearNotRefreshData() {
+    std::erase_if(members_, [](const auto& member) { return !member.kept; });
+    redraw();
+}
+
+void NewUnSkillDataListLayer::onDrag(const Touch& touch) {
+    shiftBy(touch.delta().x);
+}
+
+NewUnSkillDataSimpleData* NewUnSkillDataListLayer::keep(int32_t roleId) {
+    const auto listed = std::ranges::find(members_, roleId, &NewUnSkillDataSimpleData::roleId);
+    if (listed == members_.end()) return nullptr;
+    listed->kept = true;
+    return &*listed;
+}
+
+void NewUnSkillDataListLayer::redraw() {
+    content().removeAllChildren();
+    Point place;
+    for (const auto& member : members_) {
+        content().addAt<NewUnSkillItemLayer>(place, member);
+        place.x += Pitch;
+    }
+    shiftBy(0);
+}
+
+void NewUnSkillDataListLayer::shiftBy(float distance) {
+    const float leftmost = std::min(size().width - Pitch * static_cast<float>(members_.size()), 0.f);
+    content().setPosition({std::clamp(content().position().x + distance, leftmost, 0.f), 0});
+}
+
+}  // namespace bxxl

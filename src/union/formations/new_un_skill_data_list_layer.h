@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/widgets/drag_view.h"
+#include "union/formations/new_un_skill_data_simple_data.h"
+
+namespace bxxl {
+
+// Those who stand in the formation, in a strip that is dragged sideways.
+class NewUnSkillDataListLayer : public DragView {
+public:
+    using DragView::DragView;
+
+    // Appends a member. One who is listed takes the new count.
+    void setData(NewUnSkillDataSimpleData member);
+    // Puts a member first. For one who is listed the counts add up.
+    void addData(NewUnSkillDataSimpleData member);
+    void clearShowList();
+    int32_t memberCount() const { return static_cast<int32_t>(members_.size()); }
+
+    // Between these two calls, the members who are not set or added again are dropped.
+    void setShowListDataNotRefresh();
+    void clearNotRefreshData();
+
+protected:
+    void onDrag(const Touch& touch) override;
+    void onRelease(const Touch&) override { shiftBy(0); }
+
+private:
+    NewUnSkillDataSimpleData* keep(int32_t roleId);
+    void redraw();
+    void shiftBy(float distance);
+
+    std::vector<NewUnSkillDataSimpleData> members_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,145 @@
+#include "union/formations/new_un_skill_list_layer.h"
+
+#include "social/notice_red.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/gauge.h"
+#include "union/formations/new_un_skill_data_list_layer.h"
+#include "union/hub/union_control_layer.h"
+#include "union/own_union.h"
+
+namespace bxxl {
+namespace {
+
+constexpr float Left = 390, Middle = 628;
+constexpr float FiguresLine = 386, ProgressLine = 346, SummonLine = 50;
+constexpr int32_t SummonCost = 10;  // gold
+
+constexpr char Explanation[] = "公会阵法需要成员协作,当足够多的成员都练习了某一种阵法以后,该阵法熟练度才会提升!";
+constexpr char Help[] =
+    "做满某些阵法的熟练度可以提升公会等级\n\n"
+    "升为2级公会需做满五行阵、真武七截阵、九曜七星阵\n"
+    "升为3级公会需做满正反四象阵、九宫八卦阵\n"
+    "升为4级公会需做满十八铜人阵、渔网阵\n"
+    "升为5级公会需做满颠倒奇门阵、天风银雨阵\n"
+    "升为6级公会需做满鸳鸯阵\n"
+    "升为7级公会需做满四库血阵\n"
+    "升为8级公会需做满莲花落阵\n"
+    "升为9级公会需做满魔火七杀阵\n"
+    "升为10级公会需做满少林罗汉阵";
+
+// The hub's record is the fresher one: it counts the members who were accepted or expelled since.
+UnionDetailData ownUnion() {
+    const auto* hub = screens().getUnionControlInstance();
+    return hub && hub->getUnionData() ? *hub->getUnionData() : UnionDetailData::from(session().unionDetail);
+}
+
+// Why the player cannot join, or null.
+const char* obstacle(const UnionSkillShowData& formation, const UnionDetailData& own) {
+    if (g_Player.gas < formation.memberCost) return "气不足";
+    if (own.memberCount < formation.membersNeeded) return "成员不足";
+    if (own.funds < formation.fundsCost) return "公会资金不足";
+    return formation.isComplete() ? "已完成" : nullptr;
+}
+
+template <class Request>
+Callback askFor(int32_t formationId) {
+    return [formationId] {
+        sendForOwnUnion<Request>(formationId);
+        screens().showLoading();
+    };
+}
+
+}  // namespace
+
+NewUnSkillListLayer* NewUnSkillListLayer::getInstance() {
+    if (auto* screen = dynamic_cast<NewUnSkillListLayer*>(screens().currentLayer())) return screen;
+    const auto* hub = screens().getUnionControlInstance();
+    return hub ? hub->formationPanel() : nullptr;
+}
+
+void NewUnSkillListLayer::init() {
+    if (host_ == Host::OwnScreen) addBackdrop("Common/bg.png");
+    addLabel(Explanation, {Left, 424}, {.size = 16, .color = Parchment, .anchor = Anchor::Left, .box = {480, 0}});
+    body_ = addGroup();
+    members_ = add<NewUnSkillDataListLayer>(Rect{378, 84, 500, 200});
+    redraw();
+}
+
+void NewUnSkillListLayer::updateInformation() {
+    formation_ = currentFormation(session().unionFormationTable, session().unionFormations);
+    // Those who completed the last formation do not stand in the next one.
+    if (!formation_ || formation_->membersJoined == 0) members_->clearShowList();
+    redraw();
+    auto* hub = screens().getUnionControlInstance();
+    if (hub && host_ == Host::Hub) hub->enterSkill();
+}
+
+void NewUnSkillListLayer::updateInformation(const UnionSkillData_NET& progress) {
+    if (!formation_ || formation_->id != progress.formationId) return;
+    formation_->takeProgress(progress);
+    formation_->isComplete() ? sendForOwnUnion<pt_Group_GetSkill_REQ>() : redraw();
+    if (formation_->membersJoined == 0) members_->clearShowList();
+}
+
+void NewUnSkillListLayer::menuReturnCallBack() {
+    screens().SwitchLayerWithId(ScreenId::UnionFormations, ScreenId::UnionHub, true);
+}
+
+void NewUnSkillListLayer::menuHelpCallBack() {
+    screens().entryHelp(Help);
+}
+
+void NewUnSkillListLayer::redraw() {
+    body_->removeAllChildren();
+    body_->addLabel(formation_ ? formation_->name : "阵法", {Middle, 470}, {.size = 24, .maxWidth = 480});
+    if (!formation_) return;
+    const UnionDetailData own = ownUnion();
+    addFigures(own);
+    addProgress();
+    addControls(own);
+}
+
+void NewUnSkillListLayer::addFigures(const UnionDetailData& own) {
+    const UnionSkillShowData& formation = *formation_;
+    float x = Left;
+    const auto addFigure = [&](std::string text, float width, bool lacking = false) {
+        body_->addLabel(
+            std::move(text), {x, FiguresLine},
+            {.size = 18, .color = lacking ? NoticeRed : Colors::White, .anchor = Anchor::Left, .maxWidth = width - 8});
+        x += width;
+    };
+    addFigure(fmt::sprintf("资金:%d", formation.fundsCost), 104);
+    addFigure(fmt::sprintf("气:%d", formation.memberCost), 50, g_Player.gas < formation.memberCost);
+    addFigure(fmt::sprintf("人数:%d", formation.membersNeeded), 70, own.memberCount < formation.membersNeeded);
+    addFigure(fmt::sprintf("熟练度 %d/%d", formation.proficiency, formation.maxProficiency), 142);
+    addFigure(fmt::sprintf("攻防加成 %2.1f%%", formation.bonus * 100), 128);
+}
+
+void NewUnSkillListLayer::addProgress() {
+    const int32_t joined = formation_->membersJoined, needed = formation_->membersNeeded;
+    body_->addLabel(fmt::sprintf("完成阵法需要%d人(%d/%d)", needed, joined, needed), {Middle, 306},
+                    {.color = NoticeRed});
+
+    const bool complete = formation_->isComplete();
+    const double perCent = needed > 0 ? 100.0 * joined / needed : 0;
+    body_->addLabel(complete ? "已完成" : fmt::sprintf("进度    %.0f%%", perCent), {Left, ProgressLine},
+                    {.anchor = Anchor::Left, .maxWidth = 130});
+    if (complete) return;
+    constexpr Point barStart{530, ProgressLine};
+    body_->addPicture("Mission/mission_prog_e.png", barStart, {.anchor = Anchor::Left});
+    body_->addAt<Gauge>(barStart, "Mission/mission_prog_f.png")->setValue(joined, needed);
+}
+
+void NewUnSkillListLayer::addControls(const UnionDetailData& own) {
+    constexpr Point joinPlace{815, ProgressLine};
+    if (const char* text = obstacle(*formation_, own)) {
+        body_->addLabel(text, joinPlace);
+    } else {
+        body_->addButton({"Common/button_start.png", "Common/button_start_BW.png"}, joinPlace,
+                         askFor<pt_Group_StudySkill_REQ>(formation_->id), {.scale = 0.85f});
+    }
+    body_->addLabel(fmt::sprintf("花费%d元宝召唤小米协助完成", SummonCost), {Middle, SummonLine}, {.color = NoticeRed});
+    body_->addTextButton("召唤", {825, SummonLine}, askFor<pt_Group_SkillSummon_REQ>(formation_->id), 0.8f);
+}
+
+}  // namespace bxxl

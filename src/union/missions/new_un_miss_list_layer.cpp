@@ -1,0 +1,30 @@
+#include "union/missions/new_un_miss_list_layer.h"
+
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "union/union_texts.h"
+
+namespace bxxl {
+
+NewUnMissDataListLayer::NewUnMissDataListLayer() : RectLayer({0, 76, 960, 504}) {}
+
+void NewUnMissDataListLayer::netMissionData() {
+    for (const auto& mission : openUnionMissions(session().unionDetail.value3)) setData(mission);
+}
+
+void NewUnMissDataListLayer::setData(const NewUnMissDataSimpleData& mission) {
+    auto& row = missions_[mission.missionId];
+    if (!row) row = addRow<NewUnMissItemLayer>(NewUnMissItemLayer::Height, mission);
+}
+
+void NewUnMissDataListLayer::updateData(int32_t missionId, int32_t progress) {
+    if (const auto row = missions_.find(missionId); row != missions_.end()) row->second->updateInfo(progress);
+}
+
+void NewUnMissListLayer::init() {
+    buildFrame([] { screens().SwitchLayerWithId(ScreenId::UnionMissions, ScreenId::UnionHub, true); });
+    addLabel(UnionMissionTip, {ScreenCenter.x, 608}, {.color = Parchment, .box = {920, 0}});
+    list_ = add<NewUnMissDataListLayer>();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,86 @@
+#include "union/storage/storage_popup.h"
+
+#include <charconv>
+#include <limits>
+
+#include "ui/layer_manage.h"
+#include "ui/settings/sound_play.h"
+#include "ui/widgets/dt_cursor_text_field.h"
+#include "union/hub/tabs/m_union_goods_list_layer.h"
+#include "union/hub/union_control_layer.h"
+#include "union/own_union.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Size MemberBox{440, 280}, LeaderBox{440, 364};
+constexpr float LeaderRise = 70;  // clear of the keyboard
+constexpr int LongestPrice = 10;  // characters
+
+// The leading digits, or 0 without any.
+int32_t priceIn(std::string_view text) {
+    constexpr uint64_t highest = std::numeric_limits<int32_t>::max();
+    uint64_t price = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), price);
+    return static_cast<int32_t>(result.ec == std::errc::result_out_of_range ? highest : std::min(price, highest));
+}
+
+void refreshGrid() {
+    if (auto* hub = screens().getUnionControlInstance()) hub->goodsList().updatePriceData();
+}
+
+}  // namespace
+
+StoragePopup::StoragePopup(UnionStorageData goods, bool isLeader, int32_t contribution)
+    : goods_(std::move(goods)), isLeader_(isLeader), contribution_(contribution) {}
+
+void StoragePopup::init() {
+    addBox("Common/popup_bg_s.png", ScreenCenter + Point{0, isLeader_ ? LeaderRise : 0},
+           {.stretch = isLeader_ ? LeaderBox : MemberBox});
+    const float top = box().y + box().height;
+    addLabel(fmt::sprintf("%sx%d", goods_.name, goods_.count), {ScreenCenter.x, top - 36},
+             {.size = 24, .maxWidth = 380});
+    addPicture(goods_.picture, {350, top - 106}, {.scale = 0.9f});
+    addLabel(fmt::sprintf("价格:%d", goods_.price), {420, top - 84}, {.anchor = Anchor::Left, .maxWidth = 250});
+    addLabel(goods_.description, {302, top - 158},
+             {.size = 18, .color = Parchment, .anchor = Anchor::TopLeft, .box = {355, 60}});
+
+    const Point claimPlace = isLeader_ ? Point{395, box().y + 56} : Point{595, top - 126};
+    const auto claim = addTextButton(
+        "领取", claimPlace, [this] { menuBuyCallBack(); }, 0.9f);
+    claim->setEnabled(contribution_ >= goods_.price);
+    if (isLeader_) addPriceControls();
+}
+
+void StoragePopup::addPriceControls() {
+    const Rect well = addPicture("Friend/add_edit.png", {ScreenCenter.x, box().y + 118})->bounds();
+    priceField_ = add<DTCursorTextField>(
+        Rect{well.x + 10, well.y, well.width - 20, well.height},
+        FieldStyle{.placeholder = std::to_string(goods_.price), .color = Colors::Black, .maxCharacters = LongestPrice});
+    addTextButton(
+        "调价", {565, box().y + 56}, [this] { menuGetCallBack(); }, 0.9f);
+}
+
+void StoragePopup::onTouchOutside() {
+    close();
+    if (isLeader_) refreshGrid();
+}
+
+void StoragePopup::menuBuyCallBack() {
+    sendForOwnUnion<pt_Group_StorageExchange_REQ>(goods_.key);
+    screens().showLoading();
+    SoundPlay::BUYITEMEffectPlay(0);
+    close();
+    refreshGrid();
+}
+
+void StoragePopup::menuGetCallBack() {
+    const int32_t price = priceIn(priceField_->getString());
+    if (priceField_->getString().empty() || price == goods_.price) return;
+    sendForOwnUnion<pt_Group_StorageSetPrice_REQ>(goods_.key, price);
+    priceField_->closeIME();
+    screens().showLoading();
+    close();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,139 @@
+#include "character/player_updates.h"
+#include "net/answer_handlers.h"
+#include "net/player_session.h"
+#include "protocol/display/fight_result_data.h"
+#include "ui/layer_manage.h"
+#include "union/hub/union_control_layer.h"
+#include "union/war/war_timetable.h"
+
+namespace bxxl {
+namespace {
+
+// What the war's detail and a member's entry tell beyond the stores.
+struct WarSituation {
+    bool signedUp = false;
+    UnionItemSimpleData_NET own;
+    UnionItemSimpleData_NET opponent;
+    int32_t opponentScore = 0;
+};
+
+bool isPresent(CInputStream& in) {
+    return read<int32_t>(in) == 1;
+}
+
+bool isSignedUp(const GroupWarData_NET& record) {
+    return record.value8 > 0;
+}
+
+// Stores the records and sets the sign-up button.
+WarSituation takeSituation(CInputStream& in, PlayerSession& session) {
+    WarSituation situation;
+    if (isPresent(in)) {
+        session.ownUnionWar = read<GroupWarData_NET>(in);
+        situation.signedUp = isSignedUp(session.ownUnionWar);
+    }
+    if (isPresent(in)) session.ownWarMember = read<GroupWarMemberData_NET>(in);
+    if (isPresent(in)) {
+        situation.opponent = read<UnionItemSimpleData_NET>(in);
+        situation.opponentScore = read<int32_t>(in);
+    }
+    situation.own = read<UnionItemSimpleData_NET>(in);
+    session.warTimetable = read<GroupWarConfigData_NET>(in);
+
+    if (!situation.signedUp) {
+        screens().updataUnionHeroListBut(WarEntry::NotSignedUp);
+    } else if (isWarAhead(session.warTimetable)) {
+        screens().updataUnionHeroListBut(WarEntry::SignedUp);
+    } else if (isWarRunning(session.warTimetable)) {
+        screens().updataUnionHeroListBut(WarEntry::Running);
+    }
+    return situation;
+}
+
+// Of what the player already owns, only the count changes.
+void takeDrop(CInputStream& in, PlayerSession& session, FightResultData& fight) {
+    const auto kind = static_cast<FightReward>(read<int32_t>(in));
+    if (kind == FightReward::Weapon) {
+        const auto weapon = read<RoleWeaponData_NET>(in);
+        session.weapons.try_emplace(weapon.weaponCode, weapon).first->second.value5 = weapon.value5;
+        fight.reward = kind;
+        fight.rewardWeaponCode = weapon.weaponCode;
+    } else if (kind == FightReward::Item) {
+        const auto item = read<RoleItemData_NET>(in);
+        session.items.try_emplace(item.itemId, item).first->second.count = item.count;
+        fight.reward = kind;
+        fight.rewardItemId = item.itemId;
+    }
+}
+
+}  // namespace
+
+void pt_GroupWar_GetConfig_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    session->warTimetable = read<GroupWarConfigData_NET>(in);
+    screens().updataGroupWarConfig();
+}
+
+void pt_GroupWar_GetDetail_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    const bool signedUp = takeSituation(in, *session).signedUp;
+    if (auto* hub = screens().getUnionControlInstance()) {
+        hub->changeUnionFightMsg(signedUp &&
+                                 (isWarAhead(session->warTimetable) || isWarRunning(session->warTimetable)));
+    }
+}
+
+void pt_GroupWar_SignUp_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    session->ownUnionWar = read<GroupWarData_NET>(in);
+    screens().updataUnionHeroListBut(isSignedUp(session->ownUnionWar) ? WarEntry::SignedUp : WarEntry::NotSignedUp);
+    takeRole(in);
+    session->ownWarMember = read<GroupWarMemberData_NET>(in);
+    screens().popupPrompt("报名成功");
+}
+
+void pt_GroupWar_MemberSignUp_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    const WarSituation situation = takeSituation(in, *session);
+    // This stands for the opponent's record until a fight brings the whole one.
+    session->opposingUnionWar = {
+        .unionId = situation.opponent.unionId, .name = situation.opponent.name, .value5 = situation.opponentScore};
+    screens().updataUnionFightBase(UnionItemSimpleData::from(situation.own),
+                                   UnionItemSimpleData::from(situation.opponent));
+}
+
+void pt_GroupWar_Renew_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    session->ownWarMember = read<GroupWarMemberData_NET>(in);
+    session->warTimetable = read<GroupWarConfigData_NET>(in);
+    screens().updataUnionFight();
+}
+
+void pt_GroupWar_Fight_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    screens().disMissLoading();
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    auto fight = FightResultData::from(read<FightResultData_NET>(in), FightKind::UnionWar);
+    session->ownWarMember = read<GroupWarMemberData_NET>(in);
+    session->ownUnionWar = read<GroupWarData_NET>(in);
+    session->opposingUnionWar = read<GroupWarData_NET>(in);
+    session->warTimetable = read<GroupWarConfigData_NET>(in);
+    fight.points = read<int32_t>(in);
+    takeDrop(in, *session, fight);
+    screens().updataUnionFight();
+    screens().popupFight(fight);
+}
+
+void pt_GroupWar_BuyNScore_RESP_handler::handler(CInputStream in, PlayerSession*) {
+    screens().disMissLoading();
+    if (!failed(in, Prompt::Always, Failure::NonZero)) takeRole(in);
+}
+
+void pt_GroupWar_BuyStamina_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    screens().disMissLoading();
+    if (failed(in, Prompt::Always, Failure::NonZero)) return;
+    takeRole(in);
+    session->ownWarMember = read<GroupWarMemberData_NET>(in);
+    screens().updataUnionFight();
+}
+
+}  // namespace bxxl

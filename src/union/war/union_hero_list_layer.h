@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+
+class FriendItemListLayer;
+class TabBar;
+class UnionFightLayer;
+
+enum class WarPeriod { Current, Previous };
+
+// The union war's home. It shows one of three things: the own union with the sign-up button, a ranking, or the arena.
+class UnionHeroListLayer : public Screen {
+public:
+    explicit UnionHeroListLayer(WarPeriod period) : period_(period) {}
+
+    void init() override;
+    // Null until the player first enters the war.
+    UnionFightLayer* arena() const { return arena_.get(); }
+
+    void updateUnionWarBut(WarEntry entry);
+    // Adds rows for the stored ranking's ids.
+    void updataList(size_t start, size_t count, WarRanking ranking);
+    void setPlayerSimpleData(PlayerSimpleData summary, WarRanking ranking);
+    void setPlayerSimpleData(const PlayerSimpleData& summary) override;
+
+    // These change the list and keep the period.
+    void menuGroupCallBack() { showRanking(WarRanking::Unions, period_); }
+    void menuPersonalCallBack() { showRanking(WarRanking::Members, period_); }
+    void menuRefreshCallBack();
+    void menuReturnCallBack();
+    void initSaishi8();
+    void clearLastinfor();
+
+protected:
+    void onEnter() override;
+
+private:
+    FriendItemListLayer& listOf(WarRanking ranking) const;
+    void addTabs();
+    void clearStage();
+    void initBanghui();
+    void showRanking(WarRanking ranking, WarPeriod period);
+    void getListinfor();
+    void menuRegisterCallBack();
+
+    WarRanking ranking_ = WarRanking::Unions;
+    WarPeriod period_;
+    WarEntry entry_ = WarEntry::NotSignedUp;
+
+    std::shared_ptr<TabBar> tabs_;
+    std::shared_ptr<View> stage_;  // holds what is shown
+    std::shared_ptr<Button> signUpButton_;
+    std::shared_ptr<Button> enterButton_;
+    std::shared_ptr<FriendItemListLayer> unionList_;
+    std::shared_ptr<FriendItemListLayer> memberList_;
+    std::shared_ptr<UnionFightLayer> arena_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,237 @@
+#include "character/catalog.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "tests/support/union_journey.h"
+#include "tools/server/world.h"
+#include "tools/server/world/roles.h"
+#include "ui/layer_manage.h"
+#include "union/chat/union_chat_data.h"
+#include "union/hub/union_control_layer.h"
+#include "union/missions/new_un_miss_list_layer.h"
+#include "union/news/union_dynamic_layer.h"
+#include "union/own_union.h"
+#include "union/storage/union_storage_layer.h"
+
+namespace bxxl {
+namespace {
+
+namespace world = practice::world;
+
+constexpr char Claim[] = "Common/lingqu_normal.png";
+constexpr char Join[] = "Common/button_start.png";
+constexpr char Close[] = "Common/close.png";
+constexpr char StorageTab[] = "仓\n库", NewsTab[] = "动\n态", MissionsTab[] = "任\n务", FormationsTab[] = "阵\n法";
+constexpr Point Outside{60, 300};
+
+class UnionLife : public UnionJourney {
+protected:
+    void openTab(std::string_view tab, int32_t post = UnionPost::Leader) {
+        logInWithPost(post);
+        visitUnion();
+        player.tap(tab);
+    }
+    void openOverview() {
+        openTab(NewsTab);
+        screens().getUnionControlInstance()->memberListToManage();
+        settle();
+    }
+    void askPrice(std::string_view text) {
+        player.tap(player.find("Friend/add_edit.png"));
+        player.type(std::string(10, '\b') + std::string(text));
+        player.tap("调价");
+    }
+};
+
+TEST_F(UnionLife, TheLeaderSetsAPriceAndClaimsAnItemAndAWeapon) {
+    openTab(StorageTab);
+    shot("union_storage_tab");
+    player.tapNear(Claim, "金创药:12");
+    shot("union_storage_popup_leader");
+    askPrice("");
+    askPrice("20");
+    EXPECT_EQ(server.count<pt_Group_StorageSetPrice_REQ>(), 0);
+    askPrice("x5");
+    expectPrompt("价格必须大于0");
+    player.tapNear(Claim, "金创药:12");
+    askPrice("35");
+    EXPECT_TRUE(player.sees("35帮贡"));
+
+    const int32_t potions = ownedItems(world::Item::Potion), spears = ownedWeapons(world::Weapon::Spear);
+    player.tapNear(Claim, "金创药:12");
+    player.tap("领取");
+    EXPECT_EQ(ownedItems(world::Item::Potion), potions + 1);
+    EXPECT_TRUE(player.sees("金创药:11"));
+    ASSERT_EQ(player.popups().size(), 1u);
+    screens().closePopup();
+
+    player.tapNear(Claim, "霸王枪:2");
+    player.tap("领取");
+    EXPECT_EQ(ownedWeapons(world::Weapon::Spear), spears + 1);
+    EXPECT_EQ(player.popups().size(), 1u);
+    shot("union_storage_weapon_claimed");
+}
+
+TEST_F(UnionLife, AMemberClaimsOnlyWhatTheContributionLeftCovers) {
+    server.findRole(world::RoleId::Veteran)->contribution = 160;
+    openTab(StorageTab, UnionPost::Member);
+    player.tapNear(Claim, "金创药:12");
+    EXPECT_FALSE(player.sees("调价"));
+    player.tap("领取");
+    screens().closePopup();
+
+    player.tapNear(Claim, "150帮贡");
+    EXPECT_FALSE(player.tryTap("领取"));
+    shot("union_storage_popup_member");
+    player.tap(Outside);
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(UnionLife, AMissionCostsEnergyAndMakesTheNews) {
+    openTab(MissionsTab);
+    const int32_t energy = g_Player.energy;
+    player.tapNear(Claim, "巡夜值更");
+    EXPECT_EQ(g_Player.energy, energy - 40);
+    EXPECT_TRUE(player.sees("资金:301200"));
+    player.tapNear(Claim, "巡夜值更");
+    expectPrompt("今天已经做过该任务");
+
+    player.tap(NewsTab);
+    EXPECT_TRUE(player.sees("完成了任务巡夜值更"));
+    shot("union_news_tab");
+    player.tap(MissionsTab);
+    server.refuse<pt_Group_GetMessage_REQ>("暂无动态");
+    player.tap(NewsTab);
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(UnionLife, JoiningAndSummoningCompleteAFormation) {
+    openTab(FormationsTab);
+    EXPECT_TRUE(player.sees("完成阵法需要3人(1/3)"));
+    player.tap(Join);
+    EXPECT_TRUE(player.sees("进度    67%"));
+    player.tap(Join);
+    expectPrompt("你已经在阵中");
+    shot("union_formation");
+
+    const int32_t gold = g_Player.gold;
+    player.tap("召唤");
+    EXPECT_EQ(g_Player.gold, gold - 10);
+    EXPECT_TRUE(player.sees("熟练度 50/100"));
+    EXPECT_FALSE(player.sees("苏小婉"));
+
+    player.tap("召唤");
+    player.tap("召唤");
+    EXPECT_TRUE(player.sees("小米x2"));
+    player.tap("召唤");
+    EXPECT_TRUE(player.sees("五行阵"));
+    EXPECT_TRUE(player.sees("熟练度 0/200"));
+}
+
+TEST_F(UnionLife, AFormationsMembersShowTheirHeadsAndOpenTheirDetail) {
+    std::vector<RoleGroupSkillData_NET> members;
+    for (int32_t id = 2007; id <= 2012; ++id)
+        members.push_back({id, server.findRole(id)->data.nickname, server.findRole(id)->data.headKey, 1});
+    members.push_back({1, "小米", "1", 3});
+    server.answer<pt_Group_GetSkill_REQ>(true, UnionSkillData_NET{.formationId = 3, .value3 = 6}, members);
+    openTab(FormationsTab);
+    player.run(2);
+    EXPECT_LT(player.find("小米x3").x, player.find("叶知秋").x);
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(2007)));
+
+    player.drag({850, 200}, {400, 200});
+    player.tap(player.find("醉三更") + Point{0, 60});
+    EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
+    EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2012);
+    screens().detailBack();
+    settle();
+    EXPECT_TRUE(player.sees("北斗七星阵"));
+}
+
+TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {
+    server.findRole(world::RoleId::Veteran)->giveQi(-1000);
+    openTab(FormationsTab);
+    EXPECT_TRUE(player.sees("气不足"));
+    EXPECT_FALSE(player.sees(Join));
+
+    server.answer<pt_Group_GetSkill_REQ>(true, UnionSkillData_NET{.formationId = 99}, 0);
+    player.tap(NewsTab);
+    player.tap(FormationsTab);
+    EXPECT_FALSE(player.sees("三才阵"));
+    EXPECT_FALSE(player.sees("召唤"));
+}
+
+TEST_F(UnionLife, TheFormationsAlsoWorkAsAScreenOfTheirOwn) {
+    openTab(NewsTab);
+    screens().SwitchLayerWithId(ScreenId::UnionHub, ScreenId::UnionFormations);
+    sendForOwnUnion<pt_Group_GetSkill_REQ>();
+    player.tap(Join);
+    EXPECT_TRUE(player.sees("完成阵法需要3人(2/3)"));
+    shot("union_formation_screen");
+    player.tap(Close);
+    EXPECT_EQ(player.screen(), ScreenId::UnionHub);
+}
+
+TEST_F(UnionLife, TheOverviewsThreeScreensOpenEmptyAndLeadBack) {
+    openOverview();
+    player.tap("仓库");
+    EXPECT_TRUE(player.sees("帮贡:840"));
+    EXPECT_FALSE(player.sees("金创药"));
+    screens().find<UnionStorageLayer>()->initData();
+    screens().find<UnionStorageLayer>()->updatePriceData(world::Weapon::Spear, 99);
+    shot("union_storage_screen");
+    player.tap(player.find("霸王枪:2"));
+    EXPECT_TRUE(player.sees("价格:99"));
+    player.tap(Outside);
+    player.tap("返回");
+
+    player.tap("任务");
+    NewUnMissDataListLayer& missions = screens().find<NewUnMissListLayer>()->list();
+    missions.netMissionData();
+    missions.netMissionData();
+    EXPECT_EQ(missions.rowCount(), 4u);
+    player.tapNear("Common/button_start2.png", "巡夜值更");
+    EXPECT_EQ(player.count("Mission/mission_prog_f.png"), 1u);
+    shot("union_mission_screen");
+    player.tap("返回");
+
+    player.tap("动态");
+    EXPECT_EQ(server.count<pt_Group_GetMessage_REQ>(), 2);
+    screens().find<UnionDynamicLayer>()->showUnionDynamicInfo(
+        {{1, 0, 2005, "0", "洪九", "加入了公会", "03-06"}, {2, 0, 2004, "0", "苏小婉", "被任命为副会长", "03-07"}});
+    EXPECT_GT(player.find("苏小婉在03-07").y, player.find("洪九在03-06").y);
+    shot("union_news_screen");
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::UnionHub);
+}
+
+TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
+    openTab(NewsTab);
+    screens().SceneToUnionChat();
+    player.waitFor("今晚帮战，大家别迟到。");
+    player.tap("发公告");
+    player.type("明日卯时集合");
+    shot("union_chat_input");
+    player.tap("发送");
+    EXPECT_TRUE(player.sees("明日卯时集合"));
+    shot("union_chat");
+
+    player.tap("发言");
+    player.tap("发送");
+    EXPECT_EQ(server.count<pt_Group_GroupChat_REQ>(), 0);
+    server.refuse<pt_Group_GroupChat_REQ>("你已被禁言");
+    player.tap("发言");
+    player.type("收到");
+    player.tap("发送");
+    EXPECT_EQ(server.last<pt_Group_GroupChat_REQ>().text, "收到");
+    expectPrompt("你已被禁言");
+
+    for (int line = 1; line <= 60; ++line)
+        screens().addUnionChatLine({.headKey = "0", .text = fmt::format("第{}句", line)});
+    player.waitFor("第60句");
+    for (int drag = 0; drag < 14; ++drag) player.drag({600, 90}, {600, 460});
+    EXPECT_TRUE(player.sees("第11句"));
+    EXPECT_FALSE(player.sees("第10句"));
+}
+
+}  // namespace
+}  // namespace bxxl
