@@ -119,9 +119,9 @@ void PlayerSession::OnDisConnect() {
 }
 
 void PlayerSession::OnDisConnection() {
-    // The loading screen would wait for ever for its next answer.
-    const bool loading = phase == Phase::GameLogin && listener().isLoading();
-    if (phase != Phase::InGame && !loading) return;
+    // The server screen connects anew at a tap. Character creation and loading, which follow it, cannot.
+    const bool stranded = phase == Phase::GameLogin && (role || listener().isLoading());
+    if (phase != Phase::InGame && !stranded) return;
     ODSocket::OnDisConnection();
     listener().onDropped();
 }

@@ -91,6 +91,9 @@ public:
     float getScaleY() const;
     float getScalePX() const;
     float getScalePY() const;
+    // For text: 1, unless the window's points are not its pixels.
+    float getScaleXT() const;
+    float getScaleYT() const;
 
     // ---- Switching ----
     // Null, with a message box, for an id that the table lacks.
@@ -104,6 +107,11 @@ public:
     bool isLoadingLayer() const;
     bool isSectionLayer() const;
     void setKuangQuId(int area);
+    // Null unless it is built.
+    Screen* getFriendListLayer() const;
+    // Where the current screen lies, and the main map; the origin when there is none.
+    Point getCurrentLayerPosition() const;
+    Point getFishLayerPosition() const;
     void sceneToMessage();
     void MessageToScene();
     void sceneToMission();

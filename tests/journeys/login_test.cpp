@@ -1,6 +1,7 @@
 #include "engine/user_defaults.h"
 #include "login/account/enter_layer.h"
 #include "login/account/stored_account.h"
+#include "net/net_mgr.h"
 #include "platform/md5.h"
 #include "platform/sdk_callbacks.h"
 #include "tests/support/login_journey.h"
@@ -200,6 +201,36 @@ TEST_F(Login, AfterADropOrAForcedLogoutAnotherAccountLogsIn) {
     EXPECT_EQ(player.screen(), ScreenId::Title);
     logInAsVeteran();
     EXPECT_EQ(g_Player.nickname, "云中鹤");
+}
+
+TEST_F(Login, ADropDuringCharacterCreationLeadsBackToTheTitle) {
+    chooseServer();
+    player.tap("Login/btn_quick_down.png");
+    player.tap("Login/btn_begin_down.png");
+    ASSERT_EQ(player.screen(), ScreenId::AddSchool);
+    server.drop();
+    dismiss("掉线了");
+    EXPECT_EQ(player.screen(), ScreenId::Title);
+}
+
+TEST_F(Login, TheDropPromptTakesTheFirstTouchDespiteAWaitAndTheGuideMask) {
+    logInAsVeteran();
+    screens().showLoading();
+    screens().addShieldinglayer({0, 0, 50, 50});
+    server.drop();
+    player.waitFor("掉线了");
+    player.tap(ScreenCenter);
+    EXPECT_EQ(player.screen(), ScreenId::Title);
+}
+
+TEST_F(Login, AFailedConnectEndsTheWait) {
+    chooseServer();
+    screens().showLoading();
+    NetMgr::shareNetMgr()->connect("127.0.0.1", 0);
+    settle();
+    dismiss("网速不给力");
+    EXPECT_FALSE(screens().popupAt(Slot::Loading));
+    EXPECT_FALSE(screens().popupAt(Slot::Prompt));
 }
 
 TEST_F(Login, ACheckInTheGameChoosesTheSameRoleAndKeepsTheScreen) {

@@ -1,5 +1,6 @@
 #include "ui/boxes/loading_layer.h"
 
+#include "engine/texture.h"
 #include "ui/image_util.h"
 #include "ui/layer_manage.h"
 #include "ui/picture_table.h"
@@ -39,6 +40,7 @@ void LoadingLayer::dismiss(bool success, bool failure) {
     close();
     if (success && onSuccess_) onSuccess_();
     if (!success && failure && onFailure_) onFailure_();
+    engine::textures().removeUnused();
 }
 
 void LoadingLayer::loadupdate() {

@@ -11,6 +11,11 @@ void LayerManage::popupPrompt(const std::string& text, PromptMode mode) {
     // The way back to the title screen must not be lost to a later notice.
     const auto* shown = find<PromptPopup>();
     if (shown && shown->mode() == PromptMode::ExitToLogin && mode != PromptMode::ExitToLogin) return;
+    if (mode == PromptMode::ExitToLogin) {
+        // They lie above the prompt and would keep its touch from it.
+        disMissLoading(false);
+        removeShieldinglayer();
+    }
     openInstead<PromptPopup>(Slot::Prompt, text, mode);
 }
 

@@ -8,7 +8,13 @@
 namespace bxxl {
 namespace {
 
+constexpr Size TextDesignSize{480, 800};
+
 std::shared_ptr<LayerManage> theManager;
+
+float textScale(float designLength, float windowLength) {
+    return engine::director().contentScaleFactor() == 1 ? 1 : designLength / windowLength;
+}
 
 // Closing a screen is how these steps of the guide are done.
 void advanceGuideOnReturn() {
@@ -61,6 +67,14 @@ float LayerManage::getScalePY() const {
     return getScaleY() * engine::director().contentScaleFactor();
 }
 
+float LayerManage::getScaleXT() const {
+    return textScale(TextDesignSize.width, engine::director().visibleRect().width);
+}
+
+float LayerManage::getScaleYT() const {
+    return textScale(TextDesignSize.height, engine::director().visibleRect().height);
+}
+
 Screen* LayerManage::GetLayerById(ScreenId id) {
     Screen* screen = obtain(id);
     if (!screen) engine::messageBox("空指针", "error");
@@ -107,6 +121,19 @@ bool LayerManage::isSectionLayer() const {
 
 void LayerManage::setKuangQuId(int area) {
     kuangQuId = area;
+}
+
+Screen* LayerManage::getFriendListLayer() const {
+    return built(ScreenId::FriendList);
+}
+
+Point LayerManage::getCurrentLayerPosition() const {
+    const Screen* screen = currentLayer();
+    return screen ? screen->position() : Point{};
+}
+
+Point LayerManage::getFishLayerPosition() const {
+    return mapLayer && mapSceneId == PlayerAttribute::FirstMap ? mapLayer->position() : Point{};
 }
 
 void LayerManage::sceneToMessage() {

@@ -57,6 +57,7 @@ void SoundPlay::SetEffectound(bool on) {
 void SoundPlay::LoadMainBackSound() {
     engine::audio().preloadMusic(SecondTune);
     engine::audio().preloadMusic(Tune);
+    engine::audio().setMusicVolume(1);
 }
 
 void SoundPlay::LoadEffectSound() {
