@@ -28,6 +28,7 @@ constexpr char Close[] = "Common/close.png";
 constexpr char Apply[] = "Common/shenqing_normal.png";
 constexpr char Leave[] = "Common/tuichugonghui_normal.png";
 constexpr char Manage[] = "Common/guanli_normal.png";
+constexpr char War[] = "arena/bangzhan_normal.png";
 constexpr char MembersTab[] = "成\n员";
 
 class UnionHub : public UnionJourney {
@@ -218,6 +219,19 @@ TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
     expectPrompt("修改成功");
     EXPECT_EQ(server.count<pt_Group_SetName_REQ>(), 1);
     EXPECT_FALSE(player.sees("碧霄盟"));
+
+    player.tap(War);
+    EXPECT_TRUE(player.sees("凌云阁") && player.sees("帮贡:500/2000"));
+}
+
+TEST_F(UnionHub, AClaimFromTheStorageKeepsTheNewMemberCount) {
+    logInAsVeteran();
+    visitUnion();
+    act("阮红袖", "同意");
+    player.tap("仓\n库");
+    player.tapNear("Common/lingqu_normal.png", "金创药");
+    player.tap("领取");
+    EXPECT_TRUE(player.sees("成员数:9"));
 }
 
 TEST_F(UnionHub, ALimitWithoutARangeIsNotSent) {
@@ -266,6 +280,9 @@ TEST_F(UnionHub, TheLeaderDissolvesTheUnionForGood) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
     screens().updatePlayerAttribute();
     EXPECT_EQ(g_Player.unionId, 0);
+    EXPECT_EQ(g_Player.sociatyAdd, 0);
+    screens().switchFromMainMenu(ScreenId::UnionHeroList, "帮战");
+    EXPECT_FALSE(player.sees("碧霄盟"));
 }
 
 TEST_F(UnionHub, AfterADissolveByOthersTheNextUnionOpensWhole) {

@@ -15,6 +15,9 @@ void LayerManage::sceneToUnionManage(bool founding, const Callback& enter, Callb
 
 void LayerManage::dissolveUnion() {
     forgetOwnUnion();
+    // The war screen and the information screen would go on showing them.
+    session().unionDetail = {};
+    g_Player.sociatyAdd = 0;
     if (auto* hub = getUnionControlInstance()) hub->dissolveUnion();
 }
 

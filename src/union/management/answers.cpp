@@ -7,23 +7,25 @@
 
 namespace bxxl {
 
-void pt_Group_SetName_RESP_handler::handler(CInputStream in, PlayerSession*) {
+void pt_Group_SetName_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     screens().disMissLoading();
     if (failed(in, Prompt::Always)) return;
     screens().popupPrompt("修改成功");
     takeRole(in);
-    const auto detail = UnionDetailData::from(read<UnionDetailData_NET>(in));
+    session->unionDetail = read<UnionDetailData_NET>(in);
+    const auto detail = UnionDetailData::from(session->unionDetail);
     if (auto* hub = screens().getUnionControlInstance()) hub->netUnionNameDealData(detail.name);
 }
 
-void pt_Group_SetOfferLimit_RESP_handler::handler(CInputStream in, PlayerSession*) {
+void pt_Group_SetOfferLimit_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     screens().disMissLoading();
     const Result result = readResult(in);
     auto* hub = screens().getUnionControlInstance();
     if (hub && result.isRefusal()) return hub->manageNetError(result.text);
     if (failed(result, Prompt::Always)) return;
     screens().popupPrompt("设置成功");
-    const auto detail = UnionDetailData::from(read<UnionDetailData_NET>(in));
+    session->unionDetail = read<UnionDetailData_NET>(in);
+    const auto detail = UnionDetailData::from(session->unionDetail);
     if (hub) hub->netOfferLimitDealData(detail.offerLimit);
 }
 

@@ -4,6 +4,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "social/notice_red.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/head_picture.h"
@@ -35,7 +36,7 @@ void menuFightPaihangCallBack() {
 void unionDetailLayer::init() {
     body_ = addGroup();
     warNotice_ =
-        addLabel("晚上帮战，都来，赢了有奖！", {Left, 230}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Left});
+        addLabel("晚上帮战，都来，赢了有奖！", {Left, 230}, {.size = 22, .color = NoticeRed, .anchor = Anchor::Left});
     warNotice_->setVisible(false);
     message_ = addLabel("", {690, 292}, {.color = Colors::Yellow, .maxWidth = 400});
 }

@@ -17,10 +17,6 @@ struct WarSituation {
     int32_t opponentScore = 0;
 };
 
-bool isPresent(CInputStream& in) {
-    return read<int32_t>(in) == 1;
-}
-
 bool isSignedUp(const GroupWarData_NET& record) {
     return record.value8 > 0;
 }
@@ -28,12 +24,12 @@ bool isSignedUp(const GroupWarData_NET& record) {
 // Stores the records and sets the sign-up button.
 WarSituation takeSituation(CInputStream& in, PlayerSession& session) {
     WarSituation situation;
-    if (isPresent(in)) {
+    if (readFlag(in)) {
         session.ownUnionWar = read<GroupWarData_NET>(in);
         situation.signedUp = isSignedUp(session.ownUnionWar);
     }
-    if (isPresent(in)) session.ownWarMember = read<GroupWarMemberData_NET>(in);
-    if (isPresent(in)) {
+    if (readFlag(in)) session.ownWarMember = read<GroupWarMemberData_NET>(in);
+    if (readFlag(in)) {
         situation.opponent = read<UnionItemSimpleData_NET>(in);
         situation.opponentScore = read<int32_t>(in);
     }
