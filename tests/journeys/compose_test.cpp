@@ -82,10 +82,30 @@ TEST_F(ComposeJourney, ShortMaterialsAreRefusedAndLeadToTheirSource) {
     EXPECT_TRUE(player.sees("天外陨铁"));
     screens().closePopup();
     player.tap("Weapon/it808.png");
-    server.answer<pt_ROLE_GetCarbonGate_REQ>(std::vector<RecruitRoleData>{});
     player.tap("前往相应副本");
     EXPECT_EQ(server.count<pt_ROLE_GetCarbonGate_REQ>(), 1);
     EXPECT_FALSE(screens().built(ScreenId::Compose));
+}
+
+TEST_F(ComposeJourney, AWeaponMaterialLeadsToTheMissionsAndKeepsTheCurrentMap) {
+    const int32_t map = g_Player.currentMap;
+    openSmithy();
+    pick("可合成", "倚天剑图纸");
+    player.tap(findWeapon("we102")->iconPath);
+    player.tap("前往相应副本");
+    EXPECT_EQ(player.screen(), ScreenId::Mission);
+    EXPECT_EQ(g_Player.currentMap, map);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(ComposeJourney, TheHomesOtherWorkshopsCanBeLeftAgain) {
+    for (const auto open : {&LayerManage::sceneToSkill, &LayerManage::sceneToWeapon}) {
+        (screens().*open)();
+        settle();
+        player.tap("Common/close.png");
+        EXPECT_EQ(player.screen(), ScreenId::Home);
+    }
 }
 
 // Shows the two pages as the VIP centre does.
@@ -140,6 +160,9 @@ TEST_F(ComposeJourney, TheSmithMergesThreeWeaponsWithACrystal) {
     EXPECT_TRUE(player.sees("合成概率11%"));
     player.tap("合成");
     EXPECT_EQ(server.last<pt_ROLE_WeaponCompose_REQ>().code, "");
+    player.tap("炉火未旺");
+    player.tap("合成");
+    EXPECT_EQ(server.count<pt_ROLE_WeaponCompose_REQ>(), 2) << "a refused merge can be tried again";
     player.tap("炉火未旺");
 
     g_Player.currentMap = 2;

@@ -139,7 +139,6 @@ void MergeLayer::updateMergeState() {
     const bool ready = grade != NoTarget && getRoleStonebyLevel(grade);
     probability_->setText(fmt::sprintf("%s%d%%", "合成概率", ready ? getMergeProbyLevel(grade, worth) : 0));
     merge_->setEnabled(ready);
-    busy_ = false;
 }
 
 void MergeLayer::drawMergeWeapon(size_t frame) {
@@ -176,8 +175,8 @@ const ShopData_NET* MergeLayer::crystalOffer() const {
     return nullptr;
 }
 
+// The wait overlay keeps a second request from being sent before the answer.
 void MergeLayer::menuMergeCallback() {
-    if (std::exchange(busy_, true)) return;
     screens().showLoading();
     send(pt_ROLE_WeaponCompose_REQ{.roleId = g_Player.roleId});
 }

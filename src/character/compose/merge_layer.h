@@ -48,7 +48,6 @@ private:
 
     std::function<void(size_t)> onFrame_;
     std::array<std::optional<WeaponData>, Frames> chosen_;
-    bool busy_ = false;
     std::shared_ptr<View> contents_;
     std::shared_ptr<Label> probability_;
     std::shared_ptr<Button> merge_;

@@ -3,6 +3,7 @@
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "social/notice_red.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -111,7 +112,7 @@ void NewMergeLayer::showMergeInfo(const Blueprint& blueprint) {
 void NewMergeLayer::addGoods(Rect slot, const std::string& iconPath, int32_t owned, int32_t needed) {
     fitInto(*addPicture(iconPath, slot.center()), {slot.width - 16, slot.height - 16});
     addLabel(fmt::sprintf("%d/%d", owned, needed), layout().under(slot),
-             {.color = owned < needed ? Colors::Red : Colors::White, .maxWidth = slot.width - 8});
+             {.color = owned < needed ? NoticeRed : Colors::White, .maxWidth = slot.width - 8});
 }
 
 void NewMergeLayer::addMaterial(Rect slot, const Material& material) {

@@ -27,9 +27,9 @@ GiveWeaponLayer::~GiveWeaponLayer() {
 
 void GiveWeaponLayer::init() {
     addBackdrop("Common/bg.png");
-    addLabel("提示:侠友之间可以赠送武器，只能赠送基础蓝装装备，赠送的武器不能转送。", {480, 520},
+    addLabel("提示:侠友之间可以赠送武器，只能赠送基础蓝装装备，赠送的武器不能转送。", {480, 504},
              {.size = 18, .color = Colors::Yellow});
-    cards_ = add<NewGoodsData>(Rect{24, 80, 912, 416}, NewGoodsData::SoldOut::Stays, [this](const WeaponData& weapon) {
+    cards_ = add<NewGoodsData>(Rect{24, 80, 912, 402}, NewGoodsData::SoldOut::Stays, [this](const WeaponData& weapon) {
         screens().popupGiveWeapon(friendName_, weapon, friendId_);
     });
     initData();

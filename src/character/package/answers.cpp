@@ -12,10 +12,6 @@ enum class Extra : int32_t { Weapon = 1, Item, Skill, Love, WeaponAndItems };
 
 enum class Purchase : int32_t { Item = 1, Weapon };
 
-bool follows(CInputStream& in) {
-    return read<int32_t>(in) == 1;
-}
-
 void takeUsedItem(CInputStream& in) {
     takeItem(in);
     screens().popupItemUpdate();
@@ -62,12 +58,12 @@ bool takeUse(CInputStream& in) {
     if (failed(in, Prompt::Always)) return false;
     takeUsedItem(in);
     session().set_play_RoleData_NET(read<RoleData_NET>(in));
-    if (follows(in)) {
+    if (readFlag(in)) {
         takeAttack(in);
         takeWeapons(in);
         takeWeapons(in);
     }
-    if (follows(in)) takeItems(in);
+    if (readFlag(in)) takeItems(in);
     takeExtra(in);
     screens().updatePlayerAttribute();
     screens().UpdateItemToPackage();
@@ -82,7 +78,7 @@ void takePurchase(CInputStream& in) {
             break;
         case Purchase::Weapon:
             screens().changePopupWeaponData(read<RoleWeaponData_NET>(in));
-            if (follows(in)) takeWeapons(in);
+            if (readFlag(in)) takeWeapons(in);
             screens().popupShopSuc(1);
             break;
     }

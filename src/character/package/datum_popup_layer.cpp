@@ -73,7 +73,7 @@ void DatumPopupLayer::init() {
     addPanel("Merge/merge_sframe.png", {280, 220, 400, 110});
     fitInto(*addPicture(material.frame, iconAt), {130, 130});
     fitInto(*addPicture(material.icon, iconAt), {96, 96});
-    addLabel(material.figures, {440, 496}, {.anchor = Anchor::TopLeft, .box = {225, 134}});
+    addLabel(material.figures, {450, 490}, {.anchor = Anchor::TopLeft, .box = {208, 122}});
     addLabel(material.origin, {296, 316}, {.anchor = Anchor::TopLeft, .box = {368, 84}});
     const auto button =
         addButton(Pictures::standard(), {480, 162}, [this, material] { menuBtnCallback(material.source); });

@@ -3,6 +3,7 @@
 #include "character/head_icons.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "social/notice_red.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -26,7 +27,7 @@ void RecordListLayer::initData() {
 
 void RecordListLayer::addItem(View& row, const RoleSkillRecordData_NET& record) {
     constexpr float middle = RowHeight / 2;
-    const auto name = makeLabel(record.text2, {}, {.size = 24, .color = Colors::Red});
+    const auto name = makeLabel(record.text2, {}, {.size = 24, .color = NoticeRed});
     row.addAt<engine::LabelItem>({30, middle}, name, [id = record.value1] { menuCallback(id); })
         ->setAnchor(Anchor::Left);
     row.addChild(LayerManage::createLabel(skillName(record.value4), {220, middle}, Anchor::Left, 24));

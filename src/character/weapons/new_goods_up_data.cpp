@@ -3,6 +3,7 @@
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "social/notice_red.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/sheet_effect.h"
 
@@ -83,7 +84,7 @@ void NewGoodsUpData::addMaterials() {
         addPicture(fmt::sprintf("Weapon/it%d.png", itemId), center);
         addLabel(fmt::sprintf("%d/%d", needed, owned), center + Point{44, -36},
                  {.size = 16,
-                  .color = owned < needed ? Colors::Red : Colors::White,
+                  .color = owned < needed ? NoticeRed : Colors::White,
                   .anchor = Anchor::Right,
                   .outlined = true});
     }

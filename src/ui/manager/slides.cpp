@@ -44,7 +44,7 @@ bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving
 
 // clang-format off
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
-void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome); }
+void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome, Bars::Compact, "装备"); }
 void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::Off); }
 void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose, Bars::Off); }
 void LayerManage::sceneToMapMenu() { slideIn(ScreenId::MapMenu); }
@@ -87,7 +87,7 @@ void LayerManage::ChinaHeartLayerToscene() { slideOut(ScreenId::ChinaHeart); }
 // clang-format on
 
 void LayerManage::sceneToSkill() {
-    if (slideIn(ScreenId::Skill, Bars::Off)) send(pt_ROLE_SkillGetList_REQ{.roleId = g_Player.roleId});
+    if (slideIn(ScreenId::Skill, Bars::Compact, "练功室")) send(pt_ROLE_SkillGetList_REQ{.roleId = g_Player.roleId});
 }
 
 void LayerManage::skillToScene() {
