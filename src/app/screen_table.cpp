@@ -15,9 +15,14 @@
 #include "login/loading/login_loading.h"
 #include "login/servers/section_layer.h"
 #include "login/title/login_layer.h"
+#include "pastimes/attics/cloud_attic_layer.h"
+#include "pastimes/attics/gold_attic_layer.h"
+#include "pastimes/bath/bathcell_layer.h"
+#include "pastimes/business/business_layer.h"
 #include "pastimes/casino/casino_popups.h"
 #include "pastimes/casino/duchang_layer.h"
 #include "pastimes/casino/guess_fist_layer.h"
+#include "pastimes/puppet/puppet_layer.h"
 #include "shop/beginner/my_new_guide_layer.h"
 #include "shop/helper/little_gril_layer.h"
 #include "shop/mall/black_shop_layer.h"
@@ -117,6 +122,11 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::UnionChat, build<UnionChatLayer>},
         {ScreenId::UnionHeroList, build<UnionHeroListLayer, WarPeriod::Current>},
         {ScreenId::UnionFight, build<UnionFightLayer>},
+        {ScreenId::Business, build<BusinessLayer>},
+        {ScreenId::Bathcell, build<BathcellLayer>},
+        {ScreenId::GoldAttic, build<GoldAtticLayer>},
+        {ScreenId::CloudAttic, build<CloudAtticLayer>},
+        {ScreenId::Puppet, build<PuppetLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

@@ -10,7 +10,6 @@ namespace bxxl {
 
 struct BetData;
 struct BathRoom;
-struct BusinessDate;
 struct CarbonTeamVOData_NET;
 struct Criminal_NET;
 enum class GateState;
@@ -22,6 +21,8 @@ struct MissionData;
 struct PlayerDetailData;
 struct RoleSkillData_NET;
 struct RoleSkillRecordData_NET;
+struct ProtectBusinessDate;
+struct RoleBusinessData_NET;
 struct ShopData;
 struct ShopData_NET;
 struct UnionChatData;
@@ -30,6 +31,8 @@ struct UnionItemSimpleData;
 struct UnionStorageData;
 struct WeaponData;
 class unionControlLayer;
+
+enum class FeeOwner;
 
 // What a touch on the prompt does.
 enum class PromptMode {
@@ -509,6 +512,23 @@ public:
     void closeActivityPopup();
 
     // ---- Business, bath and attics ----
+    void popupBusiness(const ProtectBusinessDate& card, FeeOwner owner);
+    void closeBusinessPopup();
+    void JifenDaiPopupShow();
+    // Stores one of the player's businesses, then redraws whatever shows it.
+    void changePopupBusinessData(RoleBusinessData_NET record);
+    void changePlayerBusinessData(const RoleBusinessData_NET& fee);
+    void initiativeBusiessUpdate();
+    void isStoleMsg(int32_t thiefId, const std::string& name);
+    void changToBathRoom(std::vector<BathRoom> seats);
+    void changeToBathcell(const BathRoom& seat);
+    // The player was pushed off a seat; the bath house shows that if it is current.
+    void delBathRoomHelp();
+    void updataGoldatticList(std::vector<int32_t> incomes);
+    void updataGoldatticSeat();
+    void updataCloudatticList();
+    void updataCloudatticSeat();
+    void updataPuppetdata();
 
     // ---- Casino and roulette ----
     void closeDuChangMenu();

@@ -153,8 +153,8 @@ TEST_F(Challenge, TheGuidesHolesLieOverTheWayToANewFriendAndBack) {
     player.tap("Common/btn_tq_1.png");
     EXPECT_EQ(g_Player.guideStep, 108);
 
-    g_Player.guideStep = 109;
-    screens().UpdataFriendInfoLayerGuide();
+    player.tap("Business/zheng_normal.png", 0);
+    EXPECT_EQ(g_Player.guideStep, 109);
     for (int taps = 0; taps < 2; ++taps) player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::Challenge);
     EXPECT_FALSE(player.tryTap(Refresh));

@@ -11,6 +11,7 @@ void addFeatures(Server& server) {
     for (Role& role : world::otherPlayers()) server.addRole(std::move(role));
 
     // One line a feature, in alphabetical order.
+    addAttics(server);
     addBath(server);
     addBoss(server);
     addBounty(server);
@@ -33,6 +34,7 @@ void addFeatures(Server& server) {
     addMysteryShop(server);
     addPackage(server);
     addPayment(server);
+    addPuppet(server);
     addRankings(server);
     addRewards(server);
     addRoulette(server);

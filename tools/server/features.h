@@ -8,6 +8,7 @@ class Server;
 void addFeatures(Server& server);
 
 // One for each file in features/, in alphabetical order.
+void addAttics(Server& server);
 void addBath(Server& server);
 void addBoss(Server& server);
 void addBounty(Server& server);
@@ -30,6 +31,7 @@ void addMissions(Server& server);
 void addMysteryShop(Server& server);
 void addPackage(Server& server);
 void addPayment(Server& server);
+void addPuppet(Server& server);
 void addRankings(Server& server);
 void addRewards(Server& server);
 void addRoulette(Server& server);

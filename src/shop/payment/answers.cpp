@@ -10,10 +10,6 @@
 namespace bxxl {
 namespace {
 
-bool flagFollows(CInputStream& in) {
-    return read<int32_t>(in) == 1;
-}
-
 bool inRechargeCentre() {
     return screens().currentScreen() == ScreenId::Recharge;
 }
@@ -72,9 +68,9 @@ void pt_Push_YeePayResult_RESP_handler::handler(CInputStream in, PlayerSession*)
     screens().disMissLoading();
     const Result result = readResult(in, Failure::NonZero);
     if (result.failed) return tellResult(result.code, result.text);
-    if (!flagFollows(in)) return tellResult(NotPaid, read<std::string>(in));
+    if (!readFlag(in)) return tellResult(NotPaid, read<std::string>(in));
     takePaidRole(in);
-    if (!flagFollows(in)) return tellResult(0, inRechargeCentre() ? "1" : "充值成功");
+    if (!readFlag(in)) return tellResult(0, inRechargeCentre() ? "1" : "充值成功");
     if (const auto gift = takeGift(in)) {
         tellResult(0, fmt::sprintf("恭喜您获得%s,可于包裹中查看使用,将获得%s", gift->name, gift->description));
     }
@@ -94,8 +90,8 @@ void pt_Pay_ShareSiKai_RESP_handler::handler(CInputStream in, PlayerSession*) {
 void pt_ROLE_PayCheck_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::Always)) return;
     read<PayCheckData_NET>(in);
-    if (flagFollows(in)) takeRole(in);
-    if (const auto gift = flagFollows(in) ? takeGift(in) : std::nullopt) {
+    if (readFlag(in)) takeRole(in);
+    if (const auto gift = readFlag(in) ? takeGift(in) : std::nullopt) {
         screens().showActivityResult(
             fmt::sprintf("%s%s,%s,%s", "恭喜您获得", gift->name, "可于包裹中查看使用", gift->description));
     }
@@ -106,7 +102,7 @@ void pt_IosIAP_Pay_RESP_handler::handler(CInputStream in, PlayerSession*) {
     constexpr int32_t Settled = 2;
     screens().disMissLoading();
     if (failed(in, Prompt::Always, Failure::NonZero) || read<int32_t>(in) != Settled) return;
-    flagFollows(in) ? takePaidRole(in) : screens().popupPrompt(read<std::string>(in));
+    readFlag(in) ? takePaidRole(in) : screens().popupPrompt(read<std::string>(in));
 }
 
 void pt_SuoLe_Pay_RESP_handler::handler(CInputStream in, PlayerSession*) {

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "pastimes/business/business_lists.h"
 #include "protocol/requests.h"
 #include "social/detail/friend_state_layer.h"
 #include "social/detail/friendship.h"
@@ -12,10 +13,11 @@ namespace bxxl {
 namespace {
 
 constexpr Rect FeeButton{410, 416, 140, 48};
-constexpr Rect FirstFeeCardPicture{70, 297, 150, 220};
+constexpr const char* PointsNotice = "60级以上玩家的保护费才可以产积分";
+constexpr Rect FirstFeeCardPicture{70, 297, 160, 220};
 constexpr Color TabCaption{170, 173, 92};
 
-constexpr int32_t OpenFeesStep = 107, StealStep = 108, LeaveStep = 109;
+constexpr int32_t OpenFeesStep = 107, LeaveStep = 109;
 
 std::optional<Rect> guideHole(int32_t step) {
     switch (step) {
@@ -37,7 +39,9 @@ void FriendInfoLayer::init() {
               [this] { tab_ == Tab::Fees ? menuStateCallBack() : menuReturnCallBack(); });
     buildInfoTab();
     buildFeeTab();
-    addLabel("60级以上玩家的保护费才可以产积分", {ScreenCenter.x, 14}, {.color = NoticeRed, .outlined = true});
+    const TextStyle notice{.color = NoticeRed, .outlined = true};
+    infoPane_->addLabel(PointsNotice, {ScreenCenter.x, 14}, notice);
+    feeTab_->addLabel(PointsNotice, {500, 46}, notice);
     showTab(Tab::None);
 }
 
@@ -47,11 +51,16 @@ void FriendInfoLayer::buildInfoTab() {
                          [this] { menuBusinessCallBack(); });
 }
 
+void FriendInfoLayer::changePlayerBusiness(const RoleBusinessData_NET& fee) {
+    fees_->changePlayer(fee);
+}
+
 void FriendInfoLayer::buildFeeTab() {
     feeTab_ = addGroup();
     feeTab_->addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
     const auto marker = feeTab_->addPicture("Business/shengyi_selected.png", {9, 439}, {.anchor = Anchor::BottomLeft});
     feeTab_->addLabel("保\n护\n费", marker->bounds().center(), {.size = 24, .color = TabCaption, .outlined = true});
+    fees_ = feeTab_->add<ProtectBusinessLayer>(FeeOwner::Other);
 }
 
 void FriendInfoLayer::onEnter() {
@@ -83,6 +92,7 @@ void FriendInfoLayer::setUnionData(const std::string& unionName, int32_t contrib
 }
 
 void FriendInfoLayer::showData() {
+    fees_->showPlayer(detail_->businesses);
     infoPane_->showData(*detail_);
     showTab(Tab::Info);
     discardOnLeaving_ = true;

@@ -9,11 +9,15 @@ namespace bxxl {
 
 class FriendStateLayer;
 
+class ProtectBusinessLayer;
+struct RoleBusinessData_NET;
+
 // Another player's detail, with an info tab and a tab of protection fees. Whoever opens it asks for the detail, and it
 // waits for the answer. It is modal because the screens that it is opened from may stay beneath it.
 class FriendInfoLayer : public Popup {
 public:
     void init() override;
+    void changePlayerBusiness(const RoleBusinessData_NET& fee);
     // The detail of a player in a union is shown when setUnionData() has completed it.
     void setData(PlayerDetailData detail);
     void setUnionData(const std::string& unionName, int32_t contribution, int32_t post);
@@ -47,6 +51,7 @@ private:
     bool discardOnLeaving_ = false;
     std::shared_ptr<FriendStateLayer> infoPane_;
     std::shared_ptr<View> feeTab_;
+    std::shared_ptr<ProtectBusinessLayer> fees_;
 };
 
 }  // namespace bxxl

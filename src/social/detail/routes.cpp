@@ -31,4 +31,8 @@ void LayerManage::updataFriendXiaLvInfor() {
     if (FriendInfoLayer* screen = currentDetail()) screen->updataxialvinfo();
 }
 
+void LayerManage::changePlayerBusinessData(const RoleBusinessData_NET& fee) {
+    if (auto* detail = find<FriendInfoLayer>()) detail->changePlayerBusiness(fee);
+}
+
 }  // namespace bxxl

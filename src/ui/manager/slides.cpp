@@ -56,7 +56,7 @@ void LayerManage::sceneToGuessFistLayer() { slideIn(ScreenId::GuessFist, Bars::O
 void LayerManage::sceneToYuchi() { slideIn(ScreenId::Bathcell, Bars::Compact, "浴池"); }
 void LayerManage::sceneToCouldattic() { slideIn(ScreenId::CloudAttic, Bars::Compact, "云水阁"); }
 void LayerManage::sceneToGoldattic() { slideIn(ScreenId::GoldAttic, Bars::Compact, "藏金阁"); }
-void LayerManage::sceneToPuppet() { slideIn(ScreenId::Puppet, Bars::Compact, "木人阵"); }
+void LayerManage::sceneToPuppet() { slideIn(ScreenId::Puppet, Bars::Compact, "木人巷"); }
 void LayerManage::sceneToLocalRingList() { slideIn(ScreenId::LocalRingList, Bars::Compact, "龙虎榜"); }
 void LayerManage::sceneToSpouseJoust() { slideIn(ScreenId::SpouseJoust, Bars::Compact, "比武招亲"); }
 void LayerManage::sceneToOnlineReply() { slideIn(ScreenId::OnlineReply, Bars::Off); }

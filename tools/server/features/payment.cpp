@@ -6,10 +6,12 @@ namespace bxxl::practice {
 namespace {
 
 constexpr int32_t OrderId = 70001;
+constexpr int32_t SmallestPointsBag = 100;
 
 GetTotalChargeData_NET& totalsOf(Role& role) {
     auto& totals = role.state<GetTotalChargeData_NET>();
     totals.value1 = role.id();
+    totals.value14 = std::max(totals.value14, SmallestPointsBag);
     totals.text3 = role.data.nickname;
     return totals;
 }

@@ -1,0 +1,61 @@
+#include "character/player_updates.h"
+#include "net/answer_handlers.h"
+#include "net/player_session.h"
+#include "protocol/display/fight_result_data.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+void takeCloudFight(CInputStream& in) {
+    takeRole(in);
+    const auto opponent = read<RoleData_NET>(in);
+    auto fight = FightResultData::from(read<FightResultData_NET>(in), FightKind::CloudAttic);
+    fight.won = read<int32_t>(in) != 0;
+    fight.opponentBlood = opponent.blood;
+    screens().popupFight(fight);
+}
+
+}  // namespace
+
+void pt_ROLE_GoldLoftGet_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    screens().disMissLoading();
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    auto incomes = readList<int32_t>(in);
+    session->goldAtticSeats = readList<GoldAtticData_NET>(in);
+    screens().updataGoldatticList(std::move(incomes));
+}
+
+void pt_ROLE_GoldLoftEnterRoom_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    session->goldAtticSeats = {read<GoldAtticData_NET>(in)};
+    takeRole(in);
+    if (readFlag(in)) screens().popupFight(FightResultData::from(read<FightResultData_NET>(in), FightKind::Challenge));
+    read<int32_t>(in);
+    if (readFlag(in)) session->goldAtticSeats.push_back(read<GoldAtticData_NET>(in));
+    screens().updataGoldatticSeat();
+}
+
+void pt_ROLE_LoftGet_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    screens().disMissLoading();
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    session->cloudAtticSeats = readList<CloudAtticData_NET>(in);
+    session->cloudAtticHolder = read<CloudAtticUnion_NET>(in);
+    screens().updataCloudatticList();
+}
+
+void pt_ROLE_LoftEnterRoom_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    session->cloudAtticSeats = {read<CloudAtticData_NET>(in)};
+    if (readFlag(in)) {
+        takeCloudFight(in);
+    } else {
+        screens().popupPrompt(read<std::string>(in));
+        read<int32_t>(in);
+    }
+    if (readFlag(in)) screens().popupUpLvlGuide();
+    session->cloudAtticHolder = read<CloudAtticUnion_NET>(in);
+    screens().updataCloudatticSeat();
+}
+
+}  // namespace bxxl

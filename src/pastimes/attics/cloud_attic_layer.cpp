@@ -1,0 +1,83 @@
+#include "pastimes/attics/cloud_attic_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr size_t Columns = 5;
+constexpr size_t CellsPerPage = 10;
+constexpr size_t MostCells = 4 * CellsPerPage;
+constexpr Color Accent{255, 110, 90};
+
+void drawCell(View& cell, const CloudAtticData_NET& record) {
+    constexpr Point head{89, 114};
+    const bool taken = record.roleId != 0;
+    cell.addPicture("Business/business_box.png", head, {.stretch = {130, 130}});
+    cell.addButton("Common/yunshuige_bg.png", {},
+                   [id = record.seat] { send(pt_ROLE_LoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); },
+                   {.anchor = Anchor::BottomLeft});
+    if (taken) cell.addAt<HeadPicture>(head, 110, record.roleId, record.headKey);
+    cell.addLabel(taken ? record.name : "空席位", {89, 21}, {.maxWidth = 140});
+    cell.addLabel(taken ? "打" : "占", taken ? Point{138, 68} : head, {.size = 28, .color = Accent, .outlined = true});
+}
+
+}  // namespace
+
+void CloudAtticLayer::init() {
+    addBackdrop("Common/shop_bg_2.png");
+    addPanel("Skill/skill_bg0.png", {6, 26, 948, 518});
+    unionHead_ = addAt<HeadPicture>({62, 504}, 48);
+    title_ = addLabel({}, {96, 504}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 330});
+    addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = Accent, .anchor = Anchor::Right});
+    addLabel("占领格子超过11格的公会奖励X2", {480, 54}, {.size = 22, .color = Parchment});
+    pages_ = add<PagedLayer>(Rect{16, 72, 928, 402});
+    dots_ = addAt<MyPageLayer>({-22, -4}, 0);
+    pages_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+    UpdataUnion();
+}
+
+void CloudAtticLayer::onEnter() {
+    screens().removeShieldinglayer();
+    cells_.clear();
+    drawCells();
+    screens().showLoading();
+    send(pt_ROLE_LoftGet_REQ{.roleId = g_Player.roleId});
+}
+
+void CloudAtticLayer::updateList() {
+    cells_ = std::exchange(session().cloudAtticSeats, {});
+    cells_.resize(std::min(cells_.size(), MostCells));
+    drawCells();
+    UpdataUnion();
+}
+
+void CloudAtticLayer::UpdateSeat() {
+    for (const CloudAtticData_NET& changed : std::exchange(session().cloudAtticSeats, {})) {
+        std::ranges::replace_if(
+            cells_, [&](const auto& cell) { return cell.seat == changed.seat; }, changed);
+    }
+    drawCells();
+    UpdataUnion();
+}
+
+void CloudAtticLayer::drawCells() {
+    pages_->content().removeAllChildren();
+    for (size_t index = 0; index < cells_.size(); ++index) {
+        const Point corner{25 + 183.0 * (index % Columns), index % CellsPerPage < Columns ? 280.0 : 80.0};
+        drawCell(*pages_->content().addGroup(pages_->onPage(index / CellsPerPage, corner)), cells_[index]);
+    }
+    pages_->setItemCount(cells_.size(), CellsPerPage);
+    dots_->setPageCount(pages_->pageCount());
+    dots_->setPage(pages_->page());
+}
+
+void CloudAtticLayer::UpdataUnion() {
+    const CloudAtticUnion_NET& holder = session().cloudAtticHolder;
+    title_->setText(fmt::sprintf("%s:%s", "云水阁", holder.value3 != 0 ? holder.name : "未占领"));
+    unionHead_->showRole(holder.value3, holder.text5);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,86 @@
+#include "pastimes/attics/gold_attic_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
+
+namespace bxxl {
+namespace {
+
+constexpr std::array Numerals{"一", "二", "三", "四", "五"};
+constexpr Size Cell{210, 160};
+
+void getSeatListInfo() {
+    screens().showLoading();
+    send(pt_ROLE_GoldLoftGet_REQ{.roleId = g_Player.roleId});
+}
+
+void drawSeat(View& cell, const GoldAtticData_NET& seat) {
+    const Point center = Cell.center();
+    const bool taken = seat.roleId != 0;
+    cell.addButton("cangjinge/cangjinge_box.png", center,
+                   [id = seat.seat] { send(pt_ROLE_GoldLoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); });
+    if (taken) cell.addAt<HeadPicture>(center + Point{0, 16}, 78, seat.roleId, seat.headKey);
+    cell.addLabel(taken ? seat.name : "空席位", center - Point{0, 46}, {.maxWidth = 150});
+    cell.addLabel(taken ? "抢" : "占", center + Point{62, 48}, {.size = 24, .color = {255, 110, 90}, .outlined = true});
+}
+
+}  // namespace
+
+void GoldAtticLayer::init() {
+    addBackdrop("Common/shop_bg_2.png");
+    addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
+    addPanel("cangjinge/cangjinge_line.png", {70, 112, 860, 4});
+    rules_ = addLabel({}, {84, 102}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {836, 0}});
+    list_ = add<MyRectLayer>(Rect{80, 120, 840, 408});
+    list_->setColumns(4, Cell.width);
+
+    // Also the floor that is shown asks again.
+    const auto floors = add<TabBar>([](size_t) {});
+    floors->onPress = [this](size_t floor) { levelReturnCallback(floor); };
+    for (double y = 489; const char* numeral : Numerals) {
+        floors->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, {31, y},
+                       {.caption = fmt::sprintf("%s\r\n%s", numeral, "层")});
+        y -= 104;
+    }
+    floors->mark(floor_);
+}
+
+void GoldAtticLayer::onEnter() {
+    screens().removeShieldinglayer();
+    levelReturnCallback(floor_);
+}
+
+void GoldAtticLayer::levelReturnCallback(size_t floor) {
+    floor_ = floor;
+    seats_.clear();
+    redraw();
+    getSeatListInfo();
+}
+
+void GoldAtticLayer::updateList(std::vector<int32_t> incomes) {
+    incomes_ = std::move(incomes);
+    seats_ = std::exchange(session().goldAtticSeats, {});
+    std::erase_if(seats_, [this](const GoldAtticData_NET& seat) { return std::cmp_not_equal(seat.floor, floor_ + 1); });
+    redraw();
+}
+
+void GoldAtticLayer::UpdateSeat() {
+    for (const GoldAtticData_NET& changed : std::exchange(session().goldAtticSeats, {})) {
+        std::ranges::replace_if(
+            seats_, [&](const auto& seat) { return seat.seat == changed.seat && seat.floor == changed.floor; },
+            changed);
+    }
+    redraw();
+}
+
+void GoldAtticLayer::redraw() {
+    rules_->setText(
+        fmt::sprintf("%s层藏金阁可获取巨额金钱，每分钟收益%d亿，位置有限，将对方击败即可抢占该位置，"
+                     "每个位置有半小时的保护时间，最长三个小时自动离开。",
+                     Numerals[floor_], floor_ < incomes_.size() ? incomes_[floor_] : 0));
+    list_->setRows(seats_.size(), Cell.height, [this](View& cell, size_t index) { drawSeat(cell, seats_[index]); });
+}
+
+}  // namespace bxxl

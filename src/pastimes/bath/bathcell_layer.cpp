@@ -1,0 +1,123 @@
+#include "pastimes/bath/bathcell_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/countdown.h"
+#include "ui/widgets/head_picture.h"
+
+namespace bxxl {
+namespace {
+
+constexpr size_t Columns = 3;
+constexpr size_t SeatsPerPage = 9;
+constexpr size_t MostSeats = 4 * SeatsPerPage;
+constexpr Size SeatSize{290, 144};
+constexpr Color NameColor{255, 255, 200};
+constexpr Color TimeColor{255, 255, 105};
+constexpr int32_t TownGuideStep = 219;
+
+}  // namespace
+
+BathcellLayer::~BathcellLayer() {
+    LayerManage::LayerremoveTexture(ScreenId::Bathcell);
+}
+
+void BathcellLayer::init() {
+    addBackdrop("Common/shop_bg_2.png");
+    addPanel("Common/shop_bg_3.png", {10, 26, 940, 518});
+    addLabel("这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {480, 54},
+             {.color = Colors::Yellow});
+    grid_ = add<PagedLayer>(Rect{20, 72, 920, 464});
+    dots_ = addAt<MyPageLayer>({-22, -4}, 0);
+    grid_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+}
+
+void BathcellLayer::onEnter() {
+    screens().removeShieldinglayer();
+    scheduleOnce("ask", 1, [] { send(pt_ROLE_BathRoomGet_REQ{.roleId = g_Player.roleId}); });
+    schedule("seated", 1, [this] { updateTime(); });
+}
+
+void BathcellLayer::loadBathRoomInfo(std::vector<BathRoom> seats) {
+    seats_ = std::move(seats);
+    seats_.resize(std::min(seats_.size(), MostSeats));
+    grid_->showPage(0);
+    drawSeats();
+}
+
+void BathcellLayer::drawSeats() {
+    times_.clear();
+    grid_->content().removeAllChildren();
+    for (size_t index = 0; index < seats_.size(); ++index) {
+        const size_t line = index % SeatsPerPage / Columns;
+        const Point center{180 + 300.0 * (index % Columns), 454 - 150.0 * line};
+        drawSeat(*grid_->content().addGroup(grid_->onPage(index / SeatsPerPage, center)), index);
+    }
+    grid_->setItemCount(seats_.size(), SeatsPerPage);
+    dots_->setPageCount(grid_->pageCount());
+    dots_->setPage(grid_->page());
+}
+
+void BathcellLayer::drawSeat(View& cell, size_t index) {
+    const BathRoom& seat = seats_[index];
+    cell.addPicture("Bathcell/bathcell_bg.png", {});
+    cell.addTapArea(Rect::around({}, SeatSize), [this, index] { takeSeat(index); });
+    if (seat.isFree()) {
+        cell.addLabel("空位置", {0, 16}, {.color = NameColor, .outlined = true});
+        cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor, .outlined = true});
+        return;
+    }
+    cell.addAt<HeadPicture>({-72, 0}, 90, seat.roleId, seat.headKey);
+    cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 140, .outlined = true});
+    times_[index] =
+        cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor, .outlined = true});
+}
+
+void BathcellLayer::takeSeat(size_t index) {
+    const bool energyIsFull = session().role && session().role->pointValue2 == g_Player.energyMax;
+    if (energyIsFull || seats_[index].roleId == g_Player.roleId) return;
+    screens().showLoading();
+    send(pt_ROLE_BathRoomEnter_REQ{
+        .roleId = g_Player.roleId, .seat = static_cast<int32_t>(index + 1), .name = g_Player.nickname});
+}
+
+void BathcellLayer::updateTime() {
+    for (const auto& [index, label] : times_) {
+        int32_t& seconds = seats_[index].secondsSeated;
+        if (seconds < std::numeric_limits<int32_t>::max()) label->setText(formatCountdown(++seconds));
+    }
+}
+
+void BathcellLayer::addBath(const BathRoom& seat) {
+    if (seat.seat < 1 || seat.seat > std::ssize(seats_)) return;
+    if (std::ranges::count(seats_, seat.roleId, &BathRoom::roleId) > 0) return;
+    seats_[seat.seat - 1] = seat;
+    drawSeats();
+}
+
+void BathcellLayer::deleteBath(size_t index) {
+    if (index >= seats_.size()) return;
+    seats_[index] = {.seat = seats_[index].seat};
+    drawSeats();
+}
+
+void BathcellLayer::delBathRoomHelp() {
+    screens().popupPrompt("你被踢出浴池了");
+    for (size_t index = 0; index < seats_.size(); ++index) {
+        if (seats_[index].roleId == g_Player.roleId) deleteBath(index);
+    }
+}
+
+void BathcellLayer::drawHlep(std::string text) {
+    const auto bubble = add<DismissiblePopup>();
+    bubble->addPicture("Common/popup_bg_s.png", ScreenCenter);
+    bubble->addLabel(std::move(text), ScreenCenter, {.size = 24, .box = {340, 0}, .align = Align::Center});
+}
+
+void BathcellLayer::menuReturnCallback() {
+    if (g_Player.guideStep == TownGuideStep) screens().reportGuideStep(g_Player.guideStep++);
+    screens().YuchiToScene();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/display/bath_room.h"
+#include "ui/screen.h"
+#include "ui/widgets/paged_layer.h"
+
+namespace bxxl {
+
+// The bath house: seats on which energy recovers faster, and which can be taken from whoever sits there.
+class BathcellLayer : public Screen {
+public:
+    ~BathcellLayer() override;
+
+    void init() override;
+    void loadBathRoomInfo(std::vector<BathRoom> seats);
+    // Nothing changes if the occupant sits somewhere already.
+    void addBath(const BathRoom& seat);
+    void deleteBath(size_t index);
+    // The player was pushed off.
+    void delBathRoomHelp();
+    // A bubble that the next touch closes.
+    void drawHlep(std::string text);
+    void menuReturnCallback();
+
+protected:
+    void onEnter() override;
+
+private:
+    void drawSeats();
+    void drawSeat(View& cell, size_t index);
+    void takeSeat(size_t index);
+    void updateTime();
+
+    std::vector<BathRoom> seats_;
+    std::map<size_t, std::shared_ptr<Label>> times_;  // of the seats that are taken
+    std::shared_ptr<PagedLayer> grid_;
+    std::shared_ptr<MyPageLayer> dots_;
+};
+
+}  // namespace bxxl

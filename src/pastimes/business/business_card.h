@@ -1,0 +1,33 @@
+#pragma once
+
+#include "pastimes/business/business_rules.h"
+
+namespace bxxl {
+
+// One estate or protection fee on its list.
+class BusinessCard : public View {
+public:
+    static constexpr Rect PictureArea{12, 70, 143, 143};
+
+    BusinessCard(ProtectBusinessDate card, FeeOwner owner) : data(std::move(card)), owner_(owner) {}
+
+    void init() override;
+    // Rewrites what can change, from `data` and the player record.
+    void refresh();
+
+    ProtectBusinessDate data;
+
+private:
+    bool isUnlocked() const;
+    void addFeeParts();
+    void refreshFee();
+    void openPopup();
+
+    FeeOwner owner_;
+    std::shared_ptr<View> lock_;
+    std::shared_ptr<View> amount_;
+    std::shared_ptr<Button> collect_;
+    std::shared_ptr<Label> count_, price_, sellValue_, footnote_, amountTop_, amountBottom_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,98 @@
+#include "pastimes/business/business_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int32_t LeaveStep = 103;
+constexpr int32_t Catch = 1;
+constexpr int32_t LetGo = 2;
+
+}  // namespace
+
+void BusinessLayer::init() {
+    addBackdrop("Common/shop_bg_2.png");
+    addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
+    addLabel("60级以上玩家的保护费才可以产积分", {500, 46}, {.color = {255, 110, 90}});
+    tabs_ = add<TabBar>([this](size_t tab) { showTab(tab); });
+    const Pictures tab{"Business/shengyi_normal.png", "Business/shengyi_selected.png"};
+    tabs_->addTab(tab, {31, 489}, {.caption = "地\n产"});
+    tabs_->addTab(tab, {31, 385}, {.caption = "保\n护\n费"});
+    alertBar_ = addGroup({}, 10);
+}
+
+void BusinessLayer::onEnter() {
+    send(pt_ROLE_GetBusiness_REQ{.roleId = g_Player.roleId});
+    tabs_->select(Estates);
+    updateData();
+    UpdataGuide();
+}
+
+void BusinessLayer::onExit() {
+    if (g_Player.guideStep == LeaveStep) screens().removeShieldinglayer();
+}
+
+void BusinessLayer::showTab(size_t tab) {
+    if (!estates_) estates_ = engine::make<LandedEstateLayer>();
+    if (!fees_ && tab == Fees) fees_ = engine::make<ProtectBusinessLayer>(FeeOwner::Player);
+    estates_->removeFromParent();
+    if (fees_) fees_->removeFromParent();
+    tab == Estates ? addChild(estates_) : addChild(fees_);
+}
+
+void BusinessLayer::updateData() {
+    if (estates_) estates_->updateData();
+    if (fees_) fees_->updateData();
+}
+
+void BusinessLayer::onSecond() {
+    if (fees_) fees_->backUpdateTime();
+}
+
+void BusinessLayer::UpdataGuide() {
+    const Rect& picture = BusinessCard::PictureArea;
+    switch (g_Player.guideStep) {
+        case BuyEstateStep:
+            return screens().addShieldinglayer({BusinessListLayer::FirstCard + picture.origin(), picture.size()});
+        case LeaveStep: return screens().addShieldinglayer(CloseButtonHole);
+        default: return screens().removeShieldinglayer();
+    }
+}
+
+void BusinessLayer::isStoleNetData(int32_t thiefId, std::string name) {
+    alerts_.push_back({thiefId, std::move(name)});
+    if (alerts_.size() == 1) showAlert();
+}
+
+void BusinessLayer::showAlert() {
+    alertBar_->removeAllChildren();
+    if (alerts_.empty()) return;
+    alertBar_->addPicture("Friend/buddy_bar.png", {480, 0}, {.anchor = Anchor::Bottom});
+    alertBar_->addLabel(fmt::sprintf("%s%s", alerts_.front().name, "在偷你的保护费"), {170, 32},
+                        {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 340});
+    alertBar_->addTextButton(
+        "抓住", {590, 32}, [this] { answerAlert(Catch); }, 0.9f);
+    alertBar_->addTextButton(
+        "不抓", {720, 32}, [this] { answerAlert(LetGo); }, 0.9f);
+}
+
+void BusinessLayer::answerAlert(int32_t decision) {
+    send(pt_ROLE_CatchChief_REQ{.roleId = g_Player.roleId, .thiefId = alerts_.front().thiefId, .decision = decision});
+    alerts_.pop_front();
+    showAlert();
+}
+
+void BusinessLayer::menuReturnCallback() {
+    if (g_Player.guideStep == LeaveStep) {
+        screens().removeShieldinglayer();
+        ++g_Player.guideStep;
+        screens().popupNewComerGuide();
+    }
+    if (screens().previousScreen() == ScreenId::Home) return screens().businessToscene();
+    screens().SwitchLayerWithId(ScreenId::Business, ScreenId::MainMenu);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+
+#include "pastimes/business/business_lists.h"
+#include "ui/screen.h"
+#include "ui/widgets/tab_bar.h"
+
+namespace bxxl {
+
+// The player's estates and protection fees, and the alerts of thefts from the fees.
+class BusinessLayer : public Screen {
+public:
+    void init() override;
+    void updateData() override;
+    void UpdataGuide() override;
+    void onSecond() override;
+    void isStoleNetData(int32_t thiefId, std::string name);
+    void menuReturnCallback();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    enum Tab { Estates, Fees };
+
+    struct IsStoleData {
+        int32_t thiefId;
+        std::string name;
+    };
+
+    void showTab(size_t tab);
+    void showAlert();
+    void answerAlert(int32_t decision);
+
+    std::shared_ptr<TabBar> tabs_;
+    std::shared_ptr<LandedEstateLayer> estates_;
+    std::shared_ptr<ProtectBusinessLayer> fees_;
+    std::deque<IsStoleData> alerts_;  // the first is the one that is shown
+    std::shared_ptr<View> alertBar_;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,85 @@
+#include "pastimes/business/business_lists.h"
+
+#include "net/player_session.h"
+#include "protocol/display/player_data.h"
+
+namespace bxxl {
+namespace {
+
+constexpr size_t CardsPerPage = 4;
+
+}  // namespace
+
+void BusinessListLayer::init() {
+    pages_ = add<PagedLayer>(Rect{55, 39, 889, 496});
+    for (ProtectBusinessDate& card : blankCards(kind_)) {
+        const size_t place = cards_.size() % CardsPerPage;
+        const size_t line = place / 2;
+        const Point corner =
+            pages_->onPage(cards_.size() / CardsPerPage, FirstCard + Point{437.0 * (place % 2), -236.0 * line});
+        for (RoleBusinessData_NET& record : session().businesses) {
+            if (owner_ == FeeOwner::Player && record.businessId == card.businessId) takeRecord(card, record);
+        }
+        cards_.push_back(pages_->content().addAt<BusinessCard>(corner, std::move(card), owner_));
+    }
+    pages_->setItemCount(cards_.size(), CardsPerPage);
+    const auto dots = addAt<MyPageLayer>({0, -4}, pages_->pageCount());
+    pages_->onPageChanged = [dots](size_t page) { dots->setPage(page); };
+}
+
+void BusinessListLayer::onEnter() {
+    pages_->showPage(0);
+}
+
+BusinessCard* BusinessListLayer::cardOf(int32_t businessId) const {
+    const auto found =
+        std::ranges::find_if(cards_, [=](const auto& card) { return card->data.businessId == businessId; });
+    return found == cards_.end() ? nullptr : found->get();
+}
+
+void BusinessListLayer::updateData() {
+    for (RoleBusinessData_NET& record : session().businesses) {
+        BusinessCard* card = cardOf(record.businessId);
+        if (card && std::exchange(record.refreshPending.value, false)) takeRecord(card->data, record);
+    }
+    for (const auto& card : cards_) card->refresh();
+}
+
+void ProtectBusinessLayer::onEnter() {
+    BusinessListLayer::onEnter();
+    schedule("period", 1, [this] { updateTime(); });
+}
+
+void ProtectBusinessLayer::showPlayer(const std::vector<FirendBusinessData>& fees) {
+    for (ProtectBusinessDate& blank : blankCards(FeeKind)) {
+        if (BusinessCard* card = cardOf(blank.businessId)) card->data = std::move(blank);
+    }
+    for (const FirendBusinessData& fee : fees) {
+        BusinessCard* card = cardOf(fee.businessId);
+        if (!card) continue;
+        takeRecord(card->data, {fee.ownerId, fee.businessId, fee.kind, fee.count, fee.periods, fee.collectable,
+                                fee.points, fee.price, fee.sellValue, fee.secondsLeft});
+    }
+    for (const auto& card : cards_) card->refresh();
+}
+
+void ProtectBusinessLayer::changePlayer(const RoleBusinessData_NET& record) {
+    BusinessCard* card = cardOf(record.businessId);
+    if (!card || card->data.ownerId != record.value1) return;
+    takeRecord(card->data, record);
+    card->data.collectable = yieldSoFar(card->data, card->data.serverCollectable);
+    card->refresh();
+}
+
+void ProtectBusinessLayer::backUpdateTime() {
+    if (!isRunning()) updateTime();
+}
+
+void ProtectBusinessLayer::updateTime() {
+    for (const auto& card : cards_) {
+        countDown(card->data);
+        card->refresh();
+    }
+}
+
+}  // namespace bxxl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "protocol/display/business_data.h"
+#include "protocol/records.h"
+#include "ui/view.h"
+
+namespace bxxl {
+
+inline constexpr int32_t EstateKind = 1;
+inline constexpr int32_t FeeKind = 2;
+
+// Whose protection fees a list or popup shows.
+enum class FeeOwner { Player, Other };
+
+// One card for each row of this kind in the business table, with nothing owned. An estate uses only the base fields.
+std::vector<ProtectBusinessDate> blankCards(int32_t kind);
+void takeRecord(ProtectBusinessDate& card, const RoleBusinessData_NET& record);
+// What the periods so far have yielded, on top of `base`.
+int64_t yieldSoFar(const ProtectBusinessDate& card, int64_t base);
+
+// One second of a protection fee; the end of a period adds its yield.
+void countDown(ProtectBusinessDate& card);
+// The seconds for which a fee cannot be stolen after its first period; otherwise 0.
+int64_t protectionLeft(const ProtectBusinessDate& card);
+
+std::string pictureOf(const BusinessDate& card);
+// "每30分钟"
+std::string periodText(const ProtectBusinessDate& card);
+std::string surplusText(const ProtectBusinessDate& card);
+
+void buyBusiness(const BusinessDate& card);
+void sellBusiness(const BusinessDate& card);
+// Collects or steals, unless the points bag is full.
+void collectFee(const ProtectBusinessDate& card);
+// Ends the guide's step of buying an estate, if that is the current one.
+void passEstateGuideStep();
+
+inline constexpr int32_t BuyEstateStep = 102;
+inline constexpr int32_t StealStep = 108;
+
+}  // namespace bxxl

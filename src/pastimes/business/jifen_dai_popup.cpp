@@ -1,0 +1,50 @@
+#include "pastimes/business/jifen_dai_popup.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int32_t EnlargingPrice = 100;
+
+void goToTheMall() {
+    screens().closePopup();
+    screens().detailBack();
+    screens().SwitchLayerWithId(screens().currentScreen(), ScreenId::MainMenu);
+    screens().sceneToBlackShop();
+}
+
+}  // namespace
+
+void JifenDaiPopup::init() {
+    const auto& totals = session().rechargeRows;
+    addBox("Common/popup_bg_s.png");
+    addLabel(fmt::sprintf("积分袋容量为%d", totals.empty() ? 0 : totals.front().value14), {480, 415},
+             {.size = 24, .color = Colors::Yellow});
+    addLabel("每日偷取的积分为积分袋容量上限", {480, 360});
+    addLabel("是否增加积分袋容量上限,100元宝加100积分?", {480, 322}, {.maxWidth = 390});
+    addButton(Pictures::standard(), {375, 240}, [this] { close(); },
+              {.caption = "明天再偷", .size = 18, .scale = 1.2f});
+    addButton(Pictures::standard(), {585, 240}, [this] { enlarge(); },
+              {.caption = "购买100积分", .size = 18, .scale = 1.2f});
+}
+
+void JifenDaiPopup::enlarge() {
+    if (g_Player.gold < EnlargingPrice) {
+        add<JifenDaiToBlackPopup>();
+        return;
+    }
+    screens().showLoading();
+    send(pt_ROLE_AddStealScoreLimit_REQ{.roleId = g_Player.roleId});
+}
+
+void JifenDaiToBlackPopup::init() {
+    addBox("Common/popup_bg_s.png");
+    addLabel("元宝不足", {480, 360}, {.size = 24, .color = Parchment});
+    addTextButton("取消", {395, 250}, [this] { close(); });
+    addTextButton("充值", {565, 250}, goToTheMall);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,52 @@
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "pastimes/business/business_layer.h"
+#include "pastimes/business/business_popups.h"
+#include "pastimes/business/jifen_dai_popup.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+
+void LayerManage::popupBusiness(const ProtectBusinessDate& card, FeeOwner owner) {
+    if (card.kind == EstateKind) {
+        open<landedPopup>(Slot::Shared, card);
+    } else {
+        open<ProtectPopup>(Slot::Shared, card, owner);
+    }
+}
+
+void LayerManage::closeBusinessPopup() {
+    if (auto* popup = find<BusinessPopup>()) popup->close();
+    if (auto* screen = find<BusinessLayer>()) screen->updateData();
+}
+
+void LayerManage::JifenDaiPopupShow() {
+    openInstead<JifenDaiPopup>(Slot::Shared);
+}
+
+void LayerManage::changePopupBusinessData(RoleBusinessData_NET record) {
+    auto& owned = session().businesses;
+    const auto stored = std::ranges::find(owned, record.businessId, &RoleBusinessData_NET::businessId);
+    record.value1 = g_Player.roleId;
+    record.refreshPending.value = true;
+    if (stored != owned.end()) {
+        *stored = record;
+    } else {
+        // Nothing can have built up in a business that was only just bought.
+        record.amount6 = record.value7 = 0;
+        session().insert_role_BusinessData_NET(record);
+    }
+    if (auto* popup = find<BusinessPopup>()) popup->changeDate(record);
+    if (auto* screen = find<BusinessLayer>()) screen->updateData();
+}
+
+void LayerManage::initiativeBusiessUpdate() {
+    if (isLoadingLayer()) return loadingNextStep();
+    if (auto* screen = find<BusinessLayer>()) screen->updateData();
+}
+
+void LayerManage::isStoleMsg(int32_t thiefId, const std::string& name) {
+    if (auto* screen = find<BusinessLayer>()) screen->isStoleNetData(thiefId, name);
+}
+
+}  // namespace bxxl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/screen.h"
+
+namespace bxxl {
+
+// 木人巷: wooden men at which energy and qi are turned into experience.
+class PuppetLayer : public Screen {
+public:
+    void init() override;
+    void onPlayerChanged() override { updateShow(); }
+    // Redraws the wooden men from the session and the player record.
+    void updateShow();
+
+protected:
+    void onEnter() override;
+
+private:
+    std::shared_ptr<View> slots_;
+};
+
+}  // namespace bxxl

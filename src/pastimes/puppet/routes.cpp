@@ -1,0 +1,10 @@
+#include "pastimes/puppet/puppet_layer.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+
+void LayerManage::updataPuppetdata() {
+    if (auto* screen = find<PuppetLayer>()) screen->updateShow();
+}
+
+}  // namespace bxxl

@@ -1,0 +1,150 @@
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "pastimes/business/business_rules.h"
+#include "tests/support/journey.h"
+#include "tests/support/main_scene.h"
+#include "tools/server/world/roles.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr const char* Collect = "Business/zheng_normal.png";
+constexpr int32_t Tavern = 501;  // 150 silver and a point every five minutes
+
+class Businesses : public Journey {
+protected:
+    // Two taverns whose period ends in two seconds.
+    static RoleBusinessData_NET taverns(int32_t owner) {
+        return {.value1 = owner, .businessId = Tavern, .kind = FeeKind, .value4 = 2, .amount8 = 1200, .value10 = 2};
+    }
+
+    void openOwnFees() {
+        server.findRole(practice::world::RoleId::Veteran)->businesses = {
+            {Tavern, taverns(practice::world::RoleId::Veteran)}};
+        logInAsVeteran();
+        openBuilding(player, "生意");
+        player.tap("保\n护\n费");
+    }
+};
+
+TEST(ProtectionFee, APeriodAddsPointsOnlyAboveTheThreshold) {
+    ProtectBusinessDate card;
+    card.count = card.pointsThreshold = 2;
+    card.periodPoints = 5;
+    card.periodYield = 300;
+    card.periodMinutes = 60;
+    countDown(card);
+    EXPECT_EQ(std::pair(card.collectable, card.points), std::pair(int64_t{300}, 0));
+    EXPECT_EQ(surplusText(card), " +300/1:0:0");
+    countDown(card);
+    EXPECT_EQ(surplusText(card), " +300/59:59");
+    EXPECT_EQ(protectionLeft(card), 29);
+}
+
+TEST_F(Businesses, EstatesAreBoughtAndSoldByCardAndByPopup) {
+    server.findRole(practice::world::RoleId::Veteran)->businesses.clear();
+    logInAsVeteran();
+    openBuilding(player, "生意");
+    player.tapNear("Common/maichu_normal.png", "豆腐摊");
+    player.tap("你还没有这份生意");
+    player.tapNear("Common/goumai_normal.png", "豆腐摊");
+    EXPECT_TRUE(player.sees("275"));  // the sell value follows
+    shot("business_estates");
+
+    player.tap("Business/bu001.png");
+    player.tap({590, 455});
+    player.run(0.3f);
+    shot("business_estate_popup");
+    player.tap({590, 385});
+    EXPECT_EQ(session().businesses.at(0).value4, 1);
+    player.tap({20, 100});
+
+    player.drag({800, 290}, {200, 290});
+    player.run(0.4f);
+    player.tapNear("Common/goumai_normal.png", "等级200解锁");
+    EXPECT_EQ(server.count<pt_ROLE_BuyBusiness_REQ>(), 2);
+}
+
+TEST_F(Businesses, TheftAlertsWaitAndAreAnsweredInTurn) {
+    logInAsVeteran();
+    server.push(pt_Push_IsStoleMsg_RESP::id, 2001, "甲%s");
+    server.push(pt_Push_IsStoleMsg_RESP::id, 2002, "乙");
+    settle();
+    openBuilding(player, "生意");
+    EXPECT_TRUE(player.sees("甲%s在偷你的保护费"));
+    shot("business_alert");
+    player.tap("抓住");
+    player.tap("追回500银两");
+    player.tap("不抓");
+    const auto last = server.last<pt_ROLE_CatchChief_REQ>();
+    EXPECT_EQ(std::pair(last.thiefId, last.decision), std::pair(2002, 2));
+    EXPECT_FALSE(player.sees("Friend/buddy_bar.png"));
+}
+
+TEST_F(Businesses, AFeeIsCollectedWhenItsPeriodEnds) {
+    openOwnFees();
+    EXPECT_FALSE(player.sees(Collect));
+    player.run(3);
+    EXPECT_TRUE(player.sees("收300"));
+    shot("business_fees");
+    player.tap({150, 480});
+    player.run(0.3f);
+    shot("business_fee_popup");
+    const int64_t silver = g_Player.silver;
+    player.tap("Business/button_collect.png");
+    EXPECT_EQ(g_Player.silver, silver + 300);
+    EXPECT_FALSE(player.sees(Collect));
+}
+
+TEST_F(Businesses, AFullBagIsEnlargedForGoldOrLeadsToTheMall) {
+    openOwnFees();
+    player.run(3);
+    const GetTotalChargeData_NET bag{.value14 = 100, .value15 = 99};
+    server.role().state<GetTotalChargeData_NET>() = bag;
+    session().rechargeRows.set_role_Data_NET({bag});
+    server.role().data.gold = 199;
+    player.tap(Collect);
+    EXPECT_EQ(server.count<pt_ROLE_GainBusiness_REQ>(), 0);
+    shot("points_bag");
+    player.tap("购买100积分");
+    EXPECT_TRUE(player.sees("积分袋容量为200"));
+    player.tap("购买100积分");
+    player.tap("充值");
+    EXPECT_EQ(player.screen(), ScreenId::BlackShop);
+    EXPECT_FALSE(player.sees("Business/bu501.png"));
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
+    constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
+    server.findRole(victim)->businesses = {{Tavern, taverns(victim)}};
+    logInAsVeteran();
+    screens().SwitchLayerWithId(ScreenId::MainMenu, ScreenId::FriendInfo);
+    send(pt_ROLE_GetOtherRoleDetail_REQ{pt_ROLE_GetOtherRoleDetail_REQ{}.id, g_Player.roleId, victim});
+    settle();
+    player.tap("Common/btn_tq_1.png");
+    player.run(4);
+    EXPECT_TRUE(player.sees("保护时间"));
+    EXPECT_FALSE(player.sees(Collect));
+    player.run(30);
+    shot("detail_fees");
+    player.tap(Collect);
+    EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, victim);
+    EXPECT_FALSE(player.sees("偷300"));
+}
+
+TEST_F(Businesses, TheGuideLeadsThroughAPurchaseToTheCloseButton) {
+    logInAsVeteran();
+    g_Player.guideStep = 102;
+    screens().switchFromMainMenu(ScreenId::Business, "生意");
+    player.tap("Business/bu001.png");
+    player.tap({590, 455});
+    EXPECT_EQ(g_Player.guideStep, 103);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+}  // namespace
+}  // namespace bxxl

@@ -1,0 +1,84 @@
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "tests/support/journey.h"
+#include "tests/support/main_scene.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+// The bath house, the two attics and the wooden men.
+using Seats = Journey;
+
+TEST_F(Seats, ABathSeatBringsItsBonusUntilThePlayerIsPushedOff) {
+    logInAsVeteran();
+    openBuilding(player, "浴池");
+    player.waitFor("空位置");
+    player.tap("空位置", 0);
+    EXPECT_EQ(server.last<pt_ROLE_BathRoomEnter_REQ>().seat, 3);
+    EXPECT_EQ(session().bonuses.at(0).multiplier, 3);
+    player.waitFor("00:00:04");
+    shot("bath");
+    player.tap("空位置", 0);
+    player.tap("你已经在浴池里了");
+
+    server.pushRaw(pt_ROLE_BathRoomGet_RESP::id, Result::Refusal, "浴池今日歇业");
+    player.waitFor("浴池今日歇业");
+    player.tap("浴池今日歇业");
+    EXPECT_EQ(player.count("空位置"), 2u);
+
+    screens().delBathRoomHelp();
+    player.tap("你被踢出浴池了");
+    EXPECT_EQ(player.count("空位置"), 3u);
+}
+
+TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
+    logInAsVeteran();
+    openBuilding(player, "藏金阁");
+    player.run(1.5f);
+    shot("gold_attic");
+    player.tap("抢", 0);
+    EXPECT_THAT(player.popups(), testing::ElementsAre(93));
+    screens().closeSlot(Slot::FightResult);
+    player.tap(g_Player.nickname);
+    player.tap("你已经占着这个位置了");
+
+    server.answer<pt_ROLE_GoldLoftGet_REQ>(std::vector{7}, 0);
+    player.tap("五");
+    EXPECT_TRUE(player.sees("五层藏金阁可获取巨额金钱，每分钟收益0亿"));
+}
+
+TEST_F(Seats, ACloudAtticCellIsTakenOrFoughtForAndEachHeadIsAskedForOnce) {
+    logInAsVeteran();
+    server.forgetRequests();
+    screens().sceneToCouldattic();
+    player.run(3);
+    shot("cloud_attic");
+    std::set<int32_t> heads;
+    for (const auto& request : server.all<pt_ROLE_GetRoleHead_REQ>())
+        EXPECT_TRUE(heads.insert(request.targetRoleId).second);
+    EXPECT_FALSE(heads.empty());
+
+    player.tap("空席位", 0);
+    player.tap("占领成功");
+    EXPECT_TRUE(player.sees(g_Player.nickname));
+    player.tap("打", 0);
+    EXPECT_THAT(player.popups(), testing::ElementsAre(93));
+    screens().closeSlot(Slot::FightResult);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Seats, TrainingAtAWoodenManSpendsQiUntilItsGateCloses) {
+    logInAsVeteran();
+    openBuilding(player, "木人巷");
+    shot("wooden_men");
+    server.role().data.qi = session().puppetTable.at(0).value3;
+    player.tapNear("puppet/puppet_btn_lg1.png", session().puppetTable.at(0).name);
+    EXPECT_TRUE(player.sees("熟练度: 1"));
+    EXPECT_TRUE(player.sees("气不足"));
+    EXPECT_FALSE(player.sees("puppet/puppet_btn_lg1.png"));
+}
+
+}  // namespace
+}  // namespace bxxl
