@@ -144,6 +144,37 @@ TEST_F(Businesses, TheGuideLeadsThroughAPurchaseToTheCloseButton) {
     EXPECT_EQ(g_Player.guideStep, 103);
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    openBuilding(player, "生意");
+    EXPECT_TRUE(player.tryTap("保\n护\n费"));
+}
+
+TEST_F(Businesses, EnteredFromTheHomeItCanBeLeftAgain) {
+    logInAsVeteran();
+    screens().sceneToHome();
+    settle();
+    screens().sceneToBusiness();
+    settle();
+    player.tap("Common/close.png");
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Businesses, AThiefWithAFullBagAndNoGoldIsLedFromTheDetailToTheMall) {
+    logInAsVeteran();
+    session().rechargeRows.set_role_Data_NET({GetTotalChargeData_NET{.value14 = 100, .value15 = 100}});
+    screens().showFriendList();
+    player.run(4);
+    const int32_t victim = practice::world::RoleId::FirstPlayer;
+    player.tap(server.findRole(victim)->data.nickname);
+    player.tap("Common/btn_tq_1.png");
+    player.tap(Collect, 0);
+    g_Player.gold = 99;
+    player.tap("购买100积分");
+    player.tap("充值");
+    EXPECT_EQ(player.screen(), ScreenId::BlackShop);
+    player.tap("Common/close.png");
+    player.tap("MainMenu/icon_package_normal.png");
+    EXPECT_EQ(player.screen(), ScreenId::Package);
 }
 
 }  // namespace

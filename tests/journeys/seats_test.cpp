@@ -69,6 +69,18 @@ TEST_F(Seats, ACloudAtticCellIsTakenOrFoughtForAndEachHeadIsAskedForOnce) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(Seats, EachCanBeLeftAfterSlidingInFromATown) {
+    logInAsVeteran();
+    for (const auto enter : {&LayerManage::sceneToYuchi, &LayerManage::sceneToGoldattic, &LayerManage::sceneToPuppet}) {
+        (screens().*enter)();
+        settle();
+        ASSERT_NE(player.screen(), ScreenId::MainMenu);
+        player.tap("Common/close.png");
+        EXPECT_TRUE(player.sees("PlayerState/top_bg.png"));
+        EXPECT_TRUE(player.sees("MainMenu/icon_package_normal.png"));
+    }
+}
+
 TEST_F(Seats, TrainingAtAWoodenManSpendsQiUntilItsGateCloses) {
     logInAsVeteran();
     openBuilding(player, "木人巷");

@@ -35,6 +35,10 @@ TEST_F(Shops, TheMallSellsAtOnceAndThroughThePopup) {
     EXPECT_TRUE(player.sees(std::to_string(gold - 5 - 9)));
     EXPECT_TRUE(player.sees("红玫瑰"));  // still on the second page
 
+    player.tap("Common/close.png");
+    player.tap("MainMenu/icon_shop_normal.png");
+    EXPECT_TRUE(player.sees("满血"));  // a new visit begins on the first page
+
     player.tap("用\n积\n分");
     server.refuse<pt_ROLE_BuyItem_REQ>("今日已售罄");
     player.tapNear(Buy, "600积分");
@@ -77,7 +81,7 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     player.tap("一键购买");
     shot("vip_mall");
     const int32_t gold = g_Player.gold;
-    player.tapNear(Buy, "8个元宝");
+    player.tap("8个元宝");
     player.tap(Buy);
     player.tap("购买成功");
     EXPECT_TRUE(player.sees(fmt::format("元宝数:{}", gold - 8)));
@@ -94,6 +98,23 @@ TEST_F(Shops, AVipLevelAboveThreeOpensTheTopLevelsPage) {
     server.answer<pt_ROLE_GetRoleVip_REQ>(ROLE_VipData_NET{.vipPoints = 99'999, .vipLevel = 5});
     player.tap("MainMenu/icon_vip_normal.png");
     EXPECT_TRUE(player.sees("可领取VIP3礼包"));
+}
+
+TEST_F(Shops, TheVipCentreLeadsToTheGoldPageAndKeepsItsTabsWorkingWithoutALevel) {
+    logInAsVeteran();
+    player.tap("MainMenu/icon_vip_normal.png");
+    player.tap("前往VIP2");
+    EXPECT_TRUE(player.sees("满血"));
+    player.tap("Common/close.png");
+    player.tap("MainMenu/icon_vip_normal.png");
+    player.tap("VIP商城");
+    player.tap("Common/close.png");
+
+    server.answer<pt_ROLE_GetRoleVip_REQ>(ROLE_VipData_NET{});
+    player.tap("MainMenu/icon_vip_normal.png");
+    EXPECT_FALSE(player.sees("8个元宝"));
+    player.tap("VIP商城");
+    EXPECT_TRUE(player.sees("8个元宝"));
 }
 
 TEST_F(Shops, TheMysteryShopSellsBySlotAndPagesInThrees) {

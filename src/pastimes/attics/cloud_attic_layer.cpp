@@ -26,6 +26,10 @@ void drawCell(View& cell, const CloudAtticData_NET& record) {
 
 }  // namespace
 
+CloudAtticLayer::~CloudAtticLayer() {
+    LayerManage::LayerremoveTexture(ScreenId::CloudAttic);
+}
+
 void CloudAtticLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPanel("Skill/skill_bg0.png", {6, 26, 948, 518});
@@ -78,6 +82,10 @@ void CloudAtticLayer::UpdataUnion() {
     const CloudAtticUnion_NET& holder = session().cloudAtticHolder;
     title_->setText(fmt::sprintf("%s:%s", "云水阁", holder.value3 != 0 ? holder.name : "未占领"));
     unionHead_->showRole(holder.value3, holder.text5);
+}
+
+void CloudAtticLayer::menuReturnCallback() {
+    screens().CouldatticToscene();
 }
 
 }  // namespace bxxl

@@ -10,10 +10,13 @@ namespace bxxl {
 // The cloud attic: cells that members hold for their unions, each to be taken or fought for.
 class CloudAtticLayer : public Screen {
 public:
+    ~CloudAtticLayer() override;
+
     void init() override;
     // Both take the cells that the session holds, and empty it.
     void updateList();
     void UpdateSeat();
+    void menuReturnCallback();
 
 protected:
     void onEnter() override;

@@ -83,4 +83,8 @@ void GoldAtticLayer::redraw() {
     list_->setRows(seats_.size(), Cell.height, [this](View& cell, size_t index) { drawSeat(cell, seats_[index]); });
 }
 
+void GoldAtticLayer::menuReturnCallback() {
+    screens().GoldatticToscene();
+}
+
 }  // namespace bxxl

@@ -14,6 +14,7 @@ public:
     // Both take the seats that the session holds, and empty it.
     void updateList(std::vector<int32_t> incomes);
     void UpdateSeat();
+    void menuReturnCallback();
 
 protected:
     void onEnter() override;

@@ -15,6 +15,7 @@ constexpr size_t MostSeats = 4 * SeatsPerPage;
 constexpr Size SeatSize{290, 144};
 constexpr Color NameColor{255, 255, 200};
 constexpr Color TimeColor{255, 255, 105};
+constexpr int PaneTag = 1000;
 constexpr int32_t TownGuideStep = 219;
 
 }  // namespace
@@ -107,6 +108,15 @@ void BathcellLayer::delBathRoomHelp() {
     for (size_t index = 0; index < seats_.size(); ++index) {
         if (seats_[index].roleId == g_Player.roleId) deleteBath(index);
     }
+}
+
+void BathcellLayer::drawPane(Rect area) {
+    closePane();
+    addAt<engine::ColorLayer>(area.origin(), Color{192, 192, 192}, 100, area.size())->setTag(PaneTag);
+}
+
+void BathcellLayer::closePane() {
+    removeChildByTag(PaneTag);
 }
 
 void BathcellLayer::drawHlep(std::string text) {

@@ -18,6 +18,9 @@ public:
     void deleteBath(size_t index);
     // The player was pushed off.
     void delBathRoomHelp();
+    // Greys an area over, in place of any other, until closePane().
+    void drawPane(Rect area);
+    void closePane();
     // A bubble that the next touch closes.
     void drawHlep(std::string text);
     void menuReturnCallback();

@@ -7,6 +7,7 @@ namespace bxxl {
 namespace {
 
 constexpr Size CardSize{425, 226};
+constexpr Color TooDear{255, 90, 75};
 constexpr TextStyle Figure{.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 190};
 
 }  // namespace
@@ -14,7 +15,7 @@ constexpr TextStyle Figure{.size = 18, .color = Parchment, .anchor = Anchor::Lef
 void BusinessCard::init() {
     const bool estate = data.kind == EstateKind;
     addPanel("Business/business_bg.png", {{0, 0}, CardSize});
-    addPanel(pictureOf(data), PictureArea);
+    addPanel(data.picturePath, PictureArea);
     addTapArea(PictureArea, [this] { openPopup(); });
     addLabel(data.name, {172, 200}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 240});
 
@@ -65,7 +66,7 @@ void BusinessCard::refresh() {
     lock_->setVisible(!isUnlocked());
     count_->setText(std::to_string(data.count));
     price_->setText(std::to_string(data.price));
-    price_->setColor(g_Player.silver < data.price ? Colors::Red : Parchment);
+    price_->setColor(g_Player.silver < data.price ? TooDear : Parchment);
     sellValue_->setText(std::to_string(data.sellValue));
     data.kind == EstateKind ? footnote_->setText(LayerManage::subStringMoney(g_Player.income)) : refreshFee();
 }

@@ -11,6 +11,14 @@ constexpr int32_t LeaveStep = 103;
 constexpr int32_t Catch = 1;
 constexpr int32_t LetGo = 2;
 
+// Any way out does what this step of the guide asks for. If the step stayed, every later visit would be masked.
+bool passLeaveStep() {
+    if (g_Player.guideStep != LeaveStep) return false;
+    screens().removeShieldinglayer();
+    ++g_Player.guideStep;
+    return true;
+}
+
 }  // namespace
 
 void BusinessLayer::init() {
@@ -32,7 +40,7 @@ void BusinessLayer::onEnter() {
 }
 
 void BusinessLayer::onExit() {
-    if (g_Player.guideStep == LeaveStep) screens().removeShieldinglayer();
+    passLeaveStep();
 }
 
 void BusinessLayer::showTab(size_t tab) {
@@ -86,11 +94,7 @@ void BusinessLayer::answerAlert(int32_t decision) {
 }
 
 void BusinessLayer::menuReturnCallback() {
-    if (g_Player.guideStep == LeaveStep) {
-        screens().removeShieldinglayer();
-        ++g_Player.guideStep;
-        screens().popupNewComerGuide();
-    }
+    if (passLeaveStep()) screens().popupNewComerGuide();
     if (screens().previousScreen() == ScreenId::Home) return screens().businessToscene();
     screens().SwitchLayerWithId(ScreenId::Business, ScreenId::MainMenu);
 }

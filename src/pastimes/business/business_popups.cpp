@@ -23,6 +23,7 @@ void BusinessPopup::changeDate(const RoleBusinessData_NET& record) {
     card_.count = record.value4;
     card_.price = record.amount8;
     card_.sellValue = record.amount9;
+    traded_ = true;
     showFigures();
 }
 
@@ -38,10 +39,13 @@ void BusinessPopup::showFigures() {
         label->setScale(2.5f);
         label->runAction(act::scaleTo(0.2f, 1));
     };
+    const auto money = [this](int64_t amount) {
+        return traded_ && card_.kind == EstateKind ? LayerManage::subStringMoney(amount) : std::to_string(amount);
+    };
     addRow("拥有", std::to_string(card_.count), true);
     addRow("收入", incomeText(), false);
-    addRow("购买", std::to_string(card_.price), true);
-    addRow("卖出", std::to_string(card_.sellValue), true);
+    addRow("购买", money(card_.price), true);
+    addRow("卖出", money(card_.sellValue), true);
     drawFooter(*figures_);
     if (!buy_) return;
     buy_->setEnabled(g_Player.silver >= card_.price);
@@ -70,6 +74,10 @@ void landedPopup::drawFooter(View& footer) {
                     {300, 118}, style);
 }
 
+void ProtectPopup::onTouchInside() {
+    if (g_Player.guideStep == PlayerAttribute::GuideOver) onTouchOutside();
+}
+
 std::string ProtectPopup::incomeText() const {
     return fmt::sprintf("+%lld/%s", card_.income, periodText(card_));
 }
@@ -78,7 +86,7 @@ void ProtectPopup::drawFooter(View& footer) {
     footer.addLabel(
         fmt::sprintf("%d%s%d%s/%s", card_.pointsThreshold, "个以上得", card_.periodPoints, "积分", periodText(card_)),
         {300, 172}, {.size = 22, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 380});
-    if (card_.collectable == 0 || card_.count == 0) return;
+    if (card_.collectable == 0 || (traded_ && card_.count == 0)) return;
     const auto collect = footer.addButton({"Business/button_collect.png", "Business/button_collect_bw.png"}, {370, 115},
                                           [this] { collectFee(card_); });
     footer.addLabel(fmt::format("银两 {}", card_.collectable), {455, 128}, {.anchor = Anchor::Left, .maxWidth = 225});

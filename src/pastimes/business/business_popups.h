@@ -21,6 +21,7 @@ protected:
     virtual void drawFooter(View& footer) = 0;
 
     ProtectBusinessDate card_;
+    bool traded_ = false;  // since it was opened
     std::shared_ptr<Button> buy_;
 
 private:
@@ -47,6 +48,7 @@ public:
     ProtectPopup(ProtectBusinessDate card, FeeOwner owner) : BusinessPopup(std::move(card), owner) {}
 
 protected:
+    void onTouchInside() override;
     std::string incomeText() const override;
     void drawFooter(View& footer) override;
 };

@@ -41,6 +41,7 @@ std::vector<ProtectBusinessDate> blankCards(int32_t kind) {
         card.price = row.amount7;
         card.income = kind == EstateKind ? row.amount8 : row.amount9;
         card.sellValue = kind == EstateKind ? 0 : saturated<int64_t>(card.income * 4.0L / 5);
+        card.picturePath = kind == EstateKind && engine::assetExists(row.text11) ? row.text11 : pictureOf(card);
         card.periodPoints = row.value12;
         card.pointsThreshold = row.value13;
         card.periodMinutes = static_cast<int32_t>(row.amount10);

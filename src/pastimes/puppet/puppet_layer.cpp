@@ -45,6 +45,10 @@ void drawSlot(View& card, const PuppetData_NET& slot) {
 
 }  // namespace
 
+PuppetLayer::~PuppetLayer() {
+    LayerManage::LayerremoveTexture(ScreenId::Puppet);
+}
+
 void PuppetLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("puppet/puppet_bg.png", {6, 24}, {.anchor = Anchor::BottomLeft});
@@ -65,6 +69,10 @@ void PuppetLayer::updateShow() {
     for (size_t index = 0; index < std::min(Places.size(), session().puppetTable.size()); ++index) {
         drawSlot(*slots_->addGroup(Places[index]), session().puppetTable[index]);
     }
+}
+
+void PuppetLayer::menuReturnCallback() {
+    screens().PuppetToScene();
 }
 
 }  // namespace bxxl

@@ -4,21 +4,12 @@
 #include "net/player_session.h"
 
 namespace bxxl {
-namespace {
-
-const char* sourceOf(const WeaponData& weapon) {
-    if (weapon.place == WeaponData::CopyPlace) return "副本武器";
-    if (weapon.sourceKey.size() != 1) return "任务获得";
-    return weapon.price == 0 ? "宝箱武器" : "";
-}
-
-}  // namespace
 
 std::optional<Roulette> Roulette::find(Kind kind, const std::string& code) {
     if (kind == Kind::Item) {
         if (const auto item = findItem(code)) return Roulette{item->name, item->iconPath, item->description};
     } else if (kind == Kind::Weapon) {
-        if (const auto weapon = findWeapon(code)) return Roulette{weapon->name, weapon->iconPath, sourceOf(*weapon)};
+        if (const auto weapon = findWeapon(code)) return Roulette{weapon->name, weapon->iconPath, weapon->sourceText};
     }
     return std::nullopt;
 }

@@ -46,6 +46,7 @@ void BlackShopLayer::init() {
 
 void BlackShopLayer::onEnter() {
     screens().updatePlayerDotAttribute();
+    pages_->showPage(0);
     if (opensOnGoldPage()) SetCurSelect(GoldTab);
     updateData();
 }

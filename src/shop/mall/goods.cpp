@@ -79,7 +79,7 @@ void addOffers(View& card, const ShopData& goods) {
     constexpr size_t DayLength = 5;   // "12-31"
     const TextStyle small{.size = 15, .color = OfferColor, .anchor = Anchor::Left, .maxWidth = 140};
     if (goods.currentPrice != goods.price) {
-        card.addLabel("折", {26, 114}, {.size = 24, .color = Colors::Red, .outlined = true});
+        card.addLabel("折", {26, 114}, {.size = 24, .color = OfferColor, .outlined = true});
         if (goods.endDate.size() >= YearLength + DayLength) {
             card.addLabel(fmt::sprintf("截止至%s", goods.endDate.substr(YearLength, DayLength)), {126, 66}, small);
         }
@@ -138,8 +138,12 @@ void addGoodsCard(View& parent, Point corner, const ShopData& goods) {
     card.addLabel(priceText(goods), {126, 87},
                   {.size = 18, .color = PriceColor, .anchor = Anchor::Left, .maxWidth = 144});
     if (showsOffers(goods)) addOffers(card, goods);
-    card.addButton({"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"}, {206, 32},
-                   [goods] { menuBuyCallback(goods); })
+    const auto buy = [goods] { menuBuyCallback(goods); };
+    if (static_cast<ShopPage>(goods.page) == ShopPage::Vip) {
+        card.addTapArea({{0, 0}, GoodsCardSize}, buy);
+        return;
+    }
+    card.addButton({"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"}, {206, 32}, buy)
         ->setEnabled(available);
 }
 

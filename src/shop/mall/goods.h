@@ -24,6 +24,7 @@ std::vector<ShopData> goodsOnPage(ShopPage page);
 inline constexpr Size GoodsCardSize{280, 140};
 
 // Draws a card from `corner` upwards, greyed if the goods are of no use or too dear, with the button that buys them.
+// In the VIP mall the whole card is that button.
 void addGoodsCard(View& parent, Point corner, const ShopData& goods);
 
 }  // namespace bxxl

@@ -59,6 +59,7 @@ void WeaponSellLayer::init() {
 void WeaponSellLayer::onEnter() {
     screens().removeShieldinglayer();
     renewal_->stop();
+    offers_->showPage(0);
     UpdataOwnMsg();
     getSelldata();
 }

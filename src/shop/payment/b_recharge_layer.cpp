@@ -107,7 +107,7 @@ void BRechargeConfirmLayer::addCardFields() {
         return add<DTCursorTextField>(
             Rect{514, y, 372, 56},
             FieldStyle{
-                .placeholder = placeholder, .size = 28, .password = password, .inputMode = 1, .maxCharacters = 20});
+                .placeholder = placeholder, .size = 28, .color = Colors::Black, .password = password, .inputMode = 1, .maxCharacters = 20});
     };
     number_ = addField("卡号:", 440, false);
     password_ = addField("密码:", 366, true);

@@ -49,6 +49,7 @@ void VipLayer::menuMenuCallBack(size_t tab) {
 
 void VipLayer::updateLayer(int page) {
     if (page <= NoPage || page > Mall) {
+        tabs_->mark(InfoTab);
         emptyPage();
         return;
     }

@@ -86,9 +86,10 @@ VipGuajiLayer::VipGuajiLayer(const Callback& openMall) {
 }
 
 void VipShopLayer::init() {
+    addPanel("LittleHelper/LittleHelperbg3.png", {18, 86, 924, 398});
     addPicture("Weapon/shop_rp_bg.png", {820, 515});
     gold_ = addLabel({}, {820, 515});
-    list_ = add<MyRectLayer>(Rect{44, 80, 880, 402});
+    list_ = add<MyRectLayer>(Rect{44, 98, 880, 374});
     list_->setColumns(3, 296);
     updateData();
 }

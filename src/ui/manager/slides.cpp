@@ -45,7 +45,7 @@ bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving
 // clang-format off
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
 void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome, Bars::Compact, "装备"); }
-void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::Off); }
+void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::Compact, "生意"); }
 void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose, Bars::Off); }
 void LayerManage::sceneToMapMenu() { slideIn(ScreenId::MapMenu); }
 void LayerManage::sceneToFriend() { slideIn(ScreenId::FriendList); }

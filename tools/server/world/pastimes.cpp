@@ -11,7 +11,7 @@ BusinessData_NET business(int32_t id, const char* name, int32_t kind, int32_t le
             .value3 = kind,
             .value6 = level,
             .amount7 = price,
-            .text11 = fmt::format("bu{:03}.png", id)};
+            .text11 = fmt::format("Business/bu{:03}.png", id)};
 }
 
 BusinessData_NET estate(int32_t id, const char* name, int32_t level, int64_t price, int64_t hourlyIncome) {

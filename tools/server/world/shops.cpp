@@ -46,7 +46,7 @@ ShopData_NET weapon(int32_t id, Page page, const char* code, int32_t price) {
 
 ShopData_NET pack(int32_t id, int32_t price, int32_t gold) {
     ShopData_NET row = goods(id, RechargePage, Pack, std::to_string(Item::Ingot), price, fmt::format("{}元宝", gold),
-                             fmt::format("售价{}元", price));
+                             fmt::format("{}元", price));
     row.text2 = fmt::format("gold{}", gold);
     row.value11 = gold;
     return row;
