@@ -97,6 +97,18 @@ TEST_F(Businesses, AFeeIsCollectedWhenItsPeriodEnds) {
     EXPECT_FALSE(player.sees(Collect));
 }
 
+TEST_F(Businesses, AFeeBuildsUpBehindTheEstatesAndOutlastsItsPopup) {
+    server.findRole(practice::world::RoleId::Veteran)->businesses = {
+        {Tavern, taverns(practice::world::RoleId::Veteran)}};
+    logInAsVeteran();
+    openBuilding(player, "生意");
+    player.run(4);
+    player.tap("保\n护\n费");
+    player.tap({150, 480});
+    player.tap({20, 100});
+    EXPECT_TRUE(player.sees("收300"));
+}
+
 TEST_F(Businesses, AFullBagIsEnlargedForGoldOrLeadsToTheMall) {
     openOwnFees();
     player.run(3);

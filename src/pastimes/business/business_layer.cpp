@@ -44,10 +44,13 @@ void BusinessLayer::onExit() {
 }
 
 void BusinessLayer::showTab(size_t tab) {
-    if (!estates_) estates_ = engine::make<LandedEstateLayer>();
-    if (!fees_ && tab == Fees) fees_ = engine::make<ProtectBusinessLayer>(FeeOwner::Player);
+    // Both at once, so that the fees count down from the answer on, whichever tab is shown.
+    if (!estates_) {
+        estates_ = engine::make<LandedEstateLayer>();
+        fees_ = engine::make<ProtectBusinessLayer>(FeeOwner::Player);
+    }
     estates_->removeFromParent();
-    if (fees_) fees_->removeFromParent();
+    fees_->removeFromParent();
     tab == Estates ? addChild(estates_) : addChild(fees_);
 }
 
