@@ -26,6 +26,14 @@ protected:
         openBuilding(player, "生意");
         player.tap("保\n护\n费");
     }
+
+    void openFeesOf(int32_t roleId) {
+        screens().showFriendList();
+        screens().frinedToDetail({});
+        send(pt_ROLE_GetOtherRoleDetail_REQ{pt_ROLE_GetOtherRoleDetail_REQ{}.id, g_Player.roleId, roleId});
+        settle();
+        player.tap("Common/btn_tq_1.png");
+    }
 };
 
 TEST(ProtectionFee, APeriodAddsPointsOnlyAboveTheThreshold) {
@@ -122,6 +130,9 @@ TEST_F(Businesses, AFullBagIsEnlargedForGoldOrLeadsToTheMall) {
     player.tap("购买100积分");
     EXPECT_TRUE(player.sees("积分袋容量为200"));
     player.tap("购买100积分");
+    shot("points_bag_short_of_gold");
+    player.tap("取消");
+    player.tap("购买100积分");
     player.tap("充值");
     EXPECT_EQ(player.screen(), ScreenId::BlackShop);
     EXPECT_FALSE(player.sees("Business/bu501.png"));
@@ -133,10 +144,7 @@ TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
     constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
     server.findRole(victim)->businesses = {{Tavern, taverns(victim)}};
     logInAsVeteran();
-    screens().SwitchLayerWithId(ScreenId::MainMenu, ScreenId::FriendInfo);
-    send(pt_ROLE_GetOtherRoleDetail_REQ{pt_ROLE_GetOtherRoleDetail_REQ{}.id, g_Player.roleId, victim});
-    settle();
-    player.tap("Common/btn_tq_1.png");
+    openFeesOf(victim);
     player.run(4);
     EXPECT_TRUE(player.sees("保护时间"));
     EXPECT_FALSE(player.sees(Collect));
@@ -145,6 +153,26 @@ TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
     player.tap(Collect);
     EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, victim);
     EXPECT_FALSE(player.sees("偷300"));
+}
+
+TEST_F(Businesses, TheGuidesVictimHasNothingToStealOnceTheGuideIsOver) {
+    practice::Role victim = *server.findRole(practice::world::RoleId::FirstPlayer);
+    victim.data.roleId = victim.businesses.at(Tavern).value1 = 1;
+    server.addRole(victim);
+    logInAsVeteran();
+    openFeesOf(1);
+    EXPECT_TRUE(player.sees("小酒馆"));
+    EXPECT_FALSE(player.sees(Collect));
+
+    screens().detailBack();
+    g_Player.guideStep = 107;
+    openFeesOf(1);
+    player.tap("Business/bu501.png");
+    player.run(0.3f);
+    shot("detail_fee_popup");
+    player.tap("Business/button_collect.png");
+    EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, 1);
+    EXPECT_EQ(g_Player.guideStep, 109);
 }
 
 TEST_F(Businesses, TheGuideLeadsThroughAPurchaseToTheCloseButton) {

@@ -2,6 +2,7 @@
 #include "net/player_session.h"
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
+#include "tools/server/world/roles.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -81,10 +82,50 @@ TEST_F(Seats, EachCanBeLeftAfterSlidingInFromATown) {
     }
 }
 
+TEST_F(Seats, EveryCellOfARoleShowsItsHeadAndALostCellIsFreeAgain) {
+    logInAsVeteran();
+    const RoleData_NET& holder = server.findRole(practice::world::RoleId::FirstPlayer)->data;
+    std::vector<CloudAtticData_NET> cells;
+    for (int32_t seat = 1; seat <= 45; ++seat) {
+        cells.push_back({.seat = seat, .roleId = holder.roleId, .headKey = holder.headKey, .name = "甲"});
+    }
+    server.answer<pt_ROLE_LoftGet_REQ>(cells, CloudAtticUnion_NET{});
+    server.forgetRequests();
+    openBuilding(player, "云水阁");
+    player.run(1);
+    EXPECT_TRUE(player.sees("云水阁:未占领"));
+    EXPECT_EQ(server.count<pt_ROLE_GetRoleHead_REQ>(), 1);
+    EXPECT_EQ(player.count(session().get_head_Path_By_id(holder.roleId)), 10u);
+
+    server.answer<pt_ROLE_LoftEnterRoom_REQ>(CloudAtticData_NET{.seat = 31}, 0, "他已离开", 0, 0,
+                                             CloudAtticUnion_NET{});
+    for (int swipes = 0; swipes < 4; ++swipes) {
+        player.drag({800, 290}, {200, 290});
+        player.run(0.4f);
+    }
+    player.tap("打", 0);
+    EXPECT_EQ(server.last<pt_ROLE_LoftEnterRoom_REQ>().seat, 31);
+    EXPECT_EQ(player.count("空席位"), 1u);
+}
+
+TEST_F(Seats, NoBathSeatIsTakenWhileTheEnergyPointsEqualTheMaximum) {
+    logInAsVeteran();
+    openBuilding(player, "浴池");
+    player.waitFor("空位置");
+    session().role->pointValue2 = g_Player.energyMax;
+    player.tap("空位置", 0);
+    EXPECT_EQ(server.count<pt_ROLE_BathRoomEnter_REQ>(), 0);
+}
+
 TEST_F(Seats, TrainingAtAWoodenManSpendsQiUntilItsGateCloses) {
     logInAsVeteran();
     openBuilding(player, "木人巷");
     shot("wooden_men");
+    server.refuse<pt_ROLE_StudyChump_REQ>("木人坏了");
+    player.tap("puppet/puppet_btn_lg1.png", 0);
+    player.tap("木人坏了");
+    server.restore<pt_ROLE_StudyChump_REQ>();
+
     server.role().data.qi = session().puppetTable.at(0).value3;
     player.tapNear("puppet/puppet_btn_lg1.png", session().puppetTable.at(0).name);
     EXPECT_TRUE(player.sees("熟练度: 1"));

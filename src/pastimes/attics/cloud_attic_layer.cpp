@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "pastimes/attics/attic_seats.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -10,18 +11,18 @@ namespace {
 constexpr size_t Columns = 5;
 constexpr size_t CellsPerPage = 10;
 constexpr size_t MostCells = 4 * CellsPerPage;
-constexpr Color Accent{255, 110, 90};
 
 void drawCell(View& cell, const CloudAtticData_NET& record) {
     constexpr Point head{89, 114};
-    const bool taken = record.roleId != 0;
+    const bool taken = isHeld(record);
     cell.addPicture("Business/business_box.png", head, {.stretch = {130, 130}});
     cell.addButton("Common/yunshuige_bg.png", {},
                    [id = record.seat] { send(pt_ROLE_LoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); },
                    {.anchor = Anchor::BottomLeft});
     if (taken) cell.addAt<HeadPicture>(head, 110, record.roleId, record.headKey);
-    cell.addLabel(taken ? record.name : "空席位", {89, 21}, {.maxWidth = 140});
-    cell.addLabel(taken ? "打" : "占", taken ? Point{138, 68} : head, {.size = 28, .color = Accent, .outlined = true});
+    cell.addLabel(holderText(record), {89, 21}, {.maxWidth = 140});
+    cell.addLabel(taken ? "打" : "占", taken ? Point{138, 68} : head,
+                  {.size = 28, .color = AtticRed, .outlined = true});
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void CloudAtticLayer::init() {
     addPanel("Skill/skill_bg0.png", {6, 26, 948, 518});
     unionHead_ = addAt<HeadPicture>({62, 504}, 48);
     title_ = addLabel({}, {96, 504}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 330});
-    addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = Accent, .anchor = Anchor::Right});
+    addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = AtticRed, .anchor = Anchor::Right});
     addLabel("占领格子超过11格的公会奖励X2", {480, 54}, {.size = 22, .color = Parchment});
     pages_ = add<PagedLayer>(Rect{16, 72, 928, 402});
     dots_ = addAt<MyPageLayer>({-22, -4}, 0);
@@ -59,10 +60,7 @@ void CloudAtticLayer::updateList() {
 }
 
 void CloudAtticLayer::UpdateSeat() {
-    for (const CloudAtticData_NET& changed : std::exchange(session().cloudAtticSeats, {})) {
-        std::ranges::replace_if(
-            cells_, [&](const auto& cell) { return cell.seat == changed.seat; }, changed);
-    }
+    applySeatChanges(cells_, std::exchange(session().cloudAtticSeats, {}));
     drawCells();
     UpdataUnion();
 }

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "pastimes/attics/attic_seats.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/head_picture.h"
 
@@ -16,14 +17,21 @@ void getSeatListInfo() {
     send(pt_ROLE_GoldLoftGet_REQ{.roleId = g_Player.roleId});
 }
 
+// Empties the session's list. The server counts the floors from 1.
+std::vector<GoldAtticData_NET> takeSeatsOfFloor(size_t index) {
+    auto seats = std::exchange(session().goldAtticSeats, {});
+    std::erase_if(seats, [=](const GoldAtticData_NET& seat) { return std::cmp_not_equal(seat.floor, index + 1); });
+    return seats;
+}
+
 void drawSeat(View& cell, const GoldAtticData_NET& seat) {
     const Point center = Cell.center();
-    const bool taken = seat.roleId != 0;
+    const bool taken = isHeld(seat);
     cell.addButton("cangjinge/cangjinge_box.png", center,
                    [id = seat.seat] { send(pt_ROLE_GoldLoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); });
     if (taken) cell.addAt<HeadPicture>(center + Point{0, 16}, 78, seat.roleId, seat.headKey);
-    cell.addLabel(taken ? seat.name : "空席位", center - Point{0, 46}, {.maxWidth = 150});
-    cell.addLabel(taken ? "抢" : "占", center + Point{62, 48}, {.size = 24, .color = {255, 110, 90}, .outlined = true});
+    cell.addLabel(holderText(seat), center - Point{0, 46}, {.maxWidth = 150});
+    cell.addLabel(taken ? "抢" : "占", center + Point{62, 48}, {.size = 24, .color = AtticRed, .outlined = true});
 }
 
 }  // namespace
@@ -61,17 +69,12 @@ void GoldAtticLayer::levelReturnCallback(size_t floor) {
 
 void GoldAtticLayer::updateList(std::vector<int32_t> incomes) {
     incomes_ = std::move(incomes);
-    seats_ = std::exchange(session().goldAtticSeats, {});
-    std::erase_if(seats_, [this](const GoldAtticData_NET& seat) { return std::cmp_not_equal(seat.floor, floor_ + 1); });
+    seats_ = takeSeatsOfFloor(floor_);
     redraw();
 }
 
 void GoldAtticLayer::UpdateSeat() {
-    for (const GoldAtticData_NET& changed : std::exchange(session().goldAtticSeats, {})) {
-        std::ranges::replace_if(
-            seats_, [&](const auto& seat) { return seat.seat == changed.seat && seat.floor == changed.floor; },
-            changed);
-    }
+    applySeatChanges(seats_, takeSeatsOfFloor(floor_));
     redraw();
 }
 

@@ -105,6 +105,7 @@ void BathcellLayer::deleteBath(size_t index) {
 
 void BathcellLayer::delBathRoomHelp() {
     screens().popupPrompt("你被踢出浴池了");
+    grid_->showPage(0);
     for (size_t index = 0; index < seats_.size(); ++index) {
         if (seats_[index].roleId == g_Player.roleId) deleteBath(index);
     }

@@ -59,11 +59,11 @@ void BusinessCard::addFeeParts() {
 }
 
 bool BusinessCard::isUnlocked() const {
-    return owner_ == FeeOwner::Other || g_Player.level >= data.unlockLevel;
+    return owner_ == FeeOwner::Other ? data.unlocked : g_Player.level >= data.unlockLevel;
 }
 
 void BusinessCard::refresh() {
-    lock_->setVisible(!isUnlocked());
+    lock_->setVisible(owner_ == FeeOwner::Player && !isUnlocked());
     count_->setText(std::to_string(data.count));
     price_->setText(std::to_string(data.price));
     price_->setColor(g_Player.silver < data.price ? TooDear : Parchment);

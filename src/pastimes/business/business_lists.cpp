@@ -1,5 +1,6 @@
 #include "pastimes/business/business_lists.h"
 
+#include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "protocol/display/player_data.h"
 
@@ -7,6 +8,11 @@ namespace bxxl {
 namespace {
 
 constexpr size_t CardsPerPage = 4;
+constexpr int32_t GuidesVictim = 1;  // the role whose fees are there only for the guide to steal from
+
+bool isBeingGuided() {
+    return g_Player.guideStep < PlayerAttribute::GuideOver;
+}
 
 }  // namespace
 
@@ -18,7 +24,9 @@ void BusinessListLayer::init() {
         const Point corner =
             pages_->onPage(cards_.size() / CardsPerPage, FirstCard + Point{437.0 * (place % 2), -236.0 * line});
         for (RoleBusinessData_NET& record : session().businesses) {
-            if (owner_ == FeeOwner::Player && record.businessId == card.businessId) takeRecord(card, record);
+            if (owner_ != FeeOwner::Player || record.businessId != card.businessId) continue;
+            takeRecord(card, record);
+            record.refreshPending.value = false;  // applied again, it would turn the countdown back
         }
         cards_.push_back(pages_->content().addAt<BusinessCard>(corner, std::move(card), owner_));
     }
@@ -50,17 +58,21 @@ void ProtectBusinessLayer::onEnter() {
     schedule("period", 1, [this] { updateTime(); });
 }
 
-void ProtectBusinessLayer::showPlayer(const std::vector<FirendBusinessData>& fees) {
+void ProtectBusinessLayer::showPlayer(const PlayerDetailData& player) {
     for (ProtectBusinessDate& blank : blankCards(FeeKind)) {
+        blank.ownerId = player.roleId;
         if (BusinessCard* card = cardOf(blank.businessId)) card->data = std::move(blank);
     }
-    for (const FirendBusinessData& fee : fees) {
-        BusinessCard* card = cardOf(fee.businessId);
-        if (!card) continue;
+    for (const FirendBusinessData& fee : player.businesses) {
+        BusinessCard* card = fee.kind == FeeKind ? cardOf(fee.businessId) : nullptr;
+        if (!card || (player.roleId == GuidesVictim && !isBeingGuided())) continue;
         takeRecord(card->data, {fee.ownerId, fee.businessId, fee.kind, fee.count, fee.periods, fee.collectable,
                                 fee.points, fee.price, fee.sellValue, fee.secondsLeft});
+        card->data.unlocked = player.roleId == GuidesVictim || player.level >= card->data.unlockLevel;
     }
     for (const auto& card : cards_) card->refresh();
+    pages_->showPage(0);
+    pages_->canDrag = [] { return !isBeingGuided(); };
 }
 
 void ProtectBusinessLayer::changePlayer(const RoleBusinessData_NET& record) {

@@ -5,7 +5,7 @@
 
 namespace bxxl {
 
-struct FirendBusinessData;
+struct PlayerDetailData;
 
 // The cards of one kind of business, four to a page.
 class BusinessListLayer : public View {
@@ -23,11 +23,11 @@ protected:
     BusinessCard* cardOf(int32_t businessId) const;
 
     std::vector<std::shared_ptr<BusinessCard>> cards_;
+    std::shared_ptr<PagedLayer> pages_;
 
 private:
     int32_t kind_;
     FeeOwner owner_;
-    std::shared_ptr<PagedLayer> pages_;
 };
 
 class LandedEstateLayer : public BusinessListLayer {
@@ -41,7 +41,7 @@ public:
     explicit ProtectBusinessLayer(FeeOwner owner) : BusinessListLayer(FeeKind, owner) {}
 
     // Shows another player's fees in place of whatever was shown.
-    void showPlayer(const std::vector<FirendBusinessData>& fees);
+    void showPlayer(const PlayerDetailData& player);
     // Another player's fee after a theft.
     void changePlayer(const RoleBusinessData_NET& record);
     // One second, while the list is off the scene and its own timer stands still.

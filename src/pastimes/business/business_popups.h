@@ -9,7 +9,7 @@ namespace bxxl {
 class BusinessPopup : public Popup {
 public:
     void init() override;
-    // Ignores the record of another business.
+    // Ignores the record of another business, and one that changes none of the figures.
     void changeDate(const RoleBusinessData_NET& record);
 
 protected:

@@ -109,12 +109,12 @@ void sellBusiness(const BusinessDate& card) {
 }
 
 void collectFee(const ProtectBusinessDate& card) {
-    screens().closeBusinessPopup();
     if (fillsThePointsBag(card)) {
         if (g_Player.guideStep == StealStep) screens().removeShieldinglayer();
         return screens().JifenDaiPopupShow();
     }
     send(pt_ROLE_GainBusiness_REQ{.roleId = g_Player.roleId, .ownerId = card.ownerId, .businessId = card.businessId});
+    screens().closeBusinessPopup();
     SoundPlay::BUYITEMEffectPlay();
     if (g_Player.guideStep != StealStep) return;
     screens().reportGuideStep(g_Player.guideStep++);

@@ -8,8 +8,8 @@
 
 namespace bxxl {
 
-inline constexpr int32_t EstateKind = 1;
-inline constexpr int32_t FeeKind = 2;
+inline constexpr int32_t EstateKind = BusinessKind::Estate;
+inline constexpr int32_t FeeKind = BusinessKind::ProtectionFee;
 
 // Whose protection fees a list or popup shows.
 enum class FeeOwner { Player, Other };
@@ -25,6 +25,7 @@ void countDown(ProtectBusinessDate& card);
 // The seconds for which a fee cannot be stolen after its first period; otherwise 0.
 int64_t protectionLeft(const ProtectBusinessDate& card);
 
+// The picture that goes with the card's place in its list.
 std::string pictureOf(const BusinessDate& card);
 // "每30分钟"
 std::string periodText(const ProtectBusinessDate& card);

@@ -27,11 +27,13 @@ void LayerManage::JifenDaiPopupShow() {
 void LayerManage::changePopupBusinessData(RoleBusinessData_NET record) {
     auto& owned = session().businesses;
     const auto stored = std::ranges::find(owned, record.businessId, &RoleBusinessData_NET::businessId);
-    record.value1 = g_Player.roleId;
     record.refreshPending.value = true;
     if (stored != owned.end()) {
+        record.value1 = stored->value1;
+        record.kind = stored->kind;
         *stored = record;
     } else {
+        record.value1 = g_Player.roleId;
         // Nothing can have built up in a business that was only just bought.
         record.amount6 = record.value7 = 0;
         session().insert_role_BusinessData_NET(record);

@@ -92,7 +92,7 @@ void FriendInfoLayer::setUnionData(const std::string& unionName, int32_t contrib
 }
 
 void FriendInfoLayer::showData() {
-    fees_->showPlayer(detail_->businesses);
+    fees_->showPlayer(*detail_);
     infoPane_->showData(*detail_);
     showTab(Tab::Info);
     discardOnLeaving_ = true;

@@ -7,7 +7,7 @@
 namespace bxxl::practice {
 namespace {
 
-constexpr int32_t SeatsPerFloor = 8;
+constexpr int32_t SeatsPerFloor = 12;
 constexpr int32_t CloudCells = 14;
 
 template <class Seat>

@@ -11,7 +11,7 @@ BusinessData_NET business(int32_t id, const char* name, int32_t kind, int32_t le
             .value3 = kind,
             .value6 = level,
             .amount7 = price,
-            .text11 = fmt::format("Business/bu{:03}.png", id)};
+            .text11 = fmt::format("bu{:03}.png", id)};
 }
 
 BusinessData_NET estate(int32_t id, const char* name, int32_t level, int64_t price, int64_t hourlyIncome) {
@@ -51,10 +51,8 @@ const std::vector<BusinessData_NET>& businesses() {
 const std::vector<PuppetData_NET>& woodenMen() {
     static const std::vector<PuppetData_NET> rows{
         // id, name, qi, energy, experience, level
-        {1, "松木人", 1, 50, 100, 140},
-        {2, "枣木人", 2, 100, 240, 150},
-        {3, "铁木人", 3, 200, 600, 160},
-        {4, "金丝楠木人", 5, 400, 1500, 200},
+        {1, "松木人", 1, 50, 100, 140},       {2, "枣木人", 2, 100, 240, 150},    {3, "铁木人", 3, 200, 600, 160},
+        {4, "金丝楠木人", 5, 400, 1500, 200}, {5, "玄铁木人", 8, 800, 3600, 240},
     };
     return rows;
 }
