@@ -182,6 +182,8 @@ TEST_F(Businesses, TheGuideLeadsThroughAPurchaseToTheCloseButton) {
     player.tap("Business/bu001.png");
     player.tap({590, 455});
     EXPECT_EQ(g_Player.guideStep, 103);
+    EXPECT_FALSE(player.tryTap("保\n护\n费"));
+    screens().isYetGuide = true;
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
     openBuilding(player, "生意");
@@ -202,11 +204,7 @@ TEST_F(Businesses, EnteredFromTheHomeItCanBeLeftAgain) {
 TEST_F(Businesses, AThiefWithAFullBagAndNoGoldIsLedFromTheDetailToTheMall) {
     logInAsVeteran();
     session().rechargeRows.set_role_Data_NET({GetTotalChargeData_NET{.value14 = 100, .value15 = 100}});
-    screens().showFriendList();
-    player.run(4);
-    const int32_t victim = practice::world::RoleId::FirstPlayer;
-    player.tap(server.findRole(victim)->data.nickname);
-    player.tap("Common/btn_tq_1.png");
+    openFeesOf(practice::world::RoleId::FirstPlayer);
     player.tap(Collect, 0);
     g_Player.gold = 99;
     player.tap("购买100积分");

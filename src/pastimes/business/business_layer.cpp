@@ -11,14 +11,6 @@ constexpr int32_t LeaveStep = 103;
 constexpr int32_t Catch = 1;
 constexpr int32_t LetGo = 2;
 
-// Any way out does what this step of the guide asks for. If the step stayed, every later visit would be masked.
-bool passLeaveStep() {
-    if (g_Player.guideStep != LeaveStep) return false;
-    screens().removeShieldinglayer();
-    ++g_Player.guideStep;
-    return true;
-}
-
 }  // namespace
 
 void BusinessLayer::init() {
@@ -40,7 +32,10 @@ void BusinessLayer::onEnter() {
 }
 
 void BusinessLayer::onExit() {
-    passLeaveStep();
+    if (g_Player.guideStep != LeaveStep) return;
+    // The step stays: for the next one the main map has no control under its hole.
+    screens().removeShieldinglayer();
+    wayOutShown_ = true;
 }
 
 void BusinessLayer::showTab(size_t tab) {
@@ -68,7 +63,8 @@ void BusinessLayer::UpdataGuide() {
     switch (g_Player.guideStep) {
         case BuyEstateStep:
             return screens().addShieldinglayer({BusinessListLayer::FirstCard + picture.origin(), picture.size()});
-        case LeaveStep: return screens().addShieldinglayer(CloseButtonHole);
+        case LeaveStep:
+            return wayOutShown_ ? screens().removeShieldinglayer() : screens().addShieldinglayer(CloseButtonHole);
         default: return screens().removeShieldinglayer();
     }
 }
@@ -97,7 +93,11 @@ void BusinessLayer::answerAlert(int32_t decision) {
 }
 
 void BusinessLayer::menuReturnCallback() {
-    if (passLeaveStep()) screens().popupNewComerGuide();
+    if (g_Player.guideStep == LeaveStep) {
+        screens().removeShieldinglayer();
+        ++g_Player.guideStep;
+        screens().popupNewComerGuide();
+    }
     if (screens().previousScreen() == ScreenId::Home) return screens().businessToscene();
     screens().SwitchLayerWithId(ScreenId::Business, ScreenId::MainMenu);
 }

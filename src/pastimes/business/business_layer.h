@@ -39,6 +39,7 @@ private:
     std::shared_ptr<ProtectBusinessLayer> fees_;
     std::deque<IsStoleData> alerts_;  // the first is the one that is shown
     std::shared_ptr<View> alertBar_;
+    bool wayOutShown_ = false;  // by the guide, which then leaves later visits alone
 };
 
 }  // namespace bxxl
