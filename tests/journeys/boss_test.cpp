@@ -109,6 +109,16 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
     EXPECT_TRUE(player.sees("加入"));
 }
 
+TEST_F(BossJourney, ALeadersHeadOpensTheDetailAndTheWayBackEndsOnTheMap) {
+    openTeams();
+    player.tap({126, 468});
+    EXPECT_EQ(screens().currentScreen(), ScreenId::FriendInfo);
+    player.tap("Common/close.png");
+    EXPECT_TRUE(player.sees("加入"));
+    player.tap("Common/close.png");
+    EXPECT_EQ(screens().currentScreen(), ScreenId::MainMenu);
+}
+
 TEST_F(BossJourney, AMemberMayOnlyCallForHelpAndFight) {
     server.ignore<pt_ROLE_ChatGlobal_REQ>();
     openTeams();

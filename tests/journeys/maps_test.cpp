@@ -1,4 +1,5 @@
 #include "app/screen_table.h"
+#include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/channels.h"
@@ -185,6 +186,20 @@ TEST_F(Maps, TravelToEachTownAndVisitItsBuildings) {
     restart();
     logInAsVeteran();
     EXPECT_TRUE(player.sees("MapBg/scene8.jpg"));
+}
+
+TEST_F(Maps, ACrystalInABlueprintLeadsToTheCopyAndOnToTheWorldMap) {
+    player.tap("MainMenu/icon_vip_normal.png");
+    player.tap("VIP功能");
+    player.tap("图纸");
+    player.tap("霸王枪图纸");
+    player.tap(findItem(801)->iconPath);
+    player.tap("前往相应副本");
+    EXPECT_FALSE(player.sees("世界地图"));
+    player.tap("返回");
+    player.tap("MapBg/map_2.png");
+    EXPECT_TRUE(player.sees("MapBg/scene2.jpg"));
+    visit({{"江湖", ScreenId::Mission}});
 }
 
 TEST_F(Maps, TheWorldMapKeepsToTheMapsThatWereReached) {

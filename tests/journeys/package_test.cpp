@@ -104,7 +104,7 @@ TEST_F(PackageJourney, TheSixteenthItemOpensASecondPageAndTheStarterGiftComesFir
         player.drag({800, 300}, {300, 300});
         player.run(0.5f);
     };
-    for (const int32_t itemId : {102, 103}) receive(itemId);
+    receive(103);
     openPackage();
     player.tap(SundriesTab);
     ASSERT_EQ(player.count("Package/icon_bg.png"), 15u);

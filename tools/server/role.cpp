@@ -8,6 +8,7 @@ namespace bxxl::practice {
 namespace {
 
 constexpr int32_t PointsPerLevel = 3;
+constexpr int32_t FirstTownLevel = 5, LevelsPerMap = 20;
 
 template <class T>
 void give(T& value, int64_t amount, int64_t maximum = std::numeric_limits<T>::max()) {
@@ -95,6 +96,9 @@ bool Role::giveExp(int32_t amount) {
         data.exp -= data.expMax;
         data.expMax = expToLeave(++data.level);
         data.freePoints += PointsPerLevel;
+    }
+    if (data.level >= FirstTownLevel) {
+        data.mapProgress = std::max(data.mapProgress, std::clamp(1 + data.level / LevelsPerMap, 2, world::MapCount));
     }
     return data.level > before;
 }

@@ -12,6 +12,12 @@ namespace {
 // The guide opens on the waiting rewards, if there are any.
 constexpr int32_t CollectRewardsStep = 1, OpenPackageStep = 4;
 
+// Collected rewards stay in the list, and the main menu has no button for them.
+bool isRewardWaiting() {
+    constexpr int32_t Waiting = 1;
+    return std::ranges::any_of(session().rewardList, [](const auto& entry) { return entry.second.value6 == Waiting; });
+}
+
 // The text is used up, or the next account to log in would be shown it too.
 void showLoginReward() {
     constexpr int32_t LastOpeningStage = 9;
@@ -82,8 +88,7 @@ void LayerManage::loadingToScene() {
 }
 
 void LayerManage::LogopicToSence() {
-    if (g_Player.guideStep == 0)
-        g_Player.guideStep = session().rewardList.empty() ? OpenPackageStep : CollectRewardsStep;
+    if (g_Player.guideStep == 0) g_Player.guideStep = isRewardWaiting() ? CollectRewardsStep : OpenPackageStep;
     release(ScreenId::Logopic);
     openMainScene();
 }

@@ -202,8 +202,8 @@ void FriendItemListLayer::fight(PlayerItem& row) {
     if (!row.data()) return;
     PlayerSimpleData opponent = *row.data();
     opponent.headPath = row.headPath();
-    if (!fight_.start(opponent, row.chance())) return;
-    updatePlayerBtn(opponent.roleId);
+    if (fight_.start(opponent, row.chance())) updatePlayerBtn(opponent.roleId);
+    // Also for a player who cannot fight just now, whom the mask would hold at this button.
     if (g_Player.guideStep != FirstFightStep) return;
     g_Player.guideStep = FirstFightDoneStep;
     screens().UpdataChallengeLayerGuide();

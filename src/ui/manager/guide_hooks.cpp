@@ -1,6 +1,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "protocol/requests.h"
+#include "ui/boxes/skip_prompt_popup.h"
 #include "ui/guide/newcomer_guide.h"
 #include "ui/guide/shielding_layer.h"
 #include "ui/guide/up_lvl_guide.h"
@@ -9,6 +10,8 @@
 namespace bxxl {
 
 void LayerManage::addShieldinglayer(Rect hole) {
+    // Only its own buttons close this box, and they would lie under the mask.
+    if (auto* box = find<SkipPromptPopup>(); box && !hole.empty()) box->close();
     openInstead<ShieldingLayer>(Slot::GuideMask, hole);
 }
 

@@ -58,6 +58,7 @@ void CopyFightLayer::addAttempts() {
 }
 
 void CopyFightLayer::onEnter() {
+    screens().setTitle("副本");
     send(pt_ROLE_EnterCarbon_REQ{.roleId = g_Player.roleId});
     screens().showLoading();
 }

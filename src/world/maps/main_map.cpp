@@ -4,6 +4,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
 #include "world/guide_steps.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int32_t LastFixedStep = 34;
 constexpr int32_t StepThatExplainsBlood = 40;
+constexpr int32_t FirstStepOfSecondStage = 92;
 constexpr Size HiddenSpot{60, 60};
 
 // clang-format off
@@ -132,6 +134,17 @@ const GuideHole GuideHoles[] = {
 // Steps that stand for "back on the main map", and the step that each leads to.
 constexpr std::pair<int32_t, int32_t> ReturnSteps[] = {{918, 100}, {920, 111}};
 
+// A role may have been saved in the guide's second stage, whose holes lie over nothing that moves it on. The map would
+// stay masked for good.
+void endGuideThroughHole() {
+    auto* mask = screens().find<ShieldingLayer>();
+    mask->addTapArea(mask->hole(), [] {
+        g_Player.guideStep = PlayerAttribute::GuideOver;
+        screens().reportGuideStep(g_Player.guideStep);
+        screens().removeShieldinglayer();
+    });
+}
+
 }  // namespace
 
 MainMap::MainMap() : MapLayer({.fixedUntilStep = LastFixedStep}) {}
@@ -180,6 +193,7 @@ void MainMap::UpdataGuide() {
         screens().addShieldinglayer(row->hole);
     }
     if (step == StepThatExplainsBlood) screens().popupNewComerGuide();
+    if (step >= FirstStepOfSecondStage) endGuideThroughHole();
 }
 
 void MainMap::pointAtUnlockedBuilding() {

@@ -37,7 +37,6 @@ bool isTaxWaiting(int map) {
 
 void menuCopyFightCallBack() {
     if (g_Player.mapProgress <= FirstMap) return screens().popupPrompt("等级不到5级，不能打副本");
-    screens().setTitle("副本");
     screens().mapMenuToCopyFight();
 }
 

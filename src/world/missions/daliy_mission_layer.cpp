@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "social/notice_red.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -24,7 +25,7 @@ void DaliyMissionLayer::init() {
     constexpr float TextWidth = 260;
     constexpr TextStyle line{.anchor = Anchor::Left, .maxWidth = TextWidth};
     addLabel(mission_.name, {420, 382},
-             {.size = 22, .color = Colors::Red, .anchor = Anchor::Left, .maxWidth = TextWidth});
+             {.size = 22, .color = NoticeRed, .anchor = Anchor::Left, .maxWidth = TextWidth});
     addLabel(mission_.dropText, {420, 342}, line);
     addLabel("消耗1个气", {420, 310}, line);
 

@@ -3,6 +3,7 @@
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "social/notice_red.h"
 #include "ui/layer_manage.h"
 #include "world/missions/drop_text.h"
 
@@ -109,7 +110,7 @@ void SceneMissionList::addNeededItems(View& row, const BonusMissionData& mission
         const Rect plate{area.right() - 50, area.y + 5, 45, 22};
         row.addAt<engine::ColorLayer>(plate.origin(), Colors::Black, 220, plate.size());
         row.addLabel(fmt::sprintf("x%d", item.needed), plate.center(),
-                     {.color = isSufficient(item) ? Colors::White : Colors::Red, .maxWidth = plate.width});
+                     {.color = isSufficient(item) ? Colors::White : NoticeRed, .maxWidth = plate.width});
         row.addTapArea(area, [item] { screens().popupItem(item, ItemMode::TaskItem); });
         place.x += pitch;
     }

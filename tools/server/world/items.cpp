@@ -73,6 +73,8 @@ const std::vector<ItemData_NET>& items() {
         blueprint(SwordBlueprint, "倚天剑图纸", 1, {{"we102", 2}, {"401", 3}, {"801", 5}}, "we103"),
         blueprint(302, "萍踪衣图纸", 2, {{"we202", 1}, {"402", 4}, {"802", 5}}, "we204"),
         blueprint(303, "碧霄剑图纸", 6, {{"we107", 1}, {"401", 99}, {"808", 50}}, "we108"),
+        // The only kind that the VIP centre lists for the veteran, and so the way to the world map.
+        blueprint(304, "霸王枪图纸", 0, {{"401", 20}, {"801", 5}}, "we102"),
         item(Iron, "玄铁", Sundries, ItemType::Plain, 2, 21, "天外陨铁，铸剑的上好材料。"),
         item(Silk, "天蚕丝", Sundries, ItemType::Plain, 2, 22, "轻若无物，刀剑难断。"),
         item(Herb, "灵芝", Sundries, ItemType::Plain, 1, 23, "长在悬崖边，郎中正缺这一味。"),

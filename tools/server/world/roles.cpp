@@ -174,6 +174,7 @@ Role veteran() {
            {SwordBlueprint, 2},
            {302, 1},
            {303, 1},
+           {304, 1},
            {Iron, 12},
            {Silk, 6},
            {Herb, 7},
