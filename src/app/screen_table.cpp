@@ -31,9 +31,13 @@
 #include "shop/rewards/get_rewards_layer.h"
 #include "shop/vip/vip_layer.h"
 #include "shop/worship/god_popup_layer.h"
+#include "social/big_events/da_shi_jian_layer.h"
 #include "social/challenge/challenge_list_layer.h"
+#include "social/chat/message_broad_layer.h"
+#include "social/chat/message_layer.h"
 #include "social/detail/friend_info_layer.h"
 #include "social/friends/friend_list_layer.h"
+#include "social/gm/online_reply_layer.h"
 #include "social/rankings/china_heart_layer.h"
 #include "social/rankings/hero_list_layer.h"
 #include "ui/help/freshman_help_layer.h"
@@ -127,6 +131,10 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::GoldAttic, build<GoldAtticLayer>},
         {ScreenId::CloudAttic, build<CloudAtticLayer>},
         {ScreenId::Puppet, build<PuppetLayer>},
+        {ScreenId::Message, build<MessageLayer>},
+        {ScreenId::Ticker, build<MessageBroadLayer>},
+        {ScreenId::OnlineReply, build<OnlineReplyLayer>},
+        {ScreenId::DaShiJian, build<DaShiJianLayer>},
         {ScreenId::GameSet, build<GameSetLayer>},
         {ScreenId::FreshmanHelp, build<FreshmanHelpLayer>},
     };

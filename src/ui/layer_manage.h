@@ -15,10 +15,14 @@ struct Criminal_NET;
 enum class GateState;
 struct DailyMissionData;
 struct FightResultData;
+struct GlobalChatData;
 struct GuessFistResultData;
 struct ItemData;
 struct MissionData;
 struct PlayerDetailData;
+struct onlineHelp;
+struct RoleChatData;
+struct RoleMessageData;
 struct RoleSkillData_NET;
 struct RoleSkillRecordData_NET;
 struct ProtectBusinessDate;
@@ -78,6 +82,9 @@ enum class WarRanking { Unions, Members };
 
 // How far the own union is in the union war.
 enum class WarEntry { NotSignedUp, SignedUp, Running };
+
+// Who takes a private line.
+enum class ChatTarget { MessageCentre = 1, Whisper = 2 };
 
 enum class GameSetting { Music, Effect, Animation };
 
@@ -463,6 +470,15 @@ public:
     void updataFriendXiaLvInfor();
 
     // ---- Chat ----
+    void updateMessageChat(const RoleMessageData& message);
+    void updateGlobalChat(const GlobalChatData& line);
+    void updateRoleChat(const RoleChatData& line, ChatTarget target);
+    void updataGMMessageChat(const onlineHelp& question);
+    // The result byte of a fight, for the fight-back buttons.
+    void changeToRoleMessageRESP(int code);
+    // Lays the private chat over the current screen, which stays current.
+    void sceneToWhisper(int32_t partnerId);
+    void WhisperToScene();
 
     // ---- Tournaments and rankings ----
 
@@ -473,6 +489,8 @@ public:
     void sceneToUnionManage(bool founding, const Callback& enter, Callback back);
     // The player is in no union any more: the hub is left and released.
     void dissolveUnion();
+    // The same, but the hub stays.
+    void expelFromUnion();
     // A player's summary was refused; the hub's applications go on to the next.
     void unionApplicantFailed();
     // Hands the stored timetable to the union list, building that if need be.

@@ -1,6 +1,7 @@
 #include "union/hub_page.h"
 
 #include "ui/layer_manage.h"
+#include "ui/widgets/separator.h"
 
 namespace bxxl {
 
@@ -14,7 +15,7 @@ void HubPage::onEnter() {
 }
 
 void addRule(View& row) {
-    row.addAt<engine::ColorLayer>({30, 0}, Color{155, 78, 0}, uint8_t{255}, Size{900, 1});
+    addSeparator(row, {30, 0}, 900);
 }
 
 }  // namespace bxxl

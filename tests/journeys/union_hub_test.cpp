@@ -289,7 +289,7 @@ TEST_F(UnionHub, AfterADissolveByOthersTheNextUnionOpensWhole) {
     logInWithPost(UnionPost::Member);
     visitUnion();
     server.role().attack.unionId = 0;
-    screens().dissolveUnion();
+    server.push(pt_ROLE_RoleMessage_RESP::id, 0, 0, 2001, "0", "", 12, "系统", "的公会解散了", "");
     settle();
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 

@@ -18,6 +18,7 @@ void addFeatures(Server& server) {
     addCasino(server);
     addBusiness(server);
     addChallenge(server);
+    addChat(server);
     addCopies(server);
     addDetail(server);
     addExchange(server);

@@ -15,6 +15,7 @@ void addBounty(Server& server);
 void addBusiness(Server& server);
 void addCasino(Server& server);
 void addChallenge(Server& server);
+void addChat(Server& server);
 void addCopies(Server& server);
 void addDetail(Server& server);
 void addExchange(Server& server);

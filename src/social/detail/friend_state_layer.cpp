@@ -112,7 +112,9 @@ void FriendStateLayer::changeAddBtn(bool add) {
     if (!addButton_->isVisible() && !deleteButton_->isVisible()) (add ? addButton_ : deleteButton_)->setVisible(true);
 }
 
-void FriendStateLayer::menuTaklCallBack() {}
+void FriendStateLayer::menuTaklCallBack() {
+    screens().sceneToWhisper(player_.roleId);
+}
 
 void FriendStateLayer::menuAddFriendCallBack() {
     addButton_->setVisible(false);

@@ -46,6 +46,7 @@ void takeFight(CInputStream& in) {
 
 void pt_ROLE_Fight_RESP_handler::handler(CInputStream in, PlayerSession*) {
     const Result result = readResult(in);
+    screens().changeToRoleMessageRESP(result.code);
     if (!failed(result, Prompt::OnRefusalOnly)) takeFight(in);
     screens().fightNetReceive();
 }

@@ -168,6 +168,7 @@ void HeroListLayer::menuSiliaoCallBack() {
     const PlayerSimpleData* player = selectedPlayer();
     if (!player) return;
     if (Screen* detail = screens().built(ScreenId::FriendInfo)) detail->setDeleteData(false);
+    screens().sceneToWhisper(player->roleId);
 }
 
 void HeroListLayer::menuJiahaoyouCallBack() {

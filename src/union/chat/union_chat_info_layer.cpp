@@ -1,8 +1,8 @@
 #include "union/chat/union_chat_info_layer.h"
 
+#include "character/member_head.h"
 #include "ui/layer_manage.h"
 #include "union/chat/union_chat_layer.h"
-#include "union/member_head.h"
 #include "union/own_union.h"
 
 namespace bxxl {

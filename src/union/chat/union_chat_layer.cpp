@@ -1,10 +1,10 @@
 #include "union/chat/union_chat_layer.h"
 
+#include "character/member_head.h"
 #include "protocol/display/union_data.h"
 #include "ui/layer_manage.h"
 #include "union/chat/union_chat_info_layer.h"
 #include "union/chat/union_send_chat_layer.h"
-#include "union/member_head.h"
 #include "union/own_union.h"
 
 namespace bxxl {

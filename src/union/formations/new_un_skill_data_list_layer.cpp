@@ -1,7 +1,7 @@
 #include "union/formations/new_un_skill_data_list_layer.h"
 
+#include "character/member_head.h"
 #include "ui/layer_manage.h"
-#include "union/member_head.h"
 
 namespace bxxl {
 namespace {

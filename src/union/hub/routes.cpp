@@ -13,6 +13,10 @@ void LayerManage::sceneToUnionManage(bool founding, const Callback& enter, Callb
     if (auto* hub = getUnionControlInstance()) hub->enterUnionManage(founding, enter, std::move(back));
 }
 
+void LayerManage::expelFromUnion() {
+    forgetOwnUnion();
+}
+
 void LayerManage::dissolveUnion() {
     forgetOwnUnion();
     // The war screen and the information screen would go on showing them.

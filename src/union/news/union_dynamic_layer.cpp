@@ -1,7 +1,7 @@
 #include "union/news/union_dynamic_layer.h"
 
+#include "character/member_head.h"
 #include "ui/layer_manage.h"
-#include "union/member_head.h"
 #include "union/own_union.h"
 
 namespace bxxl {

@@ -1,0 +1,221 @@
+#include "social/chat/message_layer.h"
+
+#include <algorithm>
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "platform/head_pictures.h"
+#include "protocol/social_requests.h"
+#include "protocol/union_requests.h"
+#include "social/chat/message_broad_layer.h"
+#include "social/chat/message_send_chat_layer.h"
+#include "social/chat/message_world_layer.h"
+#include "ui/default_head.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/dt_cursor_text_field.h"
+#include "ui/widgets/tab_bar.h"
+
+namespace bxxl {
+namespace {
+
+constexpr int MessageButtonTag = 7;
+constexpr const char* NoUnion = "没有加入公会";
+constexpr std::array<const char*, MessageTab::Count> Captions{"动态", "私聊", "世界", "公会", "GM"};
+
+Point tabCenter(size_t tab) {
+    return {71.5 + 109.0 * static_cast<double>(tab), 552};
+}
+
+void reportLook(size_t tab) {
+    send(pt_ROLE_UpdateLook_REQ{.roleId = g_Player.roleId, .tab = static_cast<int32_t>(tab) + 1});
+}
+
+}  // namespace
+
+MessageLayer* MessageLayer::getInterface() {
+    return screens().find<MessageLayer>();
+}
+
+void MessageLayer::init() {
+    addBackdrop("Common/shop_bg_2.png");
+    addPicture("Common/shop_bg_1.png", {ScreenCenter.x, ScreenSize.height}, {.anchor = Anchor::Top});
+    addLabel("聊天", {ScreenCenter.x, 600}, {.size = 32});
+    addButton(Pictures::close(), {927, 607}, [this] { menuReturnCallback(); });
+    addPanel("Skill/skill_bg0.png", {14, 65, 932, 470});
+    page_ = addGroup();
+    tabs_ = add<TabBar>([this](size_t tab) { showTab(tab); });
+    tabs_->onPress = [this](size_t tab) { markRead(tab); };
+    for (size_t tab = 0; tab < Captions.size(); ++tab) {
+        tabs_->addTab({"Common/toptitle_normal.png", "Common/toptitle_select.png"}, tabCenter(tab),
+                      {.caption = Captions[tab], .size = 24});
+    }
+    badges_ = addGroup();
+    buildInputLine();
+    drawMessageMenu(tab_);
+
+    send(pt_ROLE_GetMessage_REQ{.roleId = g_Player.roleId});
+    send(pt_ROLE_GetRoleChat_REQ{.roleId = g_Player.roleId});
+    send(pt_ROLE_GetGlobalChat_REQ{.roleId = g_Player.roleId});
+    send(pt_ROLE_GetOnlineHelp_REQ{.roleId = g_Player.roleId});
+}
+
+void MessageLayer::buildInputLine() {
+    constexpr int Longest = 80;  // characters, of up to four bytes
+    inputLine_ = addGroup();
+    inputLine_->addPanel("Common/send_content.png", {14, 11, 790, 48});
+    field_ = inputLine_->add<DTCursorTextField>(
+        Rect{30, 11, 760, 48}, FieldStyle{.limitBytes = Longest * 4, .inputMode = 2, .maxCharacters = Longest});
+    inputLine_->addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, {880, 35},
+                          [this] { menuSendChat(); });
+    hint_ = addLabel("点击你想回复的信息进行私聊。", {30, 35}, {.size = 24, .anchor = Anchor::Left});
+}
+
+void MessageLayer::initstatemessage() {
+    unread_[MessageTab::RoleMessages] = 0;
+    drawNewMessageCount();
+    reportLook(MessageTab::RoleMessages);
+    open_ ? showTab(MessageTab::RoleMessages) : drawMessageMenu(MessageTab::RoleMessages);
+}
+
+void MessageLayer::onEnter() {
+    open_ = true;
+    showTab(tab_);
+    markRead(tab_);
+    if (auto* ticker = screens().find<MessageBroadLayer>()) {
+        ticker->updateLayerPos();
+        ticker->openUpdateTime(false);
+    }
+}
+
+void MessageLayer::menuReturnCallback() {
+    open_ = false;
+    screens().MessageToScene();
+    if (auto* ticker = screens().find<MessageBroadLayer>()) ticker->openUpdateTime(true);
+}
+
+void MessageLayer::showTab(size_t tab) {
+    drawMessageMenu(tab);
+    drawMessage(tab);
+}
+
+void MessageLayer::drawMessageMenu(size_t tab) {
+    tab_ = tab;
+    tabs_->mark(tab);
+    inputLine_->setVisible(tab >= MessageTab::World);
+    hint_->setVisible(tab == MessageTab::Private);
+    if (tab == MessageTab::Union && g_Player.unionId == 0) screens().popupPrompt(NoUnion);
+}
+
+void MessageLayer::drawMessage(size_t tab) {
+    auto& list = lists_.at(tab);
+    if (!list) list = engine::make<MessageWorldLayer>(tab, stores_);
+    page_->removeAllChildren();
+    page_->addChild(list);
+    if (tab == MessageTab::RoleMessages) list->sendFight();
+}
+
+void MessageLayer::markRead(size_t tab) {
+    reportLook(tab);
+    if (auto* ticker = screens().find<MessageBroadLayer>()) {
+        if (tab == MessageTab::RoleMessages) ticker->delMessageBroad();
+        if (tab == MessageTab::World) ticker->delWorldBroad();
+    }
+    unread_.at(tab) = 0;
+    drawNewMessageCount();
+    if (!getIsNewMessage()) screens().stopMainMenuBlinkByTag(MessageButtonTag);
+}
+
+void MessageLayer::addChatCount(size_t tab, int32_t count) {
+    if (count <= 0) return;
+    unread_.at(tab) += count;
+    drawNewMessageCount();
+    screens().setMainMenuBlinkByTag(MessageButtonTag);
+}
+
+bool MessageLayer::getIsNewMessage() const {
+    return std::ranges::any_of(unread_, [](int64_t count) { return count > 0; });
+}
+
+void MessageLayer::drawNewMessageCount() {
+    badges_->removeAllChildren();
+    for (size_t tab = 0; tab < unread_.size(); ++tab) {
+        if (unread_[tab] < 1) continue;
+        const Point place = tabCenter(tab) + Point{38, 20};
+        const auto number = badges_->addLabel(std::to_string(unread_[tab]), place, {.z = 1});
+        badges_->addPicture("Common/num_bg.png", place, {.stretch = {number->size().width + 20, 28}});
+    }
+}
+
+void MessageLayer::updateRoleMessageInfo(const RoleMessageData& message) {
+    stores_.roleMessages.push_back(message);
+    updateInfoshow(MessageTab::RoleMessages);
+}
+
+void MessageLayer::updateRoleChatInfo(const RoleChatData& line) {
+    stores_.privateLines.push_back(line);
+    updateInfoshow(MessageTab::Private);
+}
+
+void MessageLayer::updateMessageInfo(const GlobalChatData& line) {
+    stores_.worldLines.push_back(line);
+    updateInfoshow(MessageTab::World);
+}
+
+void MessageLayer::updateGMMessageInfo(const onlineHelp& question) {
+    stores_.question = question;
+    updateInfoshow(MessageTab::Gm);
+}
+
+void MessageLayer::updateInfoshow(size_t tab) {
+    lists_.at(tab).reset();
+    if (!open_ || tab != tab_) return;
+    drawMessage(tab);
+    unread_[tab] = 0;
+    drawNewMessageCount();
+    if (!getIsNewMessage()) screens().stopMainMenuBlinkByTag(MessageButtonTag);
+}
+
+void MessageLayer::menuSendChat() {
+    const std::string text = field_->getString();
+    field_->closeIME();
+    if (text.empty() || text == " " || text == "   ") return;
+    field_->setString({});
+    if (tab_ == MessageTab::World) {
+        send(pt_ROLE_ChatGlobal_REQ{.roleId = g_Player.roleId, .text = text});
+    } else if (tab_ == MessageTab::Gm) {
+        screens().showLoading();
+        send(pt_ROLE_AddOnlineHelp_REQ{.roleId = g_Player.roleId, .text = text});
+    } else if (g_Player.unionId == 0) {
+        screens().popupPrompt(NoUnion);
+    } else {
+        send(pt_Group_GroupChat_REQ{.roleId = g_Player.roleId, .unionId = g_Player.unionId, .text = text});
+    }
+}
+
+void MessageLayer::menuSubmitCallButtom() {
+    addChild(engine::make<MessageSendChatLayer>(), LineInputPopup::Depth);
+}
+
+void MessageLayer::changeFightBtn(int32_t roleId, int32_t state) {
+    if (const auto& list = lists_[MessageTab::RoleMessages]) list->changeFightBtn(roleId, state);
+}
+
+void MessageLayer::messageFightRESP(int code) {
+    if (const auto& list = lists_[MessageTab::RoleMessages]; list && open_) list->messageFightRESP(code);
+}
+
+void MessageLayer::addChatHandPath(int32_t roleId, const std::string& path) {
+    if (session().get_head_Path_By_id(roleId).empty()) session().headPaths[roleId] = path;
+}
+
+void MessageLayer::sendHandPath(int32_t roleId, const std::string& headKey) {
+    const std::string& path = chatHeads_[roleId] = session().get_head_Path_By_id(roleId);
+    if (path.empty() && headKey != "0") getUseHead(roleId, HeadTarget::ChatLine);
+}
+
+std::string MessageLayer::getChatHandPath(int32_t roleId) const {
+    const auto known = chatHeads_.find(roleId);
+    return known == chatHeads_.end() || known->second.empty() ? DefaultHead : known->second;
+}
+
+}  // namespace bxxl

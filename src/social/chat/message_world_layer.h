@@ -1,0 +1,47 @@
+#pragma once
+
+#include "social/chat/message_stores.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+// The rows of one tab of the message centre, the newest on top, as the stores are when it is built.
+class MessageWorldLayer : public RectLayer {
+public:
+    MessageWorldLayer(size_t tab, const MessageStores& stores);
+    void init() override;
+
+    // Asks anew whom the player may fight back: one check at a time, and only for the rows near the view.
+    void sendFight();
+    void changeFightBtn(int32_t roleId, int32_t state);
+    void messageFightRESP(int code);
+
+private:
+    // While the server is asked, the spinner stands in for the button.
+    struct FightBack {
+        int32_t roleId = 0;
+        std::shared_ptr<Button> button;
+        std::shared_ptr<Sprite> spinner;
+
+        void wait() const;
+        void show(bool enabled) const;
+    };
+
+    void drawPlyStateMessage();
+    void drawPrivateMessage();
+    void drawWorldMessage();
+    void drawGMMessage();
+    void addFightBack(View& row, int32_t roleId);
+    void sendOneFight();
+    void checkFurtherRows();
+    void menuEnterFanji(size_t index);
+
+    size_t tab_;
+    const MessageStores& stores_;
+    std::vector<FightBack> fightBacks_;
+    size_t checksCounted_ = 0;
+    size_t checkBudget_ = 0;
+    const FightBack* pressed_ = nullptr;
+};
+
+}  // namespace bxxl

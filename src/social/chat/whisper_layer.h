@@ -1,0 +1,50 @@
+#pragma once
+
+#include "protocol/chat_records.h"
+#include "ui/boxes/line_input_popup.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+// The stored lines between the player and one partner, the newest on top.
+class WhisperInfoLayer : public RectLayer {
+public:
+    explicit WhisperInfoLayer(int32_t partnerId);
+    void init() override;
+
+protected:
+    void onExit() override;
+
+private:
+    int32_t partnerId_;
+};
+
+// The private chat window. It is kept when closed, so that the answer to its last line still finds it.
+class WhisperLayer : public DismissiblePopup {
+public:
+    explicit WhisperLayer(int32_t partnerId) : partnerId_(partnerId) {}
+    void init() override;
+
+    void updateMessageInfo(const RoleChatData& line);
+    void menuReturnCallBack();
+
+private:
+    void menuSubmitCallButtom();
+
+    int32_t partnerId_;
+    std::shared_ptr<WhisperInfoLayer> conversation_;
+    std::shared_ptr<DTCursorTextField> field_;
+};
+
+// A box for one private line.
+class WhisperSendChatLayer : public LineInputPopup {
+public:
+    explicit WhisperSendChatLayer(int32_t partnerId) : partnerId_(partnerId) {}
+
+private:
+    void sendLine(const std::string& text) override;
+
+    int32_t partnerId_;
+};
+
+}  // namespace bxxl

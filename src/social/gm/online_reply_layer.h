@@ -1,0 +1,47 @@
+#pragma once
+
+#include "protocol/chat_records.h"
+#include "ui/boxes/line_input_popup.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+// The GM screen's view of a question and its answer.
+class OnlineReplyInfoLayer : public RectLayer {
+public:
+    explicit OnlineReplyInfoLayer(onlineHelp question);
+    void init() override;
+
+private:
+    onlineHelp question_;
+};
+
+// The box in which the GM screen's question is written.
+class OnlineReplySendChatLayer : public LineInputPopup {
+    void sendLine(const std::string& text) override;
+};
+
+// A screen of its own for the question to the GM. The message centre's GM tab has taken its place.
+class OnlineReplyLayer : public Screen {
+public:
+    void init() override;
+
+    void showReply(const onlineHelp& question);
+    void sendReplyInfo(const std::string& text);
+    // The platform's two feedback pages.
+    void menuLookatInfo();
+    void menuCheckuoInfo();
+
+protected:
+    void onEnter() override;
+
+private:
+    void updateTime();
+    void showInfolist();
+    void menuPlayerInput();
+
+    onlineHelp question_;
+    std::shared_ptr<View> body_;
+};
+
+}  // namespace bxxl

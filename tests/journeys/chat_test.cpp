@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "social/chat/message_layer.h"
+#include "social/chat/whisper_layer.h"
+#include "social/gm/online_reply_layer.h"
+#include "tests/support/journey.h"
+#include "tools/server/world/roles.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+constexpr const char* Send = "Common/fasong_normal.png";
+constexpr const char* FightBack = "Common/button_fightback.png";
+constexpr const char* Badge = "Common/num_bg.png";
+constexpr const char* Close = "Common/close.png";
+constexpr int32_t Rival = practice::world::RoleId::FirstPlayer;
+
+class Chat : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        logInAsVeteran();
+    }
+
+    void openCentre() {
+        screens().sceneToMessage();
+        settle();
+    }
+
+    void write(std::string_view text, Point field = {400, 35}) {
+        player.tap(field);
+        player.type(text);
+        player.tap(Send);
+    }
+
+    void pushRoleMessage(int32_t type, int32_t otherId = Rival) {
+        server.push(pt_ROLE_RoleMessage_RESP::id, 0, 0, otherId, "0", "某人", type, "系统", "有新消息", "刚刚");
+        settle();
+    }
+};
+
+TEST_F(Chat, AWorldLineRunsOnTheTickerUntilItIsReadAndOneCostsAHorn) {
+    server.push(pt_ROLE_GlobalChat_RESP::id, GlobalChatData{0, Rival, 1, "0", "甲", "百分之%s 真心", "正午"});
+    player.waitFor("甲 正午 百分之%s 真心");
+    player.run(5);
+    shot("ticker");
+    openCentre();
+    EXPECT_EQ(player.count(Badge), 1u);
+    player.tap("世界");
+    EXPECT_FALSE(player.sees(Badge));
+    EXPECT_TRUE(player.sees("百分之%s真心"));
+
+    write("各位好");
+    EXPECT_TRUE(player.sees("各位好"));
+    EXPECT_EQ(session().items.at(16).count, 9);
+    shot("chat_world");
+    server.refuse<pt_ROLE_ChatGlobal_REQ>("你已被禁言");
+    write("再来");
+    player.tap("你已被禁言");
+    write("   ");
+    EXPECT_EQ(server.count<pt_ROLE_ChatGlobal_REQ>(), 2);
+
+    player.tap("世界");
+    player.tap(Close);
+    player.run(3);
+    EXPECT_FALSE(player.sees("真心"));
+}
+
+TEST_F(Chat, OnlyAStandingBroadcastComesRoundAgain) {
+    server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{0, "公告:", "即将 维护"});
+    server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{1, "警示:", "谨防诈骗"});
+    player.waitFor("公告:即将维护");
+    player.waitFor("谨防诈骗");
+    player.waitUntil([&] { return !player.sees("谨防诈骗"); });
+    player.waitFor("谨防诈骗");
+    EXPECT_FALSE(player.sees("维护"));
+}
+
+TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
+    openCentre();
+    EXPECT_EQ(player.count(FightBack), 2u);
+    shot("chat_role_messages");
+    player.tap(FightBack, 0);
+    EXPECT_EQ(server.last<pt_ROLE_Fight_REQ>().targetRoleId, Rival + 11);
+    EXPECT_THAT(player.popups(), testing::Contains(static_cast<int>(Slot::FightResult)));
+    screens().closeSlot(Slot::FightResult);
+    player.tap({844, 481});
+    EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 1);
+}
+
+TEST_F(Chat, FightChecksStopAFewRowsBelowTheView) {
+    for (int32_t i = 12; i < 24; ++i) pushRoleMessage(0, Rival + i);
+    server.forgetRequests();
+    openCentre();
+    EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 9);
+    for (int drags = 0; drags < 3; ++drags) player.drag({400, 100}, {400, 500});
+    EXPECT_GE(server.count<pt_ROLE_FightCheck_REQ>(), 14);
+}
+
+TEST_F(Chat, ARoleMessageFetchesWhatItChanged) {
+    const auto id = [](const auto& request) { return request.id; };
+    const MessageId detail = id(pt_ROLE_GetRoleDetail_REQ{});
+    const std::pair<int32_t, std::vector<MessageId>> cases[] = {
+        {1, {detail}},
+        {2, {id(pt_ROLE_GetBusiness_REQ{})}},
+        {5, {id(pt_ROLE_GetAdditive_REQ{})}},
+        {15, {id(pt_ROLE_GetWeapon_REQ{}), detail}},
+        {16, {}},
+        {21, {detail, id(pt_ROLE_GetItem_REQ{})}},
+        {30, {id(pt_ROLE_GetRoleVip_REQ{})}},
+    };
+    for (const auto& [type, requests] : cases) {
+        server.forgetRequests();
+        pushRoleMessage(type);
+        EXPECT_EQ(server.receivedIds(), requests) << "type " << type;
+    }
+    pushRoleMessage(13);
+    EXPECT_EQ(g_Player.unionId, 0);
+    openCentre();
+    player.tap("公会");
+    EXPECT_TRUE(player.sees("没有加入公会"));
+}
+
+TEST_F(Chat, APrivateLineIsSentFromItsRowAndItsReplyFollows) {
+    openCentre();
+    player.tap("私聊");
+    EXPECT_FALSE(player.sees("今晚一起去打副本吗？"));
+    shot("chat_private");
+    player.tap("好，八点见。");
+    EXPECT_TRUE(player.sees("今晚一起去打副本吗？"));
+    write("我到了", {400, 98});
+    EXPECT_EQ(server.last<pt_ROLE_Chat_REQ>().targetRoleId, Rival + 1);
+    EXPECT_TRUE(player.sees("我到了"));
+    shot("whisper");
+    player.tap({100, 620});
+    EXPECT_FALSE(player.sees("我到了"));
+    EXPECT_TRUE(player.sees("收到，后会有期！"));
+
+    player.tap({72, 480});
+    EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
+    player.tap("Friend/talk_btn.png");
+    EXPECT_TRUE(player.sees("我到了"));
+    player.tap({100, 620});
+    player.tap(Close);
+    EXPECT_EQ(player.screen(), ScreenId::Message);
+}
+
+TEST_F(Chat, AQuestionToTheGmIsWithdrawnOrAnswered) {
+    openCentre();
+    player.tap("GM");
+    write("问错了");
+    player.tap("Common/guanbi_normal.png");
+    EXPECT_FALSE(player.sees("问错了"));
+    write("怎样加入公会？");
+    player.tap("世界");
+    player.tap("GM");
+    EXPECT_TRUE(player.sees("一帆风顺"));
+    EXPECT_FALSE(player.sees("Common/guanbi_normal.png"));
+    shot("chat_gm");
+}
+
+TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
+    openCentre();
+    MessageLayer::getInterface()->menuSubmitCallButtom();
+    EXPECT_TRUE(player.sees("需消耗一个喇叭(当前可用x10)"));
+    player.type("喇叭");
+    shot("horn");
+    player.tap("发送");
+    EXPECT_EQ(server.last<pt_ROLE_ChatGlobal_REQ>().text, "喇叭");
+    screens().open<WhisperSendChatLayer>(Slot::Shared, Rival);
+    player.type("悄悄话");
+    player.tap("发送");
+    EXPECT_EQ(server.last<pt_ROLE_Chat_REQ>().text, "悄悄话");
+    player.tap(Close);
+
+    screens().sceneToOnlineReply();
+    player.run(1);
+    screens().find<OnlineReplyLayer>()->showReply({});
+    player.tap("提问");
+    player.type("在吗");
+    player.tap("发送");
+    screens().find<OnlineReplyLayer>()->showReply(server.role().state<onlineHelp>());
+    EXPECT_TRUE(player.sees("在吗"));
+    shot("gm_screen");
+    player.tap("撤销");
+    EXPECT_EQ(server.count<pt_ROLE_CancelOnlineHelp_REQ>(), 1);
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Chat, BigEventsAreListedOnceAndARefusalEndsTheWait) {
+    const auto visit = [&] {
+        screens().switchFromMainMenu(ScreenId::DaShiJian, "大事件");
+        settle();
+    };
+    visit();
+    shot("big_events");
+    player.tap(Close);
+    visit();
+    EXPECT_EQ(player.count("GMMessage/gm_title.png"), 5u);
+    player.tap(Close);
+    server.refuse<pt_ROLE_GetShowMessage_REQ>("江湖风平浪静");
+    visit();
+    player.tap("江湖风平浪静");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace bxxl
