@@ -1,3 +1,4 @@
+#include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/my_sql_data.h"
@@ -6,6 +7,7 @@
 #include "shop/mall/goods.h"
 #include "shop/payment/recharge_layer.h"
 #include "tests/support/journey.h"
+#include "tools/server/world.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -70,6 +72,39 @@ TEST_F(Payment, APackIsPaidOnlyOnPlatformsWithAnSdkAndThePushRaisesTheGold) {
     EXPECT_TRUE(player.sees(std::to_string(server.role().data.gold)));
 }
 
+TEST_F(Payment, EachProvidersReceiptBringsItsGoldAndItsGift) {
+    using practice::world::Item::Rose;
+    openMall();
+    practice::Role& role = server.role();
+    const auto paid = [&role] {
+        role.giveGold(60);
+        return role.data;
+    };
+    const auto expectCredited = [&](const char* notice) {
+        settle();
+        if (notice) player.tap(notice);
+        EXPECT_EQ(g_Player.gold, role.data.gold);
+        EXPECT_TRUE(player.popups().empty());
+    };
+
+    server.push(pt_Push_YeePayResult_RESP::id, true, paid(), true, role.giveItem(Rose));
+    expectCredited("恭喜您获得红玫瑰,可于包裹中查看使用,将获得");
+    server.push(pt_Pay_ShareSiKai_RESP::id, paid());
+    expectCredited(nullptr);
+    screens().showLoading();
+    server.push(pt_IosIAP_Pay_RESP::id, 2, true, paid());
+    expectCredited(nullptr);
+    screens().showLoading();
+    server.push(pt_SuoLe_Pay_RESP::id, "请稍候查收");
+    expectCredited("请稍候查收");
+
+    const RoleItemData_NET roses = role.giveItem(Rose);
+    server.push(pt_ROLE_PayCheck_RESP::id, PayCheckData_NET{}, true, paid(), true, roses);
+    player.waitFor("恭喜您获得红玫瑰,可于包裹中查看使用,送给");
+    EXPECT_EQ(g_Player.gold, role.data.gold);
+    EXPECT_EQ(ownedItems(Rose), roses.count);
+}
+
 TEST_F(Payment, APendingOrderIsSentAtEachLoginUntilItIsConfirmed) {
     java.channelId = 65;
     sdk::setPayChargeId("order-1", "c");
@@ -108,6 +143,8 @@ TEST_F(Payment, TheCentreSendsACardAndShowsItsResult) {
     shot("recharge_centre");
     player.tap("Recharge/g.png");
     EXPECT_EQ(player.screen(), ScreenId::BlackShop);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
 TEST_F(Payment, OnChannel30TheSdkTakesBothCardsAndAlipay) {
@@ -126,7 +163,6 @@ TEST_F(Payment, OnChannel30TheSdkTakesBothCardsAndAlipay) {
 
 TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerEndsTheWait) {
     openMall();
-    screens().detach(ScreenId::BlackShop);
     screens().open<RechargeLayer>(Slot::Shared);
     player.tap("电信");
     EXPECT_FALSE(player.tryTap("500"));

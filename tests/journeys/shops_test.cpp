@@ -1,9 +1,11 @@
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "shop/mall/goods.h"
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
 #include "tools/server/world.h"
+#include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -40,6 +42,13 @@ TEST_F(Shops, TheMallSellsAtOnceAndThroughThePopup) {
     EXPECT_TRUE(player.sees("满血"));  // a new visit begins on the first page
 
     player.tap("用\n积\n分");
+    const int32_t points = g_Player.score;
+    player.tapNear(Buy, "600积分");
+    player.tap(Buy);
+    player.tap("购买成功,已放进您的武器库");
+    EXPECT_TRUE(player.sees(std::to_string(points - 600)));
+    shot("mall_points");
+
     server.refuse<pt_ROLE_BuyItem_REQ>("今日已售罄");
     player.tapNear(Buy, "600积分");
     player.tap(Buy);
@@ -48,13 +57,43 @@ TEST_F(Shops, TheMallSellsAtOnceAndThroughThePopup) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(Shops, AnOfferWithAShortEndDateShowsNone) {
+TEST_F(Shops, GoodsWithAShortEndDateOrNoPictureShowNone) {
     logInAsVeteran();
     for (ShopData_NET& goods : session().shopTable) goods.text16 = "12";
+    ShopData_NET& pack = session().shopTable.front();
+    pack.value9 = GoodsType::Pack;
+    pack.text7 = "7";  // no pack of that price is pictured
     player.tap("MainMenu/icon_shop_normal.png");
     player.tap("用\n元\n宝");
     EXPECT_TRUE(player.sees("折"));
     EXPECT_FALSE(player.sees("截止至"));
+    player.tapNear(Buy, pack.text3);
+    EXPECT_TRUE(player.popups().empty());
+    EXPECT_EQ(server.count<pt_ROLE_BuyItem_REQ>(), 0);
+}
+
+TEST_F(Shops, TheGuideTalksThroughTheMallAndLeadsOut) {
+    logInAsVeteran();
+    g_Player.guideStep = 41;
+    player.tap("MainMenu/icon_shop_normal.png");
+    shot("mall_guide");
+    for (const char* bubble : {"商店里可以选择", "兑换功能和充值功能", "后会有期"}) player.tap(bubble);
+    ASSERT_EQ(g_Player.guideStep, 45);
+    const auto* mask = screens().find<ShieldingLayer>();
+    ASSERT_TRUE(mask);
+    player.tap(mask->hole().center());
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_GT(g_Player.guideStep, 45);
+}
+
+TEST_F(Shops, TheMallThatTheBeginnersPageSlidesInCanBeLeft) {
+    logInAsVeteran();
+    screens().switchFromMainMenu(ScreenId::NewGuide, "新手任务");
+    player.tap("充值");
+    EXPECT_EQ(player.screen(), ScreenId::BlackShop);
+    player.tap("Common/close.png");
+    player.tap("MainMenu/icon_vip_normal.png");
+    EXPECT_EQ(player.screen(), ScreenId::Vip);
 }
 
 TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
@@ -71,12 +110,8 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     shot("vip_compose");
     player.tap("挂机");
     shot("vip_idle");
-    player.tap({485, 150});
+    player.tapNear("挂机", "一键购买");
     player.tap("退出游戏后自动生效");
-    player.tap({485, 150});
-    EXPECT_TRUE(player.sees("剩余精力不足60,是否继续挂机?"));
-    player.tap("取消");
-    EXPECT_EQ(server.count<pt_ROLE_PreHold_REQ>(), 1);
 
     player.tap("一键购买");
     shot("vip_mall");
@@ -91,6 +126,47 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
     EXPECT_TRUE(player.sees("PlayerState/top_bg.png"));
+}
+
+TEST_F(Shops, IdlingAsksFirstWhenTheEnergyIsLow) {
+    logInAsVeteran();
+    player.tap("MainMenu/icon_vip_normal.png");
+    player.tap("VIP功能");
+    player.tap("挂机");
+    const auto idleWith = [this](int32_t energy) {
+        session().vip->value6 = energy;
+        player.tapNear("挂机", "一键购买");
+    };
+    idleWith(0);
+    player.tap("剩余能量不足");
+    idleWith(59);
+    shot("vip_idle_question");
+    player.tap("剩余精力不足60,是否继续挂机?");  // beside the buttons
+    EXPECT_TRUE(player.popups().empty());
+    EXPECT_EQ(server.count<pt_ROLE_PreHold_REQ>(), 0);
+
+    idleWith(59);
+    player.tap("确定");
+    player.tap("退出游戏后自动生效");
+    idleWith(60);
+    EXPECT_EQ(server.count<pt_ROLE_PreHold_REQ>(), 2);
+}
+
+TEST_F(Shops, TheVipCentreForgesInOneClickAndReturnsFromItsBlueprints) {
+    logInAsVeteran();
+    player.tap("MainMenu/icon_vip_normal.png");
+    player.tap("VIP功能");
+    player.tap("图纸");
+    shot("vip_blueprints");
+    player.tap("返回");
+    player.tap("图纸");
+    player.tap("霸王枪图纸 x1");
+    shot("vip_compose_chosen");
+    player.tapNear("一键合成", "消耗积分");
+    player.tap("获得\"霸王枪\"");
+    EXPECT_TRUE(player.sees("0/1"));
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
 TEST_F(Shops, AVipLevelAboveThreeOpensTheTopLevelsPage) {
@@ -143,16 +219,20 @@ TEST_F(Shops, TheMysteryShopIsRenewedByTimeOrForGold) {
     server.role().data.gold = 150;
     server.answer<pt_ROLE_GetPShop_REQ>(g_Player.roleId, 3, 0);
     openBuilding(player, "神秘商店");
+    EXPECT_TRUE(player.sees("下次刷新时间:00:00:02"));
     player.run(3.2f);
     EXPECT_EQ(server.count<pt_ROLE_GetPShop_REQ>(), 2);
 
     player.tap("Common/refresh_normal.png");
     player.tap("确定");
     EXPECT_TRUE(player.sees("元宝数:51"));
+    EXPECT_TRUE(player.sees("武神丹 x1"));
     player.tap("Common/refresh_normal.png");
     EXPECT_TRUE(player.sees("元宝不足，是否充值？"));
     player.tap("确定");
     EXPECT_EQ(player.screen(), ScreenId::BlackShop);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
 }  // namespace

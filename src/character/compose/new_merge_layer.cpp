@@ -46,8 +46,10 @@ NewMergeLayer::NewMergeLayer(ComposeHost& host, int32_t blueprintId, ComposeMode
 const NewMergeLayer::Layout& NewMergeLayer::layout() const {
     static constexpr Layout smithy{
         {45, 440, 96, 104}, {172, 435, 248, 114}, {{{45, 285, 96, 104}, {184, 285, 96, 104}, {324, 285, 96, 104}}}, 20};
-    static constexpr Layout vip{
-        {173, 440, 96, 91}, {285, 440, 161, 91}, {{{173, 305, 84, 78}, {267, 305, 84, 78}, {362, 305, 84, 78}}}, 16};
+    static constexpr Layout vip{{250, 356, 96, 104},
+                                {390, 356, 500, 104},
+                                {{{250, 180, 96, 104}, {390, 180, 96, 104}, {530, 180, 96, 104}}},
+                                20};
     return mode_ == ComposeMode::Smithy ? smithy : vip;
 }
 
@@ -78,8 +80,8 @@ void NewMergeLayer::addSlots() {
 void NewMergeLayer::addButtons() {
     const auto order = [this](Order what) { return [this, what] { menuMergeCallback(what); }; };
     if (mode_ == ComposeMode::Vip) {
-        addButton({"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"}, {390, 120},
-                  order(Order::OneClick), {.caption = "一键合成"});
+        addButton({"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"}, {790, 160},
+                  order(Order::OneClick), {.caption = "一键合成", .size = 18, .scale = 1.25f});
         return;
     }
     addButton({"Merge/merge_norm.png", "Merge/merge_selc.png"}, {358, 190}, order(Order::One),
@@ -120,7 +122,7 @@ void NewMergeLayer::addMaterial(Rect slot, const Material& material) {
     addTapArea(slot, [material] { showSource(material); });
     if (mode_ != ComposeMode::Vip) return;
     addLabel(fmt::format("所需积分：{}", material.points()), layout().under(slot) - Point{0, 26},
-             {.size = 14, .maxWidth = slot.width});
+             {.size = 17, .maxWidth = slot.width + 36});
 }
 
 void NewMergeLayer::addGains(const Blueprint& blueprint) {
@@ -138,8 +140,8 @@ void NewMergeLayer::addGains(const Blueprint& blueprint) {
 void NewMergeLayer::addPoints(const Blueprint& blueprint) {
     int64_t total = 0;
     for (const Material& material : blueprint.materials) total += material.points();
-    addLabel(fmt::format("当前积分：{}", g_Player.score), {170, 189}, {.anchor = Anchor::Left});
-    addLabel(fmt::format("消耗积分：{}", total), {170, 163}, {.anchor = Anchor::Left});
+    addLabel(fmt::format("当前积分：{}", g_Player.score), {710, 264}, {.anchor = Anchor::Left});
+    addLabel(fmt::format("消耗积分：{}", total), {710, 230}, {.anchor = Anchor::Left});
 }
 
 void NewMergeLayer::menuMergeCallback(Order order) {

@@ -52,7 +52,8 @@ void BlackShopLayer::onEnter() {
 }
 
 void BlackShopLayer::SetCurSelect(int tab) {
-    tabs_->mark(tab == PointsTab ? PointsTab : GoldTab);
+    if (tab != PointsTab && tab != GoldTab) return;
+    tabs_->mark(static_cast<size_t>(tab));
     selectLayer(tab == PointsTab ? ShopPage::Points : ShopPage::Gold);
 }
 

@@ -12,18 +12,9 @@
 namespace bxxl {
 namespace {
 
-// A question over two buttons. Either closes the popup, and then does its part, if it has one.
-void addChoice(Popup& popup, std::string question, std::array<std::pair<const char*, Callback>, 2> choices) {
-    popup.addPicture("Common/popup_bg_s.png", ScreenCenter);
-    popup.addLabel(std::move(question), ScreenCenter + Point{0, 40},
-                   {.size = 24, .box = {340, 0}, .align = Align::Center});
-    for (double x = 395; auto& [caption, action] : choices) {
-        popup.addTextButton(caption, {x, 240}, [&popup, action = std::move(action)] {
-            popup.close();
-            if (action) action();
-        });
-        x += 170;
-    }
+void menuButtonOkCall(const ShopData& pack) {
+    if (!hasChannelSdk()) return;
+    payForPack(pack, fmt::sprintf("%d_%d_%d", session().serverId, g_Player.roleId, getChannelId()));
 }
 
 }  // namespace
@@ -55,18 +46,25 @@ ShopSucceedPopup::ShopSucceedPopup(int kind) {
              {.size = 24, .color = Parchment});
 }
 
-BlackShopPopup::BlackShopPopup(const ShopData& pack) {
-    const auto menuButtonOkCall = [pack] {
-        if (hasChannelSdk())
-            payForPack(pack, fmt::sprintf("%d_%d_%d", session().serverId, g_Player.roleId, getChannelId()));
-    };
-    addChoice(*this, fmt::sprintf("您购买%s将会花费%s，确认购买吗？", pack.name, pack.description),
-              {{{"确定", menuButtonOkCall}, {"取消", nullptr}}});
+ChoicePopup::ChoicePopup(std::string question, Choice left, Choice right) {
+    addPicture("Common/popup_bg_s.png", ScreenCenter);
+    addLabel(std::move(question), ScreenCenter + Point{0, 40}, {.size = 24, .box = {380, 0}, .align = Align::Center});
+    addChoice(std::move(left), {395, 240});
+    addChoice(std::move(right), {565, 240});
 }
 
-PayPopup::PayPopup(int32_t amount) {
-    addChoice(*this, "选择支付方式",
-              {{{"充值卡", nullptr}, {"支付宝", [amount] { payzifubao(amount, payerText()); }}}});
+void ChoicePopup::addChoice(Choice choice, Point position) {
+    addTextButton(choice.caption, position, [this, action = std::move(choice.action)] {
+        close();
+        if (action) action();
+    });
 }
+
+BlackShopPopup::BlackShopPopup(const ShopData& pack)
+    : ChoicePopup(fmt::sprintf("您购买%s将会花费%s，确认购买吗？", pack.name, pack.description),
+                  {"确定", [pack] { menuButtonOkCall(pack); }}, {"取消"}) {}
+
+PayPopup::PayPopup(int32_t amount)
+    : ChoicePopup("选择支付方式", {"充值卡"}, {"支付宝", [amount] { payzifubao(amount, payerText()); }}) {}
 
 }  // namespace bxxl

@@ -25,14 +25,28 @@ public:
     explicit ShopSucceedPopup(int kind);
 };
 
+// A question over two buttons. Either closes the popup, and then does its part, if it has one.
+class ChoicePopup : public DismissiblePopup {
+protected:
+    struct Choice {
+        const char* caption;
+        Callback action{};
+    };
+
+    ChoicePopup(std::string question, Choice left, Choice right);
+
+private:
+    void addChoice(Choice choice, Point position);
+};
+
 // Asks before a recharge pack is paid for.
-class BlackShopPopup : public DismissiblePopup {
+class BlackShopPopup : public ChoicePopup {
 public:
     explicit BlackShopPopup(const ShopData& pack);
 };
 
 // The choice between a prepaid card and Alipay.
-class PayPopup : public DismissiblePopup {
+class PayPopup : public ChoicePopup {
 public:
     explicit PayPopup(int32_t amount);
 };

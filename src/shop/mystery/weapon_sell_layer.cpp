@@ -42,9 +42,10 @@ void WeaponSellLayer::init() {
     addPanel("Common/shop_bg_3.png", {18, 20, 925, 524});
     addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {866, 498}, offerRefresh);
     const auto notice = addLabel({}, {44, 498}, {.anchor = Anchor::Left});
+    // The second that is running is not shown, so the last one reads zero.
     const auto show = [notice](int64_t left) {
         notice->setText(fmt::sprintf("%s.  %s:%s", "刷新将会更新商店物品，更新后可以从新购买", "下次刷新时间",
-                                     formatCountdown(left)));
+                                     formatCountdown(left - 1)));
     };
     renewal_ = add<Countdown>(show, getSelldata);
     renewal_->start(0);
@@ -74,7 +75,8 @@ void WeaponSellLayer::UpdataOwnMsg() {
 }
 
 void WeaponSellLayer::initWeaponSellData(int32_t secondsToRenewal) {
-    renewal_->start(secondsToRenewal);
+    // A renewal that is overdue ends a running count with the next second.
+    renewal_->start(secondsToRenewal <= 0 && renewal_->isCounting() ? 1 : secondsToRenewal);
     const std::vector<WeaponSellData> rows = WeaponSellData::onSale();
     offers_->content().removeAllChildren();
     for (size_t index = 0; index < rows.size(); ++index) {

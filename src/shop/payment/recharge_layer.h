@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/screen.h"
+#include "ui/popup.h"
 #include "ui/widgets/dt_cursor_text_field.h"
 #include "ui/widgets/tab_bar.h"
 
 namespace bxxl {
 
 // Recharge with the prepaid phone card of one of the three carriers.
-class RechargeLayer : public Screen {
+class RechargeLayer : public Popup {
 public:
     void init() override;
 

@@ -63,7 +63,7 @@ void VipLayer::updateLayer(int page) {
 }
 
 void VipLayer::showMergeInfo(int32_t blueprintId) {
-    framedPage(Compose).addAt<NewMergeLayer>({300, 14}, *this, blueprintId, ComposeMode::Vip)->setScale(0.84f);
+    framedPage(Compose).add<NewMergeLayer>(*this, blueprintId, ComposeMode::Vip);
 }
 
 void VipLayer::showDrowingInfo() {

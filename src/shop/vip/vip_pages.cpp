@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "shop/mall/black_shop_layer.h"
+#include "shop/mall/shop_popups.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/freshman_help_msg_layer.h"
 #include "ui/widgets/gauge.h"
@@ -31,14 +32,18 @@ void startIdling() {
     send(pt_ROLE_PreHold_REQ{.roleId = g_Player.roleId});
 }
 
+// Asks before an idle fight that the energy will not last through.
+class VipGuajiPopupLayer : public ChoicePopup {
+public:
+    VipGuajiPopupLayer()
+        : ChoicePopup(fmt::sprintf("剩余精力不足%d,是否继续挂机?", FullIdleEnergy), {"确定", startIdling}, {"取消"}) {}
+};
+
 void offerIdling() {
     const int32_t energy = ownVip().value6;
     if (energy >= FullIdleEnergy) return startIdling();
     if (energy <= 0) return screens().popupPrompt(fmt::sprintf("%s%s", "剩余", "能量不足"));
-    const auto onChoice = [](int choice) {
-        if (choice == 1) startIdling();
-    };
-    screens().popMsgTwoBtn(onChoice, fmt::sprintf("剩余精力不足%d,是否继续挂机?", FullIdleEnergy), "确定", "取消");
+    screens().openInstead<VipGuajiPopupLayer>(Slot::Prompt);
 }
 
 }  // namespace

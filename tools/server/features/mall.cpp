@@ -25,7 +25,7 @@ void buy(Client& client, const pt_ROLE_BuyItem_REQ& request) {
         case AWeapon: gain = Body(2, role.giveWeapon(goods->text10), false); break;
         default: gain = Body(1, role.giveItem(std::stoi(goods->text10))); break;
     }
-    client.ok(role.data, gain, 0);
+    client.ok(role.data, gain);
 }
 
 struct Vip {
@@ -47,11 +47,8 @@ void addMall(Server& server) {
     server.on<pt_ROLE_GetRoleVip_REQ>(
         [](Client& client, const auto&) { client.ok(client.role().state<Vip>().record); });
     server.on<pt_ROLE_GainVipHor_REQ>(claimVipGift);
-    server.on<pt_ROLE_PreHold_REQ>([](Client& client, const auto&) {
-        ROLE_VipData_NET& record = client.role().state<Vip>().record;
-        record.value6 = std::max(record.value6 - 60, 0);
-        client.ok(record);
-    });
+    // The idle fight would use its energy only once the player has left.
+    server.on<pt_ROLE_PreHold_REQ>([](Client& client, const auto&) { client.ok(client.role().state<Vip>().record); });
 }
 
 }  // namespace bxxl::practice

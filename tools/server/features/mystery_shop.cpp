@@ -10,13 +10,22 @@ enum Currency : int32_t { Points = 1, Silver = 2, Gold = 3 };
 constexpr int32_t RefreshPrice = 99;
 constexpr int32_t SecondsToRenewal = 1800;
 
+// Two assortments take turns.
+std::vector<PShopVOData_NET> assortment(int renewals) {
+    if (renewals % 2 == 0) {
+        return {{1, AnItem, "1", 2, 0, 500, Silver},
+                {2, AWeapon, "we303", 1, 0, 120, Gold},
+                {3, AnItem, "301", 1, 0, 300, Points},
+                {4, AnItem, "1", 5, 0, 20, Points}};
+    }
+    return {{5, AWeapon, "we204", 1, 0, 90, Gold},
+            {6, AnItem, "401", 6, 0, 2000, Silver},
+            {7, AnItem, "37", 1, 0, 400, Points}};
+}
+
 struct Offers {
-    std::vector<PShopVOData_NET> rows{
-        {1, AnItem, "1", 2, 0, 500, Silver},
-        {2, AWeapon, "we303", 1, 0, 120, Gold},
-        {3, AnItem, "301", 1, 0, 300, Points},
-        {4, AnItem, "1", 5, 0, 20, Points},
-    };
+    int renewals = 0;
+    std::vector<PShopVOData_NET> rows = assortment(0);
 };
 
 Body offersOf(Role& role) {
@@ -49,7 +58,8 @@ void addMysteryShop(Server& server) {
     server.on<pt_ROLE_GetPShop_REQ>([](Client& client, const auto&) { client.ok(offersOf(client.role())); });
     server.on<pt_ROLE_PShopRefresh_REQ>([](Client& client, const auto&) {
         if (!client.role().spendGold(RefreshPrice)) return client.refuse("元宝不足");
-        client.role().state<Offers>() = {};
+        Offers& offers = client.role().state<Offers>();
+        offers.rows = assortment(++offers.renewals);
         client.ok(client.role().data, offersOf(client.role()));
     });
     server.on<pt_ROLE_PShopBuy_REQ>(buy);
