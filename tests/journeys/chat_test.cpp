@@ -5,7 +5,7 @@
 #include "social/chat/message_layer.h"
 #include "social/chat/whisper_layer.h"
 #include "social/gm/online_reply_layer.h"
-#include "tests/support/journey.h"
+#include "tests/support/social_journey.h"
 #include "tools/server/world/roles.h"
 #include "ui/layer_manage.h"
 
@@ -18,17 +18,14 @@ constexpr const char* Badge = "Common/num_bg.png";
 constexpr const char* Close = "Common/close.png";
 constexpr int32_t Rival = practice::world::RoleId::FirstPlayer;
 
-class Chat : public Journey {
+class Chat : public SocialJourney {
 protected:
     void SetUp() override {
-        Journey::SetUp();
+        SocialJourney::SetUp();
         logInAsVeteran();
     }
 
-    void openCentre() {
-        screens().sceneToMessage();
-        settle();
-    }
+    void openCentre() { player.tap("MainMenu/icon_message_normal.png"); }
 
     void write(std::string_view text, Point field = {400, 35}) {
         player.tap(field);
@@ -77,6 +74,47 @@ TEST_F(Chat, OnlyAStandingBroadcastComesRoundAgain) {
     player.waitUntil([&] { return !player.sees("谨防诈骗"); });
     player.waitFor("谨防诈骗");
     EXPECT_FALSE(player.sees("维护"));
+}
+
+TEST_F(Chat, AnIdleTickerShowsItsNoticesInTurnUntilABroadcastCutsIn) {
+    player.run(290);
+    player.waitFor("随时向GM提问");
+    player.run(290);
+    player.waitFor("武林大会 每天");
+    server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{0, "公告:", "即将维护"});
+    player.waitFor("即将维护");
+    EXPECT_FALSE(player.sees("武林大会 每天"));
+}
+
+TEST_F(Chat, LeavingByAShortageBoxResumesTheTickerAndTheUnreadCount) {
+    setStrength(100, 0);
+    server.push(pt_ROLE_GlobalChat_RESP::id, GlobalChatData{0, Rival, 0, "0", "甲", "有人在吗", "正午"});
+    openCentre();
+    player.tap(FightBack, 0);
+    EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 0);
+    player.tap("去商店");
+    player.waitFor("甲 正午 有人在吗");
+
+    server.forgetRequests();
+    pushRoleMessage(0);
+    EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 0);
+}
+
+TEST_F(Chat, LongListsKeepTheirNewestLinesOnTop) {
+    std::vector<RoleMessageData> oldestFirst;
+    std::vector<GlobalChatData> newestFirst;
+    for (int i = 1; i <= 120; ++i) {
+        oldestFirst.push_back({0, 0, Rival, "0", "甲", 8, "系统", fmt::format("第{}条", i), {}, "正午"});
+        newestFirst.push_back({0, Rival, 0, "0", "甲", fmt::format("第{}句", i), "正午"});
+    }
+    server.push(pt_ROLE_GetMessage_RESP::id, oldestFirst, 0);
+    server.push(pt_ROLE_GetGlobalChat_RESP::id, newestFirst, 77);
+    settle();
+    openCentre();
+    EXPECT_GT(player.find("第120条").y, player.find("第119条").y);
+    EXPECT_TRUE(player.sees("77"));
+    player.tap("世界");
+    EXPECT_GT(player.find("第1句").y, player.find("第2句").y);
 }
 
 TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
@@ -135,7 +173,9 @@ TEST_F(Chat, APrivateLineIsSentFromItsRowAndItsReplyFollows) {
     EXPECT_EQ(server.last<pt_ROLE_Chat_REQ>().targetRoleId, Rival + 1);
     EXPECT_TRUE(player.sees("我到了"));
     shot("whisper");
+    server.forgetRequests();
     player.tap({100, 620});
+    EXPECT_EQ(server.last<pt_ROLE_UpdateLook_REQ>().tab, 2);
     EXPECT_FALSE(player.sees("我到了"));
     EXPECT_TRUE(player.sees("收到，后会有期！"));
 
@@ -146,6 +186,17 @@ TEST_F(Chat, APrivateLineIsSentFromItsRowAndItsReplyFollows) {
     player.tap({100, 620});
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::Message);
+}
+
+TEST_F(Chat, ALogoutTakesAnOpenConversationAwayQuietly) {
+    openCentre();
+    screens().sceneToWhisper(Rival);
+    settle();
+    server.forgetRequests();
+    screens().exitToLogin();
+    settle();
+    EXPECT_EQ(player.screen(), ScreenId::Title);
+    EXPECT_EQ(server.count<pt_ROLE_UpdateLook_REQ>(), 0);
 }
 
 TEST_F(Chat, AQuestionToTheGmIsWithdrawnOrAnswered) {

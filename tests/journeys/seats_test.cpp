@@ -28,7 +28,9 @@ TEST_F(Seats, ABathSeatBringsItsBonusUntilThePlayerIsPushedOff) {
     player.tap("浴池今日歇业");
     EXPECT_EQ(player.count("空位置"), 2u);
 
-    screens().delBathRoomHelp();
+    constexpr int32_t BathSeatLost = 5;
+    server.push(pt_ROLE_RoleMessage_RESP::id, 0, 0, 0, "0", "某人", BathSeatLost, "浴池", "的位置被抢了", "刚刚");
+    settle();
     player.tap("你被踢出浴池了");
     EXPECT_EQ(player.count("空位置"), 3u);
 }

@@ -74,11 +74,10 @@ void MessageLayer::initstatemessage() {
     unread_[MessageTab::RoleMessages] = 0;
     drawNewMessageCount();
     reportLook(MessageTab::RoleMessages);
-    open_ ? showTab(MessageTab::RoleMessages) : drawMessageMenu(MessageTab::RoleMessages);
+    isRunning() ? showTab(MessageTab::RoleMessages) : drawMessageMenu(MessageTab::RoleMessages);
 }
 
 void MessageLayer::onEnter() {
-    open_ = true;
     showTab(tab_);
     markRead(tab_);
     if (auto* ticker = screens().find<MessageBroadLayer>()) {
@@ -87,10 +86,13 @@ void MessageLayer::onEnter() {
     }
 }
 
-void MessageLayer::menuReturnCallback() {
-    open_ = false;
-    screens().MessageToScene();
+// The close button is not the only way out: a shortage box and another player's detail lead elsewhere too.
+void MessageLayer::onExit() {
     if (auto* ticker = screens().find<MessageBroadLayer>()) ticker->openUpdateTime(true);
+}
+
+void MessageLayer::menuReturnCallback() {
+    screens().MessageToScene();
 }
 
 void MessageLayer::showTab(size_t tab) {
@@ -168,7 +170,7 @@ void MessageLayer::updateGMMessageInfo(const onlineHelp& question) {
 
 void MessageLayer::updateInfoshow(size_t tab) {
     lists_.at(tab).reset();
-    if (!open_ || tab != tab_) return;
+    if (!isRunning() || tab != tab_) return;
     drawMessage(tab);
     unread_[tab] = 0;
     drawNewMessageCount();
@@ -201,7 +203,7 @@ void MessageLayer::changeFightBtn(int32_t roleId, int32_t state) {
 }
 
 void MessageLayer::messageFightRESP(int code) {
-    if (const auto& list = lists_[MessageTab::RoleMessages]; list && open_) list->messageFightRESP(code);
+    if (const auto& list = lists_[MessageTab::RoleMessages]; list && isRunning()) list->messageFightRESP(code);
 }
 
 void MessageLayer::addChatHandPath(int32_t roleId, const std::string& path) {

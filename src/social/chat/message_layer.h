@@ -41,6 +41,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void buildInputLine();
@@ -58,7 +59,6 @@ private:
     std::array<int64_t, MessageTab::Count> unread_{};
     std::array<std::shared_ptr<MessageWorldLayer>, MessageTab::Count> lists_;  // null: to be drawn
     size_t tab_ = MessageTab::RoleMessages;
-    bool open_ = false;  // also while a detail that it opened is shown
 
     std::shared_ptr<TabBar> tabs_;
     std::shared_ptr<View> page_;

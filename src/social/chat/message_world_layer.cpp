@@ -38,6 +38,14 @@ std::vector<RoleChatData> conversations(const std::vector<RoleChatData>& store) 
     return entries;
 }
 
+// The key on the player's own lines is not the partner's.
+std::string partnerHeadKey(const std::vector<RoleChatData>& store, int32_t partnerId) {
+    const auto received = std::find_if(store.rbegin(), store.rend(), [&](const RoleChatData& line) {
+        return line.partnerId == partnerId && line.direction != RoleChatData::FromPlayer;
+    });
+    return received == store.rend() ? "0" : received->headKey;
+}
+
 void drawRow(View& row, int32_t roleId, const std::string& headKey, const std::string& heading, const std::string& text,
              bool red, float width = 790) {
     const Color color = red ? NoticeRed : Parchment;
@@ -75,14 +83,13 @@ void MessageWorldLayer::drawPlyStateMessage() {
 
 void MessageWorldLayer::drawPrivateMessage() {
     const auto entries = conversations(stores_.privateLines);
-    setRows(entries.size(), RowHeight, [entries](View& row, size_t index) {
+    setRows(entries.size(), RowHeight, [this, entries](View& row, size_t index) {
         const RoleChatData& line = entries[index];
         row.addButton({"Friend/chat_row.png", "Friend/chat_row_h.png"}, {100, 1},
                       [partner = line.partnerId] { screens().sceneToWhisper(partner); },
                       {.anchor = Anchor::BottomLeft});
-        // The key on the player's own line is not the partner's.
-        drawRow(row, line.partnerId, line.direction == RoleChatData::FromPlayer ? "0" : line.headKey,
-                line.name + " " + line.time, line.text, line.highlight == 1);
+        drawRow(row, line.partnerId, partnerHeadKey(stores_.privateLines, line.partnerId), line.name + " " + line.time,
+                line.text, line.highlight == 1);
     });
 }
 

@@ -19,6 +19,10 @@ void sendPrivateLine(int32_t partnerId, const std::string& text) {
     send(pt_ROLE_Chat_REQ{.roleId = g_Player.roleId, .targetRoleId = partnerId, .text = text});
 }
 
+void reportRead() {
+    send(pt_ROLE_UpdateLook_REQ{.roleId = g_Player.roleId, .tab = MessageTab::Private + 1});
+}
+
 std::vector<RoleChatData> linesWith(int32_t partnerId) {
     std::vector<RoleChatData> lines;
     const MessageLayer* centre = MessageLayer::getInterface();
@@ -51,13 +55,6 @@ void WhisperInfoLayer::init() {
     });
 }
 
-void WhisperInfoLayer::onExit() {
-    RectLayer::onExit();
-    // The scene is also taken down at a logout, when there is nobody to tell.
-    if (!screens().built(ScreenId::Whisper) || !screens().built(ScreenId::Message)) return;
-    send(pt_ROLE_UpdateLook_REQ{.roleId = g_Player.roleId, .tab = MessageTab::Private + 1});
-}
-
 void WhisperLayer::init() {
     addVeil(100);
     addBox("Common/dc_bg.png");
@@ -81,11 +78,18 @@ void WhisperLayer::menuSubmitCallButtom() {
 void WhisperLayer::updateMessageInfo(const RoleChatData& line) {
     screens().updateRoleChat(line, ChatTarget::MessageCentre);
     if (!isRunning()) return;
+    reportRead();
     conversation_->removeFromParent();
     conversation_ = add<WhisperInfoLayer>(partnerId_);
 }
 
+void WhisperLayer::onTouchOutside() {
+    reportRead();
+    close();
+}
+
 void WhisperLayer::menuReturnCallBack() {
+    reportRead();
     screens().WhisperToScene();
 }
 

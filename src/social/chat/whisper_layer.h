@@ -12,15 +12,12 @@ public:
     explicit WhisperInfoLayer(int32_t partnerId);
     void init() override;
 
-protected:
-    void onExit() override;
-
 private:
     int32_t partnerId_;
 };
 
 // The private chat window. It is kept when closed, so that the answer to its last line still finds it.
-class WhisperLayer : public DismissiblePopup {
+class WhisperLayer : public Popup {
 public:
     explicit WhisperLayer(int32_t partnerId) : partnerId_(partnerId) {}
     void init() override;
@@ -29,6 +26,7 @@ public:
     void menuReturnCallBack();
 
 private:
+    void onTouchOutside() override;
     void menuSubmitCallButtom();
 
     int32_t partnerId_;

@@ -68,7 +68,7 @@ void shout(Client& client, const pt_ROLE_ChatGlobal_REQ& request) {
     client.server().push(pt_ROLE_GlobalChat_RESP::id, line);
 }
 
-// The partner replies at once, so the reply is there when the window is drawn anew.
+// The partner replies at once, and the window shows the reply when it is next drawn.
 void whisper(Client& client, const pt_ROLE_Chat_REQ& request) {
     const Role* partner = client.server().findRole(request.targetRoleId);
     if (!partner) return client.refuse("查无此人");
