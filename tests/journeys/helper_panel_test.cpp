@@ -54,8 +54,11 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
 
 TEST_F(HelperPanel, EachTaskOpensItsScreenInPlaceOfThePanel) {
     constexpr std::pair<int32_t, ScreenId> Destinations[] = {
-        {2, ScreenId::Challenge},  {3, ScreenId::Skill},  {4, ScreenId::RecruitCopyFight}, {6, ScreenId::BlackShop},
-        {7, ScreenId::WeaponSell}, {8, ScreenId::Weapon}, {18, ScreenId::Package},
+        {2, ScreenId::Challenge},   {3, ScreenId::Skill},          {4, ScreenId::RecruitCopyFight},
+        {6, ScreenId::BlackShop},   {7, ScreenId::WeaponSell},     {8, ScreenId::Weapon},
+        {18, ScreenId::Package},    {10, ScreenId::Business},      {13, ScreenId::Bathcell},
+        {15, ScreenId::CloudAttic}, {17, ScreenId::LocalRingList}, {19, ScreenId::GoldAttic},
+        {21, ScreenId::Puppet},
     };
     logInAsVeteran();
     for (const auto& [taskId, screen] : Destinations) {

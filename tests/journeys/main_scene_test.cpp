@@ -1,6 +1,5 @@
 #include "tests/support/main_scene.h"
 
-#include "app/screen_table.h"
 #include "character/player_attribute.h"
 #include "character/status/state_bar.h"
 #include "net/player_session.h"
@@ -153,11 +152,10 @@ TEST_F(MainScene, EachButtonOpensItsScreen) {
     };
     logInAsVeteran();
     for (const auto& [picture, target] : buttons) {
-        if (std::ranges::count(screenTable(), target, &ScreenRow::id) == 0) continue;
         player.tap(fmt::format("MainMenu/{}.png", picture));
         EXPECT_EQ(screens().currentLayer(), screens().built(target)) << picture;
-        screens().SwitchLayerGoBack();
-        settle();
+        player.tap("Common/close.png");
+        ASSERT_EQ(player.screen(), ScreenId::MainMenu) << picture;
     }
 }
 

@@ -1,4 +1,3 @@
-#include "app/screen_table.h"
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
@@ -16,10 +15,6 @@ using Doors = std::vector<std::pair<const char*, ScreenId>>;
 
 constexpr auto Padlock = "Common/lock.png";
 
-bool exists(ScreenId id) {
-    return std::ranges::count(screenTable(), id, &ScreenRow::id) > 0;
-}
-
 Point mapPosition() {
     return screens().mapLayer->position();
 }
@@ -28,7 +23,6 @@ class Maps : public Journey {
 protected:
     void visit(const Doors& doors) {
         for (const auto& [name, target] : doors) {
-            if (!exists(target)) continue;
             SCOPED_TRACE(name);
             openBuilding(player, name);
             ASSERT_NE(screens().built(target), nullptr);
@@ -122,7 +116,7 @@ TEST_F(Maps, TheBuildingsOfTheMainMapOpenAndCanBeLeft) {
            {"藏金阁", ScreenId::GoldAttic},
            {"木人巷", ScreenId::Puppet},
            {"矿区七", ScreenId::Mission}});
-    if (exists(ScreenId::Mission)) EXPECT_EQ(screens().kuangQuId, 7);
+    EXPECT_EQ(screens().kuangQuId, 7);
 
     server.ignore<pt_DATA_GetRoulette_REQ>();
     openBuilding(player, "积分盘");

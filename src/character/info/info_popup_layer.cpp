@@ -3,7 +3,7 @@
 #include "character/player_attribute.h"
 #include "character/titles.h"
 #include "net/player_session.h"
-#include "social/notice_red.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {

@@ -3,8 +3,8 @@
 #include "character/head_icons.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "social/notice_red.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {

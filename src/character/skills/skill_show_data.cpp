@@ -3,8 +3,8 @@
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "character/skills/skill_catalog.h"
-#include "social/notice_red.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 

@@ -1,6 +1,6 @@
 #include "character/weapons/new_goods_show_data.h"
 
-#include "social/notice_red.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 

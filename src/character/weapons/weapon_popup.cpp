@@ -3,7 +3,7 @@
 #include "character/player_attribute.h"
 #include "engine/utf8.h"
 #include "net/player_session.h"
-#include "social/notice_red.h"
+#include "ui/notice_red.h"
 #include "ui/settings/sound_play.h"
 
 namespace bxxl {

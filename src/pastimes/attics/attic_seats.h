@@ -9,8 +9,6 @@ namespace bxxl {
 
 // What the seats of the gold attic and the cells of the cloud attic have in common.
 
-inline constexpr Color AtticRed{255, 110, 90};
-
 template <class Seat>
 bool isHeld(const Seat& seat) {
     return seat.roleId != 0;

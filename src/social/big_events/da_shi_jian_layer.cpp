@@ -6,8 +6,8 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "protocol/social_requests.h"
-#include "social/notice_red.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {

@@ -3,9 +3,9 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "protocol/requests.h"
-#include "social/notice_red.h"
 #include "social/player_list/friend_item_list_layer.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/utf8.h"
-#include "social/notice_red.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {

@@ -9,10 +9,10 @@
 #include "net/player_session.h"
 #include "protocol/social_requests.h"
 #include "social/gm/gm_question.h"
-#include "social/notice_red.h"
 #include "social/player_fights/fight_chance.h"
 #include "ui/boxes/loading_layer.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 #include "ui/widgets/separator.h"
 
 namespace bxxl {

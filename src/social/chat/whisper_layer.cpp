@@ -4,8 +4,8 @@
 #include "net/player_session.h"
 #include "protocol/social_requests.h"
 #include "social/chat/message_layer.h"
-#include "social/notice_red.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 #include "ui/widgets/dt_cursor_text_field.h"
 #include "ui/widgets/separator.h"
 

@@ -6,8 +6,8 @@
 #include "protocol/requests.h"
 #include "social/detail/friend_state_layer.h"
 #include "social/detail/friendship.h"
-#include "social/notice_red.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {

@@ -7,9 +7,9 @@
 #include "protocol/requests.h"
 #include "social/friends/agree_add_layer.h"
 #include "social/friends/friend_show_handler.h"
-#include "social/notice_red.h"
 #include "social/player_list/friend_item_list_layer.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 #include "ui/widgets/dt_cursor_text_field.h"
 
 namespace bxxl {

@@ -1,7 +1,7 @@
 #include "union/formations/new_un_skill_list_layer.h"
 
-#include "social/notice_red.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 #include "ui/widgets/gauge.h"
 #include "union/formations/new_un_skill_data_list_layer.h"
 #include "union/hub/union_control_layer.h"

@@ -1,7 +1,7 @@
 #include "union/missions/new_un_miss_item_layer.h"
 
 #include "character/player_attribute.h"
-#include "social/notice_red.h"
+#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {

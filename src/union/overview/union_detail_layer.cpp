@@ -4,8 +4,8 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "social/notice_red.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/head_picture.h"
 #include "union/hub/union_control_layer.h"

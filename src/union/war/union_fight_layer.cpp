@@ -2,9 +2,9 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "social/notice_red.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
+#include "ui/notice_red.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/head_picture.h"
