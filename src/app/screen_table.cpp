@@ -38,8 +38,15 @@
 #include "social/detail/friend_info_layer.h"
 #include "social/friends/friend_list_layer.h"
 #include "social/gm/online_reply_layer.h"
+#include "social/ladder/local_ring_list_layer.h"
+#include "social/marriage/spouse_joust_last_week_layer.h"
+#include "social/marriage/spouse_joust_layer.h"
+#include "social/marriage/spouse_joust_list_layer.h"
 #include "social/rankings/china_heart_layer.h"
 #include "social/rankings/hero_list_layer.h"
+#include "social/tournament/arena_layer.h"
+#include "social/tournament/arena_week_record_layer.h"
+#include "social/tournament/ranking_layer.h"
 #include "ui/help/freshman_help_layer.h"
 #include "ui/settings/game_set_layer.h"
 #include "union/chat/union_chat_layer.h"
@@ -106,6 +113,13 @@ std::vector<ScreenRow> screenTable() {
         {ScreenId::Challenge, build<ChallengeListLayer>},
         {ScreenId::HeroList, build<HeroListLayer>},
         {ScreenId::ChinaHeart, build<ChinaHeartLayer>},
+        {ScreenId::ArenaRanking, build<RankingLayer>},
+        {ScreenId::Arena, build<ArenaLayer>},
+        {ScreenId::ArenaWeekRecord, build<ArenaWeekRecordLayer>},
+        {ScreenId::LocalRingList, build<LocalRingListLayer>},
+        {ScreenId::SpouseJoust, build<SpouseJoustLayer>},
+        {ScreenId::LoveRanking, build<SpouseJoustListLayer>},
+        {ScreenId::LoveRankingLastWeek, build<SpouseJoustLastWeekLayer>},
         {ScreenId::UnionList, build<UnionListLayer>},
         {ScreenId::UnionHub, build<unionControlLayer>},
         {ScreenId::UnionChooser, build<unionChooseLayer>},

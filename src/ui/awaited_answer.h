@@ -11,4 +11,11 @@ inline bool failedAfterWait(CInputStream& in) {
     return failed(in, Prompt::OnRefusalOnly);
 }
 
+// The same, except that an error, which has no text to show, leaves the overlay to its time-out and that prompt.
+inline bool failedOrTimesOut(CInputStream& in) {
+    const Result result = readResult(in);
+    if (!result.isError()) screens().disMissLoading();
+    return failed(result, Prompt::OnRefusalOnly);
+}
+
 }  // namespace bxxl

@@ -481,6 +481,13 @@ public:
     void WhisperToScene();
 
     // ---- Tournaments and rankings ----
+    // Shows the session's entry record, if the tournament or its panel is current.
+    void updataEnterArena();
+    // These reach the tournament's ranking, if its screen is built.
+    void updataAreanRandingList(size_t start, size_t count);
+    void setAreanRandingSimpleData(const PlayerSimpleData& summary);
+    // `code` is as for LocalRingListLayer::initData.
+    void UpdataLocalRingList(int code);
 
     // ---- Union ----
     // The hub if it is built, else null.

@@ -154,7 +154,7 @@ TEST_F(MainScene, EachButtonOpensItsScreen) {
     for (const auto& [picture, target] : buttons) {
         player.tap(fmt::format("MainMenu/{}.png", picture));
         EXPECT_EQ(screens().currentLayer(), screens().built(target)) << picture;
-        player.tap("Common/close.png");
+        player.sees("Common/close.png") ? player.tap("Common/close.png") : player.tap({5, 300});  // or beside its box
         ASSERT_EQ(player.screen(), ScreenId::MainMenu) << picture;
     }
 }

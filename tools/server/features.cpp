@@ -28,9 +28,11 @@ void addFeatures(Server& server) {
     addGuide(server);
     addHelper(server);
     addInfo(server);
+    addLadder(server);
     addLogin(server);
     addMall(server);
     addMaps(server);
+    addMarriage(server);
     addMissions(server);
     addMysteryShop(server);
     addPackage(server);
@@ -42,6 +44,7 @@ void addFeatures(Server& server) {
     addSkills(server);
     addStatus(server);
     addTables(server);
+    addTournament(server);
     addUnionHub(server);
     addUnionLife(server);
     addUnionWar(server);

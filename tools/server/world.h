@@ -15,6 +15,7 @@ namespace Item {
 inline constexpr int32_t Potion = 1;  // 金创药
 inline constexpr int32_t FullBloodPill = 2, EnergyPowder = 3, FullEnergyPill = 4, QiPill = 5;
 inline constexpr int32_t Horn = 16, InsightPill = 37, StarterGift = 55, Rose = 58, RenameCard = 231;
+inline constexpr int32_t FirstTournamentBox = 61, ContestBook = 64;
 inline constexpr int32_t FirstSkillBook = 101, SwordBlueprint = 301;
 inline constexpr int32_t Iron = 401, Silk = 402, Herb = 403, Wine = 404;
 inline constexpr int32_t FirstCrystal = 801;  // mine N yields FirstCrystal + N - 1

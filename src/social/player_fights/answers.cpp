@@ -1,3 +1,4 @@
+#include "character/fight_drop.h"
 #include "character/player_summary.h"
 #include "character/player_updates.h"
 #include "net/answer_handlers.h"
@@ -8,30 +9,13 @@
 namespace bxxl {
 namespace {
 
-void takeDrop(CInputStream& in, FightResultData& fight) {
-    const auto kind = static_cast<FightReward>(read<int32_t>(in));
-    if (kind == FightReward::Weapon) {
-        const auto weapon = read<RoleWeaponData_NET>(in);
-        if (auto* owned = lookUp(session().weapons, weapon.weaponCode)) {
-            owned->value5 = weapon.value5;
-        } else {
-            screens().changeWeaponData(weapon);
-        }
-        fight.reward = kind;
-        fight.rewardWeaponCode = weapon.weaponCode;
-    } else if (kind == FightReward::Item) {
-        fight.reward = kind;
-        fight.rewardItemId = takeItem(in);
-    }
-}
-
 void takeFight(CInputStream& in) {
     session().set_play_RoleData_NET(read<RoleData_NET>(in));
     session().set_play_RoleAttack_NET(read<RoleAttack_NET>(in));
     auto fight = FightResultData::from(read<FightResultData_NET>(in), FightKind::Challenge);
     const bool levelledUp = readFlag(in);
     if (readFlag(in)) takeItem(in);
-    takeDrop(in, fight);
+    takeFightDrop(in, fight);
 
     if (screens().isOpenAnimation && screens().currentScreen() != ScreenId::Message) {
         screens().sceneToFight(fight);

@@ -8,9 +8,7 @@
 #include "ui/settings/sound_play.h"
 
 namespace bxxl {
-namespace {
 
-// Tells the player what is lacking, if anything.
 bool isFitToFight() {
     const bool bloodLow = g_Player.blood <= FightChance::LeastBlood;
     if (bloodLow || g_Player.gas == 0) {
@@ -18,8 +16,6 @@ bool isFitToFight() {
     }
     return !bloodLow && g_Player.gas > 0;
 }
-
-}  // namespace
 
 bool PlayerFight::start(const PlayerSimpleData& opponent, const FightChance& chance) {
     if (!isFitToFight() || !chance.isOpen() || opponent.roleId == g_Player.roleId) return false;

@@ -6,6 +6,9 @@ namespace bxxl {
 
 struct PlayerSimpleData;
 
+// Whether the player has the blood and the qi for a fight; if not, a box tells what is lacking.
+bool isFitToFight();
+
 // The fight that a list of players has started, from the tap to the end of the wait overlay.
 class PlayerFight {
 public:

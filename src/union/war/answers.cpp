@@ -1,3 +1,4 @@
+#include "character/fight_drop.h"
 #include "character/player_updates.h"
 #include "net/answer_handlers.h"
 #include "net/player_session.h"
@@ -44,22 +45,6 @@ WarSituation takeSituation(CInputStream& in, PlayerSession& session) {
         screens().updataUnionHeroListBut(WarEntry::Running);
     }
     return situation;
-}
-
-// Of what the player already owns, only the count changes.
-void takeDrop(CInputStream& in, PlayerSession& session, FightResultData& fight) {
-    const auto kind = static_cast<FightReward>(read<int32_t>(in));
-    if (kind == FightReward::Weapon) {
-        const auto weapon = read<RoleWeaponData_NET>(in);
-        session.weapons.try_emplace(weapon.weaponCode, weapon).first->second.value5 = weapon.value5;
-        fight.reward = kind;
-        fight.rewardWeaponCode = weapon.weaponCode;
-    } else if (kind == FightReward::Item) {
-        const auto item = read<RoleItemData_NET>(in);
-        session.items.try_emplace(item.itemId, item).first->second.count = item.count;
-        fight.reward = kind;
-        fight.rewardItemId = item.itemId;
-    }
 }
 
 }  // namespace
@@ -114,7 +99,7 @@ void pt_GroupWar_Fight_RESP_handler::handler(CInputStream in, PlayerSession* ses
     session->opposingUnionWar = read<GroupWarData_NET>(in);
     session->warTimetable = read<GroupWarConfigData_NET>(in);
     fight.points = read<int32_t>(in);
-    takeDrop(in, *session, fight);
+    takeFightDrop(in, fight);
     screens().updataUnionFight();
     screens().popupFight(fight);
 }

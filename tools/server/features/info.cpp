@@ -20,13 +20,6 @@ void wearTitle(Client& client, const pt_ROLE_SetTitle_REQ& request) {
     client.ok(client.role().data);
 }
 
-void sendLadderPlace(Client& client, const pt_ROLE_GetRoleGrabMatch_REQ&) {
-    const RoleData_NET& own = client.role().data;
-    int32_t rank = 1;
-    for (const auto& [id, other] : client.server().roles()) rank += other.data.level > own.level;
-    client.ok(LocalRingListData{.rank = rank, .roleId = own.roleId, .name = own.nickname, .text4 = own.headKey});
-}
-
 bool spendOn(RoleData_NET& data, int32_t row) {
     const int32_t cost = row == FightingPower ? 3 : 1;
     if (data.freePoints < cost) return false;
@@ -74,7 +67,6 @@ void renameRole(Client& client, const pt_ROLE_UseItemRename_REQ& request) {
 
 void addInfo(Server& server) {
     server.on<pt_ROLE_GetRoleTitle_REQ>([](Client& client, const auto&) { client.ok(client.role().title); });
-    server.on<pt_ROLE_GetRoleGrabMatch_REQ>(sendLadderPlace);
     server.on<pt_ROLE_SetTitle_REQ>(wearTitle);
     server.on<pt_ROLE_UsePoints_REQ>(usePoint);
     server.on<pt_ROLE_UsePointsFast_REQ>(useAllPoints);

@@ -204,7 +204,8 @@ Role veteran() {
 
 Role secondVeteran() {
     Role role = seasoned({RoleId::SecondVeteran, "柳如烟", 145, Emei, Female, 9});
-    stock(role, {{Item::Potion, 2}, {Item::Horn, 1}, {Item::FirstCrystal, 7}}, {{"we103", 1}, {"we204", 1}});
+    stock(role, {{Item::Potion, 2}, {Item::Horn, 1}, {Item::ContestBook, 3}, {Item::FirstCrystal, 7}},
+          {{"we103", 1}, {"we204", 1}});
     role.data.silver = 23450000;
     role.data.gold = 777;
     role.data.exp = 66;

@@ -1,0 +1,132 @@
+#include "social/ladder/local_ring_list_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "social/ladder/local_ring_list_data_layer.h"
+#include "ui/boxes/fight_zhufu_popup.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/countdown.h"
+#include "ui/widgets/head_picture.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Slot PurchaseSlot{1006};
+constexpr Rect OwnCard{24, 170, 172, 336};
+constexpr Rect ClockField{290, 48, 490, 104};
+
+constexpr const char* Rules =
+    "1:龙虎榜是各位侠友按实力强弱排位的地方，每次挑战都掉落积分和一定概率掉落一些稀有道具。\n"
+    "2：每3天安排位发一次奖励：\n"
+    "第1名：50000积分，宝箱1个，大钱袋3个\n"
+    "第2名：40000积分，宝箱1个，大钱袋2个\n"
+    "第3名：30000积分，宝箱1个大钱袋2个\n"
+    "第4名：25000积分，大钱袋1个\n"
+    "第5名：23000积分，大钱袋1个\n"
+    "第6名：21000积分，小钱袋8个第7名：20000积分，小钱袋7个第8名：19000积分，小钱袋6个\n"
+    "第9名：18000积分，小钱袋5个\n"
+    "第10名：16000积分，小钱袋4个\t到20名：12000积分，小钱袋3个\n"
+    "21到50名：10000积分，小钱袋2个\n"
+    "51到100名：8000积分，小钱袋1个\n"
+    "100到200名：5000积分";
+
+void menuHelpCallBack() {
+    screens().entryHelp(Rules);
+}
+
+std::string rewardTimeText(int64_t seconds) {
+    return fmt::format("系统发奖倒计时:{:02}小时{:02}分钟", seconds / 3600, seconds / 60 % 60);
+}
+
+std::string challengeTimeText(int64_t seconds) {
+    return seconds > 0 ? fmt::format("挑战倒计时:{:02}:{:02}", seconds / 60, seconds % 60) : "可以发起挑战";
+}
+
+std::string percent(float value) {
+    return fmt::format("{:.0f}%", value);
+}
+
+}  // namespace
+
+void LocalRingListLayer::init() {
+    addPicture("Common/shop_bg_2.png", ScreenCenter);
+    addPicture("Skill/skill_bg0.png", {ScreenCenter.x, 27}, {.anchor = Anchor::Bottom});
+    addPanel("Common/player_info.png", OwnCard);
+    ownValues_ = addGroup();
+    buildCountdowns();
+    addButton({"Common/add_normal.png", "Common/add_highlight.png"}, {240, 80}, [this] { menuAddTimeCallback(); });
+    // The rules are mostly the table of rewards.
+    addButton({"Common/rewards_normal.png", "Common/rewards_highlight.png"}, {860, 100}, menuHelpCallBack);
+    strip_ = add<LocalRingListDataLayer>();
+    showOwnValues();
+}
+
+void LocalRingListLayer::buildCountdowns() {
+    addPanel("Common/record_bg.png", ClockField);
+    const auto addClock = [this](float y, Color color, std::string (*text)(int64_t)) {
+        const auto label = addLabel(text(0), ClockField.center() + Point{0, y}, {.size = 22, .color = color});
+        return add<Countdown>([label, text](int64_t seconds) { label->setText(text(seconds)); });
+    };
+    challengeClock_ = addClock(20, Parchment, challengeTimeText);
+    rewardClock_ = addClock(-20, Colors::White, rewardTimeText);
+}
+
+void LocalRingListLayer::showOwnValues() {
+    ownValues_->removeAllChildren();
+    const auto head = ownValues_->addAt<HeadPicture>({OwnCard.center().x, 448}, 96.f);
+    if (!g_Player.headPath.empty()) head->showPath(g_Player.headPath);
+
+    const std::pair<const char*, std::string> values[] = {
+        {"攻击", std::to_string(g_Player.attack)},
+        {"防御", std::to_string(g_Player.defend)},
+        {"公会加成", percent(g_Player.sociatyAdd * 100)},
+        {"功夫加成", percent(g_Player.gongFuAdd)},
+        {"忽视防守", percent(g_Player.ignoreDefend)},
+        {"忽视进攻", percent(g_Player.ignoreAttack)},
+        {"强攻", percent(g_Player.storm)},
+        {"闪避", percent(g_Player.dodge)},
+    };
+    float y = 378;
+    for (const auto& [name, value] : values) {
+        ownValues_->addLabel(name, {OwnCard.x + 14, y}, {.size = 18, .color = Parchment, .anchor = Anchor::Left});
+        ownValues_->addLabel(value, {OwnCard.right() - 14, y}, {.size = 18, .anchor = Anchor::Right, .maxWidth = 70});
+        y -= 26;
+    }
+    const TextStyle line{.anchor = Anchor::Left, .maxWidth = 176};
+    ownValues_->addLabel(fmt::sprintf("龙虎榜排名%d", g_Player.ladderRank), {34, 122}, line);
+    ownValues_->addLabel(fmt::sprintf("今日还可挑战%d次", challengesLeft_), {34, 80}, line);
+}
+
+void LocalRingListLayer::onEnter() {
+    send(pt_ROLE_EnterGrabMatch_REQ{.roleId = g_Player.roleId});
+    screens().removeShieldinglayer();
+    screens().showLoading();
+}
+
+void LocalRingListLayer::onExit() {
+    session().ladderCounters.clear_role_Data_NET();
+}
+
+void LocalRingListLayer::initData(int code) {
+    if (!session().ladderCounters.empty()) {
+        const LocalRingRoleGrabVOData& counters = session().ladderCounters.front();
+        challengesLeft_ = counters.value2;
+        price_ = counters.value4;
+        challengesBought_ = counters.value5;
+        challengeClock_->start(counters.value6);
+    }
+    showOwnValues();
+    if (code == CountersOnly) return;
+    if (code != KeepRewardTime) rewardClock_->start(code);
+    strip_->initData();
+}
+
+void LocalRingListLayer::menuAddTimeCallback() {
+    screens().open<FightZhufuPopup>(PurchaseSlot, FightZhufuPopup::Kind::LadderAttempts, price_, challengesBought_);
+}
+
+void LocalRingListLayer::menuReturnCallback() {
+    screens().LocalRingListToscene();
+}
+
+}  // namespace bxxl

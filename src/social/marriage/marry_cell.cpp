@@ -1,0 +1,79 @@
+#include "social/marriage/marry_cell.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "social/detail/view_player.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/countdown.h"
+#include "ui/widgets/head_picture.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect HeadArea{30, 48, 84, 84};
+constexpr Point NamePlace{72, 26};
+constexpr float RightColumn = 216;
+constexpr int32_t UndeterminedSex = 0;
+
+// By state.
+constexpr const char* ActionPictures[] = {"SpouseJoust/marryempty.png", "SpouseJoust/marryfight.png",
+                                          "SpouseJoust/marrybtn.png", "SpouseJoust/marrystop.png"};
+
+std::string personText(const char* part, const std::string& name) {
+    return fmt::sprintf("%s:%s", part, name.empty() ? "无" : name);
+}
+
+}  // namespace
+
+void MarryCell::init() {
+    addPicture("SpouseJoust/marrycell.png", {0, 0}, {.anchor = Anchor::BottomLeft});
+    addPicture("SpouseJoust/name_bg.png", NamePlace);
+    freeLabel_ = addLabel("空位置", NamePlace, {.size = 18});
+
+    contest_ = addGroup();
+    head_ = contest_->addAt<HeadPicture>(HeadArea.center(), HeadArea.width);
+    contest_->addTapArea(HeadArea, [this] { menuEnterCallBack(); });
+    opener_ = contest_->addLabel("", NamePlace, {.size = 18, .maxWidth = 124});
+    holder_ = contest_->addLabel("", {RightColumn, 120}, {.size = 18, .maxWidth = 150});
+    const auto timeLeft = contest_->addLabel("", {RightColumn, NamePlace.y}, {.size = 18, .maxWidth = 146});
+    clock_ = add<Countdown>([timeLeft](int64_t seconds) { timeLeft->setText("倒计时:" + formatCountdown(seconds)); });
+    action_ = addButton(ActionPictures[0], {RightColumn, 73}, [this] { ButtonCallback(); });
+}
+
+MarryCell::State MarryCell::stateOf(const ContestDetailData_NET& place) {
+    if (place.roleId == 0) return State::Free;
+    if (place.roleId == g_Player.roleId) return State::Own;
+    return place.value6 != 0 ? State::Held : State::Unheld;
+}
+
+void MarryCell::show(const ContestDetailData_NET& place) {
+    placeId_ = place.cellId;
+    openerId_ = place.roleId;
+    state_ = stateOf(place);
+
+    freeLabel_->setVisible(state_ == State::Free);
+    contest_->setVisible(state_ != State::Free);
+    head_->showRole(place.roleId, place.roleId > 0 ? place.text4 : "0");
+    opener_->setText(personText("美人", place.name));
+    holder_->setText(personText("擂主", place.text7));
+    clock_->start(place.value10);
+    action_->setPictures(Pictures(ActionPictures[static_cast<size_t>(state_)]));
+}
+
+void MarryCell::ButtonCallback() const {
+    if (g_Player.sex == UndeterminedSex) return screens().popupPrompt("没有鉴定性别!");
+    const int32_t own = g_Player.roleId;
+    switch (state_) {
+        case State::Free: send(pt_ROLE_ContestEnter_REQ{.roleId = own, .cellId = placeId_}); break;
+        case State::Own: send(pt_ROLE_ContestEnd_REQ{.roleId = own}); break;
+        case State::Unheld:
+        case State::Held: send(pt_ROLE_ContestFight_REQ{.roleId = own, .cellId = placeId_}); break;
+    }
+    screens().showLoading();
+}
+
+void MarryCell::menuEnterCallBack() const {
+    if (askForDetail(openerId_)) screens().SpouseJoustToDetail(head_->path());
+}
+
+}  // namespace bxxl

@@ -1,0 +1,40 @@
+#include "social/marriage/marry_list_layer.h"
+
+#include "net/player_session.h"
+#include "social/marriage/marry_cell.h"
+
+namespace bxxl {
+namespace {
+
+constexpr Rect ListArea{20, 76, 920, 448};
+constexpr size_t Columns = 3, PerPage = 9;
+
+Point placeOnPage(size_t index) {
+    const size_t column = index % Columns, line = index % PerPage / Columns;
+    return {26.0 + 304.0 * column, 376.0 - 148.0 * line};
+}
+
+}  // namespace
+
+MarryListLayer::MarryListLayer() : PagedLayer(ListArea) {}
+
+void MarryListLayer::MarryCellListEnter() {
+    content().removeAllChildren();
+    cells_.clear();
+    for (const ContestDetailData_NET& place : session().contestPlaces) {
+        const size_t index = cells_.size();
+        cells_.push_back(content().addAt<MarryCell>(onPage(index / PerPage, placeOnPage(index))));
+        cells_.back()->show(place);
+    }
+    setItemCount(cells_.size(), PerPage);
+}
+
+void MarryListLayer::MarryCellUpdateInfor() {
+    for (const ContestDetailData_NET& place : session().contestPlaces) {
+        for (const auto& cell : cells_) {
+            if (cell->placeId() == place.cellId) cell->show(place);
+        }
+    }
+}
+
+}  // namespace bxxl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/screen.h"
+
+namespace bxxl {
+
+class MarryListLayer;
+class MyPageLayer;
+
+// The marriage contest: women open contests in its places, and men fight to hold them.
+class SpouseJoustLayer : public Screen {
+public:
+    void init() override;
+
+    // Rebuilds the cells from the session.
+    void updateInfo();
+    MarryListLayer& list() const { return *list_; }
+    void menuReturnCallback();
+
+protected:
+    void onEnter() override;
+
+private:
+    std::shared_ptr<MarryListLayer> list_;
+    std::shared_ptr<MyPageLayer> dots_;
+};
+
+}  // namespace bxxl

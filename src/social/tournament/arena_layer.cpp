@@ -1,0 +1,120 @@
+#include "social/tournament/arena_layer.h"
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "social/tournament/arena_list_layer.h"
+#include "ui/layer_manage.h"
+#include "ui/widgets/countdown.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/head_picture.h"
+#include "world/fight/fight_log_layer.h"
+
+namespace bxxl {
+namespace {
+
+constexpr float Middle = 134;
+constexpr Point HeadPlace{Middle, 216};
+// Beside the panel: the log fills only while the panel is a screen of its own.
+constexpr Rect LogArea{290, 30, 360, 460};
+
+void renew() {
+    send(pt_ROLE_RenewArena_REQ{.roleId = g_Player.roleId});
+}
+
+}  // namespace
+
+void ArenaLayer::init() {
+    shakePointsLabel_ = addFigure("摇摇点：", {50, 480}, 150);
+    editionLabel_ = addLabel("", {Middle, 346}, {.maxWidth = 230});
+    const auto timeLeft = addFigure("结束：", {50, 314}, Middle);
+    scoreLabel_ = addFigure("积分：", {50, 284}, Middle);
+    addPicture("arena/kuang2.png", HeadPlace);
+    head_ = addAt<HeadPicture>(HeadPlace, 80.f);
+    recoveryBar_ = addBar("arena/prog_red.png", 140);
+    actionsBar_ = addBar("arena/prog_green.png", 100);
+    addButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {Middle, 47},
+              [this] { menuFightingCallBack(); });
+    results_ = add<FightLogLayer>(LogArea);
+
+    endClock_ = add<Countdown>([timeLeft](int64_t seconds) { timeLeft->setText(formatCountdown(seconds)); });
+    const auto showRecovery = [this](int64_t seconds) {
+        recoveryLeft_ = static_cast<int32_t>(seconds);
+        updataShow();
+    };
+    recoveryClock_ = add<Countdown>(showRecovery, renew);
+    updateinformation(mostActions_, recoveryPeriod_, 0);
+}
+
+std::shared_ptr<Label> ArenaLayer::addFigure(const char* name, Point position, float valueX) {
+    addLabel(name, position, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
+    return addLabel("", {valueX, position.y}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 105});
+}
+
+ArenaLayer::Bar ArenaLayer::addBar(const char* fill, float y) {
+    const Rect track = addPicture("Mission/mission_prog_e.png", {Middle, y})->bounds();
+    return {addAt<Gauge>({track.x, y}, fill),
+            addLabel("", {Middle, y}, {.size = 18, .maxWidth = track.width, .outlined = true})};
+}
+
+void ArenaLayer::Bar::show(const char* name, int32_t value, int32_t maximum) const {
+    fill->setValue(value, maximum);
+    caption->setText(fmt::sprintf("%s:%d/%d", name, value, maximum));
+}
+
+void ArenaLayer::onEnter() {
+    if (g_Player.headPath.empty()) {
+        head_->showRole(g_Player.roleId, g_Player.headKey);
+    } else {
+        head_->showPath(g_Player.headPath);
+    }
+}
+
+void ArenaLayer::updateinformation(int32_t mostActions, int32_t recoveryPeriod, int64_t secondsToEnd) {
+    mostActions_ = mostActions;
+    recoveryPeriod_ = recoveryPeriod;
+    edition_ = session().arena.value9;
+    endClock_->start(secondsToEnd);
+    runRecovery();
+}
+
+void ArenaLayer::updataEnterinformation() {
+    const RoleEnterArenaData_NET& entry = session().arenaEntry;
+    score_ = entry.value2;
+    actions_ = entry.value3;
+    recoveryLeft_ = entry.value4;
+    shakePoints_ = entry.value8;
+    runRecovery();
+}
+
+void ArenaLayer::runRecovery() {
+    recoveryClock_->start(recoveryLeft_);
+    if (actions_ >= mostActions_) recoveryClock_->stop();
+}
+
+void ArenaLayer::updataShow() {
+    shakePointsLabel_->setText(std::to_string(shakePoints_));
+    scoreLabel_->setText(std::to_string(score_));
+    editionLabel_->setText(editionTitle(edition_));
+    recoveryBar_.show("行动点恢复", recoveryLeft_, recoveryPeriod_);
+    actionsBar_.show("行动点", actions_, mostActions_);
+}
+
+void ArenaLayer::AddDataResult(const std::string& outcome, const std::string& gains) {
+    results_->AddDataResult(outcome, gains);
+}
+
+void ArenaLayer::netHead(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    if (roleId == g_Player.roleId) head_->showPath(path);
+}
+
+void ArenaLayer::menuFightingCallBack() {
+    if (actions_ <= 0) return screens().popupPrompt("你已经精疲力竭，失去战斗力");
+    send(pt_ROLE_FightArena2_REQ{.roleId = g_Player.roleId});
+}
+
+void ArenaLayer::menuReturnCallBack() {
+    screens().SwitchLayerWithId(ScreenId::Arena, ScreenId::MainMenu, true);
+}
+
+}  // namespace bxxl

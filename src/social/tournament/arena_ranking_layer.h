@@ -1,0 +1,19 @@
+#pragma once
+
+#include "social/player_list/friend_item_list_layer.h"
+
+namespace bxxl {
+
+// The players of the running edition, asked for anew whenever the list is shown.
+class ArenaRankingLayer : public FriendItemListLayer {
+public:
+    ArenaRankingLayer();
+
+    // Adds rows for these of the session's ids.
+    void updataList(size_t start, size_t count);
+
+protected:
+    void onEnter() override;
+};
+
+}  // namespace bxxl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <set>
+
+#include "ui/screen.h"
+#include "ui/widgets/my_rect_layer.h"
+
+namespace bxxl {
+
+// The champion of one edition.
+struct ArenaWeekRecordSimpleData {
+    int32_t edition = 0;
+    int32_t roleId = 0;
+    std::string name;
+    std::string headKey;
+    int32_t score = 0;
+};
+
+// The champions' rows, one an edition.
+class ArenaWeekRecordListLayer : public MyRectLayer {
+public:
+    explicit ArenaWeekRecordListLayer(Callback afterTouch);
+
+    void setData(const ArenaWeekRecordSimpleData& champion);
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    Callback afterTouch_;
+    std::set<int32_t> editions_;
+};
+
+// The tournament's past champions, fetched a page at a time as the list is touched.
+class ArenaWeekRecordLayer : public Screen {
+public:
+    void init() override;
+
+    ArenaWeekRecordListLayer& list() const { return *list_; }
+    void setAllIndex(int32_t total, int32_t nextStart);
+    void menuReturnCallBack();
+
+protected:
+    void onEnter() override { askForPage(); }
+
+private:
+    void askForPage() const;
+    void hasdata() const;
+
+    std::shared_ptr<ArenaWeekRecordListLayer> list_;
+    int32_t total_ = 0;
+    int32_t nextStart_ = 0;
+};
+
+}  // namespace bxxl
