@@ -8,7 +8,7 @@ namespace {
 
 void takeSpentPoints(CInputStream& in) {
     session().set_play_RoleData_NET(read<RoleData_NET>(in));
-    const bool weaponsChanged = read<int32_t>(in) == 1;
+    const bool weaponsChanged = readFlag(in);
     if (weaponsChanged) {
         takeWeaponsQuietly(in);
         session().set_play_RoleAttack_NET(read<RoleAttack_NET>(in));

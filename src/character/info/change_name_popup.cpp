@@ -8,6 +8,7 @@
 namespace bxxl {
 
 void ChangeNamePopup::init() {
+    addVeil();
     addBox("Common/popup_bg_s.png");
     addLabel("请输入新昵称", {480, 395}, {.size = 24, .color = Parchment});
     addPanel("Friend/add_edit.png", {320, 306, 320, 48});

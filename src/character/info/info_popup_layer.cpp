@@ -46,6 +46,7 @@ void InfoPopupLayer::init() {
 
     const Rect area = Rect::around(ScreenCenter, {BoxWidth, std::max(HeadHeight + LinePitch * lines + 30.0, 400.0)});
     const Point corner{area.x, area.top()};
+    addVeil();
     addPanel("Common/popup_bg_b.png", area);
     addPicture(titleIcon(kind_, 1), corner + Point{84, -80}, {.scale = 1.5f});
     addLabel(level == 0 ? "未解锁" : titleName(kind_, level), corner + Point{146, -80},

@@ -31,6 +31,7 @@ bool isOnTour() {
 }  // namespace
 
 void PointsPopup::init() {
+    addVeil();
     addBox("Common/jiadian_bg.png", {480, 300});
     points_ = addLabel({}, {480, box().top() - 50}, {.size = 24, .color = Parchment});
     for (int row = 0; row < RowCount; ++row) addRow(static_cast<Row>(row));

@@ -28,6 +28,7 @@ ItemPopup::ItemPopup(ItemData item, ItemMode mode, int32_t target, int32_t books
 
 void ItemPopup::init() {
     using enum ItemMode;
+    addVeil();
     addBox("Popup/package_pop.png");
     addLabel(title(), {480, 490}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 205});
     fitInto(*addPicture(item_.iconPath, {380, 440}), {120, 120});

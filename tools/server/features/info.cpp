@@ -11,8 +11,8 @@ enum PointRow : int32_t { Blood = 1, Energy, Qi, FightingPower, Wallet };
 
 constexpr bool NoWeaponChanges = false;
 
-// One worn text for each kind, whatever its level.
-constexpr std::array Titles{"英雄", "仙人", "百胜", "情侠", "发户", "大侠", "守者", "赏者", "弟子"};
+// One worn text for each kind: the veteran's, whatever the role's own level.
+constexpr std::array Titles{"英雄", "入仙", "百胜", "情侠", "商人", "大侠", "守者", "赏者", "弟子"};
 
 void wearTitle(Client& client, const pt_ROLE_SetTitle_REQ& request) {
     if (request.titleId < 0 || request.titleId >= std::ssize(Titles)) return client.refuse("没有这个称号");
