@@ -56,11 +56,6 @@ void SpouseJoustListLayer::onEnter() {
     askAndWait<pt_TOP_WEEKELOVE_REQ>();
 }
 
-// Or the tab that was shown would come back, and send its requests, before the week's takes its place.
-void SpouseJoustListLayer::onExit() {
-    page_->removeAllChildren();
-}
-
 View& SpouseJoustListLayer::layerOf(Tab tab) const {
     switch (tab) {
         case Week: return *week_;

@@ -25,7 +25,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     void buildTabs();

@@ -64,8 +64,7 @@ void pt_ROLE_EnterArena_RESP_handler::handler(CInputStream in, PlayerSession*) {
 void pt_ROLE_RenewArena_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::OnRefusalOnly)) return;
     takeEntry(in);
-    if (read<int32_t>(in) == 0)
-        screens().popupPrompt(std::string(engine::cutUtf8(read<std::string>(in), LongestNotice)));
+    if (read<int32_t>(in) == 0) screens().popupPrompt(engine::cutUtf8(read<std::string>(in), LongestNotice));
 }
 
 void pt_ROLE_FightArena_RESP_handler::handler(CInputStream in, PlayerSession*) {
@@ -90,7 +89,7 @@ void pt_ROLE_ArenaGetRoleRecord_RESP_handler::handler(CInputStream in, PlayerSes
     std::vector<CarbonTeamRecordVOData_NET> lines;
     for (const auto& entry : readList<ArenaRoleRecordVOData_NET>(in)) {
         const auto addLine = [&](const std::string& text) {
-            lines.push_back({entry.value1, entry.value2, std::string(engine::cutUtf8(text, LongestReportLine))});
+            lines.push_back({entry.value1, entry.value2, engine::cutUtf8(text, LongestReportLine)});
         };
         if (lines.empty()) addLine(entry.text5);
         addLine(entry.text4);
