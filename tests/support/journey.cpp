@@ -5,9 +5,11 @@
 
 #include "app/application.h"
 #include "engine/texture.h"
+#include "engine/user_defaults.h"
 #include "net/player_session.h"
 #include "tests/support/quiet_line.h"
 #include "tools/server/features.h"
+#include "ui/layer_manage.h"
 
 namespace bxxl {
 namespace {
@@ -28,6 +30,16 @@ engine::Surface headlessSurface(const std::filesystem::path& data) {
     return surface;
 }
 
+// With BXXL_SEEDS=FOLDER, each answer is kept there with the screen that it met, in the form that MessageRig takes.
+void saveFuzzSeed(practice::Client& client, std::string_view message) {
+    if (client.side() != practice::Side::Game) return;
+    const auto screen = static_cast<uint8_t>(screens().layerID());
+    const std::string name = fmt::format("{:02x}{:02x}-{}-{:02x}", uint8_t(message[0]), uint8_t(message[1]), screen,
+                                         message.size() > 2 ? uint8_t(message[2]) : 0);
+    engine::writeFileAtomically(std::filesystem::path(environment("BXXL_SEEDS")) / name,
+                                std::string{static_cast<char>(screen), 0} + std::string(message));
+}
+
 }  // namespace
 
 Journey::Journey() {
@@ -35,6 +47,7 @@ Journey::Journey() {
     launchSettings.gateway = {practice::Host, server.gatewayPort()};
     java.storage = data.path() / "cache";
     std::filesystem::create_directory(java.storage);
+    if (!environment("BXXL_SEEDS").empty()) server.onSend = saveFuzzSeed;
 }
 
 Journey::~Journey() = default;

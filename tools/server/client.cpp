@@ -28,6 +28,7 @@ void Client::logIn(Role& role) {
 
 void Client::sendBody(MessageId id, const Body& body) {
     const Body message(id, body);
+    if (server_.onSend) server_.onSend(*this, message.bytes());
     if (message.bytes().size() <= MaxMessageSize) return connection_.sendMessage(message.bytes());
     // Its length would read as a broken stream.
     fmt::print(stderr, "practice server: message {:#06x} does not fit in a frame\n", id);

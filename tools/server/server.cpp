@@ -48,6 +48,7 @@ void Server::dispatch(Client& client, const std::string& message) {
     }
     const std::shared_ptr<Handler> handler = handlers_[kind].back();
     client.answerId_ = answerTo(id);
+    if (intercept && intercept(client)) return;
     (*handler)(client, CInputStream(message));
 }
 

@@ -106,6 +106,11 @@ public:
     // Those whose line is open, oldest first.
     std::vector<Client*> clients();
 
+    // Sees every request before its handler, and keeps it from the handler by returning true.
+    std::function<bool(Client&)> intercept;
+    // Sees every message that goes out, id first.
+    std::function<void(Client&, std::string_view message)> onSend;
+
 private:
     friend class Client;
 
