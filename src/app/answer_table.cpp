@@ -14,7 +14,6 @@
 
 namespace bxxl {
 
-// One row a line, so that rows added side by side merge.
 // clang-format off
 std::vector<Answer> gatewayAnswers() {
     return {

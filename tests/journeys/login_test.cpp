@@ -181,6 +181,23 @@ TEST_F(Login, ARefusedCheckLeadsBackToTheTitle) {
     EXPECT_EQ(player.screen(), ScreenId::Title);
 }
 
+TEST_F(Login, NothingOfAPlayerWhoWasLoggedOutInMidRequestReachesTheNext) {
+    logInAsVeteran();
+    server.push(pt_ROLE_GlobalChat_RESP::id, 0, 2001, 0, "0", "甲", "旧日传音", "正午");
+    server.ignore<pt_ROLE_GetShowMessage_REQ>();
+    player.tap("MainMenu/gm_message_normal.png");
+    server.push(pt_Push_OffLine_RESP::id, "账号在别处登录");
+    dismiss("账号在别处登录");
+    chooseServer();
+    submitAccount(practice::SecondVeteranAccount);
+    awaitMainScene();
+    player.run(20);  // past the old request's time-out
+    EXPECT_TRUE(player.popups().empty());
+    player.tap("MainMenu/icon_message_normal.png");
+    player.tap("世界");
+    for (const char* trace : {"云中鹤", "旧日传音"}) EXPECT_FALSE(player.sees(trace)) << trace;
+}
+
 TEST_F(Login, AfterADropOrAForcedLogoutAnotherAccountLogsIn) {
     logInAsVeteran();
     server.drop();
