@@ -1,9 +1,9 @@
 #include "tests/support/message_rig.h"
 
-#include "app/screen_table.h"
 #include "engine/director.h"
 #include "net/player_session.h"
 #include "tests/support/controls.h"
+#include "tests/support/tour.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -13,12 +13,6 @@ constexpr int InputsPerLogin = 100;
 constexpr int InputsPerDrawing = 8;
 constexpr float LongerThanAnyRowTimer = 0.35f;
 
-bool opensInGame(ScreenId id) {
-    using enum ScreenId;
-    constexpr std::array others{Title, AddSchool, Loading, Section, Logopic, StatusBars, Ticker};
-    return std::ranges::find(others, id) == others.end() && std::ranges::count(screenTable(), id, &ScreenRow::id) > 0;
-}
-
 }  // namespace
 
 void MessageRig::feed(std::string_view input) {
@@ -27,7 +21,8 @@ void MessageRig::feed(std::string_view input) {
                          screens().built(ScreenId::MainMenu) && !screens().isLoadingLayer();
     if (!playing || ++fedSinceLogin_ > InputsPerLogin) logInAfresh();
 
-    openScreen(static_cast<uint8_t>(input[0]));
+    jumpTo(static_cast<ScreenId>(static_cast<uint8_t>(input[0])));
+    settle();
     session().OnRecv(input.substr(HeaderSize));
     engine::director().update(LongerThanAnyRowTimer);
     if (fedSinceLogin_ % InputsPerDrawing == 0) engine::director().render();
@@ -48,15 +43,6 @@ void MessageRig::logInAfresh() {
     launch();
     logInAsVeteran();
     fedSinceLogin_ = 0;
-}
-
-void MessageRig::openScreen(int number) {
-    for (const int slot : screens().openPopups()) screens().closeSlot(static_cast<Slot>(slot));
-    const auto id = static_cast<ScreenId>(number);
-    if (id == screens().currentScreen()) return;
-    screens().SwitchLayerWithId(screens().currentScreen(), ScreenId::MainMenu);
-    if (opensInGame(id)) screens().SwitchLayerWithId(ScreenId::MainMenu, id);
-    settle();
 }
 
 }  // namespace bxxl

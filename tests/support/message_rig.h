@@ -19,7 +19,6 @@ protected:
 
 private:
     void logInAfresh();
-    void openScreen(int number);
 
     int fedSinceLogin_ = 0;
 };
