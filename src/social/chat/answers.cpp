@@ -2,10 +2,10 @@
 
 #include "net/answer_handlers.h"
 #include "net/player_session.h"
+#include "protocol/union_chat_data.h"
 #include "social/chat/message_broad_layer.h"
 #include "social/chat/message_layer.h"
 #include "ui/layer_manage.h"
-#include "union/chat/union_chat_data.h"
 
 namespace bxxl {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "protocol/union_chat_data.h"
 #include "ui/widgets/my_rect_layer.h"
-#include "union/chat/union_chat_data.h"
 
 namespace bxxl {
 
