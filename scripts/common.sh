@@ -10,6 +10,8 @@ check_packages=(clang-format-16 libclang-rt-16-dev llvm-16 xauth xdotool xvfb)
 
 # Without this, ccache keeps nothing that uses a precompiled header.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
+# Paths inside the checkout are hashed as relative ones, so that two checkouts share one cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 die() {
     echo "bxxl: $*" >&2
