@@ -43,8 +43,9 @@ void JifenDaiPopup::enlarge() {
 void JifenDaiToBlackPopup::init() {
     addBox("Common/popup_bg_s.png");
     addLabel("元宝不足", {480, 360}, {.size = 24, .color = Parchment});
-    addTextButton("取消", {395, 250}, [this] { close(); });
-    addTextButton("充值", {565, 250}, goToTheMall);
+    addTextButton(
+        "取消", {395, 250}, [this] { close(); }, 1, KeptCaption);
+    addTextButton("充值", {565, 250}, goToTheMall, 1, KeptCaption);
 }
 
 }  // namespace bxxl
