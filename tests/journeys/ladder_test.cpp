@@ -68,6 +68,7 @@ TEST_F(Ladder, AnyTouchBesideTheIngotBoxButtonsClosesItAndBuysNothing) {
         EXPECT_FALSE(player.sees(Question)) << "after a touch at " << beside.x << "," << beside.y;
     }
     player.tap("Common/add_normal.png");
+    shot("ingot_box");
     player.tap("取消");
     EXPECT_FALSE(player.sees(Question));
     EXPECT_EQ(server.count<pt_ROLE_BuyGrabMatch_REQ>(), 0);

@@ -5,7 +5,6 @@
 #include "protocol/social_requests.h"
 #include "social/chat/message_layer.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/dt_cursor_text_field.h"
 #include "ui/widgets/separator.h"
 
@@ -47,10 +46,10 @@ void WhisperInfoLayer::init() {
         const bool received = line.direction == RoleChatData::FromPartner;
         row.addLabel(
             (line.partnerId == partnerId_ ? line.name + " " : "我") + line.time, {14, 74},
-            {.size = 16, .color = received ? NoticeRed : Colors::White, .anchor = Anchor::TopLeft, .maxWidth = 360});
+            {.size = 16, .color = received ? Colors::Red : Colors::White, .anchor = Anchor::TopLeft, .maxWidth = 360});
         row.addLabel(
             line.text, {14, 52},
-            {.size = 18, .color = received ? NoticeRed : Parchment, .anchor = Anchor::TopLeft, .box = {360, 50}});
+            {.size = 18, .color = received ? Colors::Red : Parchment, .anchor = Anchor::TopLeft, .box = {360, 50}});
         addSeparator(row, {5, 0}, 380);
     });
 }

@@ -25,7 +25,7 @@ void unionCreateLayer::init() {
              {.size = 28, .color = Parchment, .anchor = Anchor::Left, .box = {400, 0}});
     addTextButton(
         "创 建 公 会", {480, 264}, [this] { menuCreateUnionCallBack(); }, 1.3f);
-    error_ = addLabel("", {480, 210}, {.color = Colors::Yellow, .maxWidth = 800});
+    error_ = addLabel("", {480, 210}, {.maxWidth = 800});
 }
 
 void unionCreateLayer::menuCreateUnionCallBack() {

@@ -79,7 +79,7 @@ View& ManageUnionDataLayer::addSection(const std::string& header, float depth) {
     const bool first = children().empty();
     View& section = *addGroup({0, -depth});
     if (!first) section.addPicture("Common/line.png", {260, 32});
-    section.addLabel(header, {Left, 0}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left});
+    section.addLabel(header, {Left, 0}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
     return section;
 }
 
