@@ -15,12 +15,14 @@ void FightZhufuPopup::init() {
     addLabel(question(), ScreenCenter,
              {.size = 24, .box = {face.width / 2, face.height / 2}, .align = Align::Center, .z = 1});
     ButtonStyle style{.caption = "确定", .size = StandardCaption, .scale = 0.8f, .z = 5};
-    const auto confirm = addButton(Pictures::standard(), {}, [this] { menuButtonSubCall(); }, style);
+    const auto confirm = addButton(
+        Pictures::standard(), {}, [this] { menuButtonSubCall(); }, style);
     const float buttonWidth = confirm->size().width;
     const Point first = ScreenCenter - Point{buttonWidth / 2 + 10, 0.7f * face.height / 2};
     confirm->setPosition(first);
     style.caption = "取消";
-    addButton(Pictures::standard(), first + Point{buttonWidth / 2 + 20 + buttonWidth / 2, 0}, [this] { close(); }, style);
+    addButton(
+        Pictures::standard(), first + Point{buttonWidth / 2 + 20 + buttonWidth / 2, 0}, [this] { close(); }, style);
 }
 
 std::string FightZhufuPopup::question() const {

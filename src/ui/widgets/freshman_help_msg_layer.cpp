@@ -14,8 +14,8 @@ FreshmanHelpMsgLayer::FreshmanHelpMsgLayer(Rect viewport, const std::string& tex
                                            float labelWidth)
     : MyRectLayer(viewport) {
     if (labelWidth <= 0) labelWidth = viewport.width - 2 * Margin.x;
-    label_ = content().addLabel(
-        {}, {Margin.x, -Margin.y}, {.size = fontSize, .color = color, .anchor = Anchor::TopLeft, .box = {labelWidth, 0}});
+    label_ = content().addLabel({}, {Margin.x, -Margin.y},
+                                {.size = fontSize, .color = color, .anchor = Anchor::TopLeft, .box = {labelWidth, 0}});
     updateInfo(text);
 }
 
