@@ -60,9 +60,8 @@ void WhisperLayer::init() {
     addPicture("Friend/friend_sl_top.png", ScreenCenter + Point{0, 232});
     addPicture("Friend/friend_sl_bg.png", ScreenCenter + Point{0, 5});
     addPicture("Friend/friend_sl_box.png", {431, 98});
-    field_ =
-        add<DTCursorTextField>(Rect{291, 75, 280, 46},
-                               FieldStyle{.limitBytes = LongestLine * 4, .inputMode = 1, .maxCharacters = LongestLine});
+    field_ = addTextField(*this, Rect{291, 75, 280, 46},
+                          FieldStyle{.limitBytes = LongestLine * 4, .inputMode = 1, .maxCharacters = LongestLine});
     addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, {634, 98},
               [this] { menuSubmitCallButtom(); }, {.scale = 0.8f});
     conversation_ = add<WhisperInfoLayer>(partnerId_);

@@ -46,8 +46,8 @@ void FriendListLayer::init() {
 
     countLabel_ = addLabel({}, {230, HeaderY}, {.color = Colors::Red, .anchor = Anchor::Left, .maxWidth = 114});
     addPanel("Friend/add_edit.png", IdBox);
-    idField_ = add<DTCursorTextField>(
-        Rect{IdBox.x + 8, IdBox.y, IdBox.width - 12, IdBox.height},
+    idField_ = addTextField(
+        *this, Rect{IdBox.x + 8, IdBox.y, IdBox.width - 12, IdBox.height},
         FieldStyle{.placeholder = "请输入好友ID", .size = 18, .color = Colors::Black, .limitBytes = LongestId});
     addButton_ =
         addButton({"Common/btn_ck_1.png", "Common/btn_ck_2.png"}, {552, HeaderY}, [this] { menuAddFriendCallBack(); });
