@@ -221,6 +221,26 @@ TEST_F(MainScene, APlayerWithoutVipIsToldHowToGetIt) {
     EXPECT_EQ(screens().currentScreen(), ScreenId::BlackShop);
 }
 
+TEST_F(MainScene, AGoToBoxOverAnotherScreenStillAsksAndLaysTheFriendListOverIt) {
+    logInAsVeteran();
+    player.tap(PackageButton);
+    ASSERT_EQ(player.screen(), ScreenId::Package);
+    server.forgetRequests();
+
+    // The training room is not current, so neither switch happens, but the room's list is still asked for.
+    screens().SkipPromptPopupShow(Shortage::SkillBook, ScreenId::Skill);
+    settle();
+    player.tap("去练功");
+    EXPECT_EQ(player.screen(), ScreenId::Package);
+    EXPECT_EQ(server.count<pt_ROLE_SkillGetList_REQ>(), 1);
+
+    screens().SkipPromptPopupShow(Shortage::SkillBook, ScreenId::Skill);
+    settle();
+    player.tap("去抢钱");
+    EXPECT_EQ(player.screen(), ScreenId::FriendList);
+    EXPECT_TRUE(player.sees("好友数:20"));
+}
+
 TEST_F(MainScene, ANewcomerSeesOnlyTheFirstButtons) {
     logInAsNewcomer();
     EXPECT_TRUE(player.sees(RewardButton));
