@@ -1,6 +1,7 @@
 #include "tools/driver/scene_view.h"
 
 #include <boost/core/demangle.hpp>
+#include <limits>
 
 #include "engine/director.h"
 #include "engine/menu.h"
@@ -32,6 +33,12 @@ std::string normalPictureOf(const Node& sprite) {
 
 std::string className(const Node& node) {
     return boost::core::demangle(typeid(node).name());
+}
+
+// A node's own look, such as a button's face, lies behind all else in it at the lowest z-order, and stands for it.
+int zOrderOf(const Node& node) {
+    const bool isPart = node.zOrder() == std::numeric_limits<int>::min() && node.parent();
+    return isPart ? zOrderOf(*node.parent()) : node.zOrder();
 }
 
 float lengthOf(engine::Point vector) {
@@ -86,7 +93,7 @@ void SceneView::notice(const Node& node, int opacity) {
             .anchor = node.anchor(),
             .size = {lengthOf(node.toWorld({size.width, 0}) - origin),
                      lengthOf(node.toWorld({0, size.height}) - origin)},
-            .z = node.zOrder(),
+            .z = zOrderOf(node),
             .color = node.color(),
             .opacity = opacity,
             .fontSize = fontSize,

@@ -22,7 +22,7 @@ struct Sight {
     engine::Point at;  // the anchor point
     engine::Point anchor;
     engine::Size size;  // scaled
-    int z;              // among its siblings
+    int z;              // among its siblings; for a node's own look, such as a button's face, that node's
     engine::Color color;
     int opacity;     // with its parents' own, 0 to 255
     float fontSize;  // of a text; 0 for a picture

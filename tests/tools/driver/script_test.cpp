@@ -107,6 +107,9 @@ TEST_F(DriverScript, LookGivesEachNodeAsItIsDrawn) {
     EXPECT_EQ(player.node("伍两").fontSize, 24);
     EXPECT_EQ(player.nodes("伍").size(), 1u);
     EXPECT_THROW(player.node("伍两银"), Stuck);
+
+    add<engine::PictureItem>(*screen, {480, 320}, engine::ButtonPictures{"picture.png"}, [] {})->setZOrder(5);
+    EXPECT_EQ(player.node("picture.png").z, 5);
 }
 
 TEST_F(DriverScript, WhileTimeStandsStillOnlyRunAndWaitLetItPass) {
