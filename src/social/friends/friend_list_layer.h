@@ -37,7 +37,7 @@ public:
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
     void changeFightBtn(int32_t roleId, int32_t state) override;
     void checkAllBtnState() override;
-    void netRecieve() override { fight_.netRecieve(); }
+    void netRecieve() override;
     bool findWaitList(int32_t roleId, RowDetail detail) const override;
 
     // For the rows.
@@ -53,7 +53,8 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
-    void onTouchOutside() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
 
 private:
     void initData();
