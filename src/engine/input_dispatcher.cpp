@@ -73,6 +73,8 @@ void InputDispatcher::touchBegan(Node& scene, Point location) {
 
 void InputDispatcher::moveTo(Point location) {
     touch_.previous = std::exchange(touch_.location, location);
+    const Point travel = location - touch_.start;
+    touch_.reach = {std::max(touch_.reach.x, std::abs(travel.x)), std::max(touch_.reach.y, std::abs(travel.y))};
     if ((location - touch_.start).length() > Touch::DragThreshold) touch_.dragged = true;
 }
 

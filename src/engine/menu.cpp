@@ -82,7 +82,8 @@ bool MenuItem::takesTouches() const {
 }
 
 bool MenuItem::isPressedBy(const Touch& touch) const {
-    return hit(touch.location) && takesTouches() && !(touch.dragged && scrollingAncestor());
+    const Layer* scroller = scrollingAncestor();
+    return hit(touch.location) && takesTouches() && !(scroller && scroller->takesAsDrag(touch));
 }
 
 bool MenuItem::onTouchBegan(const Touch& touch) {
