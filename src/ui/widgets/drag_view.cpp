@@ -75,6 +75,12 @@ void DragView::stopSettling() {
     openTouch();
 }
 
+bool DragView::resumeStalledSettle() {
+    if (!heldOff_ || isSettling()) return false;
+    openTouch();
+    return true;
+}
+
 void DragView::openTouch() {
     if (std::exchange(heldOff_, false)) resumeTouch();
 }

@@ -52,6 +52,9 @@ protected:
     // Moves a value from one figure to another the way the owner's settle says; nothing happens when they are equal.
     void settle(float from, float to, std::function<void(float)> apply);
     void stopSettling();
+    // A settle that a clean-up stopped leaves the content short of its place and the touches off. This turns them on
+    // again, and says whether the content must still be put in its place.
+    bool resumeStalledSettle();
 
 private:
     bool follows() const { return !canDrag || canDrag(); }

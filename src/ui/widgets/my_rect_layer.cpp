@@ -125,12 +125,12 @@ void MyRectLayer::scrollToEnd() {
 // Every list of ours hangs its rows below the origin, so the way back into range is the one that keeps them in sight:
 // the top row at the top, or the last row at the bottom.
 void MyRectLayer::MoveToRightPosition() {
-    settle(offset_, inRange(offset_), [this](float offset) { setOffset(offset); });
+    settle(offset_, restingOffset(offset_), [this](float offset) { setOffset(offset); });
 }
 
 void MyRectLayer::onEnter() {
-    // It may have left the scene while springing back.
-    if (offset_ != inRange(offset_)) scrollTo(offset_);
+    // It may have been cleaned up while springing back.
+    if (resumeStalledSettle()) setOffset(restingOffset(offset_));
 }
 
 void MyRectLayer::onDrag(const Touch& touch) {

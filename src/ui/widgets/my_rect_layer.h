@@ -62,6 +62,9 @@ protected:
     void onRelease(const Touch& touch) override;
     void setOffset(float offset);
     float inRange(float offset) const;
+    // Where MoveToRightPosition() takes the list from this offset. A list with a rule of its own for coming back
+    // overrides it.
+    virtual float restingOffset(float offset) const { return inRange(offset); }
 
 private:
     struct Row {
