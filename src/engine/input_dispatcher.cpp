@@ -54,12 +54,26 @@ std::vector<Target> touchTargets(Node& scene) {
 }  // namespace
 
 void InputDispatcher::touchBegan(Node& scene, Point location) {
-    cancelTouch();
+    std::vector<std::shared_ptr<const Node>> heldGroups;
+    for (const auto& claimant : std::exchange(claimants_, {})) {
+        const auto layer = claimant.lock();
+        if (!layer) continue;
+        if (const Layer* group = layer->oneTouchGroup()) {
+            heldGroups.push_back(group->shared_from_this());
+            layer->onTouchEnded(touch_);
+        } else {
+            layer->onTouchCancelled(touch_);
+        }
+    }
     touch_ = {location, location, location};
+    const auto inHeldGroup = [&](const Layer& layer) {
+        return std::ranges::any_of(heldGroups, [&](const auto& group) { return layer.isInside(*group); });
+    };
 
     // Once a control in a list has the touch, only the list hears it too, or the owner that drags the list.
     std::shared_ptr<const Node> list;
     for (const auto& [layer, priority] : touchTargets(scene)) {
+        if (inHeldGroup(*layer)) continue;
         if (list && layer != list && !list->isInside(*layer)) continue;
         if (!listens(*layer) || !layer->onTouchBegan(touch_)) continue;
         claimants_.push_back(layer);

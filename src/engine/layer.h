@@ -48,6 +48,9 @@ public:
     virtual const Layer* sharesTouchesWith() const { return nullptr; }
     // Asked of a scrolling layer: whether the touch has become a drag of it, so that its controls let go.
     virtual bool takesAsDrag(const Touch& touch) const { return touch.dragged; }
+    // The group that follows one finger at a time, when this layer belongs to one: a second finger that comes down
+    // while the first is held ends the first touch here, as if it had lifted, and is not offered to the group.
+    virtual const Layer* oneTouchGroup() const { return nullptr; }
 
     // Returning true claims the touch, and brings the rest of it here.
     virtual bool onTouchBegan(const Touch&) { return true; }

@@ -76,6 +76,11 @@ const Layer* MenuItem::sharesTouchesWith() const {
     return scrollingAncestor();
 }
 
+const Layer* MenuItem::oneTouchGroup() const {
+    const Menu* menu = menuAbove(*this);
+    return menu && menu->followsOneTouch() ? menu : nullptr;
+}
+
 bool MenuItem::takesTouches() const {
     const Menu* menu = menuAbove(*this);
     return enabled_ && (!menu || menu->isEnabled());

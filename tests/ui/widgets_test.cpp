@@ -5,6 +5,7 @@
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/my_rect_layer.h"
 #include "ui/widgets/paged_layer.h"
+#include "ui/widgets/rect_menu.h"
 #include "ui/widgets/request_queue.h"
 #include "ui/widgets/tab_bar.h"
 
@@ -94,6 +95,26 @@ TEST_F(Widgets, APageTurnsAsItsOwnerJudgesTheSwipeAndNeverPastTheEnds) {
         EXPECT_EQ(pages->page(), 2u);
         pages->removeFromParent();
     }
+}
+
+TEST_F(Widgets, ASecondFingerPressesWhatTheFirstHoldsInAOneFingerMenuAndIsIgnored) {
+    const auto addItem = [this](engine::Menu& menu, Point at, size_t index) {
+        const auto item = engine::make<Button>(Pictures::standard(), [this, index] { pressed.push_back(index); });
+        item->setPosition(at);
+        menu.addChild(item);
+    };
+    const auto oneFinger = stage().add<MyRectMenu>();
+    oneFinger->setEnabled(true);
+    addItem(*oneFinger, {300, 300}, 0);
+    addItem(*stage().add<engine::Menu>(), {600, 300}, 1);
+
+    for (const Point at : {Point{300, 300}, Point{600, 300}}) {
+        engine::director().touchBegan(at);
+        engine::director().touchBegan(at);
+        pressed.push_back(9);
+        engine::director().touchEnded(at);
+    }
+    EXPECT_THAT(pressed, ElementsAre(0, 9, 9, 1));
 }
 
 TEST_F(Widgets, PressingTheShownTabDoesNothing) {
