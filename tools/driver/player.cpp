@@ -105,9 +105,13 @@ std::string Player::touch(const SceneView& view, const Sight& sight) {
 }
 
 void Player::lift(Point point) {
-    playFrames(PressFrames);
+    if (!timeStill_) playFrames(PressFrames);
     director().touchEnded(point);
-    settle();
+    settleUnlessStill();
+}
+
+void Player::settleUnlessStill() {
+    if (!timeStill_) settle();
 }
 
 void Player::drag(Point from, Point to) {
@@ -123,7 +127,7 @@ void Player::drag(std::initializer_list<Point> path) {
         const Point start = *leg, end = *std::next(leg);
         engine::log("player: drag (%g, %g) to (%g, %g)", start.x, start.y, end.x, end.y);
         for (int step = 1; step <= DragFrames; ++step) {
-            frames_.play();
+            if (!timeStill_) frames_.play();
             director().touchMoved(start + (end - start) * (static_cast<float>(step) / DragFrames));
         }
     }
@@ -138,13 +142,13 @@ void Player::type(std::string_view text) {
         }
         text.remove_prefix(keys.size());
     }
-    settle();
+    settleUnlessStill();
 }
 
 void Player::back() {
     engine::log("player: back");
     director().pressKey(engine::Key::Back);
-    settle();
+    settleUnlessStill();
 }
 
 void Player::playFrames(int count) {
@@ -213,6 +217,25 @@ std::vector<std::string> Player::texts() const {
 
 std::vector<std::string> Player::pictures() const {
     return SceneView().names(Sight::Kind::Picture);
+}
+
+std::vector<Sight> Player::nodes() const {
+    return SceneView().inView();
+}
+
+std::vector<Sight> Player::nodes(std::string_view target) const {
+    std::vector<Sight> found = SceneView().matches(target);
+    std::erase_if(found, std::not_fn(&Sight::inView));
+    return found;
+}
+
+Sight Player::node(std::string_view target) const {
+    const std::vector<Sight> found = nodes(target);
+    if (found.empty()) fail(fmt::format("\"{}\" is not in view.", target));
+    const auto whole = std::ranges::find_if(found.rbegin(), found.rend(), [&](const Sight& sight) {
+        return sight.kind == Sight::Kind::Picture || sight.name == target;
+    });
+    return whole != found.rend() ? *whole : found.back();
 }
 
 ScreenId Player::screen() const {
