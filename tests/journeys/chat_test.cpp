@@ -73,8 +73,16 @@ TEST_F(Chat, AWorldLineRunsOnTheTickerUntilItIsReadAndOneCostsAHorn) {
 
 TEST_F(Chat, TheTabsBadgesAndRowsStandWhereTheyAreLookedFor) {
     server.push(pt_ROLE_GlobalChat_RESP::id, GlobalChatData{0, Rival, 1, "0", "甲", "一句 话", "正午"});
+    server.push(pt_ROLE_GlobalChat_RESP::id, GlobalChatData{0, Rival, 0, "0", "乙", "再来", "午后"});
     player.waitFor("甲 正午 一句 话");
+    player.run(3);
+    // On the ticker a line is centred on its height, and the next one follows at 10 units a byte of the first.
+    const driver::Sight first = player.node("甲 正午 一句 话");
+    EXPECT_NEAR(first.center().y, 627, 0.5);
+    const size_t bytes = std::string("甲正午一句 话").size() + 4;
+    EXPECT_NEAR(player.node("乙 午后 再来").at.x - first.at.x, 20 * (bytes / 2), 0.5);
     openCentre();
+    EXPECT_EQ(player.count(Badge), 1u);
     expectAt(player.node(Badge), {234 + 109 - 40, 531 + 42 - 20});
     const driver::Sight caption = player.node("世界");
     expectAt(caption, {234 + 54.5 - 5, 552});
@@ -82,13 +90,14 @@ TEST_F(Chat, TheTabsBadgesAndRowsStandWhereTheyAreLookedFor) {
 
     player.tap("世界");
     EXPECT_FALSE(player.sees(Badge));
-    // The newest row's top lies 5 below the list's top at 530, its head 30 in.
+    // The newest row's top lies 5 below the list's top at 530; this is the second row.
+    const float bottom = 435 - 90;
     const driver::Sight heading = player.node("甲 正午");
-    expectAt(heading, {66 + 27.5, 435 + 85});
+    expectAt(heading, {66 + 27.5, bottom + 85});
     EXPECT_EQ(heading.anchor, Anchor::TopLeft);
     EXPECT_EQ(heading.fontSize, 16);
     EXPECT_EQ(heading.color, Colors::Red);
-    expectAt(player.node("一句话"), {66 + 27.5, 435 + 65});
+    expectAt(player.node("一句话"), {66 + 27.5, bottom + 65});
     EXPECT_EQ(player.node("一句话").fontSize, 18);
 
     const driver::Sight send = player.node(Send);

@@ -11,12 +11,15 @@
 #include "social/gm/gm_question.h"
 #include "social/player_fights/fight_chance.h"
 #include "ui/boxes/loading_layer.h"
+#include "ui/default_head.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 #include "ui/widgets/separator.h"
 
 namespace bxxl {
 namespace {
 
+constexpr Rect ListArea{0, 70, ScreenSize.width, 460};
 constexpr float RowHeight = 90;
 constexpr float TopMargin = 5;       // above the first row
 constexpr float ContentMargin = 75;  // the content is this much taller than its rows
@@ -89,7 +92,7 @@ private:
 }  // namespace
 
 MessageWorldLayer::MessageWorldLayer(size_t tab, const MessageStores& stores)
-    : RectLayer({0, 70, ScreenSize.width, 460}), tab_(tab), stores_(stores) {}
+    : RectLayer(ListArea), tab_(tab), stores_(stores) {}
 
 void MessageWorldLayer::init() {
     switch (tab_) {
@@ -143,16 +146,29 @@ void MessageWorldLayer::drawWorldMessage() {
     });
 }
 
+// One question and its answer, in fixed places on the screen.
 void MessageWorldLayer::drawGMMessage() {
     const onlineHelp& question = stores_.question;
     if (question.state == onlineHelp::NoQuestion) return;
-    View& asked = addQuestionRow(*this, g_Player.nickname + " " + question.questionTime, question.question);
-    if (question.state == onlineHelp::Answered) {
-        addAnswerRow(*this, question.answerHeader, question.answer);
-    } else {
-        asked.addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, {836, 45},
-                        menuCanaleGMQuestionCallBack);
+    View& page = addRow(size().height);
+    const Point screen{0, -ListArea.y};  // the page's bottom lies at the list's bottom
+    const auto addLine = [&](const std::string& text, Point at, Point anchor) {
+        page.addLabel(text, at + screen, {.size = 16, .color = Parchment, .anchor = anchor});
+    };
+    constexpr float Head = 55;  // the default picture at half size
+    page.addAt<HeadPicture>(Point{60, 482} + screen, Head)
+        ->showPath(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath);
+    addLine(g_Player.nickname + " " + question.questionTime, {120, 502}, Anchor::Left);
+    addLine(question.question, {120, 462}, Anchor::Left);
+    addSeparator(page, Point{30, 442} + screen, 900);
+    if (question.state != onlineHelp::Answered) {
+        page.addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, Point{850, 482} + screen,
+                       menuCanaleGMQuestionCallBack, {.z = 3});
+        return;
     }
+    page.addPicture("Common/gm_head.png", Point{900, 400} + screen, {.scale = 0.5f});
+    addLine(question.answerHeader, {840, 420}, Anchor::Right);
+    addLine(question.answer, {840, 380}, Anchor::Right);
 }
 
 void MessageWorldLayer::FightBack::wait() const {
