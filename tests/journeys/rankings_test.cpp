@@ -20,6 +20,15 @@ TEST_F(Rankings, EachTabIsAskedOnceAndTheSelectedPlayerIsViewed) {
     logInAsVeteran();
     openRankings();
     letRowsFill();
+    // The columns stand under their headings, the first row 40 below the list's top at 484.
+    const std::tuple<const char*, float, const char*, float> columns[] = {
+        {"名次", 150, "1", 140}, {"姓名", 263, "独孤寒", 256}, {"等级", 376, "210", 372}};
+    for (const auto& [heading, headingX, cell, cellX] : columns) {
+        EXPECT_NEAR(player.node(heading).at.x, headingX, 0.5) << heading;
+        EXPECT_NEAR(player.node(cell).at.x, cellX, 0.5) << cell;
+        EXPECT_NEAR(player.node(cell).at.y, 484 - 40, 0.5) << cell;
+    }
+    EXPECT_NEAR(player.node(ViewButton).at.x, 821 + 56, 0.5);
     player.tap("云中鹤");
     player.tap(ViewButton);
     EXPECT_EQ(player.screen(), ScreenId::HeroList);
