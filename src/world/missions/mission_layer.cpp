@@ -153,6 +153,10 @@ void MissionLayer::showRequirements() {
 }
 
 void MissionLayer::onEnter() {
+    // A dig whose animation was cut off by leaving would never free the buttons, since leaving stops its actions.
+    menu_->setEnabled(true);
+    removeChildByTag(EffectTag);
+
     UpdataGuide();
     send(pt_ROLE_EnterCarbon_REQ{.roleId = g_Player.roleId});
     send(pt_ROLE_CleanupGet_REQ{.roleId = g_Player.roleId});
