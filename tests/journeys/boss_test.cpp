@@ -100,6 +100,7 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
     player.tap("Common/close.png");
 
     openBossList();
+    player.drag({480, 150}, {480, 400});
     player.tapNear(FightButton, "铁掌魔君");
     player.tap("创建");
     EXPECT_EQ(server.last<pt_CarbonTeam_CreateTeam_REQ>().npcId, 3);
