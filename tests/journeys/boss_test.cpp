@@ -112,7 +112,7 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
 
 TEST_F(BossJourney, ALeadersHeadOpensTheDetailAndTheWayBackEndsOnTheMap) {
     openTeams();
-    player.tap({126, 468});
+    player.tap({102, 510});  // the first leader's head
     EXPECT_EQ(screens().currentScreen(), ScreenId::FriendInfo);
     player.tap("Common/close.png");
     EXPECT_TRUE(player.sees("加入"));

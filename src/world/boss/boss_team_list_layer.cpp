@@ -11,7 +11,7 @@ namespace bxxl {
 namespace {
 
 constexpr float PanelX = 813;
-constexpr float BottomRowY = 64;
+constexpr float BottomRowY = 36;
 constexpr Color BossNameColor{170, 173, 92};
 constexpr char HelpText[] =
     "挑战怪物，创建或者加入一个团队，由队长发起挑战，更多的能量是击败BOSS的保证。\n\n"
@@ -34,10 +34,13 @@ void BossTeamListLayer::init() {
 
 void BossTeamListLayer::addTeamsPage() {
     teamsPage_ = addGroup();
-    list_ = teamsPage_->add<BossTeamDataListLayer>(Rect{64, 96, 620, 432});
-    teamsPage_->addTextButton("刷新", {214, BottomRowY}, [this] { RefreshTeamListInfor(); });
-    teamsPage_->addTextButton("帮助", {374, BottomRowY}, [] { screens().entryHelp(HelpText); });
-    teamsPage_->addTextButton("创建", {534, BottomRowY}, [this] { createTeam(); });
+    // The list's window reaches down only as far as it takes touches, 48, so that the buttons under it stay free.
+    list_ = teamsPage_->add<BossTeamDataListLayer>(Rect{0, 48, ScreenSize.width, 510});
+    list_->setZOrder(2);
+    teamsPage_->addTextButton("刷新", {240, BottomRowY}, [this] { RefreshTeamListInfor(); });
+    teamsPage_->addTextButton("帮助", {400, BottomRowY}, [] { screens().entryHelp(HelpText); });
+    // The create button stands under the list, clear of the status bar, and not at the top.
+    teamsPage_->addTextButton("创建", {560, BottomRowY}, [this] { createTeam(); });
 }
 
 void BossTeamListLayer::addTabs() {
