@@ -37,10 +37,13 @@ void BossTeamListLayer::addTeamsPage() {
     // The list's window reaches down only as far as it takes touches, 48, so that the buttons under it stay free.
     list_ = teamsPage_->add<BossTeamDataListLayer>(Rect{0, 48, ScreenSize.width, 510});
     list_->setZOrder(2);
-    teamsPage_->addTextButton("刷新", {240, BottomRowY}, [this] { RefreshTeamListInfor(); });
-    teamsPage_->addTextButton("帮助", {400, BottomRowY}, [] { screens().entryHelp(HelpText); });
+    const auto addTextButton = [this](const char* caption, float x, Callback onTap) {
+        teamsPage_->addButton(Pictures::standard(), {x, BottomRowY}, std::move(onTap), {.caption = caption, .z = 3});
+    };
+    addTextButton("刷新", 240, [this] { RefreshTeamListInfor(); });
+    addTextButton("帮助", 400, [] { screens().entryHelp(HelpText); });
     // The create button stands under the list, clear of the status bar, and not at the top.
-    teamsPage_->addTextButton("创建", {560, BottomRowY}, [this] { createTeam(); });
+    addTextButton("创建", 560, [this] { createTeam(); });
 }
 
 void BossTeamListLayer::addTabs() {
