@@ -26,7 +26,7 @@ void BossTeamListLayer::init() {
     addButton({"arena/wulin_lj.png", "arena/wulin_lj_press.png"}, {PanelX, 452}, collectBossBox);
     boss_ = addGroup();
     createButton_ =
-        addButton({"Common/chuangjian.png", "Common/chuangjian_select.png"}, {PanelX, 81}, [this] { createTeam(); });
+        addButton({"Common/chuangjian.png", "Common/chuangjian_select.png"}, {815, 81}, [this] { createTeam(); });
     addTeamsPage();
     addTabs();
     if (!session().bossTable.empty()) chooseBoss(session().bossTable.front().npcId);
@@ -62,7 +62,7 @@ void BossTeamListLayer::chooseBoss(int32_t npcId) {
     npcId_ = npcId;
     const CarbonTeamNpcVOData_NET boss = findBoss(npcId);
     boss_->removeAllChildren();
-    boss_->addAt<HeadPicture>({PanelX, 302}, 160.f)->showPath(boss.picture);
+    boss_->addPicture(engine::assetExists(boss.picture) ? boss.picture : DefaultHead, {PanelX, 302});
     boss_->addLabel(boss.name, {PanelX, 194}, {.size = 24, .color = BossNameColor, .maxWidth = 210});
 }
 
