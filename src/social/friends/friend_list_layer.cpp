@@ -35,7 +35,9 @@ void getPlayerBtn(int32_t roleId) {
 }  // namespace
 
 FriendListLayer::FriendListLayer()
-    : summaries_(getPlayerInfo, RequestQueue::Pace::OnePerTick, SummaryPatience), fightChecks_(getPlayerBtn) {
+    : summaries_(getPlayerInfo, RequestQueue::Pace::OnePerTick, SummaryPatience),
+      fightChecks_(getPlayerBtn),
+      fight_(PlayerFight::Shortages::Everywhere) {
     screens().isGetFriendLIst = false;
 }
 
