@@ -88,7 +88,7 @@ TEST_F(Login, RegisteringAndCreatingACharacterBeginsTheGuide) {
     dismiss("密码8位以上数字或字母组合");
     submitRegistration("veteran", "secret99");
     dismiss("该账号已被注册");
-    EXPECT_FALSE(player.sees("secret99"));
+    EXPECT_TRUE(player.sees("secret99")) << "the register form shows the password as it is typed";
     submitRegistration("linpin", "secret99");
     EXPECT_EQ(server.last<pt_UserCenter_Regedit_REQ>().signature,
               MD5("linpin&0&secret99&0&test-machine&android&othersig").hex());

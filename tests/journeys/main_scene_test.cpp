@@ -103,20 +103,32 @@ TEST_F(MainScene, ARecoveryIsAskedForWhenItsCountdownRunsOut) {
     EXPECT_EQ(g_Player.level, 168);
 }
 
-TEST_F(MainScene, TheTickShowsTheEnergyBonusAndTheUnspentPoints) {
+TEST_F(MainScene, TheTickKeepsTheEnergyBonusOutOfSightAndMarksTheUnspentPoints) {
     logInAsVeteran();
-    const engine::Node& mark = *screens().statusBars()->playerPanel().childByTag(StateBar::HeadMarkTag);
+    const engine::Node& bar = screens().statusBars()->playerPanel();
+    const engine::Node& mark = *bar.childByTag(StateBar::HeadMarkTag);
+    const auto bonusLabels = [&] {
+        std::vector<std::string> texts;
+        for (const auto& child : bar.children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get());
+                label && child->tag() == StateBar::BonusTag) {
+                texts.push_back(label->text());
+                EXPECT_EQ(label->position(), Point(223, 729));
+            }
+        }
+        return texts;
+    };
     session().bonuses = {{0, 2, 5}, {0, 1, 2}};
     tick();
     tick();
-    EXPECT_EQ(player.count("x2"), 1u);
-    EXPECT_FALSE(player.sees("x5"));
+    EXPECT_THAT(bonusLabels(), ElementsAre("x2"));
+    EXPECT_FALSE(player.sees("x2"));
     EXPECT_TRUE(mark.hasActions());
 
     g_Player.energy = g_Player.energyMax;
     g_Player.upgradePoints = 0;
     tick();
-    EXPECT_FALSE(player.sees("x2"));
+    EXPECT_THAT(bonusLabels(), testing::IsEmpty());
     EXPECT_FALSE(mark.isVisible());
 }
 

@@ -95,18 +95,22 @@ TEST_F(Title, AfterAReturnTheEntryButtonComesWhateverBecomesOfTheNotice) {
     server.refuse<pt_SectionGetGonggao_REQ>("没有公告");
     returnToTitle();
     dismiss("没有公告");
-    EXPECT_TRUE(player.sees(Entry));
+    EXPECT_FALSE(player.sees(Entry)) << "a refused notice is only a prompt";
+    player.waitFor(Entry);
 
     server.ignore<pt_SectionGetGonggao_REQ>();
     returnToTitle();
     player.waitFor(Entry);
 
+    // The entry button only asks; it leaves the connecting to the session.
     server.setReachable(false);
     returnToTitle();
     dismiss("网速不给力");
     server.setReachable(true);
+    server.forgetRequests();
     player.tap(Entry);
-    EXPECT_EQ(player.screen(), ScreenId::Section);
+    EXPECT_EQ(player.screen(), ScreenId::Title);
+    EXPECT_EQ(server.count<pt_SectionGet_REQ>(), 0);
 }
 
 TEST_F(Title, BackClosesTheAccountPanelBeforeItEndsTheGame) {

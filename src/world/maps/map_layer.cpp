@@ -24,6 +24,7 @@ void MapLayer::addGround(const std::string& path, float bottom) {
 }
 
 void MapLayer::addBuilding(Building building, float nameSize) {
+    if (nameSize <= 0) return buildings_.push_back(std::move(building));
     const float lowest = std::max(LowestPlate, handling_.lowestTouch + PlateAboveFoot) - position().y;
     const Point center{building.area.center().x, std::max(building.area.y + PlateAboveFoot, lowest)};
     const auto name = addLabel(building.name, center, {.size = nameSize, .outlined = true, .z = NameDepth});
@@ -39,6 +40,14 @@ void MapLayer::addHiddenMission(Rect area, int missionId) {
 void MapLayer::moveTo(Point position) {
     setPosition({std::min(std::max(position.x, ScreenSize.width - extent_.right()), -extent_.x),
                  std::min(std::max(position.y, ScreenSize.height - extent_.top()), -extent_.y)});
+}
+
+// A movement that would uncover the screen is dropped along that axis, not cut short.
+void MapLayer::dragBy(Point delta) {
+    Point next = position() + delta;
+    if (next.x > -extent_.x || next.x + extent_.right() < ScreenSize.width) next.x = position().x;
+    if (next.y > -extent_.y || next.y + extent_.top() < ScreenSize.height) next.y = position().y;
+    setPosition(next);
 }
 
 void MapLayer::pointAt(Rect area) const {
@@ -64,7 +73,7 @@ bool MapLayer::onTouchBegan(const Touch& touch) {
 
 void MapLayer::onTouchMoved(const Touch& touch) {
     if (!canDrag()) return;
-    moveTo(position() + touch.delta());
+    handling_.dragStopsAtEnds ? dragBy(touch.delta()) : moveTo(position() + touch.delta());
     const Point travel = touch.location - touch.start;
     moved_ |= std::abs(travel.y) > Touch::DragThreshold ||
               (std::abs(travel.x) > Touch::DragThreshold && !handling_.sidewaysDragTaps);
@@ -88,12 +97,13 @@ void MapLayer::enterBuilding(const Building& building) {
         return screens().popupPrompt(fmt::sprintf("等级%d可解锁", building.unlockLevel));
     }
     // A mask that pointed here has done its work, and would lock up a screen that has no guide of its own.
-    const auto open = [open = building.open] {
-        screens().removeShieldinglayer();
+    const auto open = [open = building.open, keepMask = handling_.tapsKeepGuideMask] {
+        if (!keepMask) screens().removeShieldinglayer();
         open();
     };
     removeHighlight();
-    highlight_ = addPicture("MapBg/" + building.highlight, building.highlightCenter, {.z = HighlightDepth});
+    highlight_ = addPicture("MapBg/" + building.highlight, building.highlightCenter,
+                            {.anchor = building.highlightAnchor, .z = HighlightDepth});
     highlight_->runAction(act::sequence({act::fadeOut(building.fadeSeconds), act::call(open)}));
 }
 
