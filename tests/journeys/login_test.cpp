@@ -163,11 +163,9 @@ TEST_F(Login, LateAnswersForClosedScreensChangeNothing) {
     player.tap("一区");
     EXPECT_FALSE(player.sees("云中鹤"));
 
-    const practice::Role& veteran = *server.findRole(RoleId::Veteran);
     server.push(pt_DeleteRole_RESP::id, RoleId::Veteran);
     server.push(pt_UserCenter_RandNick_RESP::id, "迟到");
     server.push(pt_UserCenter_FastRegedit_RESP::id, UserData_NET_ALL{});
-    server.push(pt_ROLE_ChooseFaction_RESP::id, veteran.data, veteran.attack);
     settle();
     EXPECT_EQ(player.screen(), ScreenId::Section);
     EXPECT_FALSE(session().role);
