@@ -154,7 +154,7 @@ void SectionListLayer::onBarTapped(const SectionItemLayer& bar) {
 
 // The bars hang from the list's place below the window's top; those after an open role list make room for it.
 void SectionListLayer::layOutBars() {
-    const float drop = top() - position().y - RestY;
+    const float drop = top() - RestY;
     float below = 0;
     for (size_t index = 0; index < bars_.size(); ++index) {
         bars_[index]->setPosition({ScreenCenter.x, -drop - BarPitch * static_cast<float>(index) - below});
