@@ -70,8 +70,8 @@ void AccountForm::addLines(bool login) {
 void AccountForm::addFields(bool login, const std::string& nameHint, const std::string& passwordHint) {
     addLines(login);
     const float size = login ? 24 : 22;
-    name_ = add<DTCursorTextField>(nameLine_, fieldStyle(nameHint, nameRule(), size));
-    password_ = add<DTCursorTextField>(passwordLine_, fieldStyle(passwordHint, passwordRule(), size));
+    name_ = addTextField(*this, nameLine_, fieldStyle(nameHint, nameRule(), size));
+    password_ = addTextField(*this, passwordLine_, fieldStyle(passwordHint, passwordRule(), size));
     password_->setIsPsw(login);
 }
 

@@ -45,7 +45,7 @@ void AddSchool::init() {
     // Wider and taller than its box, from a little inside the box's left end. The box is pale, under black text.
     const Rect field{BoxX - (box.width / 2 - 10), ControlsY - (box.height / 2 - 12), 1.5f * box.width,
                      1.2f * box.height};
-    nickname_ = add<DTCursorTextField>(field, FieldStyle{.color = Colors::Black, .inputMode = 1, .maxCharacters = 20});
+    nickname_ = addTextField(*this, field, FieldStyle{.color = Colors::Black, .inputMode = 1, .maxCharacters = 20});
     addButton("AddSchool/random.png", {661, ControlsY}, userCenter::sendRandomNickname);
     addButton("Login/enter_game.png", {810, ControlsY}, [this] { menuEnterBtnCallBack(); });
     enableTouch(TouchPriority::Screen);
