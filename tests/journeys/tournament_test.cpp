@@ -72,8 +72,8 @@ TEST_F(Tournament, ThePanelFollowsPushesAndSurvivesOddNumbers) {
     server.push(pt_Push_ArenaRefresh_RESP::id, ArenaData_NET{.value3 = 9, .value8 = 3661, .value9 = 22});
     settle();
     EXPECT_TRUE(player.sees("01:01:01"));
-    EXPECT_TRUE(player.sees("第22届武林大会"));
     player.run(10);
+    EXPECT_TRUE(player.sees("第22届武林大会")) << "drawn with the recovery";
     EXPECT_EQ(server.count<pt_ROLE_RenewArena_REQ>(), 1);
     EXPECT_TRUE(player.sees("时辰未到"));
     EXPECT_TRUE(player.sees("行动点恢复:0/0"));

@@ -5,11 +5,16 @@ namespace bxxl {
 GetSimpleDataClass::GetSimpleDataClass(unionControlLayer& hub, Rect area)
     : MyRectLayer(area),
       hub_(hub),
-      queue_([this](int32_t roleId) { sendItemMessage(roleId); }, RequestQueue::Pace::OneAtATime) {}
+      // One person at a time, every 0.1 s; the loader waits on an unanswered request and repeats it after 100 ticks.
+      queue_({.interval = 0.1f,
+              .pace = RequestQueue::Pace::OneAtATime,
+              .patience = 100,
+              .retry = RequestQueue::Retry::AtOnce},
+             [this](int32_t roleId) { sendItemMessage(roleId); }) {}
 
 void GetSimpleDataClass::onEnter() {
     MyRectLayer::onEnter();
-    schedule("updateTime", 0.1f, [this] { queue_.tick(); });
+    queue_.tickOn(*this, "updateTime");
 }
 
 void GetSimpleDataClass::addGetList(int32_t roleId) {

@@ -47,7 +47,7 @@ private:
     Side addSide(float x);
     Bar addBar(const char* fill, float y);
     void updataShow();
-    void showRecovery(int64_t secondsLeft);
+    void recoverQi();
     void endPhase();
 
     Side own_;
@@ -58,7 +58,7 @@ private:
     std::shared_ptr<Label> playerScore_;
     std::shared_ptr<Label> round_;
     std::shared_ptr<Countdown> phaseClock_;
-    std::shared_ptr<Countdown> qiClock_;
+    int64_t qiSeconds_ = 0;  // until the next point of qi
     std::shared_ptr<FightLogLayer> results_;
 };
 

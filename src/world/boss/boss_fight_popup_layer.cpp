@@ -35,7 +35,14 @@ void BossFightPopupLayer::addBoss() {
     bossBlood_ = addLabel("0", {ColumnX - 4, 358}, value);
     addLabel("倒计时:", {ColumnX - 10, 326}, caption);
     const auto seconds = addLabel("0", {ColumnX - 4, 326}, value);
-    countdown_ = add<Countdown>([seconds](int64_t left) { seconds->setText(std::to_string(left)); });
+    // The fight's seconds fall once a second and rest at zero; the popup's timer stops when it leaves.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::Never,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    countdown_ = add<Countdown>(rules, [seconds](int64_t left) { seconds->setText(std::to_string(left)); });
+    seconds_ = seconds;
 }
 
 void BossFightPopupLayer::onEnter() {
@@ -50,7 +57,12 @@ void BossFightPopupLayer::updataEnterinformation() {
     bossPicture_->showPath(boss.picture);
     bossName_->setText(boss.name);
     bossBlood_->setText(std::to_string(team.bossBlood));
-    countdown_->start(team.countdown);
+    if (team.countdown > 0) {
+        countdown_->start(team.countdown);
+    } else {
+        countdown_->set(team.countdown);
+        seconds_->setText(std::to_string(team.countdown));
+    }
     attackButton_->setVisible(true);
 }
 

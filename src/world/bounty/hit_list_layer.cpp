@@ -54,7 +54,7 @@ void HitListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     for (const HitData& row : entries_) {
         if (row.roleId != summary.roleId) continue;
         row.level->setText(fmt::format("{}级{}", summary.level, summary.name));
-        row.head->showRole(summary.roleId, summary.headKey);
+        row.head->fetchRole(summary.roleId, summary.headKey);
     }
 }
 
