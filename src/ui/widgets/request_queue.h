@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
     // For a failure that names no id: whatever is awaited counts as answered.
     void giveUpAwaited();
     bool isQueued(int32_t id) const;
+    // The id that is asked for next, if any; answered() takes it off.
+    std::optional<int32_t> next() const { return queued_.empty() ? std::nullopt : std::optional(queued_.front()); }
     bool isAwaiting(int32_t id) const;
     void clear();
 

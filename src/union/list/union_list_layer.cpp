@@ -89,6 +89,10 @@ void UnionListLayer::delData(int32_t unionId) {
     rows_->delData(unionId);
 }
 
+void UnionListLayer::setPlayerHeadPath(int32_t leaderId, const std::string& path) {
+    rows_->setHeadPath(leaderId, path);
+}
+
 void UnionListLayer::updataGroupWarConfig() {
     const GroupWarConfigData_NET& timetable = session().warTimetable;
     warButton_->setVisible(timetable.state != WarState::AboutToStart);

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
 #include "ui/notice_red.h"
@@ -122,8 +123,23 @@ void UnionFightLayer::endPhase() {
 void UnionFightLayer::updataheadShow() {
     for (const Side* side : {&own_, &opponent_}) {
         const UnionItemSimpleData& summary = side->summary;
-        if (summary.leaderId > 0 && !summary.leaderHeadKey.empty())
-            side->head->fetchRole(summary.leaderId, summary.leaderHeadKey);
+        if (!summary.leaderHeadPath.empty()) {
+            side->head->showPath(summary.leaderHeadPath);
+        } else if (summary.leaderId > 0 && !summary.leaderHeadKey.empty()) {
+            updateheadPath(summary.leaderId, summary.leaderHeadKey);
+        }
+    }
+}
+
+void UnionFightLayer::updateheadPath(int32_t id, const std::string& headKey) {
+    if (const std::string known = session().get_head_Path_By_id(id); !known.empty()) return netHead(id, known);
+    if (headKey != "0") getUseHead(id, HeadTarget::PlayerRow);
+}
+
+void UnionFightLayer::netHead(int32_t id, const std::string& path) {
+    session().headPaths.try_emplace(id, path);
+    for (Side* side : {&own_, &opponent_}) {
+        if (side->summary.leaderId == id) side->summary.leaderHeadPath = path;
     }
 }
 

@@ -19,8 +19,9 @@ public:
     void updataEnterinformationbase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent);
     // Redraws from the session and sets the clocks.
     void updataEnterinformation();
-    // Shows the leaders' heads in place of the stand-ins.
+    // Shows the unions' heads that are known, and asks for the others; they show on the next call.
     void updataheadShow();
+    void setPlayerHeadPath(int32_t id, const std::string& path) override { netHead(id, path); }
     void AddDataResult(const std::string& outcome, const std::string& gains) override;
 
     void menuFightzhufuCallBack();
@@ -48,6 +49,8 @@ private:
     Bar addBar(const char* fill, float y);
     void updataShow();
     void recoverQi();
+    void updateheadPath(int32_t id, const std::string& headKey);
+    void netHead(int32_t id, const std::string& path);
     void endPhase();
 
     Side own_;

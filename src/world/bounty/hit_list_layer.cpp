@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "protocol/display/player_data.h"
 #include "ui/boxes/loading_layer.h"
 #include "ui/layer_manage.h"
@@ -17,6 +18,10 @@ constexpr float SpinnerSeconds = 3.2f;
 constexpr Color Vermilion{255, 96, 72};
 
 }  // namespace
+
+HitListLayer::HitListLayer(Rect viewport) : RectLayer(viewport) {
+    schedule("updateHandPathTime", 1, [this] { updateHandPathTime(); });
+}
 
 void HitListLayer::showEntries(const std::vector<CriminalData>& entries) {
     clear();
@@ -38,7 +43,7 @@ void HitListLayer::addEntry(const CriminalData& entry) {
     HitData& data = entries_.emplace_back();
     data.roleId = entry.roleId;
     row.addPanel("Hit/line_bg.png", {0, 2, size().width, RowHeight - 4});
-    data.head = row.addAt<HeadPicture>({64, RowHeight / 2}, HeadSide, entry.roleId, "0");
+    data.head = row.addAt<HeadPicture>({64, RowHeight / 2}, HeadSide);
     row.addTapArea(data.head->bounds(), [this, id = entry.roleId] { menuEnterPlayerInfo(id); });
     addText(entry.name, 90, 25, Colors::White);
     data.level = addText("", 60, 20, Parchment);
@@ -54,7 +59,26 @@ void HitListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     for (const HitData& row : entries_) {
         if (row.roleId != summary.roleId) continue;
         row.level->setText(fmt::format("{}级{}", summary.level, summary.name));
-        row.head->fetchRole(summary.roleId, summary.headKey);
+        if (const std::string known = session().get_head_Path_By_id(summary.roleId); !known.empty()) {
+            updateHandPath(summary.roleId, known);
+        } else if (summary.headKey != "0") {
+            getUseHead(summary.roleId, HeadTarget::PlayerRow);
+        }
+        return;
+    }
+}
+
+void HitListLayer::updateHandPath(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    arrivedHeads_.emplace_back(roleId, path);
+}
+
+void HitListLayer::updateHandPathTime() {
+    for (const auto& [roleId, path] : std::exchange(arrivedHeads_, {})) {
+        if (path.empty()) continue;
+        for (const HitData& row : entries_) {
+            if (row.roleId == roleId) row.head->showPath(path);
+        }
     }
 }
 
