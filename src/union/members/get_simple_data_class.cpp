@@ -43,7 +43,18 @@ View* GetSimpleDataClass::rowOf(int32_t roleId) const {
 }
 
 void GetSimpleDataClass::removeRowOf(int32_t roleId) {
-    if (const auto entry = rowsByRole_.extract(roleId)) removeRow(*entry.mapped());
+    const auto entry = rowsByRole_.extract(roleId);
+    if (!entry) return;
+    removeRow(*entry.mapped(), AfterRemoval::CloseUp);
+    std::vector<const engine::Node*> order;
+    for (const int32_t listed : rowOrder()) order.push_back(rowOf(listed));
+    arrangeRows(order);
+}
+
+std::vector<int32_t> GetSimpleDataClass::rowOrder() const {
+    std::vector<int32_t> roleIds;
+    for (const auto& [roleId, row] : rowsByRole_) roleIds.push_back(roleId);
+    return roleIds;
 }
 
 }  // namespace bxxl
