@@ -30,7 +30,8 @@ constexpr const char* Rules =
     "51到100名：8000积分，小钱袋1个\n"
     "100到200名：5000积分";
 
-void menuHelpCallBack() {
+// No button leads to the rules: a help button in the lower-right corner would lie over the reward countdown.
+[[maybe_unused]] void menuHelpCallBack() {
     screens().entryHelp(Rules);
 }
 
@@ -59,7 +60,6 @@ void LocalRingListLayer::init() {
               {.z = Buttons});
     addButton({"Common/rewards_normal.png", "Common/rewards_highlight.png"}, {792, 67}, [] {},
               {.anchor = Anchor::BottomLeft, .z = Buttons});
-    addTextButton("帮助", {ScreenSize.width - 70, 33}, menuHelpCallBack, 1, KeptCaption);
     strip_ = add<LocalRingListDataLayer>();
     showOwnValues();
 }
