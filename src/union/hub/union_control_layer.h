@@ -86,7 +86,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     enum class Page { Overview, Members, Management };
@@ -99,10 +98,11 @@ private:
     void enterRoster(UnionRoster roster);
     void showOverview(bool shown);
     void showStatusBar();
-    void redrawFigures();
+    void reviveIfEmptied();
 
     Tab tab_ = Tab::Members;
     Page page_ = Page::Overview;
+    bool emptied_ = false;  // by the union's dissolution
     std::optional<UnionDetailData> detail_;
     UnionMemberData own_;
 
