@@ -397,11 +397,28 @@ TEST_F(UnionHub, TheUnionListOrdersItsRowsAndCountsDownToTheWar) {
     shot("union_list");
 
     server.ignore<pt_GroupWar_GetConfig_REQ>();
-    session().warTimetable = {.state = 2, .secondsLeft = 5};
+    session().warTimetable = {.state = 2, .secondsLeft = 3725};
     screens().updataGroupWarConfig();
-    player.waitFor("00:00:03");
     EXPECT_FALSE(player.sees("arena/group_fight.png"));
-    player.run(10);
+    EXPECT_TRUE(player.sees("00:00:00")) << "until the first tick";
+    player.run(1.05f);
+    EXPECT_TRUE(player.sees("01:02:04"));
+
+    // Time spent away from the list is not counted.
+    player.tap("我的公会");
+    player.run(5);
+    player.tap(Close);
+    player.run(1);
+    EXPECT_TRUE(player.sees("01:02:03")) << player.describe();
+
+    session().warTimetable = {.state = 2, .secondsLeft = 1};
+    screens().updataGroupWarConfig();
+    player.run(1.05f);
+    EXPECT_TRUE(player.sees("00:00:00"));
+    EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 0) << "the tick after the last one asks";
+    player.run(1);
+    EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 1);
+    player.run(3);
     EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 1);
 
     g_Player.guideStep = 217;

@@ -10,8 +10,8 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect RowArea{0, 74, 960, 536};
-constexpr Point WarPlace{480, 37};
+constexpr Rect RowArea{0, 56, 960, 554};
+constexpr Point WarPlace{480, 35};
 constexpr int OverBottomBar = 5;
 constexpr int32_t CloseGuideStep = 217;
 
@@ -40,30 +40,30 @@ void menuUnionFightCallBack() {
     send(pt_GroupWar_GetDetail_REQ{.roleId = g_Player.roleId});
 }
 
-void menuReturnCallBack() {
+}  // namespace
+
+void UnionListLayer::menuReturnCallBack() {
     if (g_Player.guideStep == CloseGuideStep) screens().reportGuideStep(g_Player.guideStep++);
+    rows_->clear();
     screens().unionListLayerToScene();
 }
-
-}  // namespace
 
 void UnionListLayer::init() {
     addBackdrop("Common/bg.png");
     rows_ = add<UnionItemListLayer>(RowArea, menuEnterCallBack);
-    LayerManage::backBtn(*this, menuReturnCallBack);
-    addButton(Pictures::standard(), {888, WarPlace.y}, menuEnterUnionCallBack,
+    addButton(Pictures::standard(), {ScreenSize.width - 70, WarPlace.y}, menuEnterUnionCallBack,
               {.caption = "我的公会", .z = OverBottomBar});
     warButton_ = addButton("arena/group_fight.png", WarPlace, menuUnionFightCallBack, {.z = OverBottomBar});
-    timeLeft_ = addLabel(formatCountdown(0), WarPlace, {.size = 24, .z = OverBottomBar});
+    timeLeft_ = addLabel(formatCountdown(0), WarPlace, {.size = 18, .z = OverBottomBar});
     timeLeft_->setVisible(false);
-    countdown_ = add<Countdown>([this](int64_t seconds) { timeLeft_->setText(formatCountdown(seconds)); },
-                                [] { send(pt_GroupWar_GetConfig_REQ{.roleId = g_Player.roleId}); });
+    LayerManage::backBtn(*this, [this] { menuReturnCallBack(); });
 }
 
 void UnionListLayer::onEnter() {
     // The way back from the hub brings the compact bar along and, if the player left the union, releases the hub.
     screens().hideStatusBars();
     screens().obtain(ScreenId::UnionHub);
+    resumeCountdown();
     UpdataGuide();
 }
 
@@ -81,9 +81,27 @@ void UnionListLayer::delData(int32_t unionId) {
 
 void UnionListLayer::updataGroupWarConfig() {
     const GroupWarConfigData_NET& timetable = session().warTimetable;
-    warButton_->setVisible(timetable.state != WarState::AboutToStart);
-    timeLeft_->setVisible(timetable.state == WarState::AboutToStart);
-    countdown_->start(timetable.secondsLeft);
+    secondsLeft_ = timetable.secondsLeft;
+    state_ = timetable.state;
+    warButton_->setVisible(state_ != WarState::AboutToStart);
+    timeLeft_->setVisible(state_ == WarState::AboutToStart);
+    if (secondsLeft_ > 0) schedule("updateTime", 1.0f, [this] { updateTime(); });
+}
+
+// Leaving the scene stops the screen's timers: the count goes on where it stood.
+void UnionListLayer::resumeCountdown() {
+    if (secondsLeft_ > 0 && !isScheduled("updateTime")) schedule("updateTime", 1.0f, [this] { updateTime(); });
+}
+
+// An engine timer of the screen, so time spent on other screens is not counted.
+void UnionListLayer::updateTime() {
+    if (secondsLeft_ <= 0) {
+        unschedule("updateTime");
+        send(pt_GroupWar_GetConfig_REQ{.roleId = g_Player.roleId});
+        return;
+    }
+    --secondsLeft_;
+    if (state_ == WarState::AboutToStart) timeLeft_->setText(formatCountdown(secondsLeft_));
 }
 
 }  // namespace bxxl

@@ -4,7 +4,6 @@
 
 namespace bxxl {
 
-class Countdown;
 class UnionItemListLayer;
 struct UnionItemSimpleData;
 
@@ -23,10 +22,15 @@ protected:
     void onEnter() override;
 
 private:
+    void updateTime();
+    void resumeCountdown();
+    void menuReturnCallBack();
+
+    int64_t secondsLeft_ = 0;
+    int32_t state_ = 0;
     std::shared_ptr<UnionItemListLayer> rows_;
     std::shared_ptr<Button> warButton_;
     std::shared_ptr<Label> timeLeft_;
-    std::shared_ptr<Countdown> countdown_;
 };
 
 }  // namespace bxxl
