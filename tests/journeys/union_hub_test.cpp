@@ -93,14 +93,14 @@ TEST_F(UnionHub, TheChooserFetchesEveryPageAndLetsThePlayerApplyAndFound) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(UnionHub, TheChooserForgetsOldRowsAndStopsAtAnEmptyPage) {
+TEST_F(UnionHub, TheChooserKeepsItsRowsAndStopsAtAnEmptyPage) {
     logInWithoutUnion();
     visitUnion();
     player.tap(Close);
     server.forgetRequests();
     server.answer<pt_Group_GetAll_REQ>(45, 0, 20, 0);
     visitUnion();
-    EXPECT_FALSE(player.sees("天剑山庄"));
+    EXPECT_EQ(player.count("天剑山庄"), 1u);
     EXPECT_EQ(server.count<pt_Group_GetAll_REQ>(), 1);
 }
 
@@ -460,7 +460,7 @@ TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
     player.tap("我的公会");
     shot("union_founding_panel");
     const auto found = [this](const char* name) {
-        player.tap({550, 484});
+        player.tap({480, 420});
         player.type(name);
         player.tap("创 建 公 会", 1);
     };
@@ -470,10 +470,14 @@ TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
     server.ignore<pt_Group_Create_REQ>();
     found("凌云阁");
     found("凌云阁");
-    EXPECT_EQ(server.count<pt_Group_Create_REQ>(), 2);
+    EXPECT_EQ(server.count<pt_Group_Create_REQ>(), 2) << "one while the other is out";
+
+    // Leaving the panel gives up on the unanswered request.
     player.run(16);
+    player.tap("返回");
+    player.tap("我的公会");
     server.restore<pt_Group_Create_REQ>();
-    player.tap("创 建 公 会", 1);
+    found("凌云阁");
 
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
     EXPECT_TRUE(player.sees("帮主:云中鹤"));
