@@ -499,7 +499,6 @@ public:
     // The same, but the hub stays.
     void expelFromUnion();
     // A player's summary was refused; the hub's applications go on to the next.
-    void unionApplicantFailed();
     // Hands the stored timetable to the union list, building that if need be.
     void updataGroupWarConfig();
     void unionListSetData(const UnionItemSimpleData& summary);

@@ -142,7 +142,7 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     player.tap("确定");
     EXPECT_EQ(g_Player.gold, 4900);
     EXPECT_EQ(hub().getUnionData()->leaderName, "洪九");
-    EXPECT_FALSE(player.sees(Action));
+    EXPECT_EQ(player.count("成员(入会时间"), 4u) << "the former leader's row shows the new post";
 }
 
 TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
@@ -157,19 +157,23 @@ TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
     EXPECT_FALSE(player.sees("删除"));
 }
 
-TEST_F(UnionHub, ARepeatedOrRefusedDetailDoesNotHoldUpLaterRows) {
+TEST_F(UnionHub, ARepeatedOrRefusedDetailHoldsUpLaterRowsUntilItIsAskedAgain) {
     logInAsVeteran();
     server.answer<pt_Group_GetApplys_REQ>(std::vector<ApplySimpleData_NET>{{1, 2019}, {2, 2019}, {3, 999}, {4, 2020}});
     server.answer<pt_Group_GetMembers_REQ>(
         0, std::vector<UnionMemberSimpleData_NET>{{1, HongJiu}, {1, HongJiu}, {1, 999}, {1, 2007}});
     visitUnion();
     EXPECT_EQ(player.count("阮红袖"), 1u);
+    EXPECT_FALSE(player.sees("韩十三"));
+    player.run(10);
     EXPECT_TRUE(player.sees("韩十三"));
     screens().closePrompt();
 
     tapAndWait(MembersTab);
     expectPrompt("该成员不存在");
     EXPECT_EQ(player.count("洪九"), 1u);
+    EXPECT_FALSE(player.sees("叶知秋"));
+    player.run(10);
     EXPECT_TRUE(player.sees("叶知秋"));
 }
 

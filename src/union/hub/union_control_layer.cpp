@@ -21,6 +21,7 @@ namespace {
 constexpr Rect MemberArea{365, 24, 580, 470};
 constexpr Rect ManagementArea{365, 24, 560, 470};
 constexpr int PopupTag = 5;
+constexpr int TransferZ = 1006;
 constexpr PictureStyle FromCorner{.anchor = Anchor::BottomLeft};
 
 void openUnionWar() {
@@ -202,9 +203,8 @@ void unionControlLayer::enterMission() {
     sendForOwnUnion<pt_Group_GetMission_REQ>();
 }
 
-void unionControlLayer::enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject,
-                                      std::string question) {
-    addChild(engine::make<UnionBtnPopup>(std::move(items), unionId, subject, std::move(question)), PopupTag, PopupTag);
+void unionControlLayer::enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject) {
+    addChild(engine::make<UnionBtnPopup>(std::move(items), unionId, subject), PopupTag, PopupTag);
 }
 
 void unionControlLayer::exitBtnPopup() {
@@ -212,8 +212,7 @@ void unionControlLayer::exitBtnPopup() {
 }
 
 void unionControlLayer::confirmTransfer(int32_t unionId, int32_t memberId) {
-    addChild(engine::make<FightZhufuPopup>(FightZhufuPopup::Kind::TransferUnion, unionId, memberId), PopupTag,
-             PopupTag);
+    addChild(engine::make<FightZhufuPopup>(FightZhufuPopup::Kind::TransferUnion, unionId, memberId), TransferZ);
 }
 
 void unionControlLayer::menuTuichugonghuiCallBack() {

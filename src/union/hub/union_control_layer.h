@@ -77,7 +77,7 @@ public:
     void enterSkill();
     void enterMission();
 
-    void enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject, std::string question = {});
+    void enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject);
     void exitBtnPopup();
     void confirmTransfer(int32_t unionId, int32_t memberId);
     // Asks whether to leave the union or, for its leader, to dissolve it.

@@ -14,7 +14,6 @@ namespace bxxl {
 void unionControlLayer::manageNetData(UnionDetailData detail, UnionMemberData own) {
     detail_ = std::move(detail);
     own_ = std::move(own);
-    memberPage_->setViewerPost(own_.post);
     if (page_ == Page::Members) return overview_->changeallDetail();
     if (page_ != Page::Overview) return;
     overview_->netData();

@@ -33,6 +33,13 @@ View* GetSimpleDataClass::rowOf(int32_t roleId) const {
     return found == rowsByRole_.end() ? nullptr : found->second;
 }
 
+void GetSimpleDataClass::reorderRows(const std::vector<int32_t>& roleIds,
+                                     const std::function<void(View&, int32_t)>& build) {
+    rowsByRole_.clear();
+    clear();
+    for (const int32_t roleId : roleIds) build(*(rowsByRole_[roleId] = &addRow(RowHeight)), roleId);
+}
+
 void GetSimpleDataClass::removeRowOf(int32_t roleId) {
     if (const auto entry = rowsByRole_.extract(roleId)) removeRow(*entry.mapped());
 }

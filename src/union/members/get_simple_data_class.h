@@ -19,8 +19,6 @@ public:
     GetSimpleDataClass(unionControlLayer& hub, Rect area);
 
     void addGetList(int32_t roleId);
-    // The awaited details were refused: goes on to the next person.
-    void skipAwaited() { queue_.giveUpAwaited(); }
     virtual void deleteList();
 
 protected:
@@ -31,6 +29,8 @@ protected:
     View* addRowOf(int32_t roleId);
     View* rowOf(int32_t roleId) const;
     void removeRowOf(int32_t roleId);
+    // Lays the rows out again from the top, in this order of role ids.
+    void reorderRows(const std::vector<int32_t>& roleIds, const std::function<void(View& row, int32_t roleId)>& build);
 
     unionControlLayer& hub_;
     int32_t unionId_ = 0;

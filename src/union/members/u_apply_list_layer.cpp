@@ -27,8 +27,13 @@ void UApplyListLayer::getListReq(int32_t unionId, int32_t viewerPost) {
     if (viewerPost > UnionPost::Member) send(pt_Group_GetApplys_REQ{.roleId = g_Player.roleId, .unionId = unionId});
 }
 
+void UApplyListLayer::deleteList() {
+    GetSimpleDataClass::deleteList();
+    roleIds_.clear();
+    applicants_.clear();
+}
+
 void UApplyListLayer::NetApplyListDataUpdate() {
-    if (unionId_ != g_Player.unionId) return;
     for (const ApplySimpleData_NET& application : session().unionApplicants) addGetList(application.roleId);
 }
 
@@ -44,13 +49,29 @@ void UApplyListLayer::netData(const PlayerSimpleData& applicant) {
     // It may be a late answer to another list, or to an application that is settled.
     if (unionId_ != g_Player.unionId || application == applications.end()) return removeRowOf(applicant.roleId);
 
-    roleIds_[application->applicationKey] = applicant.roleId;
-    const Callback action = [this, key = application->applicationKey] { offerActions(key); };
-    row->add<UApplyItemLayer>(applicant, viewerPost_ > UnionPost::Member ? action : Callback());
+    buildRow(*row, applicant, application->applicationKey);
 }
 
+void UApplyListLayer::buildRow(View& row, const PlayerSimpleData& applicant, int32_t applicationKey) {
+    roleIds_[applicationKey] = applicant.roleId;
+    applicants_[applicationKey] = applicant;
+    const Callback action = [this, applicationKey] { offerActions(applicationKey); };
+    row.add<UApplyItemLayer>(applicant, viewerPost_ > UnionPost::Member ? action : Callback());
+}
+
+// The rows that are left line up again in the order of their applications.
 void UApplyListLayer::netDealData(int32_t applicationKey) {
-    if (const auto entry = roleIds_.extract(applicationKey)) removeRowOf(entry.mapped());
+    if (!roleIds_.erase(applicationKey)) return;
+    applicants_.erase(applicationKey);
+    std::vector<int32_t> order;
+    for (const auto& [key, roleId] : roleIds_) order.push_back(roleId);
+    const auto remaining = std::exchange(applicants_, {});
+    roleIds_.clear();
+    reorderRows(order, [this, &remaining](View& row, int32_t roleId) {
+        for (const auto& [key, applicant] : remaining) {
+            if (applicant.roleId == roleId) return buildRow(row, applicant, key);
+        }
+    });
 }
 
 void UApplyListLayer::offerActions(int32_t applicationKey) {

@@ -34,11 +34,8 @@ void UMemberListLayer::sortBy(Order order) {
 void UMemberListLayer::deleteList() {
     GetSimpleDataClass::deleteList();
     cache_.clear();
-}
-
-void UMemberListLayer::setViewerPost(int32_t post) {
-    if (std::exchange(viewerPost_, post) == post) return;
-    for (const auto& [roleId, member] : cache_) redrawRow(member);
+    shown_.clear();
+    items_.clear();
 }
 
 void UMemberListLayer::NetMemberListdataUpdate() {
@@ -51,26 +48,34 @@ void UMemberListLayer::sendItemMessage(int32_t roleId) {
 }
 
 void UMemberListLayer::netData(UnionMemberData member) {
-    if (!addRowOf(member.roleId)) return;
-    redrawRow(member);
-    cache_[member.roleId] = std::move(member);
+    View* row = addRowOf(member.roleId);
+    if (!row) return;
+    buildRow(*row, member);
+    cache_.try_emplace(member.roleId, member);
 }
 
 void UMemberListLayer::netDealData(int32_t roleId, const std::optional<UnionMemberData>& member) {
-    if (!member) {
-        removeRowOf(roleId);
-        cache_.erase(roleId);
-    } else if (UnionMemberData* known = lookUp(cache_, member->roleId)) {
-        redrawRow(*known = *member);
+    if (member) {
+        const auto item = items_.find(member->roleId);
+        if (item == items_.end()) return;
+        item->second->updateData(*member);
+        shown_[member->roleId] = cache_[member->roleId] = *member;
+        return;
     }
+    if (!rowOf(roleId)) return;
+    shown_.erase(roleId);
+    items_.erase(roleId);
+    cache_.erase(roleId);
+    std::vector<int32_t> remaining;
+    for (const auto& [id, shown] : shown_) remaining.push_back(id);
+    reorderRows(remaining, [this](View& row, int32_t id) { buildRow(row, shown_.at(id)); });
 }
 
-void UMemberListLayer::redrawRow(const UnionMemberData& member) {
-    View* row = rowOf(member.roleId);
-    if (!row) return;
+// The action button follows the viewer's post at the time the row is made.
+void UMemberListLayer::buildRow(View& row, const UnionMemberData& member) {
     const Callback action = [this, roleId = member.roleId, post = member.post] { offerActions(roleId, post); };
-    row->removeAllChildren();
-    row->add<UMemberItemLayer>(member, outranks(viewerPost_, member.post) ? action : Callback());
+    items_[member.roleId] = row.add<UMemberItemLayer>(member, outranks(viewerPost_, member.post) ? action : Callback());
+    shown_[member.roleId] = member;
 }
 
 void UMemberListLayer::offerActions(int32_t roleId, int32_t post) {
