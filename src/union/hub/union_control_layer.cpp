@@ -6,6 +6,7 @@
 #include "union/formations/new_un_skill_list_layer.h"
 #include "union/hub/tabs/m_union_dynamic_list_layer.h"
 #include "union/hub/tabs/m_union_goods_list_layer.h"
+#include "union/hub/tabs/m_union_member_list_layer.h"
 #include "union/hub/tabs/m_union_mission_list_layer.h"
 #include "union/hub/tabs/m_union_study_skill_list_layer.h"
 #include "union/hub/union_figures.h"
@@ -62,6 +63,8 @@ void unionControlLayer::buildTabContents() {
     for (const auto& tab : {storage, formations}) tab->addPicture("arena/ling_bg.png", {365, 448}, FromCorner);
     missions->addLabel(UnionMissionTip, {390, 460}, {.size = 16, .anchor = Anchor::Left, .box = {400, 50}});
 
+    // Built like the other lists, though nothing fills it or puts it up: the member page lists the members.
+    memberTable_ = engine::make<mUnionMemberListLayer>();
     memberPage_ = engine::make<UnionMemberListLayer>(*this, MemberArea);
     goodsList_ = storage->add<mUnionGoodsListLayer>(*this);
     newsList_ = news->add<mUnionDynamicListLayer>();

@@ -12,6 +12,7 @@ namespace bxxl {
 class ManageUnionLayer;
 class mUnionDynamicListLayer;
 class mUnionGoodsListLayer;
+class mUnionMemberListLayer;
 class mUnionMissionListLayer;
 class mUnionStudySkillListLayer;
 class NewUnSkillListLayer;
@@ -113,6 +114,7 @@ private:
     std::shared_ptr<unionManageLayer> overview_;
     std::shared_ptr<UnionMemberListLayer> memberPage_;
     std::shared_ptr<ManageUnionLayer> managementPage_;
+    std::shared_ptr<mUnionMemberListLayer> memberTable_;
     std::shared_ptr<mUnionGoodsListLayer> goodsList_;
     std::shared_ptr<mUnionDynamicListLayer> newsList_;
     std::shared_ptr<mUnionMissionListLayer> missionList_;
