@@ -513,7 +513,8 @@ public:
     void setUnionPlayerSimpleData(const PlayerSimpleData& summary, WarRanking ranking);
     void updataUnionHeroListBut(WarEntry entry);
     void updataUnionFight();
-    void updataUnionFightBase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent);
+    void updataUnionFightBase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent,
+                              int32_t opponentScore);
     void popupStorage(const UnionStorageData& goods, bool isLeader, int32_t contribution);
     // These reach the union's chat screen, if it is built.
     void UpdateUnionChat(const UnionDetailData& detail);

@@ -6,7 +6,6 @@
 
 namespace bxxl {
 
-class Countdown;
 class FightLogLayer;
 class Gauge;
 class HeadPicture;
@@ -15,9 +14,10 @@ class HeadPicture;
 class UnionFightLayer : public Screen, public FightLog {
 public:
     void init() override;
-    // Takes the round's two unions, and redraws. An opponent without a name is none.
-    void updataEnterinformationbase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent);
-    // Redraws from the session and sets the clocks.
+    // Takes the round's two unions and the opponent's score, and redraws. An opponent without a name is none.
+    void updataEnterinformationbase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent,
+                                    int32_t opponentScore);
+    // Redraws from the session, the two unions' scores included.
     void updataEnterinformation();
     // Shows the leaders' heads in place of the stand-ins.
     void updataheadShow();
@@ -27,15 +27,15 @@ public:
     void menuReturnCallBack();
 
 protected:
-    void onEnter() override;
     void onExit() override;
 
 private:
     struct Side {
         UnionItemSimpleData summary;
+        int32_t score = 0;
         std::shared_ptr<HeadPicture> head;
         std::shared_ptr<Label> name;
-        std::shared_ptr<Label> score;
+        std::shared_ptr<Label> score_;
     };
     struct Bar {
         void show(const char* name, int64_t value, int64_t maximum) const;
@@ -44,21 +44,23 @@ private:
         std::shared_ptr<Label> caption;
     };
 
-    Side addSide(float x);
     Bar addBar(const char* fill, float y);
+    // What the player's war record and the timetable say, and the clock.
+    void takeFromStore();
     void updataShow();
-    void showRecovery(int64_t secondsLeft);
-    void endPhase();
+    void updatetimer();
+    void menuFightingCallBack();
 
     Side own_;
     Side opponent_;
+    int32_t qi_ = 0, qiCeiling_ = 1, recoveryPeriod_ = 1, secondsToQi_ = 0, playerScore_ = 0;
+    int64_t secondsLeft_ = 0;
+    bool timerRunning_ = false;
     Bar recovery_;
-    Bar qi_;
-    std::shared_ptr<Sprite> backdrop_;
-    std::shared_ptr<Label> playerScore_;
+    Bar qiBar_;
+    std::shared_ptr<Label> playerScoreLabel_;
     std::shared_ptr<Label> round_;
-    std::shared_ptr<Countdown> phaseClock_;
-    std::shared_ptr<Countdown> qiClock_;
+    std::shared_ptr<Label> timeLeft_;
     std::shared_ptr<FightLogLayer> results_;
 };
 
