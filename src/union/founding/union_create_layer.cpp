@@ -18,8 +18,8 @@ void unionCreateLayer::init() {
     addLabel("输入公会名称:", {30, ScreenCenter.y + 150}, {.anchor = Anchor::Left});
     const Point field = ScreenCenter + Point{0, 100};
     addPicture("Friend/add_edit.png", field, {.z = 1});
-    name_ = add<DTCursorTextField>(
-        Rect{field.x - 115, field.y - 15, 230, 30},
+    name_ = addTextField(
+        *this, Rect{field.x - 115, field.y - 15, 230, 30},
         FieldStyle{
             .placeholder = "输入公会名称:", .size = 24, .color = Colors::Black, .inputMode = 2, .maxCharacters = 10});
     name_->setZOrder(2);

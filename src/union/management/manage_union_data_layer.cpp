@@ -38,12 +38,12 @@ std::shared_ptr<DTCursorTextField> addField(View& section, float y, std::string 
                                             float frameHeight = 1) {
     const auto frame = section.addPicture("Friend/add_edit.png", {Left, y}, {.anchor = Anchor::Left});
     frame->setScale(1, frameHeight);
-    return section.add<DTCursorTextField>(Rect{Left + 10, y - 18, 210, 36},
-                                          FieldStyle{.placeholder = std::move(placeholder),
-                                                     .size = 22,
-                                                     .color = Colors::Black,
-                                                     .inputMode = inputMode,
-                                                     .maxCharacters = 10});
+    return addTextField(section, Rect{Left + 10, y - 18, 210, 36},
+                        FieldStyle{.placeholder = std::move(placeholder),
+                                   .size = 22,
+                                   .color = Colors::Black,
+                                   .inputMode = inputMode,
+                                   .maxCharacters = 10});
 }
 
 // Text that is no number is 0. One that is too large stays too large, for the server to refuse.
