@@ -41,7 +41,10 @@ void pt_Group_Get_RESP_handler::handler(CInputStream in, PlayerSession* session)
     }
     if (member.roleId == g_Player.roleId) {
         noteOwnMembership(detail, member);
-        if (screens().currentScreen() == ScreenId::UnionChat) screens().UpdateUnionChat(UnionDetailData::from(detail));
+        if (screens().currentScreen() == ScreenId::UnionChat) {
+            screens().UpdateUnionChat(UnionDetailData::from(detail));
+            screens().disMissLoading();
+        }
     } else {
         screens().setPlayerUnionData(EncodeUtil::UTF_8ToGB2312(detail.name, NameSize), member.value5, member.value7);
     }
