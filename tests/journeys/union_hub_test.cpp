@@ -104,6 +104,32 @@ TEST_F(UnionHub, TheChooserKeepsItsRowsAndStopsAtAnEmptyPage) {
     EXPECT_EQ(server.count<pt_Group_GetAll_REQ>(), 1);
 }
 
+TEST_F(UnionHub, TheFiguresStandInAColumnAndTheActivityIsRoundedFromTheFirstRefreshOn) {
+    ownUnion().rate13 = 75.6f;
+    logInAsVeteran();
+    server.ignore<pt_Group_Get_REQ>();
+    visitUnion();
+    EXPECT_TRUE(player.sees("活跃度:75%")) << "the first build cuts the activity to a whole number";
+    EXPECT_EQ(player.find("碧霄盟").x, 185);
+    EXPECT_EQ(player.find("碧霄盟").y, 467);
+    float y = 400;
+    for (const char* line :
+         {"帮主:云中鹤", "等级:5", "成员数:8", "活跃度:75%", "帮贡:100/2000", "资金:300000", "攻防加成:5.0%"}) {
+        EXPECT_EQ(player.find(line).y, y) << line;
+        y -= 20;
+    }
+
+    player.run(16);
+    expectPrompt("网络超时");
+    server.restore<pt_Group_Get_REQ>();
+    player.tap(Close);
+    visitUnion();
+    EXPECT_TRUE(player.sees("活跃度:76%"));
+    // The first answer on the members' tab opens the applications, not the overview.
+    EXPECT_EQ(player.count("申请入会"), 3u);
+    EXPECT_FALSE(player.sees("会长:云中鹤"));
+}
+
 TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     logInAsVeteran();
     visitUnion();
