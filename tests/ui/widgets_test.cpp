@@ -5,6 +5,7 @@
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/my_rect_layer.h"
 #include "ui/widgets/paged_layer.h"
+#include "ui/widgets/rect_menu.h"
 #include "ui/widgets/request_queue.h"
 #include "ui/widgets/tab_bar.h"
 
@@ -69,23 +70,51 @@ TEST_F(Widgets, RemovingARowMovesTheOthersUpAcrossColumns) {
     list->addRow(100);
     View& third = list->addRow(100);
     EXPECT_EQ(third.position(), (Point{0, -200}));
-    list->removeRow(first);
+    list->removeRow(first, AfterRemoval::CloseUp);
     EXPECT_EQ(third.position(), (Point{200, -100}));
     EXPECT_EQ(list->totalHeight(), 100);
 }
 
-TEST_F(Widgets, OnlyALongSwipeTurnsThePageAndNeverPastTheEnds) {
-    const auto pages = stage().add<PagedLayer>(Rect{50, 50, 860, 500});
-    pages->setItemCount(16, 15);
-    pages->content().addLabel("第二页", pages->onPage(1, ScreenCenter));
-    for (const auto& [travel, page] : {std::pair{300, 0u}, {-240, 0u}, {-300, 1u}, {-300, 1u}, {300, 0u}, {-300, 1u}}) {
-        player.drag({480, 300}, {480.0 + travel, 300});
+TEST_F(Widgets, APageTurnsAsItsOwnerJudgesTheSwipeAndNeverPastTheEnds) {
+    using enum SwipeJudge;
+    // From the middle page of three, the finger goes out so far and lifts so far from where it began.
+    for (const auto& [judge, out, lifted, page] : {std::tuple{Latched, -300.f, -100.f, 2u},
+                                                   {AtRelease, -300.f, -100.f, 1u},
+                                                   {Latched, -300.f, 20.f, 0u},
+                                                   {AtRelease, -100.f, -241.f, 2u},
+                                                   {Latched, -240.f, -240.f, 1u},
+                                                   {AtRelease, 240.f, 240.f, 1u}}) {
+        const auto pages = stage().add<PagedLayer>(
+            Rect{50, 50, 860, 500}, 960.f,
+            Paging{3, 240, judge, {Axis::Horizontal, 10, true}, {0.3f, Ease::BounceOut, true}, false});
+        pages->showPage(1);
+        player.drag({{480, 300}, {480 + out, 300}, {480 + lifted, 300}});
         player.run(0.4f);
-        EXPECT_EQ(pages->page(), page) << travel;
+        EXPECT_EQ(pages->page(), page) << out << " " << lifted;
+        for (int turns = 0; turns < 3; ++turns) pages->turnTo(pages->page() + 1);
+        EXPECT_EQ(pages->page(), 2u);
+        pages->removeFromParent();
     }
-    EXPECT_EQ(player.find("第二页"), ScreenCenter);
-    pages->setItemCount(15, 15);
-    EXPECT_FALSE(player.sees("第二页"));
+}
+
+TEST_F(Widgets, ASecondFingerPressesWhatTheFirstHoldsInAOneFingerMenuAndIsIgnored) {
+    const auto addItem = [this](engine::Menu& menu, Point at, size_t index) {
+        const auto item = engine::make<Button>(Pictures::standard(), [this, index] { pressed.push_back(index); });
+        item->setPosition(at);
+        menu.addChild(item);
+    };
+    const auto oneFinger = stage().add<MyRectMenu>();
+    oneFinger->setEnabled(true);
+    addItem(*oneFinger, {300, 300}, 0);
+    addItem(*stage().add<engine::Menu>(), {600, 300}, 1);
+
+    for (const Point at : {Point{300, 300}, Point{600, 300}}) {
+        engine::director().touchBegan(at);
+        engine::director().touchBegan(at);
+        pressed.push_back(9);
+        engine::director().touchEnded(at);
+    }
+    EXPECT_THAT(pressed, ElementsAre(0, 9, 9, 1));
 }
 
 TEST_F(Widgets, PressingTheShownTabDoesNothing) {

@@ -59,7 +59,7 @@ void SectionChildLayer::setData(int32_t entryId, const std::string& name) {
 }
 
 void SectionChildLayer::DelData(int32_t entryId) {
-    while (const auto row = rows_.extract(entryId)) list_->removeRow(*row.mapped());
+    while (const auto row = rows_.extract(entryId)) list_->removeRow(*row.mapped(), AfterRemoval::CloseUp);
 }
 
 }  // namespace bxxl

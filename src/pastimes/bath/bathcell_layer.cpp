@@ -17,6 +17,13 @@ constexpr Color NameColor{255, 255, 200};
 constexpr Color TimeColor{255, 255, 105};
 constexpr int PaneTag = 1000;
 constexpr int32_t TownGuideStep = 219;
+// Four pages, whatever the number of seats. A seat is tapped when the finger lifts within 10 of where it began.
+constexpr Paging Swiping{.pages = 4,
+                         .swipe = 240,
+                         .judge = SwipeJudge::Latched,
+                         .tap = {Axis::Either, 10, false},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = false};
 
 }  // namespace
 
@@ -29,8 +36,8 @@ void BathcellLayer::init() {
     addPanel("Common/shop_bg_3.png", {10, 26, 940, 518});
     addLabel("这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {480, 54},
              {.color = Colors::Yellow});
-    grid_ = add<PagedLayer>(Rect{20, 72, 920, 464});
-    dots_ = addAt<MyPageLayer>({-22, -4}, 0);
+    grid_ = add<PagedLayer>(Rect{20, 72, 920, 464}, ScreenSize.width, Swiping);
+    dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     grid_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
 }
 
@@ -55,8 +62,6 @@ void BathcellLayer::drawSeats() {
         const Point center{180 + 300.0 * (index % Columns), 454 - 150.0 * line};
         drawSeat(*grid_->content().addGroup(grid_->onPage(index / SeatsPerPage, center)), index);
     }
-    grid_->setItemCount(seats_.size(), SeatsPerPage);
-    dots_->setPageCount(grid_->pageCount());
     dots_->setPage(grid_->page());
 }
 

@@ -9,7 +9,9 @@ namespace bxxl {
 namespace {
 
 constexpr int32_t RefreshPrice = 99;
-constexpr size_t OffersPerPage = 3;
+// The panel has three frames, and the offers do not scroll: a fourth lies over the first, and so on.
+constexpr size_t FrameCount = 3;
+constexpr Rect OffersArea{26, 90, 908, 370};
 constexpr int32_t TownGuideStep = 218;
 
 void getSelldata() {
@@ -50,9 +52,8 @@ void WeaponSellLayer::init() {
     renewal_ = add<Countdown>(show, getSelldata);
     renewal_->start(0);
 
-    offers_ = add<PagedLayer>(Rect{26, 90, 908, 370});
-    dots_ = addAt<MyPageLayer>({-22, 40}, 0);
-    offers_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+    offers_ = addGroup();
+    offers_->setClip(OffersArea);
     gold_ = addLabel({}, {50, 56}, {.size = 18, .anchor = Anchor::Left});
     points_ = addLabel({}, {220, 56}, {.size = 18, .anchor = Anchor::Left});
 }
@@ -60,7 +61,6 @@ void WeaponSellLayer::init() {
 void WeaponSellLayer::onEnter() {
     screens().removeShieldinglayer();
     renewal_->stop();
-    offers_->showPage(0);
     UpdataOwnMsg();
     getSelldata();
 }
@@ -78,18 +78,14 @@ void WeaponSellLayer::initWeaponSellData(int32_t secondsToRenewal) {
     // A renewal that is overdue ends a running count with the next second.
     renewal_->start(secondsToRenewal <= 0 && renewal_->isCounting() ? 1 : secondsToRenewal);
     const std::vector<WeaponSellData> rows = WeaponSellData::onSale();
-    offers_->content().removeAllChildren();
+    offers_->removeAllChildren();
     for (size_t index = 0; index < rows.size(); ++index) {
-        View& card = *offers_->content().addGroup(
-            offers_->onPage(index / OffersPerPage, {39 + 308.0 * (index % OffersPerPage), 112}));
+        View& card = *offers_->addGroup({39 + 308.0 * (index % FrameCount), 112});
         const Rect frame =
             card.addPicture("Common/mysterious_things.png", {}, {.anchor = Anchor::BottomLeft})->bounds();
         rows[index].draw(card);
         card.addTapArea(frame, [row = rows[index]] { row.choose(); });
     }
-    offers_->setItemCount(rows.size(), OffersPerPage);
-    dots_->setPageCount(offers_->pageCount());
-    dots_->setPage(offers_->page());
 }
 
 void WeaponSellLayer::menuReturnCallback() {

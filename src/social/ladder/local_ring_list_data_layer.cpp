@@ -50,7 +50,9 @@ void drawCard(View& card, const LocalRingListData& entry) {
 
 }  // namespace
 
-LocalRingListDataLayer::LocalRingListDataLayer() : DragView(StripArea) {}
+// The strip never leaves its range, so it has nothing to settle; a card's buttons let go once it is dragged sideways.
+LocalRingListDataLayer::LocalRingListDataLayer()
+    : DragView(StripArea, {Axis::Horizontal, 10, true}, {0, Ease::Linear, false}) {}
 
 void LocalRingListDataLayer::initData() {
     clearLocalRingListData();

@@ -8,6 +8,13 @@ namespace {
 
 constexpr Rect ListArea{20, 76, 920, 448};
 constexpr size_t Columns = 3, PerPage = 9;
+// As many pages as the places fill, swiped as the other screens' pages are.
+constexpr Paging Swiping{.pages = 1,
+                         .swipe = 240,
+                         .judge = SwipeJudge::Latched,
+                         .tap = {Axis::Horizontal, 240, true},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = false};
 
 Point placeOnPage(size_t index) {
     const size_t column = index % Columns, line = index % PerPage / Columns;
@@ -16,7 +23,7 @@ Point placeOnPage(size_t index) {
 
 }  // namespace
 
-MarryListLayer::MarryListLayer() : PagedLayer(ListArea) {}
+MarryListLayer::MarryListLayer() : PagedLayer(ListArea, ScreenSize.width, Swiping) {}
 
 void MarryListLayer::MarryCellListEnter() {
     content().removeAllChildren();

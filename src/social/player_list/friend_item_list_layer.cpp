@@ -74,7 +74,10 @@ void FriendItemListLayer::deleteItem(int32_t id) {
     summaries_.answered(id);
     fightChecks_.answered(id);
     if (selected_ == entry.mapped().get()) selected_ = nullptr;
-    removeRow(*entry.mapped());
+    removeRow(*entry.mapped(), AfterRemoval::CloseUp);
+    std::vector<const engine::Node*> byId;
+    for (const auto& [listed, row] : items_) byId.push_back(row.get());
+    arrangeRows(byId);
     queueRowsInSight();
 }
 

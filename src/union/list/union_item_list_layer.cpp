@@ -37,14 +37,21 @@ void UnionItemListLayer::setData(const UnionItemSimpleData& summary) {
 void UnionItemListLayer::delData(int32_t unionId) {
     const auto found = std::ranges::find(unions_, unionId, &UnionItemSimpleData::unionId);
     if (found == unions_.end()) return;
+    const auto row = rows_.begin() + (found - unions_.begin());
+    removeRow(**row, AfterRemoval::KeepPlaces);
     unions_.erase(found);
-    showRows();
+    rows_.erase(row);
 }
 
 void UnionItemListLayer::showRows() {
-    setRows(unions_.size(), RowHeight, [this](View& row, size_t index) {
-        row.add<UnionItemLayer>(unions_[index], [this, id = unions_[index].unionId] { onEnterUnion_(id); });
-    });
+    const float kept = offset();
+    clear();
+    rows_.clear();
+    for (const UnionItemSimpleData& summary : unions_) {
+        const Callback enter = [this, id = summary.unionId] { onEnterUnion_(id); };
+        rows_.push_back(addRow<UnionItemLayer>(RowHeight, summary, enter).get());
+    }
+    scrollTo(kept);
 }
 
 }  // namespace bxxl

@@ -14,6 +14,7 @@ public:
 };
 
 // The rows of the union list screen: active unions by their bonus, the highest first, then the idle ones as they came.
+// A union that goes leaves its gap.
 class UnionItemListLayer : public RectLayer {
 public:
     UnionItemListLayer(Rect area, std::function<void(int32_t unionId)> onEnterUnion);
@@ -26,6 +27,7 @@ private:
 
     std::function<void(int32_t)> onEnterUnion_;
     std::vector<UnionItemSimpleData> unions_;
+    std::vector<const View*> rows_;  // one a union, in the same order
 };
 
 }  // namespace bxxl

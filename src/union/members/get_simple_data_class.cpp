@@ -33,15 +33,19 @@ View* GetSimpleDataClass::rowOf(int32_t roleId) const {
     return found == rowsByRole_.end() ? nullptr : found->second;
 }
 
-void GetSimpleDataClass::reorderRows(const std::vector<int32_t>& roleIds,
-                                     const std::function<void(View&, int32_t)>& build) {
-    rowsByRole_.clear();
-    clear();
-    for (const int32_t roleId : roleIds) build(*(rowsByRole_[roleId] = &addRow(RowHeight)), roleId);
+void GetSimpleDataClass::removeRowOf(int32_t roleId) {
+    const auto entry = rowsByRole_.extract(roleId);
+    if (!entry) return;
+    removeRow(*entry.mapped(), AfterRemoval::CloseUp);
+    std::vector<const engine::Node*> order;
+    for (const int32_t listed : rowOrder()) order.push_back(rowOf(listed));
+    arrangeRows(order);
 }
 
-void GetSimpleDataClass::removeRowOf(int32_t roleId) {
-    if (const auto entry = rowsByRole_.extract(roleId)) removeRow(*entry.mapped());
+std::vector<int32_t> GetSimpleDataClass::rowOrder() const {
+    std::vector<int32_t> roleIds;
+    for (const auto& [roleId, row] : rowsByRole_) roleIds.push_back(roleId);
+    return roleIds;
 }
 
 }  // namespace bxxl

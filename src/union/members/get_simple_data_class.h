@@ -28,9 +28,10 @@ protected:
     // Notes that the details have arrived and appends an empty row; null when the role has one already.
     View* addRowOf(int32_t roleId);
     View* rowOf(int32_t roleId) const;
+    // The rest are laid out again in the order of rowOrder().
     void removeRowOf(int32_t roleId);
-    // Lays the rows out again from the top, in this order of role ids.
-    void reorderRows(const std::vector<int32_t>& roleIds, const std::function<void(View& row, int32_t roleId)>& build);
+    // The roles whose rows are listed, in the order they are laid out after a removal: by role id unless overridden.
+    virtual std::vector<int32_t> rowOrder() const;
 
     unionControlLayer& hub_;
     int32_t unionId_ = 0;

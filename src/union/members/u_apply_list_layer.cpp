@@ -30,7 +30,6 @@ void UApplyListLayer::getListReq(int32_t unionId, int32_t viewerPost) {
 void UApplyListLayer::deleteList() {
     GetSimpleDataClass::deleteList();
     roleIds_.clear();
-    applicants_.clear();
 }
 
 void UApplyListLayer::NetApplyListDataUpdate() {
@@ -54,24 +53,18 @@ void UApplyListLayer::netData(const PlayerSimpleData& applicant) {
 
 void UApplyListLayer::buildRow(View& row, const PlayerSimpleData& applicant, int32_t applicationKey) {
     roleIds_[applicationKey] = applicant.roleId;
-    applicants_[applicationKey] = applicant;
     const Callback action = [this, applicationKey] { offerActions(applicationKey); };
     row.add<UApplyItemLayer>(applicant, viewerPost_ > UnionPost::Member ? action : Callback());
 }
 
-// The rows that are left line up again in the order of their applications.
 void UApplyListLayer::netDealData(int32_t applicationKey) {
-    if (!roleIds_.erase(applicationKey)) return;
-    applicants_.erase(applicationKey);
-    std::vector<int32_t> order;
-    for (const auto& [key, roleId] : roleIds_) order.push_back(roleId);
-    const auto remaining = std::exchange(applicants_, {});
-    roleIds_.clear();
-    reorderRows(order, [this, &remaining](View& row, int32_t roleId) {
-        for (const auto& [key, applicant] : remaining) {
-            if (applicant.roleId == roleId) return buildRow(row, applicant, key);
-        }
-    });
+    if (const auto entry = roleIds_.extract(applicationKey)) removeRowOf(entry.mapped());
+}
+
+std::vector<int32_t> UApplyListLayer::rowOrder() const {
+    std::vector<int32_t> roleIds;
+    for (const auto& [key, roleId] : roleIds_) roleIds.push_back(roleId);
+    return roleIds;
 }
 
 void UApplyListLayer::offerActions(int32_t applicationKey) {

@@ -18,12 +18,13 @@ public:
 
 private:
     void sendItemMessage(int32_t roleId) override;
+    // By application key.
+    std::vector<int32_t> rowOrder() const override;
     void offerActions(int32_t applicationKey);
 
     void buildRow(View& row, const PlayerSimpleData& applicant, int32_t applicationKey);
 
-    std::map<int32_t, int32_t> roleIds_;              // of the rows, by application key
-    std::map<int32_t, PlayerSimpleData> applicants_;  // by application key
+    std::map<int32_t, int32_t> roleIds_;  // of the rows, by application key
 };
 
 }  // namespace bxxl

@@ -62,13 +62,10 @@ void UMemberListLayer::netDealData(int32_t roleId, const std::optional<UnionMemb
         shown_[member->roleId] = cache_[member->roleId] = *member;
         return;
     }
-    if (!rowOf(roleId)) return;
+    removeRowOf(roleId);
     shown_.erase(roleId);
     items_.erase(roleId);
     cache_.erase(roleId);
-    std::vector<int32_t> remaining;
-    for (const auto& [id, shown] : shown_) remaining.push_back(id);
-    reorderRows(remaining, [this](View& row, int32_t id) { buildRow(row, shown_.at(id)); });
 }
 
 // The action button follows the viewer's post at the time the row is made.
