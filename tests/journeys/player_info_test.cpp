@@ -13,6 +13,7 @@ constexpr auto Add = "Common/add_normal.png";
 constexpr auto Wear = "Popup/set_title.png";
 constexpr Point Head{60, 585};
 constexpr Point Outside{30, 20};
+constexpr Point BackButton{345, 70};  // the points popup's, which has no caption
 
 class InfoJourney : public Journey {
 protected:
@@ -95,7 +96,7 @@ TEST_F(InfoJourney, PointsAreSpentUntilNoneAreLeft) {
     player.tap("推荐加点");
     EXPECT_TRUE(player.sees("升级点数:0"));
     EXPECT_FALSE(player.tryTap(Add));
-    player.tap("返回");
+    player.tap(BackButton);
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_FALSE(player.sees(PointsButton));
 }

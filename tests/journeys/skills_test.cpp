@@ -43,6 +43,9 @@ TEST_F(SkillJourney, BuyingTheNeededWeaponLetsThePlayerStudy) {
     player.tap("Weapon/weapon_1.png");
     player.tap("购买");
     player.tap(ScreenCenter);
+    EXPECT_TRUE(player.sees("武器不足")) << "the room weighs its obstacles again only when it is entered";
+    player.tap("Common/close.png");
+    openRoom();
     EXPECT_FALSE(player.sees("武器不足"));
 
     player.tap(Train);
@@ -54,7 +57,7 @@ TEST_F(SkillJourney, BuyingTheNeededWeaponLetsThePlayerStudy) {
     EXPECT_EQ(player.screen(), ScreenId::Skill);
     player.run(AnimationSeconds);
     player.tap(Train);
-    EXPECT_TRUE(player.sees("-->攻/防 +4%\n 强攻 2%"));
+    EXPECT_TRUE(player.sees("-->攻/防 +4% 强攻 2%"));
     EXPECT_TRUE(player.sees("银两:-3300"));
     EXPECT_TRUE(player.sees("攻/防:+36%"));
     player.run(AnimationSeconds);

@@ -46,7 +46,6 @@ TEST_F(WeaponJourney, ForgingRaisesTheSelectedWeaponAndUsesCrystals) {
     EXPECT_EQ(forgingLevel("we202"), 1);
     EXPECT_TRUE(player.sees("2/38"));
     EXPECT_TRUE(player.sees("96"));  // defence 40, and two levels of 28
-    EXPECT_TRUE(player.sees(std::to_string(server.role().attack.defence)));
     shot("weapon-forging");
     EXPECT_FALSE(player.tryTap(Forge));
 

@@ -52,14 +52,15 @@ void InfoPopupLayer::init() {
                   {.anchor = Anchor::Left});
     }
 
-    // Each line moves the next down by its own height, and by at least 40.
+    // Each line moves the next down by its own height, and by at least 40. A line longer than 350 is narrowed rather
+    // than wrapped: eight wrapped lines would run off the popup and the screen.
     Point lineAt = corner + Point{20, -150};
     for (int index = 0; index < lines; ++index) {
         const auto line = addLabel(fmt::sprintf("%s    %s", titleName(kind_, index + 1), requirements[index]), lineAt,
                                    {.size = levels > NamedTitleLevels ? 16.f : 24.f,
                                     .color = index == level ? Colors::Red : Colors::White,
                                     .anchor = Anchor::TopLeft,
-                                    .box = {350, 0},
+                                    .maxWidth = 350,
                                     .z = 3});
         lineAt.y -= std::max(40.0f, line->bounds().height);
     }
