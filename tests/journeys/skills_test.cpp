@@ -39,7 +39,13 @@ TEST_F(SkillJourney, BuyingTheNeededWeaponLetsThePlayerStudy) {
     screens().changeWeaponData(server.role().giveWeapon(world::Weapon::WoodenSword, -3));
     openRoom();
     shot("training-room");
-    EXPECT_TRUE(player.sees("武器不足"));
+    // Four cards a page, at (28, 296), (488, 296), (28, 55) and (488, 55).
+    EXPECT_EQ(player.node("比翼剑法").at, (Point{28 + 120, 296 + 208}));
+    const driver::Sight cost = player.node("银两:-3000");
+    EXPECT_EQ(cost.at, (Point{488 + 292, 55 + 206}));
+    EXPECT_EQ(cost.fontSize, 16);
+    EXPECT_EQ(player.node("武器不足").at, (Point{488 + 330, 55 + 31}));
+    EXPECT_EQ(player.node("攻/防:+34%").at, (Point{480, 45}));
     player.tap("Weapon/weapon_1.png");
     player.tap("购买");
     player.tap(ScreenCenter);

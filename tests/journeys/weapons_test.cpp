@@ -61,6 +61,16 @@ TEST_F(WeaponJourney, ForgingRaisesTheSelectedWeaponAndUsesCrystals) {
 
 TEST_F(WeaponJourney, CardsFollowTheAnswersOnEveryTab) {
     openEquipment();
+    const std::string attack = std::to_string(g_Player.attack);
+    const driver::Sight total = player.node(attack);
+    EXPECT_EQ(total.at, (Point{195, 40}));
+    EXPECT_EQ(player.node(std::to_string(g_Player.defend)).at, (Point{195 + 145, 40}));
+    // Any weapon change pops both totals, even one that leaves them as they were.
+    screens().changePopupWeaponData(server.role().giveWeapon("we102", 0));
+    EXPECT_FLOAT_EQ(player.node(attack).size.height, 2 * total.size.height);
+    player.run(0.2f);
+    EXPECT_FLOAT_EQ(player.node(attack).size.height, total.size.height);
+
     const Point first = player.find("桃木剑 x3");
     pushWeapon("we101", -3);
     EXPECT_FALSE(player.sees("桃木剑"));
