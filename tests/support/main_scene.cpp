@@ -20,12 +20,16 @@ void openBuilding(driver::Player& player, std::string_view name) {
     const auto building = std::ranges::find(map->buildings(), name, &Building::name);
     if (building == map->buildings().end()) throw driver::Stuck(fmt::format("This map has no building \"{}\"", name));
 
+    // The middle of the building, or its lower part where the picture cannot be lowered far enough.
+    float height = 0.5f;
     const auto door = [&] {
         const Rect area = building->area;
-        return map->toWorld({area.center().x, std::min(area.center().y, ClearOfTheBars.top())});
+        return map->toWorld({area.center().x, std::min(area.y + area.height * height, ClearOfTheBars.top())});
     };
     for (int drags = 0; drags < MostDrags && !ClearOfTheBars.contains(door()); ++drags) {
-        player.drag(Grip, Grip + Point{std::clamp(Grip.x - door().x, -LongestDrag, LongestDrag), 0});
+        if (drags == MostDrags - 1) height = 0.2f;
+        player.drag(Grip, Grip + Point{std::clamp(Grip.x - door().x, -LongestDrag, LongestDrag),
+                                       std::clamp(Grip.y - door().y, -LongestDrag, LongestDrag)});
     }
     player.tap(door());
     player.run(HighlightAndSlide);

@@ -11,6 +11,7 @@ constexpr int NameDepth = 2;
 constexpr int HighlightDepth = 3;
 constexpr float PlateAboveFoot = 10;
 constexpr float LowestPlate = 112;  // on the screen, clear of the bar's buttons
+constexpr float PlateNameSize = 24;
 
 }  // namespace
 
@@ -34,6 +35,19 @@ void MapLayer::addBuilding(Building building, float nameSize) {
 
 void MapLayer::addHiddenMission(Rect area, int missionId) {
     hiddenMissions_.push_back({area, missionId});
+}
+
+void MapLayer::addArea(Building building) {
+    buildings_.push_back(std::move(building));
+}
+
+void MapLayer::addPlate(const std::string& name, Point center, float scale) {
+    addPicture("MapBg/mapname_bg.png", center, {.scale = scale, .z = PlateDepth});
+    addLabel(name, center, {.size = PlateNameSize, .z = NameDepth});
+}
+
+Point MapLayer::centred(float heightAboveBottom) const {
+    return {ScreenCenter.x - extent_.width / 2, extent_.height / 2 - heightAboveBottom};
 }
 
 void MapLayer::moveTo(Point position) {
@@ -64,7 +78,15 @@ bool MapLayer::onTouchBegan(const Touch& touch) {
 
 void MapLayer::onTouchMoved(const Touch& touch) {
     if (!canDrag()) return;
-    moveTo(position() + touch.delta());
+    const Point next = position() + touch.delta();
+    if (const auto& limits = handling_.limits) {
+        Point kept = position();
+        if (next.x <= 0 && next.x + extent_.width >= limits->leastRightEnd) kept.x = next.x;
+        if (next.y <= limits->highestBottom && next.y >= limits->lowestTop - extent_.height) kept.y = next.y;
+        setPosition(kept);
+    } else {
+        moveTo(next);
+    }
     const Point travel = touch.location - touch.start;
     moved_ |= std::abs(travel.y) > Touch::DragThreshold ||
               (std::abs(travel.x) > Touch::DragThreshold && !handling_.sidewaysDragTaps);
@@ -76,7 +98,9 @@ void MapLayer::onTouchEnded(const Touch& touch) {
 
 void MapLayer::tap(Point point) {
     for (const Building& building : buildings_) {
-        if (building.area.contains(point)) return enterBuilding(building);
+        if (!building.area.contains(point)) continue;
+        enterBuilding(building);
+        if (!handling_.everyAreaHit) return;
     }
     for (const HiddenMission& spot : hiddenMissions_) {
         if (spot.area.contains(point)) return screens().openDailyMission(spot.missionId);
@@ -87,12 +111,14 @@ void MapLayer::enterBuilding(const Building& building) {
     if (g_Player.level < building.unlockLevel) {
         return screens().popupPrompt(fmt::sprintf("等级%d可解锁", building.unlockLevel));
     }
+    if (building.highlight.empty()) return building.open();
     // A mask that pointed here has done its work, and would lock up a screen that has no guide of its own.
-    const auto open = [open = building.open] {
-        screens().removeShieldinglayer();
+    const auto open = [open = building.open, clear = handling_.clearsMaskOnEntering] {
+        if (clear) screens().removeShieldinglayer();
         open();
     };
-    removeHighlight();
+    // Where one tap opens two buildings, the first one's fade must still run to its end.
+    if (!handling_.everyAreaHit) removeHighlight();
     highlight_ = addPicture("MapBg/" + building.highlight, building.highlightCenter, {.z = HighlightDepth});
     highlight_->runAction(act::sequence({act::fadeOut(building.fadeSeconds), act::call(open)}));
 }

@@ -15,10 +15,13 @@ void MissionItemLayer::init() {
                       [this] { menuShaoDangMissionCallBack(); }, {.scale = 0.9f});
 
     cooldown_ = addGroup();
-    const Rect sign = cooldown_->addPicture("Mission/cleans_bg2.png", {290, 234}, {.scale = 0.7f})->bounds();
-    cooldown_->addLabel("冷却中...", sign.center() + Point{0, 14}, {.size = 18});
-    time_ = cooldown_->addLabel({}, sign.center() - Point{0, 14}, {.size = 18});
-    cooldown_->addTapArea(sign, [] { screens().openInstead<CleanCDPopupLayer>(Slot::Prompt); });
+    constexpr Point Sign{290, 242};
+    const Size sign = cooldown_->addPicture("Mission/cleans_bg2.png", Sign, {.scale = 0.7f})->size();
+    cooldown_->addLabel("冷却中...", {290, 262}, {.size = 18});
+    time_ = cooldown_->addLabel({}, {290, 227}, {.size = 18});
+    constexpr float TapScale = 0.8f;  // of the sign's picture
+    cooldown_->addTapArea(Rect::around(Sign, {sign.width * TapScale, sign.height * TapScale}),
+                          [] { screens().openInstead<CleanCDPopupLayer>(Slot::Prompt); });
 
     countdown_ = add<Countdown>([this](int64_t left) { updateTime(left); }, [this] { finishSweep(); });
     countdown_->start(session().sweep ? session().sweep->secondsLeft : 0);
@@ -59,6 +62,7 @@ void MissionItemLayer::finishSweep() {
 
 void MissionItemLayer::menuShaoDangMissionCallBack() {
     if (!mine_ || !checkMineGates(*mine_, LeastSweepEnergy)) return;
+    if (session().sweep && session().sweep->state == SweepState::Running) return;
     screens().CleansingLayer(*mine_);
     send(pt_ROLE_CleanupGet_REQ{.roleId = g_Player.roleId});
     screens().showLoading();
