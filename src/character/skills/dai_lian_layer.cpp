@@ -60,8 +60,8 @@ void DaiLianDataLayer::menuItemCallBack(int32_t skillId) const {
 
 void DaiLianLayer::init() {
     addBackdrop("Common/bg.png");
-    addLabel("提示：代练功夫费用减半，但需消耗气。", {ScreenCenter.x, 606},
-             {.size = 22, .color = Colors::Yellow, .outlined = true});
+    addLabel("提示：代练功夫费用减半，但需消耗气。", {ScreenCenter.x, 600},
+             {.size = 22, .color = Colors::Yellow, .box = {420, 40}, .align = Align::Center});
     list_ = add<DaiLianDataLayer>(Rect{258, 76, 444, 504}, friendId_, friendSchool_);
     LayerManage::backBtn(*this, [] { screens().DaiLianToScene(); });
 }
