@@ -117,6 +117,15 @@ TEST_F(WeaponJourney, ThePopupBuysAndSellsAndKeepsCount) {
     EXPECT_FALSE(player.sees("战斗力不足"));
     player.tap("购买");
     shot("weapon-popup");
+    // From the box's corners: the title 20 in, the column 25 a line, the buttons up from the bottom edge.
+    const Rect box = player.node("Common/popup_bg_b.png").bounds;
+    const Point topLeft{box.x, box.top()};
+    EXPECT_EQ(player.node("倚天剑 x2").at, (topLeft + Point{20, -50}));
+    EXPECT_EQ(player.node("解锁等级").at, (topLeft + Point{185, -100}));
+    EXPECT_EQ(player.node("卖出价格").at, (topLeft + Point{185, -100 - 4 * 25}));
+    EXPECT_EQ(player.node("卖出").at, (Point{box.x + 100, box.y + 100}));
+    EXPECT_EQ(player.node("购买").at, (Point{box.x + 300, box.y + 100}));
+    EXPECT_EQ(player.node("买3个").at, (Point{box.x + 200, box.y + 50}));
     player.tap("买3个");
     EXPECT_TRUE(player.sees("倚天剑 x5"));
     EXPECT_TRUE(player.sees("战斗力不足"));
