@@ -148,9 +148,14 @@ TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
     EXPECT_EQ(server.last<pt_ROLE_SkillStudy2_REQ>().friendId, friendId);
     EXPECT_TRUE(player.sees("已代练：1次"));
     EXPECT_TRUE(player.sees("银两不够"));
+    EXPECT_THAT(player.popups(), testing::ElementsAre(static_cast<int>(Slot::Loading)))
+        << "the answer is in, and the overlay waits for the list's next tick";
+    player.run(1);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
 
     server.role().data.qi = 0;
     player.tapNear(Train, "飘雪掌");
+    player.run(1);  // a refusal too leaves the overlay to the next tick
     player.tap("气不足");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);

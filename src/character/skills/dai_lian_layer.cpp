@@ -9,7 +9,7 @@
 namespace bxxl {
 namespace {
 
-constexpr float RowHeight = 232;
+constexpr float RowHeight = 230;
 
 DaiLianShowData::State stateOf(const SkillItemData& skill) {
     using State = DaiLianShowData::State;
@@ -52,10 +52,28 @@ void DaiLianDataLayer::ChangeDataBySkillId(const RoleSkillData_NET& skill, const
     }
 }
 
-void DaiLianDataLayer::menuItemCallBack(int32_t skillId) const {
+void DaiLianDataLayer::menuItemCallBack(int32_t skillId) {
     send(pt_ROLE_SkillStudy2_REQ{.roleId = g_Player.roleId, .friendId = friendId_, .skillId = skillId});
+    answered_ = false;
     screens().showLoading();
+    overlayShown_ = true;
     SoundPlay::LianGongEffectPlay();
+}
+
+void DaiLianDataLayer::onEnter() {
+    RectLayer::onEnter();
+    schedule("answer", 1.0f, [this] { updateTime(); });
+}
+
+void DaiLianDataLayer::onExit() {
+    unschedule("answer");
+    RectLayer::onExit();
+}
+
+void DaiLianDataLayer::updateTime() {
+    if (!answered_ || !overlayShown_) return;
+    answered_ = overlayShown_ = false;
+    screens().disMissLoading();
 }
 
 void DaiLianLayer::init() {
