@@ -125,9 +125,10 @@ void NewMergeLayer::addMaterial(Rect slot, const Material& material) {
 }
 
 void NewMergeLayer::addGains(const Blueprint& blueprint) {
-    // Three lines 16 apart from the heading down.
+    // A panel behind three lines 16 apart from the heading down.
     const auto addGain = [&](const char* heading, float y, int64_t times) {
         const TextStyle style{.size = 16, .anchor = Anchor::Left};
+        addPanel("Merge/merge_sframe.png", {35, y - 43, 230, 58});
         addLabel(heading, {45, y}, style);
         addLabel(fmt::sprintf("%s:%d", "攻", blueprint.attackGain * times), {45, y - 16}, style);
         addLabel(fmt::sprintf("%s:%d", "防", blueprint.defenceGain * times), {45, y - 32}, style);
