@@ -43,6 +43,9 @@ TEST_F(SkillJourney, BuyingTheNeededWeaponLetsThePlayerStudy) {
     player.tap("Weapon/weapon_1.png");
     player.tap("购买");
     player.tap(ScreenCenter);
+    EXPECT_TRUE(player.sees("武器不足")) << "the rows are looked over again when the room is entered";
+    player.tap("Common/close.png");
+    openRoom();
     EXPECT_FALSE(player.sees("武器不足"));
 
     player.tap(Train);

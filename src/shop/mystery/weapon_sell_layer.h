@@ -14,13 +14,13 @@ public:
     // Redraws the offers from the session, and counts down to their renewal.
     void initWeaponSellData(int32_t secondsToRenewal);
     void menuReturnCallback();
+    // Rewrites the gold and the points.
+    void UpdataOwnMsg();
 
 protected:
     void onEnter() override;
 
 private:
-    void UpdataOwnMsg();
-
     std::shared_ptr<PagedLayer> offers_;
     std::shared_ptr<MyPageLayer> dots_;
     std::shared_ptr<Countdown> renewal_;
