@@ -10,7 +10,6 @@ class SkillLayer : public Screen {
 public:
     void init() override;
     void UpdataGuide() override;
-    void onPlayerChanged() override;
 
     SkillDataLayer& list() const { return *list_; }
     void changeBtmState();

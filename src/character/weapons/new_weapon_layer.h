@@ -42,7 +42,6 @@ private:
     };
 
     void addTab(const char* caption, size_t index);
-    std::shared_ptr<Label> addTotal(const char* caption, float x);
     void updateOwnData();
     void initNpcData();
     void setData(const std::vector<WeaponData>& weapons);
