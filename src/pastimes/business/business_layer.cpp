@@ -55,7 +55,15 @@ void BusinessLayer::showTab(size_t tab) {
 }
 
 void BusinessLayer::updateData() {
+    updateEstates();
+    updateFees();
+}
+
+void BusinessLayer::updateEstates() {
     if (estates_) estates_->updateData();
+}
+
+void BusinessLayer::updateFees() {
     if (fees_) fees_->updateData();
 }
 

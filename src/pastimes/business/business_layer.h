@@ -13,6 +13,9 @@ class BusinessLayer : public Screen {
 public:
     void init() override;
     void updateData() override;
+    // One page only.
+    void updateEstates();
+    void updateFees();
     void UpdataGuide() override;
     void onSecond() override;
     void isStoleNetData(int32_t thiefId, std::string name);
