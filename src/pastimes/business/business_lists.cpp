@@ -24,7 +24,7 @@ bool isBeingGuided() {
 }  // namespace
 
 void BusinessListLayer::init() {
-    pages_ = add<PagedLayer>(Rect{55, 39, 889, 496}, ScreenSize.width, Swiping);
+    pages_ = add<PagedLayer>(Rect{55, 39, 889, 512}, ScreenSize.width, Swiping);
     pages_->onPageChanged = [this](size_t page) {
         if (onPageChanged) onPageChanged(page);
     };
@@ -32,7 +32,7 @@ void BusinessListLayer::init() {
         const size_t place = cards_.size() % CardsPerPage;
         const size_t line = place / 2;
         const Point corner =
-            pages_->onPage(cards_.size() / CardsPerPage, FirstCard + Point{437.0 * (place % 2), -236.0 * line});
+            pages_->onPage(cards_.size() / CardsPerPage, FirstCard + Point{437.0 * (place % 2), -239.0 * line});
         for (RoleBusinessData_NET& record : session().businesses) {
             if (owner_ != FeeOwner::Player || record.businessId != card.businessId) continue;
             takeRecord(card, record);
@@ -97,8 +97,9 @@ void ProtectBusinessLayer::backUpdateTime() {
 
 void ProtectBusinessLayer::updateTime() {
     for (const auto& card : cards_) {
+        const int32_t periods = card->data.periods;
         countDown(card->data);
-        card->refresh();
+        card->refresh(card->data.periods != periods);
     }
 }
 

@@ -12,6 +12,9 @@ constexpr float BarHeight = 48;
 constexpr Color Ink{117, 58, 0};
 constexpr float AnswerSeconds = 15;
 constexpr float UncoverSeconds = 1.5f;
+constexpr float BlinkSeconds = 0.3f;
+constexpr int WinnerBlinks = 6;  // ticks: three times lit, three times not
+constexpr int WinnersTag = 10000;
 constexpr int DieTag = 110;  // and the two that follow
 constexpr std::array<Point, 3> DiceInPan{{{440, 325}, {480, 310}, {520, 325}}};
 constexpr std::array<Point, 3> DiceShown{{{400, 300}, {480, 290}, {560, 300}}};
@@ -137,20 +140,32 @@ void DuchangLayer::deletePan() {
 }
 
 void DuchangLayer::blinkWinners() {
-    const auto panes = bowl_->addGroup();
+    blinks_ = 0;
+    schedule("blink", BlinkSeconds, [this] { updateTime(); });
+}
+
+void DuchangLayer::updateTime() {
+    removeChildByTag(WinnersTag);
+    if (blinks_ >= WinnerBlinks) {
+        blinks_ = 0;
+        return unschedule("blink");
+    }
+    if (blinks_++ % 2 == 0) return;
+    const auto panes = addGroup({}, 1);
+    panes->setTag(WinnersTag);
     for (const BsCoin& bet : table_) {
         if (!bet.lightsUp(roll_)) continue;
         panes->addAt<engine::ColorLayer>(bet.area.origin(), Color{192, 192, 192}, 100, bet.area.size());
     }
-    panes->runAction(act::sequence({act::blink(1.8f, 3), act::removeSelf()}));
 }
 
 void DuchangLayer::drawWinOrLose(int64_t win) {
     const auto band = bowl_->addGroup({0, 320});
     band->setVisible(win > 0);
     band->add<engine::ColorLayer>(Color{234, 117, 0}, 205, Size{960, 100});
-    const auto text = band->addLabel(fmt::sprintf("你赢了:%lld", win), {960, 50}, {.size = 50, .anchor = Anchor::Left});
-    text->runAction(act::sequence({act::moveTo(2, {-text->size().width, 50}), act::call([this] { closeDrawWin(); })}));
+    const auto text =
+        band->addLabel(fmt::sprintf("你赢了:%lld", win), {960, 0}, {.size = 50, .anchor = Anchor::BottomLeft});
+    text->runAction(act::sequence({act::moveTo(2, {-text->size().width, 0}), act::call([this] { closeDrawWin(); })}));
 }
 
 void DuchangLayer::closeDrawWin() {

@@ -29,6 +29,7 @@ private:
     void sendBet();
     void deletePan();
     void blinkWinners();
+    void updateTime();
     void drawWinOrLose(int64_t win);
     void closeDrawWin();
     void menuReturnCallback();
@@ -38,6 +39,7 @@ private:
     int64_t purse_ = 0;
     int64_t total_ = 0;
     bool ready_ = true;  // no throw is under way
+    int blinks_ = 0;     // ticks of the winners' highlight
 
     std::shared_ptr<Label> purseLabel_;
     std::shared_ptr<Label> totalLabel_;

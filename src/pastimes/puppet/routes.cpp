@@ -4,7 +4,7 @@
 namespace bxxl {
 
 void LayerManage::updataPuppetdata() {
-    if (auto* screen = find<PuppetLayer>()) screen->updateShow();
+    if (auto* screen = find<PuppetLayer>()) screen->updatePuppetlist();
 }
 
 }  // namespace bxxl
