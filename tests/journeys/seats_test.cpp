@@ -46,6 +46,11 @@ TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
     openBuilding(player, "藏金阁");
     player.run(1.5f);
     shot("gold_attic");
+    // Four to a row, 210 apart, 80 in from the list's corner.
+    const std::vector<driver::Sight> boxes = player.nodes("cangjinge/cangjinge_box.png");
+    ASSERT_GE(boxes.size(), 5u);
+    EXPECT_EQ(boxes[0].at, (engine::Point{165, 460}));
+    EXPECT_EQ(boxes[4].at, (engine::Point{165, 300}));
     player.tap("抢", 0);
     EXPECT_THAT(player.popups(), testing::ElementsAre(93));
     screens().closeSlot(Slot::FightResult);

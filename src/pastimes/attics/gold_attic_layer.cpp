@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::array Numerals{"一", "二", "三", "四", "五"};
 constexpr Size Cell{210, 160};
-// From the middle of a cell; the seats sit 80 in from the list's left and top edges.
-constexpr Point SeatOffset{2, 12};
+// From the middle of a cell: the seats sit 80 in from the list's corner at (85, 540), below the clipped top.
+constexpr Point SeatOffset{2, -20};
 
 void getSeatListInfo() {
     screens().showLoading();
@@ -32,7 +32,8 @@ void drawSeat(View& cell, const GoldAtticData_NET& seat) {
     cell.addButton("cangjinge/cangjinge_box.png", center,
                    [id = seat.seat] { send(pt_ROLE_GoldLoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); });
     if (taken) cell.addAt<HeadPicture>(center, 66, seat.roleId, seat.headKey);
-    cell.addLabel(holderText(seat), center - Point{0, 35}, {.box = {120, 0}, .align = Align::Center});
+    cell.addLabel(holderText(seat), center - Point{0, 35},
+                  {.anchor = Anchor::Top, .box = {120, 0}, .align = Align::Center});
     cell.addLabel(taken ? "抢" : "占", center + Point{30, 30}, {.color = Colors::Red});
 }
 
@@ -43,7 +44,7 @@ void GoldAtticLayer::init() {
     addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
     addPanel("cangjinge/cangjinge_line.png", {70, 112, 860, 4});
     rules_ = addLabel({}, {88, 110}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {860, 60}});
-    list_ = add<MyRectLayer>(Rect{58, 120, 900, 408});
+    list_ = add<MyRectLayer>(Rect{58, 120, 900, 440});
     list_->setColumns(4, Cell.width);
 
     // Also the floor that is shown asks again.
