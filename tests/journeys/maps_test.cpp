@@ -83,7 +83,7 @@ TEST_F(Maps, DragMeetALockOpenABuildingAndFindAHiddenMission) {
     EXPECT_NEAR(mapPosition().x, -400, 0.1);
     shot("main_map_locks");
 
-    player.tap("通缉");
+    tapBuilding(player, "通缉");
     EXPECT_TRUE(player.sees("等级30可解锁"));
     player.tap("等级30可解锁");
     const size_t padlocks = player.count(Padlock);
@@ -96,8 +96,11 @@ TEST_F(Maps, DragMeetALockOpenABuildingAndFindAHiddenMission) {
     EXPECT_NE(screens().popupAt(Slot::DailyMission), nullptr);
     screens().closeDaliyMission();
 
+    // The last step of a drag that would pass the east end is dropped.
     for (int drags = 0; drags < 2; ++drags) player.drag({800, 300}, {100, 300});
-    EXPECT_EQ(mapPosition(), Point(-1120, 0));
+    EXPECT_LE(mapPosition().x, -1080);
+    EXPECT_GE(mapPosition().x, -1120);
+    EXPECT_EQ(mapPosition().y, 0);
     shot("main_map_east");
 }
 
@@ -146,11 +149,13 @@ TEST_F(Maps, ALevelUpPointsAtTheBuildingThatItUnlocks) {
     };
     EXPECT_EQ(reach(61), "");
     EXPECT_TRUE(screens().levelUpPointPending);
-    EXPECT_EQ(reach(550), "");
+    EXPECT_EQ(reach(550), "no building");
+    EXPECT_EQ(mapPosition(), Point(-600, 0));
     EXPECT_EQ(reach(140), "木人巷");
+    EXPECT_EQ(mapPosition(), Point(-1000, 0));
     EXPECT_EQ(reach(30), "通缉");
     EXPECT_FALSE(screens().levelUpPointPending);
-    player.tap("通缉");
+    tapBuilding(player, "通缉");
     player.run(0.2f);
     EXPECT_EQ(screens().popupAt(Slot::GuideMask), nullptr);
 }

@@ -125,18 +125,53 @@ TEST_F(Widgets, PressingTheShownTabDoesNothing) {
     EXPECT_THAT(pressed, ElementsAre(1, 0));
 }
 
-TEST_F(Widgets, ACountdownRunsOnWhileItsScreenIsAway) {
-    std::string shown;
-    int finished = 0;
-    stage().add<Countdown>([&](int64_t left) { shown = formatCountdown(left); }, [&] { ++finished; })->start(3);
+TEST_F(Widgets, ACountdownActsOnTheTickItsOwnerNames) {
+    using Ends = Countdown::Ends;
+    struct Case {
+        Ends ends;
+        bool writesBeforeCounting;
+        std::vector<std::string> written;  // by each of four ticks from 2
+        int actsOnTick;                    // 0: never
+    };
+    for (const auto& [ends, writesBefore, written, actsOnTick] : {
+             Case{Ends::OnTheTickAfterZero, false, {"1", "0", "0", "0"}, 3},
+             Case{Ends::OnTheTickThatReachesZero, false, {"1", "0", "0", "0"}, 2},
+             Case{Ends::Never, true, {"2", "1", "0", "0"}, 0},
+         }) {
+        std::string shown = "-";
+        int actedOnTick = 0, tick = 0;
+        const Countdown::Rules rules{.interval = 1,
+                                     .ends = ends,
+                                     .away = Countdown::Away::Stops,
+                                     .writesAtStart = false,
+                                     .writesBeforeCounting = writesBefore};
+        const auto countdown = stage().add<Countdown>(
+            rules, [&](int64_t left) { shown = std::to_string(left); }, [&] { actedOnTick = tick; });
+        countdown->start(2);
+        EXPECT_EQ(shown, "-") << "nothing is written before the first tick";
+        for (tick = 1; tick <= 4; ++tick) {
+            player.run(1);
+            EXPECT_EQ(shown, written[tick - 1]) << "tick " << tick;
+        }
+        EXPECT_EQ(actedOnTick, actsOnTick);
+        countdown->removeFromParent();
+    }
+}
+
+TEST_F(Widgets, ACountdownThatWaitsStandsStillWhileAway) {
+    int64_t shown = -1;
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Waits,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    stage().add<Countdown>(rules, [&](int64_t left) { shown = left; })->start(5);
+    EXPECT_EQ(shown, 5);
     screens().detach(ScreenId::Title);
-    player.run(1.5f);
+    player.run(3.5f);
     stage();
-    player.run(0.1f);
-    EXPECT_EQ(shown, "00:00:02");
-    player.run(5);
-    EXPECT_EQ(shown, "00:00:00");
-    EXPECT_EQ(finished, 1);
+    player.run(1.1f);
+    EXPECT_EQ(shown, 4);
     EXPECT_EQ(formatCountdown(360'061), "100:01:01");
 }
 
@@ -166,17 +201,30 @@ TEST_F(Widgets, APasswordIsLimitedInBytesAndNeitherShownNorLogged) {
     EXPECT_FALSE(engine::director().typeText("x"));
 }
 
-TEST(RequestQueue, AsksOncePerTickAndAgainWhenUnanswered) {
-    std::vector<int32_t> asked;
-    RequestQueue queue([&](int32_t id) { asked.push_back(id); }, RequestQueue::Pace::OnePerTick, 2);
-    for (const int32_t id : {7, 8, 7}) queue.push(id);
-    queue.tick();
-    queue.tick();
-    queue.answered(8);
-    queue.tick();
-    EXPECT_THAT(asked, ElementsAre(7, 8));
-    queue.tick();
-    EXPECT_THAT(asked, ElementsAre(7, 8, 7));
+TEST(RequestQueue, PacesRequestsByItsOwnersRules) {
+    using Pace = RequestQueue::Pace;
+    using Retry = RequestQueue::Retry;
+    struct Case {
+        Pace pace;
+        Retry retry;
+        std::vector<std::vector<int32_t>> askedByTick;  // 7, 8 and 9 queued; 7 answered after the second tick
+    };
+    for (const auto& [pace, retry, askedByTick] : {
+             Case{Pace::OnePerTick, Retry::AfterTheOthers, {{7}, {8}, {9}, {}, {8}, {9}}},
+             Case{Pace::OneAtATime, Retry::AfterTheOthers, {{7}, {}, {8}, {}, {}, {9}}},
+             Case{Pace::OneAtATime, Retry::AtOnce, {{7}, {}, {8}, {}, {8}, {}}},
+         }) {
+        std::vector<int32_t> asked;
+        RequestQueue queue({.interval = 1, .pace = pace, .patience = 2, .retry = retry},
+                           [&](int32_t id) { asked.push_back(id); });
+        for (const int32_t id : {7, 8, 9, 7}) queue.push(id);
+        for (size_t tick = 0; tick < askedByTick.size(); ++tick) {
+            if (tick == 2) queue.answered(7);
+            asked.clear();
+            queue.tick();
+            EXPECT_EQ(asked, askedByTick[tick]) << "tick " << tick << ", case " << static_cast<int>(retry);
+        }
+    }
 }
 
 }  // namespace

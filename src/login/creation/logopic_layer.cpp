@@ -8,8 +8,10 @@ namespace {
 
 constexpr size_t Pages = 6;
 constexpr float PageWidth = 480;
+constexpr Point FirstPicture{PageWidth / 2, 260};
 constexpr Point FirstDot{325, 50};
 constexpr float DotPitch = 30;
+constexpr int DotDepth = 2;
 constexpr Point Enter{648, 40};
 // Only where the finger lifts counts: a third of a page either way turns it.
 constexpr Paging Book{.pages = Pages,
@@ -22,13 +24,12 @@ constexpr Paging Book{.pages = Pages,
 }  // namespace
 
 void LogopicLayer::init() {
-    addBackdrop("Login/enter_bg.png");
     const auto book = add<PagedLayer>(Rect{{0, 0}, ScreenSize}, PageWidth, Book);
     book->onPageChanged = [this](size_t page) { onPageChanged(page); };
     for (size_t page = 0; page < Pages; ++page) {
-        book->content().addPicture(fmt::sprintf("Logopic/%d.jpg", page), book->onPage(page, {ScreenCenter.x, 350}));
-        dots_.push_back(
-            addPicture("Logopic/fanye_1.png", FirstDot + Point{DotPitch * static_cast<float>(page), 0}, {.z = 2}));
+        book->content().addPicture(fmt::sprintf("Logopic/%d.jpg", page), book->onPage(page, FirstPicture));
+        dots_.push_back(addPicture("Logopic/fanye_1.png", FirstDot + Point{DotPitch * static_cast<float>(page), 0},
+                                   {.z = DotDepth}));
     }
     enterButton_ = addButton("Logopic/logo_enter_.png", Enter, [] { screens().LogopicToSence(); }, {.scale = 0.7f});
     onPageChanged(0);

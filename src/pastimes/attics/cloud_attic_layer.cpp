@@ -92,7 +92,7 @@ void CloudAtticLayer::drawCells() {
 void CloudAtticLayer::UpdataUnion() {
     const CloudAtticUnion_NET& holder = session().cloudAtticHolder;
     title_->setText(fmt::sprintf("%s:%s", "云水阁", holder.value3 != 0 ? holder.name : "未占领"));
-    unionHead_->showRole(holder.value3, holder.text5);
+    unionHead_->fetchRole(holder.value3, holder.text5);
 }
 
 void CloudAtticLayer::menuReturnCallback() {

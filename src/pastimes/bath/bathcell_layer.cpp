@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/head_picture.h"
@@ -58,6 +59,7 @@ void BathcellLayer::loadBathRoomInfo(std::vector<BathRoom> seats) {
 
 void BathcellLayer::drawSeats() {
     times_.clear();
+    heads_.clear();
     grid_->content().removeAllChildren();
     for (size_t index = 0; index < seats_.size(); ++index) {
         const size_t line = index % SeatsPerPage / Columns;
@@ -65,6 +67,25 @@ void BathcellLayer::drawSeats() {
         drawSeat(*grid_->content().addGroup(grid_->onPage(index / SeatsPerPage, center)), index);
     }
     dots_->setPage(grid_->page());
+    if (seats_.empty()) return;
+    arrivedHeads_.clear();
+    nextHeadSeat_ = 0;
+    requestNextHead();
+}
+
+void BathcellLayer::requestNextHead() {
+    for (size_t index = nextHeadSeat_; index < seats_.size(); ++index) {
+        if (!seats_[index].isFree()) return getUseHead(seats_[index].roleId, HeadTarget::PlayerRow);
+    }
+}
+
+void BathcellLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    if (!path.empty()) {
+        session().headPaths.try_emplace(roleId, path);
+        arrivedHeads_.emplace_back(roleId, path);
+    }
+    ++nextHeadSeat_;
+    requestNextHead();
 }
 
 void BathcellLayer::drawSeat(View& cell, size_t index) {
@@ -76,7 +97,7 @@ void BathcellLayer::drawSeat(View& cell, size_t index) {
         cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor, .outlined = true});
         return;
     }
-    cell.addAt<HeadPicture>({-60, 0}, 90, seat.roleId, seat.headKey);
+    heads_[index] = cell.addAt<HeadPicture>(Point{-60, 0}, 90.f);
     cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 120, .outlined = true});
     times_[index] =
         cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor, .outlined = true});
@@ -94,6 +115,11 @@ void BathcellLayer::updateTime() {
     for (const auto& [index, label] : times_) {
         int32_t& seconds = seats_[index].secondsSeated;
         if (seconds < std::numeric_limits<int32_t>::max()) label->setText(formatCountdown(++seconds));
+    }
+    for (const auto& [roleId, path] : std::exchange(arrivedHeads_, {})) {
+        const auto seat = std::ranges::find(seats_, roleId, &BathRoom::roleId);
+        const auto head = seat == seats_.end() ? heads_.end() : heads_.find(seat - seats_.begin());
+        if (head != heads_.end()) head->second->showPath(path);
     }
 }
 

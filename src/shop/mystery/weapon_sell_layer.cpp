@@ -44,13 +44,19 @@ void WeaponSellLayer::init() {
     addPanel("Common/shop_bg_3.png", {18, 20, 925, 524});
     addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {866, 498}, offerRefresh);
     const auto notice = addLabel({}, {44, 498}, {.anchor = Anchor::Left});
-    // The second that is running is not shown, so the last one reads zero.
     const auto show = [notice](int64_t left) {
         notice->setText(fmt::sprintf("%s.  %s:%s", "刷新将会更新商店物品，更新后可以从新购买", "下次刷新时间",
-                                     formatCountdown(left - 1)));
+                                     formatCountdown(left)));
     };
-    renewal_ = add<Countdown>(show, getSelldata);
-    renewal_->start(0);
+    show(0);
+    // The goods are asked for again on the tick that finds the count at zero; while the screen is away the count
+    // stands still.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Waits,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    renewal_ = add<Countdown>(rules, show, getSelldata);
 
     offers_ = addGroup();
     offers_->setClip(OffersArea);
@@ -60,7 +66,6 @@ void WeaponSellLayer::init() {
 
 void WeaponSellLayer::onEnter() {
     screens().removeShieldinglayer();
-    renewal_->stop();
     UpdataOwnMsg();
     getSelldata();
 }
@@ -75,8 +80,12 @@ void WeaponSellLayer::UpdataOwnMsg() {
 }
 
 void WeaponSellLayer::initWeaponSellData(int32_t secondsToRenewal) {
-    // A renewal that is overdue ends a running count with the next second.
-    renewal_->start(secondsToRenewal <= 0 && renewal_->isCounting() ? 1 : secondsToRenewal);
+    // The running second is not shown. An overdue renewal only ends a running count with its next tick.
+    if (secondsToRenewal > 0) {
+        renewal_->start(secondsToRenewal - 1);
+    } else {
+        renewal_->set(secondsToRenewal);
+    }
     const std::vector<WeaponSellData> rows = WeaponSellData::onSale();
     offers_->removeAllChildren();
     for (size_t index = 0; index < rows.size(); ++index) {

@@ -1,6 +1,7 @@
 #include "social/marriage/marry_list_layer.h"
 
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "social/marriage/marry_cell.h"
 
 namespace bxxl {
@@ -25,9 +26,37 @@ Point placeOnPage(size_t index) {
 
 MarryListLayer::MarryListLayer() : PagedLayer(ListArea, ScreenSize.width, Swiping) {}
 
+void MarryListLayer::onEnter() {
+    PagedLayer::onEnter();
+    headCursor_ = 0;
+    sendGetNextHandImg();
+    // The cells' countdowns go with the same beat.
+    schedule("updateTime", 1, [this] { sendGetNextHandImg(); });
+}
+
+void MarryListLayer::setMarryListHeadPath(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    sendGetNextHandImg();
+}
+
+void MarryListLayer::sendGetNextHandImg() {
+    for (; headCursor_ < cells_.size(); ++headCursor_) {
+        MarryCell& cell = *cells_[headCursor_];
+        if (cell.openerId() <= 0) continue;
+        if (const std::string known = session().get_head_Path_By_id(cell.openerId()); !known.empty()) {
+            cell.showHead(known);
+            ++headCursor_;
+            return;
+        }
+        if (cell.headKey() == "0") continue;
+        return getUseHead(cell.openerId(), HeadTarget::PlayerRow);
+    }
+}
+
 void MarryListLayer::MarryCellListEnter() {
     content().removeAllChildren();
     cells_.clear();
+    headCursor_ = 0;
     for (const ContestDetailData_NET& place : session().contestPlaces) {
         const size_t index = cells_.size();
         cells_.push_back(content().addAt<MarryCell>(onPage(index / PerPage, placeOnPage(index))));

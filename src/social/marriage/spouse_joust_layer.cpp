@@ -55,6 +55,10 @@ void SpouseJoustLayer::onEnter() {
     screens().removeShieldinglayer();
 }
 
+void SpouseJoustLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    list_->setMarryListHeadPath(roleId, path);
+}
+
 void SpouseJoustLayer::updateInfo() {
     list_->MarryCellListEnter();
     dots_->removeFromParent();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/player_session.h"
 #include "ui/widgets/head_picture.h"
 #include "union/union_texts.h"
 
@@ -14,7 +15,7 @@ constexpr float RowHeight = 100;
 
 UnionItemLayer::UnionItemLayer(const UnionItemSimpleData& summary, Callback onEnterUnion) {
     const TextStyle figures{.color = Parchment, .anchor = Anchor::Left};
-    addAt<HeadPicture>({72, 52}, 72.f, summary.leaderId, summary.leaderHeadKey, HeadTarget::UnionList);
+    addAt<HeadPicture>({72, 52}, 72.f)->showPath(summary.leaderHeadPath);
     addLabel(summary.name, {137, 78}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 600});
     addLabel(fmt::sprintf("等级:%d %s", summary.level, activityLine(summary.activity)), {137, 49}, figures);
     addLabel(bonusLine(summary.bonus), {137, 23}, figures);
@@ -40,6 +41,14 @@ void UnionItemListLayer::delData(int32_t unionId) {
     removeRow(**row, AfterRemoval::KeepPlaces);
     unions_.erase(found);
     rows_.erase(row);
+}
+
+void UnionItemListLayer::setHeadPath(int32_t leaderId, const std::string& path) {
+    session().headPaths.try_emplace(leaderId, path);
+    for (UnionItemSimpleData& listed : unions_) {
+        if (listed.leaderId == leaderId) listed.leaderHeadPath = path;
+    }
+    scheduleOnce("updatetimer", 0, [this] { showRows(); });
 }
 
 void UnionItemListLayer::showRows() {

@@ -21,6 +21,8 @@ public:
 
     void setData(const UnionItemSimpleData& summary);
     void delData(int32_t unionId);
+    // A leader's head: the rows of that leader show it on the next frame.
+    void setHeadPath(int32_t leaderId, const std::string& path);
 
 private:
     void showRows();

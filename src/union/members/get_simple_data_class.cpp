@@ -1,15 +1,24 @@
 #include "union/members/get_simple_data_class.h"
 
 namespace bxxl {
+namespace {
+
+// One person at a time, every 0.1 s; the loader waits on an unanswered request and repeats it after 100 ticks.
+constexpr RequestQueue::Rules Tick{
+    .interval = 0.1f, .pace = RequestQueue::Pace::OneAtATime, .patience = 100, .retry = RequestQueue::Retry::AtOnce};
+
+}  // namespace
 
 GetSimpleDataClass::GetSimpleDataClass(unionControlLayer& hub, Rect area)
-    : MyRectLayer(area),
-      hub_(hub),
-      queue_([this](int32_t roleId) { sendItemMessage(roleId); }, RequestQueue::Pace::OneAtATime) {}
+    : MyRectLayer(area), hub_(hub), queue_(Tick, [this](int32_t roleId) { sendItemMessage(roleId); }) {}
 
 void GetSimpleDataClass::onEnter() {
     MyRectLayer::onEnter();
-    schedule("updateTime", 0.1f, [this] { queue_.tick(); });
+    schedule("updateTime", Tick.interval, [this] {
+        beforeRequest();
+        queue_.tick();
+        afterRequest();
+    });
 }
 
 void GetSimpleDataClass::addGetList(int32_t roleId) {

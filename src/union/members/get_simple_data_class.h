@@ -26,6 +26,10 @@ public:
 protected:
     void onEnter() override;
     virtual void sendItemMessage(int32_t roleId) = 0;
+    // What a list does on its tick before and after the request.
+    virtual void beforeRequest() {}
+    virtual void afterRequest() {}
+    std::optional<int32_t> nextQueued() const { return queue_.next(); }
 
     // Notes that the details have arrived and appends an empty row; null when the role has one already.
     View* addRowOf(int32_t roleId);

@@ -36,8 +36,14 @@ void BossFightPopupLayer::addBoss() {
     addLabel(fmt::sprintf("%s:", "血"), {x, P.y});
     bossBlood_ = addLabel("0", {x, P.y - 30});
     addLabel(fmt::sprintf("%s:", "倒计时"), {x, P.y - 60});
-    const auto seconds = addLabel("0", {P.x + 160, P.y - 60});
-    countdown_ = add<Countdown>([seconds](int64_t left) { seconds->setText(std::to_string(left)); });
+    seconds_ = addLabel("0", {P.x + 160, P.y - 60});
+    // The fight's seconds fall once a second and rest at zero; the popup's timer stops when it leaves.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::Never,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    countdown_ = add<Countdown>(rules, [this](int64_t left) { seconds_->setText(std::to_string(left)); });
 }
 
 bool BossFightPopupLayer::onTouchBegan(const Touch&) {
@@ -60,7 +66,12 @@ void BossFightPopupLayer::updataEnterinformation() {
     bossPicture_->setPicture(engine::assetExists(boss.picture) ? boss.picture : DefaultHead);
     bossName_->setText(boss.name);
     bossBlood_->setText(std::to_string(team.bossBlood));
-    countdown_->start(team.countdown);
+    if (team.countdown > 0) {
+        countdown_->start(team.countdown);
+    } else {
+        countdown_->set(team.countdown);
+        seconds_->setText(std::to_string(team.countdown));
+    }
     attackButton_->setVisible(true);
 }
 

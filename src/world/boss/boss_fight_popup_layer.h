@@ -31,6 +31,7 @@ private:
     std::shared_ptr<Label> bossName_;
     std::shared_ptr<Label> bossBlood_;
     std::shared_ptr<Countdown> countdown_;
+    std::shared_ptr<Label> seconds_;
     std::shared_ptr<Button> attackButton_;
     std::shared_ptr<BossFightResultLayer> lines_;
 };

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "protocol/display/player_data.h"
 #include "ui/boxes/loading_layer.h"
 #include "ui/layer_manage.h"
@@ -18,6 +19,10 @@ constexpr float FightLeft = 300;
 constexpr float SpinnerSeconds = 3.2f;
 
 }  // namespace
+
+HitListLayer::HitListLayer(Rect viewport) : RectLayer(viewport) {
+    schedule("updateHandPathTime", 1, [this] { updateHandPathTime(); });
+}
 
 void HitListLayer::showEntries(const std::vector<CriminalData>& entries) {
     clear();
@@ -39,7 +44,7 @@ void HitListLayer::addEntry(const CriminalData& entry) {
     HitData& data = entries_.emplace_back();
     data.roleId = entry.roleId;
     row.addPicture("Hit/line_bg.png", {}, {.anchor = Anchor::BottomLeft});
-    data.head = row.addAt<HeadPicture>({HeadLeft + HeadSide / 2, RowHeight / 2}, HeadSide, entry.roleId, "0");
+    data.head = row.addAt<HeadPicture>({HeadLeft + HeadSide / 2, RowHeight / 2}, HeadSide);
     row.addTapArea(data.head->bounds(), [this, id = entry.roleId] { menuEnterPlayerInfo(id); });
     addText(entry.name, 50, 25, Colors::Black);
     // The level line stands 10 above the bounty's 20-high line, which it would otherwise cover.
@@ -56,7 +61,25 @@ void HitListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     const auto row = std::ranges::find(entries_, summary.roleId, &HitData::roleId);
     if (row == entries_.end()) return;
     row->level->setText(summary.level >= 1 ? fmt::format("{}级{}", summary.level, summary.name) : "");
-    row->head->showRole(summary.roleId, summary.headKey);
+    if (const std::string known = session().get_head_Path_By_id(summary.roleId); !known.empty()) {
+        updateHandPath(summary.roleId, known);
+    } else if (summary.headKey != "0") {
+        getUseHead(summary.roleId, HeadTarget::PlayerRow);
+    }
+}
+
+void HitListLayer::updateHandPath(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    arrivedHeads_.emplace_back(roleId, path);
+}
+
+void HitListLayer::updateHandPathTime() {
+    for (const auto& [roleId, path] : std::exchange(arrivedHeads_, {})) {
+        if (path.empty()) continue;
+        for (const HitData& row : entries_) {
+            if (row.roleId == roleId) row.head->showPath(path);
+        }
+    }
 }
 
 void HitListLayer::menuEnterPlayerInfo(int32_t roleId) {

@@ -25,6 +25,7 @@ void MapLayer::addGround(const std::string& path, float bottom) {
 }
 
 void MapLayer::addBuilding(Building building, float nameSize) {
+    if (nameSize <= 0) return buildings_.push_back(std::move(building));
     const float lowest = std::max(LowestPlate, handling_.lowestTouch + PlateAboveFoot) - position().y;
     const Point center{building.area.center().x, std::max(building.area.y + PlateAboveFoot, lowest)};
     const auto name = addLabel(building.name, center, {.size = nameSize, .outlined = true, .z = NameDepth});
@@ -53,6 +54,14 @@ Point MapLayer::centred(float heightAboveBottom) const {
 void MapLayer::moveTo(Point position) {
     setPosition({std::min(std::max(position.x, ScreenSize.width - extent_.right()), -extent_.x),
                  std::min(std::max(position.y, ScreenSize.height - extent_.top()), -extent_.y)});
+}
+
+// A movement that would uncover the screen is dropped along that axis, not cut short.
+void MapLayer::dragBy(Point delta) {
+    Point next = position() + delta;
+    if (next.x > -extent_.x || next.x + extent_.right() < ScreenSize.width) next.x = position().x;
+    if (next.y > -extent_.y || next.y + extent_.top() < ScreenSize.height) next.y = position().y;
+    setPosition(next);
 }
 
 void MapLayer::pointAt(Rect area) const {
@@ -84,6 +93,8 @@ void MapLayer::onTouchMoved(const Touch& touch) {
         if (next.x <= 0 && next.x + extent_.width >= limits->leastRightEnd) kept.x = next.x;
         if (next.y <= limits->highestBottom && next.y >= limits->lowestTop - extent_.height) kept.y = next.y;
         setPosition(kept);
+    } else if (handling_.dragStopsAtEnds) {
+        dragBy(touch.delta());
     } else {
         moveTo(next);
     }
@@ -119,7 +130,8 @@ void MapLayer::enterBuilding(const Building& building) {
     };
     // Where one tap opens two buildings, the first one's fade must still run to its end.
     if (!handling_.everyAreaHit) removeHighlight();
-    highlight_ = addPicture("MapBg/" + building.highlight, building.highlightCenter, {.z = HighlightDepth});
+    highlight_ = addPicture("MapBg/" + building.highlight, building.highlightCenter,
+                            {.anchor = building.highlightAnchor, .z = HighlightDepth});
     highlight_->runAction(act::sequence({act::fadeOut(building.fadeSeconds), act::call(open)}));
 }
 

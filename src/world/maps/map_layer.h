@@ -17,6 +17,7 @@ struct Building {
     Callback open;
     int32_t unlockLevel = 0;
     float fadeSeconds = 0.05f;
+    Point highlightAnchor = Anchor::Center;  // of the highlight, at highlightCenter
 };
 
 // A picture larger than the screen, which the player drags about and whose buildings open on a tap: what the main map,
@@ -44,7 +45,8 @@ protected:
         int32_t fixedUntilStep = 0;  // of the guide, whose masks need the map to stay put
         bool sidewaysDragTaps = false;
         std::optional<DragLimits> limits{};
-        bool everyAreaHit = false;  // a tap runs every area it lies in, else only the first
+        bool dragStopsAtEnds = false;  // without limits: a movement past an end is dropped, not cut short
+        bool everyAreaHit = false;     // a tap runs every area it lies in, else only the first
         bool clearsMaskOnEntering = true;
     };
 
@@ -52,6 +54,7 @@ protected:
 
     // Lays a picture to the right of those before it. The first one's left edge is at 0.
     void addGround(const std::string& path, float bottom = 0);
+    // A name size of 0 leaves the building without a name plate.
     void addBuilding(Building building, float nameSize = 24);
     // An unmarked spot that opens a hidden daily mission.
     void addHiddenMission(Rect area, int missionId);
@@ -77,6 +80,7 @@ private:
     };
 
     bool canDrag() const;
+    void dragBy(Point delta);
     void tap(Point point);
     void enterBuilding(const Building& building);
     void removeHighlight();

@@ -48,8 +48,15 @@ void CleansingPopupLayer::init() {
     setBox({area.x + 10, area.y + 10, area.width - 20, area.height - 55});
     addYield();
     addControls();
-    countdown_ = add<Countdown>([this](int64_t left) { time_->setText(formatCountdown(left)); },
-                                [this] { setState(SweepState::Finished); });
+    // The popup's own count: a tick that finds no seconds left finishes the sweep.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    countdown_ = add<Countdown>(
+        rules, [this](int64_t left) { time_->setText(formatCountdown(left)); },
+        [this] { setState(SweepState::Finished); });
     showCount(fewestSweeps());
 }
 
@@ -144,7 +151,13 @@ void CleansingPopupLayer::UpdateData() {
     const bool idle = sweep.state == SweepState::Idle;
     setState(sweep.state);
     showCount(idle ? fewestSweeps() : sweep.sweepCount);
-    countdown_->start(sweep.state == SweepState::Running ? sweep.secondsLeft : 0);
+    const int64_t secondsLeft = sweep.state == SweepState::Running ? sweep.secondsLeft : 0;
+    if (secondsLeft > 0) {
+        countdown_->start(secondsLeft);
+    } else {
+        countdown_->stop();
+        time_->setText(formatCountdown(0));
+    }
     dropsTitle_->setText(idle ? "有机率掉落:" : "扫荡获得的物品");
     title_->setVisible(true);
     time_->setVisible(true);

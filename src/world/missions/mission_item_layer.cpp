@@ -23,8 +23,18 @@ void MissionItemLayer::init() {
     cooldown_->addTapArea(Rect::around(Sign, {sign.width * TapScale, sign.height * TapScale}),
                           [] { screens().openInstead<CleanCDPopupLayer>(Slot::Prompt); });
 
-    countdown_ = add<Countdown>([this](int64_t left) { updateTime(left); }, [this] { finishSweep(); });
-    countdown_->start(session().sweep ? session().sweep->secondsLeft : 0);
+    // The row counts while it is on the scene; a tick that finds no seconds left ends the sweep.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    countdown_ = add<Countdown>(
+        rules, [this](int64_t left) { updateTime(left); }, [this] { finishSweep(); });
+}
+
+void MissionItemLayer::onEnter() {
+    if (session().sweep && session().sweep->secondsLeft > 0) countdown_->start(session().sweep->secondsLeft);
 }
 
 void MissionItemLayer::setData(const MissionData* mine) {
@@ -34,9 +44,10 @@ void MissionItemLayer::setData(const MissionData* mine) {
 }
 
 void MissionItemLayer::updateAllEn() {
-    // Only an answer stores other seconds than the countdown did; nothing else may restart it.
+    // A running count keeps its beat; the seconds are the session's, which the count itself keeps up to date.
     const auto& sweep = session().sweep;
-    if (sweep && sweep->secondsLeft != storedSeconds_) countdown_->start(sweep->secondsLeft);
+    if (sweep && sweep->secondsLeft > 0) countdown_->start(sweep->secondsLeft);
+    if (sweep && sweep->secondsLeft <= 0) countdown_->set(0);
     updateBtn();
 }
 
@@ -51,13 +62,15 @@ void MissionItemLayer::updateBtn() {
 
 void MissionItemLayer::updateTime(int64_t secondsLeft) {
     time_->setText(formatCountdown(secondsLeft));
-    storedSeconds_ = static_cast<int32_t>(secondsLeft);
-    if (session().sweep) session().sweep->secondsLeft = storedSeconds_;
+    if (session().sweep) session().sweep->secondsLeft = static_cast<int32_t>(secondsLeft);
 }
 
 void MissionItemLayer::finishSweep() {
-    if (session().sweep) session().sweep->state = SweepState::Finished;
-    updateBtn();
+    if (session().sweep) {
+        session().sweep->state = SweepState::Finished;
+        session().sweep->secondsLeft = 0;
+    }
+    updateAllEn();
 }
 
 void MissionItemLayer::menuShaoDangMissionCallBack() {
