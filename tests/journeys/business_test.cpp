@@ -139,7 +139,7 @@ TEST_F(Businesses, AFullBagIsEnlargedForGoldOrLeadsToTheMall) {
     EXPECT_EQ(player.screen(), ScreenId::BlackShop);
     EXPECT_FALSE(player.sees("Business/bu501.png"));
     player.tap("Common/close.png");
-    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_EQ(player.screen(), ScreenId::Business);
 }
 
 TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
