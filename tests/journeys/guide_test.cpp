@@ -14,7 +14,7 @@ class Guide : public Journey {
 protected:
     // Touches what the game asks for: a bubble or a notice, or else the mask's hole. Where the guide leaves the player
     // alone, there is only a popup or a screen to close.
-    static constexpr float LowUnderTheBar = 20;
+    static constexpr float LowUnderTheBar = 5;  // the full bar starts at y 508
 
     void doAsTold() {
         const auto* mask = screens().find<ShieldingLayer>();
