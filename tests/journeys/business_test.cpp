@@ -162,14 +162,14 @@ TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
     EXPECT_FALSE(player.sees("偷300"));
 }
 
-TEST_F(Businesses, TheGuidesVictimHasNothingToStealOnceTheGuideIsOver) {
+TEST_F(Businesses, TheGuidesVictimsFeesShowLikeAnyOthersAndTheGuideStealsThem) {
     practice::Role victim = *server.findRole(practice::world::RoleId::FirstPlayer);
     victim.data.roleId = victim.businesses.at(Tavern).value1 = 1;
     server.addRole(victim);
     logInAsVeteran();
     openFeesOf(1);
     EXPECT_TRUE(player.sees("小酒馆"));
-    EXPECT_FALSE(player.sees(Collect));
+    EXPECT_TRUE(player.sees(Collect));
 
     screens().detailBack();
     g_Player.guideStep = 107;

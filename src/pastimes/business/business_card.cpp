@@ -7,8 +7,9 @@ namespace bxxl {
 namespace {
 
 constexpr Size CardSize{425, 226};
-// The picture's, scaled down about its centre.
-constexpr Rect TapArea = Rect::around(BusinessCard::PictureArea.center(), {110, 108});
+// The picture's, scaled down about its centre; a fee's is the picture's own size, near enough.
+constexpr Rect EstateTapArea = Rect::around(BusinessCard::PictureArea.center(), {110, 108});
+constexpr Rect FeeTapArea = Rect::around(BusinessCard::PictureArea.center(), {144, 140});
 constexpr TextStyle Figure{.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 190};
 
 }  // namespace
@@ -17,7 +18,7 @@ void BusinessCard::init() {
     const bool estate = data.kind == EstateKind;
     addPanel("Business/business_bg.png", {{0, 0}, CardSize});
     addPanel(data.picturePath, PictureArea);
-    addTapArea(TapArea, [this] { openPopup(); });
+    addTapArea(estate ? EstateTapArea : FeeTapArea, [this] { openPopup(); });
     addLabel(data.name, {172, 200}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 240});
 
     const auto addLine = [this](const char* caption, float y) {

@@ -15,12 +15,6 @@ constexpr Paging Swiping{.pages = 4,
                          .tap = {Axis::Horizontal, 240, true},
                          .settle = {0.3f, Ease::BounceOut, true},
                          .firstPageOnEnter = true};
-constexpr int32_t GuidesVictim = 1;  // the role whose fees are there only for the guide to steal from
-
-bool isBeingGuided() {
-    return g_Player.guideStep < PlayerAttribute::GuideOver;
-}
-
 }  // namespace
 
 void BusinessListLayer::init() {
@@ -73,14 +67,15 @@ void ProtectBusinessLayer::showPlayer(const PlayerDetailData& player) {
     }
     for (const FirendBusinessData& fee : player.businesses) {
         BusinessCard* card = fee.kind == FeeKind ? cardOf(fee.businessId) : nullptr;
-        if (!card || (player.roleId == GuidesVictim && !isBeingGuided())) continue;
+        if (!card) continue;
         takeRecord(card->data, {fee.ownerId, fee.businessId, fee.kind, fee.count, fee.periods, fee.collectable,
                                 fee.points, fee.price, fee.sellValue, fee.secondsLeft});
-        card->data.unlocked = player.roleId == GuidesVictim || player.level >= card->data.unlockLevel;
     }
-    for (const auto& card : cards_) card->refresh();
+    for (const auto& card : cards_) {
+        card->data.unlocked = true;  // another player's fees are all open to a thief
+        card->refresh();
+    }
     pages_->showPage(0);
-    pages_->canDrag = [] { return !isBeingGuided(); };
 }
 
 void ProtectBusinessLayer::changePlayer(const RoleBusinessData_NET& record) {

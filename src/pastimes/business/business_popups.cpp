@@ -11,8 +11,12 @@ void BusinessPopup::init() {
     addPicture("Business/business_box.png", {375, 420});
     addPicture(pictureOf(card_), {375, 420}, {.stretch = {136, 136}});
     if (owner_ == FeeOwner::Player) {
-        buy_ = addTextButton("购买", {590, 455}, [this] { buyBusiness(card_); });
-        sell_ = addTextButton("卖出", {590, 385}, [this] { sellBusiness(card_); });
+        // The pressed face is also the disabled one.
+        const Pictures faces{"Common/button_normal.png", "Common/button_highlight.png", "Common/button_highlight.png"};
+        buy_ =
+            addButton(faces, {590, 455}, [this] { buyBusiness(card_); }, {.caption = "购买", .size = StandardCaption});
+        sell_ =
+            addButton(faces, {590, 385}, [this] { sellBusiness(card_); }, {.caption = "卖出", .size = StandardCaption});
     }
     figures_ = addGroup();
     showFigures();
