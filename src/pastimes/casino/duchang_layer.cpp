@@ -9,6 +9,8 @@ namespace bxxl {
 namespace {
 
 constexpr float BarHeight = 48;
+constexpr float TableTop = 680;
+constexpr Rect Bowl{185, 571, 130, 80};
 constexpr Color Ink{117, 58, 0};
 constexpr float AnswerSeconds = 15;
 constexpr float UncoverSeconds = 1.5f;
@@ -38,8 +40,9 @@ void DuchangLayer::init() {
     addPanel("Common/bottom_bg.png", {0, 0, 960, BarHeight});
     addTextButton(
         "返回", {66, BarHeight / 2}, [this] { menuReturnCallback(); }, 0.85f);
-    addButton("Duchang/bsOpen.png", {185, 571}, [this] { drawZhiShaizi(); }, {.anchor = Anchor::BottomLeft});
-    for (BsCoin& bet : table_) addTapArea(bet.area, [this, &bet] { openChips(bet); });
+    addPicture("Duchang/bsOpen.png", Bowl.origin(), {.anchor = Anchor::BottomLeft});
+    touchPanes_ = addGroup({}, 1);
+    enableTouch(0);
     purseLabel_ = addLabel({}, {240, 248}, {.size = 24, .color = Ink, .anchor = Anchor::Bottom});
     totalLabel_ = addLabel({}, {240, 530}, {.size = 24, .color = Ink, .anchor = Anchor::Bottom});
     coins_ = addGroup();
@@ -48,6 +51,33 @@ void DuchangLayer::init() {
 
 void DuchangLayer::onEnter() {
     removeData();
+}
+
+// The table's own touches: a pane lights what is touched until the finger lifts.
+bool DuchangLayer::onTouchBegan(const engine::Touch& touch) {
+    const Point point = touch.location;
+    if (point.y < BarHeight || point.y > TableTop || !ready_) return false;
+    const auto light = [this](Rect area) {
+        touchPanes_->addAt<engine::ColorLayer>(area.origin(), Color{192, 192, 192}, 100, area.size());
+    };
+    if (Bowl.contains(point)) {
+        light(Bowl);
+        drawZhiShaizi();
+    }
+    for (BsCoin& bet : table_) {
+        if (!bet.area.contains(point)) continue;
+        light(bet.area);
+        openChips(bet);
+    }
+    return true;
+}
+
+void DuchangLayer::onTouchEnded(const engine::Touch&) {
+    touchPanes_->removeAllChildren();
+}
+
+void DuchangLayer::onTouchCancelled(const engine::Touch&) {
+    touchPanes_->removeAllChildren();
 }
 
 void DuchangLayer::openChips(BsCoin& bet) {

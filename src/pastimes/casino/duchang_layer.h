@@ -18,6 +18,9 @@ public:
 
 protected:
     void onEnter() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
     void openChips(BsCoin& bet);
@@ -43,6 +46,7 @@ private:
 
     std::shared_ptr<Label> purseLabel_;
     std::shared_ptr<Label> totalLabel_;
+    std::shared_ptr<View> touchPanes_;
     std::shared_ptr<View> coins_;
     std::shared_ptr<View> bowl_;
     std::shared_ptr<View> dice_;
