@@ -499,7 +499,6 @@ public:
     // The same, but the hub stays.
     void expelFromUnion();
     // A player's summary was refused; the hub's applications go on to the next.
-    void unionApplicantFailed();
     // Hands the stored timetable to the union list, building that if need be.
     void updataGroupWarConfig();
     void unionListSetData(const UnionItemSimpleData& summary);
@@ -514,7 +513,8 @@ public:
     void setUnionPlayerSimpleData(const PlayerSimpleData& summary, WarRanking ranking);
     void updataUnionHeroListBut(WarEntry entry);
     void updataUnionFight();
-    void updataUnionFightBase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent);
+    void updataUnionFightBase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent,
+                              int32_t opponentScore);
     void popupStorage(const UnionStorageData& goods, bool isLeader, int32_t contribution);
     // These reach the union's chat screen, if it is built.
     void UpdateUnionChat(const UnionDetailData& detail);

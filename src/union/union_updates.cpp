@@ -9,7 +9,6 @@ namespace bxxl {
 
 void takeOwnMember(CInputStream& in) {
     session().ownUnionMember = read<UnionMemberData_NET>(in);
-    if (auto* hub = screens().getUnionControlInstance()) hub->netMissionDeal();
 }
 
 void takeRoleAndUnion(CInputStream& in) {

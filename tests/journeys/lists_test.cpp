@@ -138,6 +138,7 @@ TEST_F(Lists, ASideways5UnitMoveIsStillATapOnAPackageItemAnd6IsNot) {
     const Point item = player.find("金创药 x5");
     player.drag(item, item + Point{6, 30});
     EXPECT_TRUE(player.popups().empty());
+    player.run(0.4f);  // the page takes no touch while it settles
     player.drag(item, item + Point{5, 30});
     EXPECT_FALSE(player.popups().empty());
 }

@@ -59,6 +59,32 @@ TEST_F(PackageJourney, UsingAPotionHealsAndLeavesOneFewer) {
     EXPECT_EQ(player.count("金创药 x4"), 2u);
 }
 
+TEST_F(PackageJourney, ATapBetweenTwoLinesOpensTheUpperTileAndThePopupIsLaidOutAroundIt) {
+    openPackage();
+    const driver::Sight label = player.node("金创药 x5");
+    EXPECT_EQ(label.at, (Point{81 + 72.5, 375 + 72.5 - 60})) << "60 below the first tile's middle";
+    EXPECT_EQ(label.fontSize, 18);
+
+    // A tile takes taps in 130 x 170 from its corner, so the upper line reaches 10 into the gap above the lower one.
+    player.tap({146, 380});
+    EXPECT_EQ(player.count("金创药 x5"), 2u) << "the first line's tile wins where both reach";
+    const driver::Sight title = player.node("物品");
+    EXPECT_EQ(title.at, (Point{480, 500}));
+    EXPECT_EQ(title.anchor, (Point{0, 0.5}));
+    EXPECT_EQ(title.fontSize, 20);
+    EXPECT_EQ(title.color, Parchment);
+    EXPECT_EQ(player.node("金创药 x5").color, Colors::Yellow);
+    const driver::Sight use = player.node(Use);
+    EXPECT_EQ(use.at, (Point{337, 220}));
+    EXPECT_FLOAT_EQ(use.size.width, 0.9f * player.node(UseMany).size.width) << "use is drawn narrower";
+    EXPECT_EQ(player.node(ThrowAway).at, (Point{617, 220}));
+    EXPECT_EQ(player.count("武神丹 x3"), 1u);
+
+    player.tap(Outside);
+    player.tap({146, 365});
+    EXPECT_EQ(player.count("武神丹 x3"), 2u) << "only the lower line's tile reaches here";
+}
+
 TEST_F(PackageJourney, TheLastOfAnItemClosesThePopupAndTheOthersMoveUp) {
     openPackage();
     const Point slot = player.find("大还丹 x1");
@@ -90,9 +116,14 @@ TEST_F(PackageJourney, UsingManyAndThrowingAwayAskFirst) {
 
     player.tap("玄铁 x12");
     EXPECT_FALSE(player.sees(Use));
+    EXPECT_EQ(player.node(ThrowAway).at, (Point{617, 220})) << "alone, in the same place";
     player.tap(ThrowAway);
     EXPECT_TRUE(player.sees("你确定要丢弃玄铁x12"));
     shot("item_confirmation");
+    // Side by side, 20 apart, on the middle line, 0.35 of the box's height below its middle.
+    const float buttonY = ScreenCenter.y - 0.35f * player.node("Common/popup_bg_s.png").size.height;
+    EXPECT_EQ(player.node("确定").at, (Point{410, buttonY}));
+    EXPECT_EQ(player.node("取消").at, (Point{550, buttonY}));
     player.tap("确定");
     EXPECT_EQ(server.last<pt_ROLE_ThrowItem_REQ>().itemId, Item::Iron);
     EXPECT_FALSE(player.sees("玄铁"));

@@ -13,6 +13,7 @@ constexpr auto Add = "Common/add_normal.png";
 constexpr auto Wear = "Popup/set_title.png";
 constexpr Point Head{60, 585};
 constexpr Point Outside{30, 20};
+constexpr Point BackButton{345, 70};  // the points popup's, which has no caption
 
 class InfoJourney : public Journey {
 protected:
@@ -45,6 +46,32 @@ TEST_F(InfoJourney, ShowsTheCharacterAndItsPartnerAsTheyAreNow) {
     player.tap(Head);
     EXPECT_FALSE(player.sees("侠侣:"));
     EXPECT_TRUE(player.sees("赏者"));
+}
+
+TEST_F(InfoJourney, TheColumnsKeepTheirRhythmAndTheTitlesTheirGrid) {
+    player.tap(Head);
+    EXPECT_EQ(player.node(")云中鹤 ID:").at.y, 562);
+    EXPECT_EQ(player.node("168级").at, (Point{460, 562}));
+    for (const auto& [text, y] : std::initializer_list<std::pair<const char*, float>>{{"银两: ", 460},
+                                                                                      {"战斗力: ", 320},
+                                                                                      {"升级点数: ", 284},
+                                                                                      {"积分袋容量: ", 264},
+                                                                                      {"侠友: ", 180},
+                                                                                      {"龙虎榜: ", 96},
+                                                                                      {"攻击: ", 460},
+                                                                                      {"忽视防守: ", 328}}) {
+        EXPECT_EQ(player.node(text).at.y, y) << text;
+    }
+    for (const auto& [text, x] :
+         std::initializer_list<std::pair<const char*, float>>{{"信息", 170}, {"属性", 480}, {"成就", 790}}) {
+        EXPECT_EQ(player.node(text).at, (Point{x, 502})) << text;
+    }
+    const driver::Sight points = player.node(PointsButton);
+    const Point corner = points.at - Point{points.anchor.x * points.size.width, points.anchor.y * points.size.height};
+    EXPECT_EQ(corner, (Point{195, 266})) << "its lower-left corner, 150 right of and 18 below the points line";
+    const driver::Sight first = player.node("PlayerInfo/title_level.png");
+    EXPECT_EQ(first.at, (Point{680 + first.size.width / 2, 460 - first.size.height / 2}));
+    EXPECT_EQ(player.node("PlayerInfo/title_weapon.png").at.x, first.at.x + first.size.width + 32);
 }
 
 TEST_F(InfoJourney, AReachedTitleCanBeWorn) {
@@ -80,6 +107,11 @@ TEST_F(InfoJourney, PointsAreSpentUntilNoneAreLeft) {
     player.tap(Head);
     player.tap(PointsButton);
     shot("points_popup");
+    EXPECT_EQ(player.node("升级点数:9").at, (Point{480, 542}));
+    const driver::Sight blood = player.node("2705");
+    EXPECT_EQ(blood.at, (Point{640, 433}));
+    EXPECT_EQ(blood.anchor.x, 1);
+    EXPECT_EQ(player.nodes(Add).front().at, (Point{677, 442}));
     player.tap(Add, 1);
     EXPECT_EQ(server.last<pt_ROLE_UsePoints_REQ>().row, 2);
     EXPECT_TRUE(player.sees("5330") && player.sees("升级点数:8"));
@@ -95,7 +127,7 @@ TEST_F(InfoJourney, PointsAreSpentUntilNoneAreLeft) {
     player.tap("推荐加点");
     EXPECT_TRUE(player.sees("升级点数:0"));
     EXPECT_FALSE(player.tryTap(Add));
-    player.tap("返回");
+    player.tap(BackButton);
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_FALSE(player.sees(PointsButton));
 }
@@ -105,6 +137,8 @@ TEST_F(InfoJourney, ABeginnerReadsADescriptionBeforeThePopupLetsGo) {
     g_Player.guideStep = 34;
     screens().popupPoints();
     EXPECT_EQ(player.count(Add), 2u);
+    EXPECT_EQ(player.nodes(Add).front().at.y, 442 - 80) << "a row without a button leaves a longer step";
+    EXPECT_EQ(player.node("Common/button_normal.png").at, BackButton) << "shown, though it does nothing yet";
     player.tap(Outside);
     player.tap("PlayerInfo/descBtn0.png", 0);
     EXPECT_TRUE(player.sees("PlayerInfo/blood_desc.png"));

@@ -39,10 +39,19 @@ TEST_F(SkillJourney, BuyingTheNeededWeaponLetsThePlayerStudy) {
     screens().changeWeaponData(server.role().giveWeapon(world::Weapon::WoodenSword, -3));
     openRoom();
     shot("training-room");
-    EXPECT_TRUE(player.sees("武器不足"));
+    // Four cards a page, at (28, 296), (488, 296), (28, 55) and (488, 55).
+    EXPECT_EQ(player.node("比翼剑法").at, (Point{28 + 120, 296 + 208}));
+    const driver::Sight cost = player.node("银两:-3000");
+    EXPECT_EQ(cost.at, (Point{488 + 292, 55 + 206}));
+    EXPECT_EQ(cost.fontSize, 16);
+    EXPECT_EQ(player.node("武器不足").at, (Point{488 + 330, 55 + 31}));
+    EXPECT_EQ(player.node("攻/防:+34%").at, (Point{480, 45}));
     player.tap("Weapon/weapon_1.png");
     player.tap("购买");
     player.tap(ScreenCenter);
+    EXPECT_TRUE(player.sees("武器不足")) << "the room weighs its obstacles again only when it is entered";
+    player.tap("Common/close.png");
+    openRoom();
     EXPECT_FALSE(player.sees("武器不足"));
 
     player.tap(Train);
@@ -54,7 +63,7 @@ TEST_F(SkillJourney, BuyingTheNeededWeaponLetsThePlayerStudy) {
     EXPECT_EQ(player.screen(), ScreenId::Skill);
     player.run(AnimationSeconds);
     player.tap(Train);
-    EXPECT_TRUE(player.sees("-->攻/防 +4%\n 强攻 2%"));
+    EXPECT_TRUE(player.sees("-->攻/防 +4% 强攻 2%"));
     EXPECT_TRUE(player.sees("银两:-3300"));
     EXPECT_TRUE(player.sees("攻/防:+36%"));
     player.run(AnimationSeconds);
@@ -139,9 +148,14 @@ TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
     EXPECT_EQ(server.last<pt_ROLE_SkillStudy2_REQ>().friendId, friendId);
     EXPECT_TRUE(player.sees("已代练：1次"));
     EXPECT_TRUE(player.sees("银两不够"));
+    EXPECT_THAT(player.popups(), testing::ElementsAre(static_cast<int>(Slot::Loading)))
+        << "the answer is in, and the overlay waits for the list's next tick";
+    player.run(1);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
 
     server.role().data.qi = 0;
     player.tapNear(Train, "飘雪掌");
+    player.run(1);  // a refusal too leaves the overlay to the next tick
     player.tap("气不足");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);

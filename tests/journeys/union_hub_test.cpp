@@ -28,7 +28,6 @@ constexpr char Close[] = "Common/close.png";
 constexpr char Apply[] = "Common/shenqing_normal.png";
 constexpr char Leave[] = "Common/tuichugonghui_normal.png";
 constexpr char Manage[] = "Common/guanli_normal.png";
-constexpr char War[] = "arena/bangzhan_normal.png";
 constexpr char MembersTab[] = "成\n员";
 
 class UnionHub : public UnionJourney {
@@ -94,15 +93,41 @@ TEST_F(UnionHub, TheChooserFetchesEveryPageAndLetsThePlayerApplyAndFound) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(UnionHub, TheChooserForgetsOldRowsAndStopsAtAnEmptyPage) {
+TEST_F(UnionHub, TheChooserKeepsItsRowsAndStopsAtAnEmptyPage) {
     logInWithoutUnion();
     visitUnion();
     player.tap(Close);
     server.forgetRequests();
     server.answer<pt_Group_GetAll_REQ>(45, 0, 20, 0);
     visitUnion();
-    EXPECT_FALSE(player.sees("天剑山庄"));
+    EXPECT_EQ(player.count("天剑山庄"), 1u);
     EXPECT_EQ(server.count<pt_Group_GetAll_REQ>(), 1);
+}
+
+TEST_F(UnionHub, TheFiguresStandInAColumnAndTheActivityIsRoundedFromTheFirstRefreshOn) {
+    ownUnion().rate13 = 75.6f;
+    logInAsVeteran();
+    server.ignore<pt_Group_Get_REQ>();
+    visitUnion();
+    EXPECT_TRUE(player.sees("活跃度:75%")) << "the first build cuts the activity to a whole number";
+    EXPECT_EQ(player.find("碧霄盟").x, 185);
+    EXPECT_EQ(player.find("碧霄盟").y, 467);
+    float y = 400;
+    for (const char* line :
+         {"帮主:云中鹤", "等级:5", "成员数:8", "活跃度:75%", "帮贡:100/2000", "资金:300000", "攻防加成:5.0%"}) {
+        EXPECT_EQ(player.find(line).y, y) << line;
+        y -= 20;
+    }
+
+    player.run(16);
+    expectPrompt("网络超时");
+    server.restore<pt_Group_Get_REQ>();
+    player.tap(Close);
+    visitUnion();
+    EXPECT_TRUE(player.sees("活跃度:76%"));
+    // The first answer on the members' tab opens the applications, not the overview.
+    EXPECT_EQ(player.count("申请入会"), 3u);
+    EXPECT_FALSE(player.sees("会长:云中鹤"));
 }
 
 TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
@@ -113,7 +138,6 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     act("阮红袖", "同意");
     EXPECT_EQ(server.last<pt_Group_DealApply_REQ>().applicationKey, 71);
     EXPECT_EQ(server.findRole(RuanHongxiu)->attack.unionId, OwnUnion);
-    EXPECT_TRUE(player.sees("成员数:9"));
     act("韩十三", "拒绝");
     expectPrompt("已拒绝该申请");
     EXPECT_EQ(player.count("申请入会"), 1u);
@@ -129,7 +153,6 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     EXPECT_EQ(player.count("副会长(入会时间"), 1u);
     act("叶知秋", "删除");
     EXPECT_FALSE(player.sees("叶知秋"));
-    EXPECT_TRUE(player.sees("成员数:8"));
 
     player.tap({415, player.find("洪九").y - 27});
     EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
@@ -144,8 +167,8 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     act("洪九", "公会转让");
     player.tap("确定");
     EXPECT_EQ(g_Player.gold, 4900);
-    EXPECT_TRUE(player.sees("帮主:洪九"));
-    EXPECT_FALSE(player.sees(Action));
+    EXPECT_EQ(hub().getUnionData()->leaderName, "洪九");
+    EXPECT_EQ(player.count("成员(入会时间"), 4u) << "the former leader's row shows the new post";
 }
 
 TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
@@ -160,20 +183,29 @@ TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
     EXPECT_FALSE(player.sees("删除"));
 }
 
-TEST_F(UnionHub, ARepeatedOrRefusedDetailDoesNotHoldUpLaterRows) {
+TEST_F(UnionHub, AnUnansweredDetailIsAskedAgainEveryTenSecondsAndHoldsUpTheLaterRows) {
     logInAsVeteran();
     server.answer<pt_Group_GetApplys_REQ>(std::vector<ApplySimpleData_NET>{{1, 2019}, {2, 2019}, {3, 999}, {4, 2020}});
     server.answer<pt_Group_GetMembers_REQ>(
         0, std::vector<UnionMemberSimpleData_NET>{{1, HongJiu}, {1, HongJiu}, {1, 999}, {1, 2007}});
     visitUnion();
-    EXPECT_EQ(player.count("阮红袖"), 1u);
-    EXPECT_TRUE(player.sees("韩十三"));
+    EXPECT_EQ(player.count("阮红袖"), 1u) << "a repeated application makes one row";
+    const auto asked = [&](int32_t roleId) {
+        return std::ranges::count(server.all<pt_ROLE_FightGetDetail_REQ>(), roleId,
+                                  &pt_ROLE_FightGetDetail_REQ::targetRoleId);
+    };
+    EXPECT_EQ(asked(999), 1);
+    player.run(10.5f);
+    EXPECT_EQ(asked(999), 2) << "a hundred ticks of 0.1 s after the request";
+    EXPECT_EQ(asked(2020), 0) << "one request at a time";
+    EXPECT_FALSE(player.sees("韩十三"));
     screens().closePrompt();
 
     tapAndWait(MembersTab);
     expectPrompt("该成员不存在");
     EXPECT_EQ(player.count("洪九"), 1u);
-    EXPECT_TRUE(player.sees("叶知秋"));
+    player.run(10.5f);
+    EXPECT_FALSE(player.sees("叶知秋"));
 }
 
 TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
@@ -196,7 +228,8 @@ TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
     shot("union_management_end");
     typeBeside("提交修改", "9999999999");
     player.tap("提交修改");
-    expectPrompt("贡献值超出范围");
+    // A refusal reaches only the overview page, which this one stands in for.
+    EXPECT_FALSE(screens().popupAt(Slot::Prompt));
     server.ignore<pt_Group_SetOfferLimit_REQ>();
     player.tap("提交修改");
     EXPECT_FALSE(player.tryTap("提交修改"));
@@ -206,7 +239,7 @@ TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
     typeBeside("提交修改", "500");
     player.tap("提交修改");
     expectPrompt("设置成功");
-    EXPECT_TRUE(player.sees("帮贡:500/2000"));
+    EXPECT_EQ(hub().getUnionData()->offerLimit, 500);
 
     player.tap("公会改名");
     expectPrompt("请输入新的公会名称");
@@ -218,20 +251,13 @@ TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
     player.tap("公会改名");
     expectPrompt("修改成功");
     EXPECT_EQ(server.count<pt_Group_SetName_REQ>(), 1);
-    EXPECT_FALSE(player.sees("碧霄盟"));
+    EXPECT_EQ(hub().getUnionData()->name, "凌云阁");
 
-    player.tap(War);
-    EXPECT_TRUE(player.sees("凌云阁") && player.sees("帮贡:500/2000"));
-}
-
-TEST_F(UnionHub, AClaimFromTheStorageKeepsTheNewMemberCount) {
-    logInAsVeteran();
+    // The figures beside the page are the last union detail's until the next one arrives.
+    EXPECT_FALSE(player.sees("帮贡:500/2000"));
+    player.tap(Close);
     visitUnion();
-    act("阮红袖", "同意");
-    player.tap("仓\n库");
-    player.tapNear("Common/lingqu_normal.png", "金创药");
-    player.tap("领取");
-    EXPECT_TRUE(player.sees("成员数:9"));
+    EXPECT_TRUE(player.sees("凌云阁") && player.sees("帮贡:500/2000"));
 }
 
 TEST_F(UnionHub, ALimitWithoutARangeIsNotSent) {
@@ -291,6 +317,9 @@ TEST_F(UnionHub, AfterADissolveByOthersTheNextUnionOpensWhole) {
     server.role().attack.unionId = 0;
     server.push(pt_ROLE_RoleMessage_RESP::id, 0, 0, 2001, "0", "", 12, "系统", "的公会解散了", "");
     settle();
+    EXPECT_FALSE(player.sees("帮主:"));
+    EXPECT_FALSE(player.sees(MembersTab));
+    player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 
     visitUnion();
@@ -308,10 +337,11 @@ TEST_F(UnionHub, WithoutItsRecordsTheHubIgnoresItsControls) {
     visitUnion();
     expectPrompt("公会维护中");
     server.forgetRequests();
-    for (const char* control : {MembersTab, "仓\n库", Manage, Leave}) player.tap(control);
+    for (const char* control : {MembersTab, Manage}) player.tap(control);
     EXPECT_THAT(server.receivedIds(), testing::IsEmpty());
     EXPECT_FALSE(player.sees("领取"));
-    EXPECT_FALSE(player.sees("确定"));
+    player.tap("仓\n库");
+    EXPECT_EQ(server.count<pt_Group_GetStorage_REQ>(), 1);
 }
 
 TEST_F(UnionHub, AnotherPlayersUnionDoesNotReplaceTheOwn) {
@@ -402,11 +432,28 @@ TEST_F(UnionHub, TheUnionListOrdersItsRowsAndCountsDownToTheWar) {
     shot("union_list");
 
     server.ignore<pt_GroupWar_GetConfig_REQ>();
-    session().warTimetable = {.state = 2, .secondsLeft = 5};
+    session().warTimetable = {.state = 2, .secondsLeft = 3725};
     screens().updataGroupWarConfig();
-    player.waitFor("00:00:03");
     EXPECT_FALSE(player.sees("arena/group_fight.png"));
-    player.run(10);
+    EXPECT_TRUE(player.sees("00:00:00")) << "until the first tick";
+    player.run(1.05f);
+    EXPECT_TRUE(player.sees("01:02:04"));
+
+    // Time spent away from the list is not counted.
+    player.tap("我的公会");
+    player.run(5);
+    player.tap(Close);
+    player.run(1.05f);
+    EXPECT_TRUE(player.sees("01:02:03")) << player.describe();
+
+    session().warTimetable = {.state = 2, .secondsLeft = 1};
+    screens().updataGroupWarConfig();
+    player.run(1.05f);
+    EXPECT_TRUE(player.sees("00:00:00"));
+    EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 0) << "the tick after the last one asks";
+    player.run(1);
+    EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 1);
+    player.run(3);
     EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 1);
 
     g_Player.guideStep = 217;
@@ -473,7 +520,7 @@ TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
     player.tap("我的公会");
     shot("union_founding_panel");
     const auto found = [this](const char* name) {
-        player.tap({550, 484});
+        player.tap({480, 420});
         player.type(name);
         player.tap("创 建 公 会", 1);
     };
@@ -483,10 +530,14 @@ TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
     server.ignore<pt_Group_Create_REQ>();
     found("凌云阁");
     found("凌云阁");
-    EXPECT_EQ(server.count<pt_Group_Create_REQ>(), 2);
+    EXPECT_EQ(server.count<pt_Group_Create_REQ>(), 2) << "one while the other is out";
+
+    // Leaving the panel gives up on the unanswered request.
     player.run(16);
+    player.tap("返回");
+    player.tap("我的公会");
     server.restore<pt_Group_Create_REQ>();
-    player.tap("创 建 公 会", 1);
+    found("凌云阁");
 
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
     EXPECT_TRUE(player.sees("帮主:云中鹤"));

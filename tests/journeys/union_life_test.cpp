@@ -79,6 +79,10 @@ TEST_F(UnionLife, AMemberClaimsOnlyWhatTheContributionLeftCovers) {
     player.tap("领取");
     screens().closePopup();
 
+    // The hub learns what is left with the union's next detail.
+    player.tap(Close);
+    visitUnion();
+    player.tap(StorageTab);
     player.tapNear(Claim, "150帮贡");
     EXPECT_FALSE(player.tryTap("领取"));
     shot("union_storage_popup_member");
@@ -91,7 +95,7 @@ TEST_F(UnionLife, AMissionCostsEnergyAndMakesTheNews) {
     const int32_t energy = g_Player.energy;
     player.tapNear(Claim, "巡夜值更");
     EXPECT_EQ(g_Player.energy, energy - 40);
-    EXPECT_TRUE(player.sees("资金:301200"));
+    EXPECT_EQ(session().unionDetail.amount9, 301200);
     player.tapNear(Claim, "巡夜值更");
     expectPrompt("今天已经做过该任务");
 

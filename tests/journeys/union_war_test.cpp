@@ -65,7 +65,7 @@ TEST_F(UnionWar, SigningUpEnteringFightingAndRegainingQi) {
     fight();
     EXPECT_EQ(ownedWeapons(world::Weapon::Spear), spears + 1);
     EXPECT_EQ(ownedItems(world::Item::Potion), potions + 1);
-    EXPECT_TRUE(player.sees("我的积分：20"));
+    EXPECT_NEAR(player.find("20").y, player.find("我的积分：").y - 24, 1) << "the score stands under its caption";
     player.run(10);
     shot("union_war_arena");
 
@@ -93,14 +93,19 @@ TEST_F(UnionWar, TheScoresOutliveARefreshAndABreakEndsInTheNextRound) {
     server.answer<pt_GroupWar_Renew_REQ>(GroupWarMemberData_NET{},
                                          GroupWarConfigData_NET{.state = 4, .secondsLeft = 5});
     enterArena();
-    EXPECT_TRUE(player.sees("4711"));
-    player.waitFor("中场休息:");
+    // Entering brings the opponent's score; the own union's comes with the next refresh.
     EXPECT_TRUE(player.sees("815"));
+    EXPECT_FALSE(player.sees("4711"));
+    EXPECT_TRUE(player.sees("00:00:00")) << "the clock is written by its first tick";
+    player.run(1.05f);
+    EXPECT_TRUE(player.sees("00:00:04"));
+    player.waitFor("中场休息:");
+    EXPECT_TRUE(player.sees("4711"));
+    EXPECT_FALSE(player.sees("815"));
 
     answerEntry(practice::Body(false), 2);
     player.waitFor("第2轮结束:");
     EXPECT_TRUE(player.sees("没有对手"));
-    EXPECT_FALSE(player.sees("815"));
 }
 
 TEST_F(UnionWar, AMemberCannotSignUpButSeesTheFourRankings) {
@@ -151,6 +156,8 @@ TEST_F(UnionWar, WhatNoControlOpensWorksWhenOpenedDirectly) {
     shot("union_war_bracket");
 
     screens().sceneToUnionFight();
+    // Nothing brings this arena the war's figures but a refresh.
+    dynamic_cast<UnionFightLayer&>(*screens().currentLayer()).updataEnterinformation();
     fight();
     EXPECT_TRUE(player.sees("积分+20")) << "the log keeps the result";
     shot("union_war_arena_screen");

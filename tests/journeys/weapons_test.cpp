@@ -46,7 +46,6 @@ TEST_F(WeaponJourney, ForgingRaisesTheSelectedWeaponAndUsesCrystals) {
     EXPECT_EQ(forgingLevel("we202"), 1);
     EXPECT_TRUE(player.sees("2/38"));
     EXPECT_TRUE(player.sees("96"));  // defence 40, and two levels of 28
-    EXPECT_TRUE(player.sees(std::to_string(server.role().attack.defence)));
     shot("weapon-forging");
     EXPECT_FALSE(player.tryTap(Forge));
 
@@ -62,6 +61,16 @@ TEST_F(WeaponJourney, ForgingRaisesTheSelectedWeaponAndUsesCrystals) {
 
 TEST_F(WeaponJourney, CardsFollowTheAnswersOnEveryTab) {
     openEquipment();
+    const std::string attack = std::to_string(g_Player.attack);
+    const driver::Sight total = player.node(attack);
+    EXPECT_EQ(total.at, (Point{195, 40}));
+    EXPECT_EQ(player.node(std::to_string(g_Player.defend)).at, (Point{195 + 145, 40}));
+    // Any weapon change pops both totals, even one that leaves them as they were.
+    screens().changePopupWeaponData(server.role().giveWeapon("we102", 0));
+    EXPECT_FLOAT_EQ(player.node(attack).size.height, 2 * total.size.height);
+    player.run(0.2f);
+    EXPECT_FLOAT_EQ(player.node(attack).size.height, total.size.height);
+
     const Point first = player.find("桃木剑 x3");
     pushWeapon("we101", -3);
     EXPECT_FALSE(player.sees("桃木剑"));
@@ -108,6 +117,15 @@ TEST_F(WeaponJourney, ThePopupBuysAndSellsAndKeepsCount) {
     EXPECT_FALSE(player.sees("战斗力不足"));
     player.tap("购买");
     shot("weapon-popup");
+    // From the box's corners: the title 20 in, the column 25 a line, the buttons up from the bottom edge.
+    const Rect box = player.node("Common/popup_bg_b.png").bounds;
+    const Point topLeft{box.x, box.top()};
+    EXPECT_EQ(player.node("倚天剑 x2").at, (topLeft + Point{20, -50}));
+    EXPECT_EQ(player.node("解锁等级").at, (topLeft + Point{185, -100}));
+    EXPECT_EQ(player.node("卖出价格").at, (topLeft + Point{185, -100 - 4 * 25}));
+    EXPECT_EQ(player.node("卖出").at, (Point{box.x + 100, box.y + 100}));
+    EXPECT_EQ(player.node("购买").at, (Point{box.x + 300, box.y + 100}));
+    EXPECT_EQ(player.node("买3个").at, (Point{box.x + 200, box.y + 50}));
     player.tap("买3个");
     EXPECT_TRUE(player.sees("倚天剑 x5"));
     EXPECT_TRUE(player.sees("战斗力不足"));

@@ -12,8 +12,7 @@ void ComposeLayer::init() {
     panel_ = add<MergeLayer>([this](size_t frame) { showList(frame); });
     list_ = add<NewGoodsData>(Rect{24, 84, 920, 470}, NewGoodsData::SoldOut::Leaves,
                               [this](const WeaponData& weapon) { choose(weapon); });
-    smithText_ = addLabel({}, {24, 618},
-                          {.color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {440, 80}, .outlined = true});
+    smithText_ = addLabel({}, {20, 640}, {.color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {440, 80}});
     LayerManage::backBtn(*this, [this] { menuReturnCallback(); });
 }
 

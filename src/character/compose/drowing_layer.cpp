@@ -9,8 +9,8 @@ namespace bxxl {
 namespace {
 
 constexpr float Pitch = 150;
-constexpr Rect Cell{30, 22, 120, 124};
-constexpr float TabHeight = 56;
+constexpr Rect Cell{30, Pitch - 130, 120, 130};  // hangs 130 from the top of its row
+constexpr float TabHeight = 40;
 
 int32_t highestQuality(ComposeMode mode) {
     const auto& vip = session().vip;
@@ -57,7 +57,6 @@ void DrowingLayer::init() {
     using Kind = DrowingListLayer::Kind;
     if (mode_ == ComposeMode::Vip) return add<DrowingListLayer>(host_, area_, mode_)->show(Kind::NotComposable);
 
-    addPicture("Merge/merge_bg.png", ScreenCenter);
     const Rect listArea{area_.x, area_.y, area_.width, area_.height - TabHeight};
     const auto list = add<DrowingListLayer>(host_, listArea, mode_);
     const auto tabs = add<TabBar>([list](size_t tab) { list->show(static_cast<Kind>(tab)); });

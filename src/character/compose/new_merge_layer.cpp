@@ -61,8 +61,8 @@ void NewMergeLayer::init() {
 }
 
 void NewMergeLayer::addTitle() {
-    addPicture("Merge/merge_bg.png", ScreenCenter);
-    addLabel(smithyName(), {240, 624}, {.size = 30, .color = Parchment, .anchor = Anchor::Top, .outlined = true});
+    addPicture("Merge/merge_bg.png", ScreenCenter - Point{0, 60});
+    addLabel(smithyName(), {240, 640}, {.size = 30, .color = Parchment, .anchor = Anchor::Top});
 }
 
 void NewMergeLayer::addSlots() {
@@ -125,15 +125,16 @@ void NewMergeLayer::addMaterial(Rect slot, const Material& material) {
 }
 
 void NewMergeLayer::addGains(const Blueprint& blueprint) {
-    const auto addGain = [&](const char* heading, float top, int64_t times) {
+    // A panel behind three lines 16 apart from the heading down.
+    const auto addGain = [&](const char* heading, float y, int64_t times) {
         const TextStyle style{.size = 16, .anchor = Anchor::Left};
-        addPanel("Merge/merge_sframe.png", {45, top - 66, 220, 66});
-        addLabel(heading, {55, top - 15}, style);
-        addLabel(fmt::sprintf("%s:%d", "攻", blueprint.attackGain * times), {55, top - 33}, style);
-        addLabel(fmt::sprintf("%s:%d", "防", blueprint.defenceGain * times), {55, top - 51}, style);
+        addPanel("Merge/merge_sframe.png", {35, y - 43, 230, 58});
+        addLabel(heading, {45, y}, style);
+        addLabel(fmt::sprintf("%s:%d", "攻", blueprint.attackGain * times), {45, y - 16}, style);
+        addLabel(fmt::sprintf("%s:%d", "防", blueprint.defenceGain * times), {45, y - 32}, style);
     };
-    addGain("合成后给您提升", 244, std::min(blueprint.mostComposable(), 1));
-    addGain("全部合成后给您提升", 174, blueprint.mostComposable());
+    addGain("合成后给您提升", 233, std::min(blueprint.mostComposable(), 1));
+    addGain("全部合成后给您提升", 175, blueprint.mostComposable());
 }
 
 void NewMergeLayer::addPoints(const Blueprint& blueprint) {

@@ -38,7 +38,6 @@ void ExchangeCodeLayer::menuSubmitCallButtom() {
 }
 
 void ExchangeCodePopup::init() {
-    addVeil(170);
     add<ExchangeCodeLayer>();
 }
 

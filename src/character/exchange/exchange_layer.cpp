@@ -6,16 +6,17 @@
 namespace bxxl {
 
 void ExchangeLayer::init() {
-    constexpr Rect listArea{0, 80, 960, 510};
+    constexpr Rect listArea{0, 80, 960, 520};
     addBackdrop("Common/bg.png");
     points_ = add<ExchangeJifenListLayer>(listArea);
     goods_ = add<ExchangeWuPinListLayer>(listArea);
     code_ = add<ExchangeCodeLayer>();
 
     const auto tabs = add<TabBar>([this](size_t tab) { setSelectIndex(tab); });
-    tabs->addTab({"Package/jifen_normal.png", "Package/jifen_select.png"}, {80, 616});
-    tabs->addTab({"Package/wupin_normal.png", "Package/wupin_select.png"}, {240, 616});
-    tabs->addTab({"Package/duihuanm_normal.png", "Package/duihuanma_select.png"}, {400, 616});
+    const ButtonStyle small{.scale = 0.8f};
+    tabs->addTab({"Package/jifen_normal.png", "Package/jifen_select.png"}, {80, 620}, small);
+    tabs->addTab({"Package/wupin_normal.png", "Package/wupin_select.png"}, {240, 620}, small);
+    tabs->addTab({"Package/duihuanm_normal.png", "Package/duihuanma_select.png"}, {400, 620}, small);
     tabs->select(RedeemCode);
     LayerManage::backBtn(*this, [this] { menuReturnCallBack(); });
 }

@@ -36,8 +36,9 @@ void ExchangeListLayer::buildRow(View& row, const ExchangeRules_NET& rule) const
     row.addPicture("Package/jifen_bg2.png", IconAt, {.stretch = {70, 70}});
     row.addPicture("LittleHelper/LittleHelperBtn3.png", NameAt, {.stretch = {132, 46}});
     showTerms(row, rule);
-    row.addTextButton(
-        "兑换", {400, 42}, [ruleId = rule.ruleId] { requestExchange(ruleId); }, 0.8f);
+    const auto exchange =
+        row.addTextButton("兑换", {410, RowHeight - 140}, [ruleId = rule.ruleId] { requestExchange(ruleId); });
+    exchange->setScale(0.6f, 1);
 }
 
 void ExchangeWuPinListLayer::showTerms(View& row, const ExchangeRules_NET& rule) const {
@@ -55,8 +56,8 @@ void ExchangeJifenListLayer::showTerms(View& row, const ExchangeRules_NET& rule)
     const auto given = rule.needed.empty() ? ExchangeGoods{} : ExchangeGoods::of(rule.needed.front().weaponCode);
     showGoods(row, given.iconPath, fmt::sprintf("%sX%d", given.name, given.owned));
     const auto price = std::ranges::find(rule.given, "sc", &NeedWeapon_NET::weaponCode);
-    row.addLabel(fmt::sprintf("%d%s%s", price == rule.given.end() ? 0 : price->count, "积分", "/件"), {260, 90},
-                 {.size = 24, .maxWidth = 190});
+    row.addLabel(fmt::sprintf("%d%s%s", price == rule.given.end() ? 0 : price->count, "积分", "/件"),
+                 {260, RowHeight - 100}, {.size = 24, .maxWidth = 190});
 }
 
 }  // namespace bxxl

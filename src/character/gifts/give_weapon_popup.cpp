@@ -23,7 +23,8 @@ GiveWeaponPopup::GiveWeaponPopup(std::string friendName, WeaponData weapon, int3
 
 void GiveWeaponPopup::init() {
     addBox("Common/popup_bg_s.png", ScreenCenter, {.stretch = {400, 240}});
-    addLabel(fmt::sprintf("%s:%s\"%s\"", "赠送", friendName_, weapon_.name), {480, 395}, {.size = 24, .maxWidth = 340});
+    addLabel(fmt::sprintf("%s:%s\"%s\"", "赠送", friendName_, weapon_.name), {480, 390},
+             {.size = 24, .box = {300, 0}, .align = Align::Center});
     addPicture(weapon_.iconPath, {355, 295}, {.stretch = {80, 80}});
     addLabel(fmt::sprintf("%s:", "数量"), {415, 325}, {.size = 24, .anchor = Anchor::Left});
     addPanel("Friend/add_edit.png", {485, 303, 160, 44});

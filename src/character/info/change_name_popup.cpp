@@ -8,13 +8,13 @@
 namespace bxxl {
 
 void ChangeNamePopup::init() {
-    addVeil();
     addBox("Common/popup_bg_s.png");
-    addLabel("请输入新昵称", {480, 395}, {.size = 24, .color = Parchment});
-    addPanel("Friend/add_edit.png", {320, 306, 320, 48});
-    field_ = addTextField(*this, Rect{332, 306, 296, 48},
-                          FieldStyle{.color = Colors::Black, .inputMode = 2, .maxCharacters = 12});
-    addTextButton("确定", {480, 245}, [this] { menuChangeNameCallBack(); });
+    addChild(LayerManage::createLabel("请输入新昵称", ScreenCenter + Point{0, 70}, Anchor::Center));
+    // The box stands on the popup's middle line: further left it would hang over the popup's edge.
+    const Rect edit = addPicture("Friend/add_edit.png", ScreenCenter + Point{0, 10})->bounds();
+    field_ = addTextField(*this, edit, FieldStyle{.color = Colors::Black, .inputMode = 2, .maxCharacters = 12});
+    addTextButton(
+        "确定", {edit.center().x, edit.center().y - 50}, [this] { menuChangeNameCallBack(); }, 0.8f);
 }
 
 void ChangeNamePopup::menuChangeNameCallBack() {

@@ -7,10 +7,6 @@
 namespace bxxl {
 namespace {
 
-constexpr float BoxWidth = 580;
-constexpr float HeadHeight = 150;
-constexpr float LinePitch = 40;
-
 // What each level of a kind asks for.
 const std::vector<const char*>& requirementsOf(int kind) {
     static const std::array<std::vector<const char*>, TitleKinds> requirements{{
@@ -43,22 +39,30 @@ void InfoPopupLayer::init() {
     const int level = std::clamp(g_Player.titleLevel.at(kind_), 0, levels);
     const int lines = std::min(level + 1, levels);
 
-    const Rect area = Rect::around(ScreenCenter, {BoxWidth, std::max(HeadHeight + LinePitch * lines + 30.0, 400.0)});
-    const Point corner{area.x, area.top()};
-    addVeil();
-    addPanel("Common/popup_bg_b.png", area);
-    addPicture(titleIcon(kind_, 1), corner + Point{84, -80}, {.scale = 1.5f});
-    addLabel(level == 0 ? "未解锁" : titleName(kind_, level), corner + Point{146, -80},
-             {.size = 28, .color = Parchment, .anchor = Anchor::Left});
-    if (level > 0) addButton("Popup/set_title.png", corner + Point{470, -80}, [this] { menuLevelCallback(); });
+    addBox("Common/popup_bg_b.png");
+    const Point corner{box().x, box().top()};
+    const auto icon = addPicture(titleIcon(kind_, 1), {}, {.scale = 1.5f});
+    const Size iconSize = icon->bounds().size();
+    const Point iconAt = corner + Point{50 + iconSize.width / 2, -50 - iconSize.height / 2};
+    icon->setPosition(iconAt);
+    const Point titleAt = iconAt + Point{50, 15};
+    addLabel(level == 0 ? "未解锁" : titleName(kind_, level), titleAt, {.color = Parchment, .anchor = Anchor::Left});
+    if (level > 0) {
+        addButton("Popup/set_title.png", titleAt + Point{50, -50}, [this] { menuLevelCallback(); },
+                  {.anchor = Anchor::Left});
+    }
 
+    // Each line moves the next down by its own height, and by at least 40. A line longer than 350 is narrowed rather
+    // than wrapped: eight wrapped lines would run off the popup and the screen.
+    Point lineAt = corner + Point{20, -150};
     for (int index = 0; index < lines; ++index) {
-        addLabel(fmt::sprintf("%s    %s", titleName(kind_, index + 1), requirements[index]),
-                 corner + Point{42, -HeadHeight - LinePitch * static_cast<double>(index)},
-                 {.size = levels > NamedTitleLevels ? 16.f : 24.f,
-                  .color = index == level ? Colors::Red : Colors::White,
-                  .anchor = Anchor::TopLeft,
-                  .maxWidth = BoxWidth - 84});
+        const auto line = addLabel(fmt::sprintf("%s    %s", titleName(kind_, index + 1), requirements[index]), lineAt,
+                                   {.size = levels > NamedTitleLevels ? 16.f : 24.f,
+                                    .color = index == level ? Colors::Red : Colors::White,
+                                    .anchor = Anchor::TopLeft,
+                                    .maxWidth = 350,
+                                    .z = 3});
+        lineAt.y -= std::max(40.0f, line->bounds().height);
     }
 }
 

@@ -11,6 +11,9 @@ public:
 
     void init() override;
 
+protected:
+    void onTouchInside() override { close(); }
+
 private:
     void menuLevelCallback();
 

@@ -10,7 +10,6 @@ namespace {
 using Line = PlayerInfo::Line;
 
 constexpr float LinePitch = 28;
-constexpr float ColumnWidth = 296;
 constexpr TextStyle LineStyle{.color = Parchment, .anchor = Anchor::Left, .maxWidth = 250};
 
 std::string figure(const char* caption, int64_t value) {
@@ -79,34 +78,39 @@ constexpr Line Chances[] = {
 void PlayerInfo::init() {
     addPicture("Common/shop_bg_2.png", {0, 0}, {.anchor = Anchor::BottomLeft});
     addPicture("PlayerInfo/playerInfoBg2.png", {6, 27}, {.anchor = Anchor::BottomLeft});
-    addLine(nameLine, {30, 556}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 420});
-    addLine(levelLine, {460, 556}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 470});
+    constexpr TextStyle header{.color = Parchment, .anchor = Anchor::Left, .box = {460, 40}, .vAlign = VAlign::Center};
+    addLine(nameLine, {30, 562}, header);
+    const auto level = addLine(levelLine, {460, 562}, header);
 
-    addColumn("信息", 21);
+    // The points line sits 8 below the rhythm of its column, which goes on undisturbed after it.
+    addColumn("信息", 21, 170);
     addLines(Resources, {45, 460});
-    addLine(pointsLine, {45, 284}, {.anchor = Anchor::Left, .maxWidth = 150});
-    pointsButton_ = addButton({"Common/btn_ts_1.png", "Common/btn_ts_2.png"}, {200, 284},
-                              [] { screens().popupPoints(); }, {.anchor = Anchor::Left});
-    addLines(Holdings, {45, 248});
-    addLines(Standing, {45, 164});
+    constexpr Point pointsAt{45, 460 - 6 * LinePitch - 8};
+    addLine(pointsLine, pointsAt, {.anchor = Anchor::Left, .maxWidth = 150});
+    pointsButton_ = addButton({"Common/btn_ts_1.png", "Common/btn_ts_2.png"}, pointsAt + Point{150, -18},
+                              [] { screens().popupPoints(); }, {.anchor = Anchor::BottomLeft});
+    addLines(Holdings, {45, 460 - 7 * LinePitch});
+    addLines(Standing, {45, 460 - 10 * LinePitch});  // after the blank upkeep slot
 
-    addColumn("属性", 332);
+    addColumn("属性", 332, 480);
     addLines(Strength, {356, 460});
-    addLines(Chances, {356, 328});
+    addLines(Chances, {356, 460 - 4 * LinePitch - 20});
     partner_ = addGroup();
 
-    addColumn("成就", 643);
+    addColumn("成就", 643, 790);
     addTitles();
     updata();
+    // Only the first build writes the level line with a leading space.
+    level->setText(" " + levelLine());
 }
 
-void PlayerInfo::addColumn(const char* heading, float left) {
-    addPanel("PlayerInfo/playerInfoBg.png", {left, 36, ColumnWidth, 490});
-    addLabel(heading, {left + ColumnWidth / 2, 500}, {.size = 32});
+void PlayerInfo::addColumn(const char* heading, float left, float middle) {
+    addPicture("PlayerInfo/playerInfoBg.png", {left, 36}, {.anchor = Anchor::BottomLeft});
+    addLabel(heading, {middle, 502}, {.size = 32});
 }
 
-void PlayerInfo::addLine(Line line, Point position, const TextStyle& style) {
-    lines_.emplace_back(line, addLabel({}, position, style));
+std::shared_ptr<Label> PlayerInfo::addLine(Line line, Point position, const TextStyle& style) {
+    return lines_.emplace_back(line, addLabel({}, position, style)).second;
 }
 
 void PlayerInfo::addLines(std::span<const Line> lines, Point first) {
@@ -116,14 +120,20 @@ void PlayerInfo::addLines(std::span<const Line> lines, Point first) {
 }
 
 void PlayerInfo::addTitles() {
+    // Three to a line from the top-left corner (680, 460), 32 between icons. A name hangs 42 below its icon's middle,
+    // which with 18 between lines would run into the icon below it: the lines are 16 further apart.
     constexpr int perLine = 3;
+    constexpr Point corner{680, 460};
+    constexpr float lineGap = 18 + 16;
     for (int kind = 0; kind < TitleKinds; ++kind) {
-        const int line = kind / perLine;
-        const Point center{703 + 88.0 * (kind % perLine), 428 - 124.0 * line};
-        titles_[kind] = {
-            addButton(titleIcon(kind, 0), center, [kind] { screens().popupInfo(kind); }),
-            addLabel({}, center - Point{0, 48}, {.size = 24, .color = Parchment}),
-        };
+        const auto icon = addButton(titleIcon(kind, 0), {}, [kind] { screens().popupInfo(kind); });
+        const Size size = icon->bounds().size();
+        const Point center = corner + Point{(size.width + 32) * (kind % perLine) + size.width / 2,
+                                            -(size.height + lineGap) * (kind / perLine) - size.height / 2};
+        icon->setPosition(center);
+        const bool last = kind == TitleKinds - 1;
+        const TextStyle style{.size = 24, .color = Parchment, .box = {last ? 48.0f : 0, 0}, .align = Align::Center};
+        titles_[kind] = {icon, addLabel({}, center - Point{0, last ? 20.0f : 42}, style)};
     }
 }
 

@@ -34,8 +34,8 @@ private:
         std::shared_ptr<Label> name;
     };
 
-    void addColumn(const char* heading, float left);
-    void addLine(Line line, Point position, const TextStyle& style);
+    void addColumn(const char* heading, float left, float middle);
+    std::shared_ptr<Label> addLine(Line line, Point position, const TextStyle& style);
     void addLines(std::span<const Line> lines, Point first);
     void addTitles();
 

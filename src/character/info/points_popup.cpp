@@ -31,45 +31,63 @@ bool isOnTour() {
 }  // namespace
 
 void PointsPopup::init() {
-    addVeil();
     addBox("Common/jiadian_bg.png", {480, 300});
-    points_ = addLabel({}, {480, box().top() - 50}, {.size = 24, .color = Parchment});
-    for (int row = 0; row < RowCount; ++row) addRow(static_cast<Row>(row));
-    back_ = addTextButton("返回", {380, 76}, [this] { menuAddPointBackCallBack(); });
-    recommend_ = addTextButton("推荐加点", {580, 76}, [this] { menuAddPointFirstCallBack(); });
-    showValues();
+    const float top = box().top();
+    points_ = addLabel({}, {480, top - 28}, {.size = 24, .color = Parchment});
+    showPoints();
+    // An add button stands 72 below the one before it, or 80 when the row before it has none.
+    float addY = 442;
+    for (int row = 0; row < RowCount; ++row) addRow(static_cast<Row>(row), addY);
+    recommend_ = addTextButton("推荐加点", {580, top - 500}, [this] { menuAddPointFirstCallBack(); });
+    back_ = addButton(Pictures::standard(), {box().x + 100, top - 500}, [this] { menuAddPointBackCallBack(); });
+    disableUnaffordable(FightingPower);
 }
 
-void PointsPopup::addRow(Row row) {
+void PointsPopup::addRow(Row row, float& addY) {
     const double y = 433 - 72.0 * static_cast<int>(row);
     Controls& controls = rows_[row];
     addPicture("Common/jiadian_list.png", {480, y});
     addLabel(Attributes[row].name, {330, y}, {.size = 24, .anchor = Anchor::Left});
-    controls.value = addLabel({}, {636, y}, {.size = 24, .anchor = Anchor::Right, .maxWidth = 210});
-    controls.describe = addButton({"PlayerInfo/descBtn0.png", "PlayerInfo/descBtn1.png"}, {280, y},
-                                  [this, row] { menuDescCallBack(row); });
-    fitInto(*controls.describe, {46, 46});
-    if (g_Player.level < Attributes[row].fromLevel) return;
-    controls.add = addButton({"Common/add_normal.png", "Common/add_highlight.png"}, {677, y},
-                             [this, row] { menuConfirmCallBack(row); });
+    controls.value = addLabel({}, {640, y}, {.size = 24, .anchor = Anchor::Right, .maxWidth = 210});
+    showValue(row);
+    controls.describe =
+        addButton({"PlayerInfo/descBtn0.png", "PlayerInfo/descBtn1.png"}, {280, 438 - 72.0 * static_cast<int>(row)},
+                  [this, row] { menuDescCallBack(row); }, {.scale = 1.5f});
+    if (g_Player.level < Attributes[row].fromLevel) {
+        addY -= 80;
+        return;
+    }
+    controls.add = addButton({"Common/add_normal.png", "Common/add_highlight.png"}, {677, addY},
+                             [this, row] { menuConfirmCallBack(row); }, {.z = row});
+    addY -= 72;
 }
 
-void PointsPopup::showValues() {
+void PointsPopup::showPoints() {
     points_->setText(fmt::sprintf("%s:%d", "升级点数", g_Player.upgradePoints));
-    for (int row = 0; row < RowCount; ++row) {
-        rows_[row].value->setText(std::to_string(Attributes[row].value()));
-    }
-    if (const auto& button = rows_[FightingPower].add) {
-        if (g_Player.upgradePoints < Attributes[FightingPower].cost) button->setEnabled(false);
-    }
-    if (g_Player.upgradePoints > 0) return;
-    for (const Controls& controls : rows_) {
-        if (controls.add) controls.add->setEnabled(false);
+}
+
+void PointsPopup::showValue(Row row) {
+    rows_[row].value->setText(std::to_string(Attributes[row].value()));
+}
+
+void PointsPopup::disableUnaffordable(Row row) {
+    if (const auto& button = rows_[row].add) {
+        if (g_Player.upgradePoints < Attributes[row].cost) button->setEnabled(false);
     }
 }
 
-void PointsPopup::changeData() {
-    showValues();
+void PointsPopup::changeData(int code) {
+    if (code >= 0 && code < RowCount) {
+        showValue(static_cast<Row>(code));
+    } else if (code == PointsCode) {
+        showPoints();
+    } else if (code == ButtonsCode) {
+        if (g_Player.upgradePoints < 1) {
+            for (int row = 0; row < RowCount; ++row) disableUnaffordable(static_cast<Row>(row));
+        } else {
+            disableUnaffordable(FightingPower);
+        }
+    }
     UpdataGuide();
 }
 
@@ -80,8 +98,6 @@ void PointsPopup::onEnter() {
 void PointsPopup::UpdataGuide() {
     using namespace PointsStep;
     const int32_t step = g_Player.guideStep;
-    // Before then it would do nothing; a touch outside is the way out.
-    back_->setVisible(step >= TourOver);
 
     screens().removeShieldinglayer();
     const auto pointAt = [](const std::shared_ptr<Button>& button) {
@@ -128,8 +144,11 @@ void PointsPopup::menuAddPointFirstCallBack() {
 }
 
 void PointsPopup::showSchoolAdvice() {
-    const Rect speaker = addPicture(schoolPicture(g_Player.school), {340, 384})->bounds();
-    addPicture("Guide/guide_addpoint.png", speaker.origin() + Point{10, 0}, {.anchor = Anchor::Left, .scale = 1.5f});
+    constexpr int z = 10;
+    const Rect speaker = addPicture(schoolPicture(g_Player.school), {340, 384}, {.z = z})->bounds();
+    const auto advice = addPicture("Guide/guide_addpoint.png", {}, {.scale = 1.5f, .z = z});
+    const float halfWidth = advice->size().width / 2;
+    advice->setPosition({speaker.x + halfWidth + 10, speaker.y});
 }
 
 void PointsPopup::menuAddPointBackCallBack() {

@@ -12,7 +12,7 @@ public:
     enum Row : int { Blood, Energy, Qi, FightingPower, Wallet, RowCount };
 
     void init() override;
-    void onPointsChanged(int) override { changeData(); }
+    void onPointsChanged(int code) override { changeData(code); }
     void UpdataGuide() override;
 
 protected:
@@ -27,9 +27,14 @@ private:
         std::shared_ptr<Button> add;  // null while the player's level does not allow the row
     };
 
-    void addRow(Row row);
-    void showValues();
-    void changeData();
+    // The codes of a refresh besides the rows' own: the points line, and the add buttons' gate.
+    static constexpr int PointsCode = 5, ButtonsCode = 6;
+
+    void addRow(Row row, float& addY);
+    void showPoints();
+    void showValue(Row row);
+    void disableUnaffordable(Row row);
+    void changeData(int code);
     void showSchoolAdvice();
     void leave();
 

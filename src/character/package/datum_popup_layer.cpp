@@ -68,13 +68,13 @@ void goToCopies() {
 void DatumPopupLayer::init() {
     const Material material = materialId_.starts_with("we") ? describeWeapon(materialId_) : describeItem(materialId_);
     constexpr Point iconAt{345, 430};
-    addPicture("Common/popup_bg_b.png", ScreenCenter, {.stretch = {460, 440}});
+    addPicture("Common/popup_bg_b.png", ScreenCenter);
     addPanel("Merge/merge_wframe.png", {425, 350, 255, 160});
     addPanel("Merge/merge_sframe.png", {280, 220, 400, 110});
     fitInto(*addPicture(material.frame, iconAt), {130, 130});
     fitInto(*addPicture(material.icon, iconAt), {96, 96});
-    addLabel(material.figures, {450, 490}, {.anchor = Anchor::TopLeft, .box = {208, 122}});
-    addLabel(material.origin, {296, 316}, {.anchor = Anchor::TopLeft, .box = {368, 84}});
+    addLabel(material.figures, {450, 490}, {.size = 16, .anchor = Anchor::TopLeft, .box = {130, 0}, .z = 3});
+    addLabel(material.origin, {296, 316}, {.size = 16, .anchor = Anchor::TopLeft, .box = {230, 0}, .z = 3});
     const auto button =
         addButton(Pictures::standard(), {480, 162}, [this, material] { menuBtnCallback(material.source); });
     button->setScale(1.5f, 1);

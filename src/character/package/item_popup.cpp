@@ -11,7 +11,15 @@ namespace {
 
 constexpr Point UseAt{337, 220};
 constexpr Point ButtonPitch{140, 0};
-constexpr Point BesideName{560, 340};
+constexpr Point BesideName{515, 340};
+constexpr Point LoneThrowAt{617, 220};
+// The use, upgrade and lone throw-away buttons are drawn narrower than the others.
+constexpr float NarrowButton = 0.9f;
+
+std::shared_ptr<Button> narrowed(std::shared_ptr<Button> button) {
+    button->setScale(NarrowButton, 1);
+    return button;
+}
 
 bool inPackage() {
     return screens().currentScreen() == ScreenId::Package;
@@ -28,16 +36,16 @@ ItemPopup::ItemPopup(ItemData item, ItemMode mode, int32_t target, int32_t books
 
 void ItemPopup::init() {
     using enum ItemMode;
-    addVeil();
     addBox("Popup/package_pop.png");
-    addLabel(title(), {480, 490}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 205});
-    fitInto(*addPicture(item_.iconPath, {380, 440}), {120, 120});
+    addChild(LayerManage::createLabel(title(), {480, 500}, Anchor::Left));
+    addPicture(item_.iconPath, {380, 450});
     const bool counted = isOneOf(mode_, {Owned, Counted, Insight, SkillBook});
-    nameLine_ = addLabel(counted ? nameWithCount() : item_.name, {380, 340},
-                         {.size = 24, .color = Colors::Yellow, .maxWidth = 200});
-    addLabel(item_.description, {480, box().y + 55},
-             {.color = Colors::Yellow, .box = {400, 76}, .align = Align::Center, .vAlign = VAlign::Center});
+    nameLine_ = addLabel(
+        counted ? nameWithCount() : item_.name, {380, 340},
+        {.size = 24, .color = Colors::Yellow, .box = {180, 60}, .align = Align::Center, .vAlign = VAlign::Center});
     addButtons();
+    addLabel(item_.description, {480, box().y + 70},
+             {.color = Colors::Yellow, .box = {355, 80}, .align = Align::Center, .vAlign = VAlign::Center});
 }
 
 std::string ItemPopup::title() const {
@@ -75,26 +83,29 @@ void ItemPopup::addButtons() {
         useButton_ = addButton({"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"},
                                BesideName, [this] { menuUseCallBack(); });
     } else if (mode_ == ItemMode::SkillBook) {
-        useButton_ = addTextButton("升级", BesideName, [this] { menuUseCallBack(); });
+        useButton_ = narrowed(addTextButton("升级", BesideName, [this] { menuUseCallBack(); }));
     } else {
-        if (offersUse()) addUseButtons();
-        if (inPackage()) addThrowButton();
+        const bool usable = offersUse();
+        if (usable) addUseButtons();
+        if (inPackage()) addThrowButton(!usable);
     }
 }
 
 void ItemPopup::addUseButtons() {
-    useButton_ =
-        addButton({"Common/shiyong_normal.png", "Common/shiyong_highlight.png"}, UseAt, [this] { menuUseCallBack(); });
+    useButton_ = narrowed(
+        addButton({"Common/shiyong_normal.png", "Common/shiyong_highlight.png"}, UseAt, [this] { menuUseCallBack(); }));
     if (!inPackage()) return;
     addButton({"Common/piliangshiyong_normal.png", "Common/piliangshiyong_highlight.png"}, UseAt + ButtonPitch,
               [this] { useMany(); });
 }
 
-void ItemPopup::addThrowButton() {
-    addButton({"Common/diuqi_normal.png", "Common/diuqi_selected.png"}, UseAt + ButtonPitch * 2, [this] {
-        add<SecondSurePopup>(item_.itemId, SecondSurePopup::Deed::ThrowAway,
-                             fmt::sprintf("你确定要丢弃%sx%d", item_.name, item_.count));
-    });
+void ItemPopup::addThrowButton(bool alone) {
+    const auto button = addButton({"Common/diuqi_normal.png", "Common/diuqi_selected.png"},
+                                  alone ? LoneThrowAt : UseAt + ButtonPitch * 2, [this] {
+                                      add<SecondSurePopup>(item_.itemId, SecondSurePopup::Deed::ThrowAway,
+                                                           fmt::sprintf("你确定要丢弃%sx%d", item_.name, item_.count));
+                                  });
+    if (alone) narrowed(button);
 }
 
 void ItemPopup::useMany() {

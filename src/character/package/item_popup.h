@@ -29,7 +29,7 @@ private:
     bool isHeldByGuide() const;
     void addButtons();
     void addUseButtons();
-    void addThrowButton();
+    void addThrowButton(bool alone);
 
     void menuUseCallBack();
     void useMany();

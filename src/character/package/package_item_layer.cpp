@@ -27,10 +27,16 @@ int32_t idOf(const std::shared_ptr<PackageItemShow>& row) {
 
 }  // namespace
 
-PackageItemLayer::PackageItemLayer(Rect viewport) : PagedLayer(viewport, ScreenSize.width, Swiping) {}
+PackageItemLayer::PackageItemLayer(Rect viewport) : PagedLayer(viewport, ScreenSize.width, Swiping) {
+    onTap = [this](Point point) {
+        const auto hit =
+            std::ranges::find_if(rows_, [point](const auto& row) { return row->touchArea().contains(point); });
+        if (hit != rows_.end()) (*hit)->showPopup();
+    };
+}
 
-Rect PackageItemLayer::slotBounds(size_t slot) {
-    return {{ColumnX[slot % ColumnX.size()], LineY.at(slot / ColumnX.size())}, PackageItemShow::TileSize};
+Point PackageItemLayer::slotPoint(size_t slot) {
+    return {ColumnX[slot % ColumnX.size()], LineY.at(slot / ColumnX.size())};
 }
 
 void PackageItemLayer::addItem(ItemData item) {
@@ -58,7 +64,7 @@ void PackageItemLayer::changeItem(int32_t itemId, int32_t count) {
 
 void PackageItemLayer::placeRows() {
     for (size_t index = 0; index < rows_.size(); ++index) {
-        rows_[index]->setPosition(onPage(index / SlotsPerPage, slotBounds(index % SlotsPerPage).origin()));
+        rows_[index]->setPosition(onPage(index / SlotsPerPage, slotPoint(index % SlotsPerPage)));
     }
     setItemCount(rows_.size(), SlotsPerPage);
 }

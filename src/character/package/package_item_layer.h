@@ -12,8 +12,8 @@ class PackageItemLayer : public PagedLayer {
 public:
     explicit PackageItemLayer(Rect viewport);
 
-    // Where a slot of the first page lies on the screen.
-    static Rect slotBounds(size_t slot);
+    // The lower-left corner of a slot of the first page, on the screen.
+    static Point slotPoint(size_t slot);
 
     bool empty() const { return rows_.empty(); }
     void addItem(ItemData item);

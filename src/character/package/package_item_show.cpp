@@ -8,17 +8,21 @@
 namespace bxxl {
 
 void PackageItemShow::init() {
-    const Rect tile{{0, 0}, TileSize};
-    addPanel("Package/icon_bg.png", tile);
-    fitInto(*addPicture(item_.iconPath, tile.center() + Point{0, 14}), {88, 88});
-    label_ = addLabel({}, {tile.center().x, 22}, {.size = 18, .maxWidth = 130});
-    addTapArea(tile, [this] { showPopup(); });
+    const auto tile = addPicture("Package/icon_bg.png", {0, 0}, {.anchor = Anchor::BottomLeft});
+    const Point middle = tile->bounds().center();
+    addPicture(item_.iconPath, middle + Point{0, 5});
+    label_ = addLabel({}, middle - Point{0, 60},
+                      {.size = 18, .box = {120, 60}, .align = Align::Center, .vAlign = VAlign::Center});
     setCount(item_.count);
 }
 
 void PackageItemShow::setCount(int32_t count) {
     item_.count = count;
     label_->setText(fmt::sprintf("%s x%d", item_.name, count));
+}
+
+Rect PackageItemShow::touchArea() const {
+    return {position(), TouchSize};
 }
 
 void PackageItemShow::showPopup() const {

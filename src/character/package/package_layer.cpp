@@ -20,6 +20,12 @@ constexpr std::array<TabRow, PackageLayer::TabCount> Tabs{{
     {"杂\n物", ItemCategory::Miscellaneous, PackageStep::MiscellaneousTab},
 }};
 
+// The guide's holes: the tabs, the first crystal's tile, and the first sundry's touch area.
+constexpr std::array<Rect, PackageLayer::TabCount> TabHoles{
+    {{10, 439, 47, 104}, {10, 335, 47, 104}, {10, 231, 47, 104}}};
+constexpr Rect FirstTileHole{83, 378, 145, 145};
+constexpr Rect FirstTouchAreaHole{30, 400, 130, 170};
+
 }  // namespace
 
 void PackageLayer::init() {
@@ -28,10 +34,8 @@ void PackageLayer::init() {
     tabs_ = add<TabBar>([this](size_t tab) { showTab(tab); });
     tabs_->onPress = [this](size_t tab) { advanceGuide(tab); };
     for (size_t tab = 0; tab < TabCount; ++tab) {
-        const auto button =
-            tabs_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, {9, 439 - 104.0 * tab},
-                          {.caption = Tabs[tab].caption, .anchor = Anchor::BottomLeft});
-        tabBounds_[tab] = button->bounds();
+        tabs_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, {9, 439 - 104.0 * tab},
+                      {.caption = Tabs[tab].caption, .anchor = Anchor::BottomLeft});
         pages_[tab] = add<PackageItemLayer>(Rect{55, 39, 889, 512});
     }
     tabs_->select(Medicine);
@@ -72,22 +76,23 @@ void PackageLayer::UpdataGuide() {
     switch (g_Player.guideStep) {
         case PackageStep::Welcome:
         case PackageStep::AboutPopup: return screens().addShieldinglayer({});
-        case PackageStep::MiscellaneousTab: return screens().addShieldinglayer(tabBounds_[Miscellaneous]);
-        case PackageStep::MedicineTab: return screens().addShieldinglayer(tabBounds_[Medicine]);
-        case PackageStep::CrystalTab: return screens().addShieldinglayer(tabBounds_[Crystals]);
-        case PackageStep::OpenCrystal: return pointAtFirstItem(Crystals);
-        case PackageStep::UseGift: return pointAtFirstItem(Miscellaneous);
+        case PackageStep::MiscellaneousTab: return screens().addShieldinglayer(TabHoles[Miscellaneous]);
+        case PackageStep::MedicineTab: return screens().addShieldinglayer(TabHoles[Medicine]);
+        case PackageStep::CrystalTab: return screens().addShieldinglayer(TabHoles[Crystals]);
+        case PackageStep::OpenCrystal: return pointAtFirstItem(Crystals, FirstTileHole);
+        case PackageStep::UseGift:
+            tabs_->select(Miscellaneous);
+            page(Miscellaneous).showPage(0);
+            return pointAtFirstItem(Miscellaneous, FirstTouchAreaHole);
         case PackageStep::Leave:
         case PackageStep::LeaveAfterGift: return screens().addShieldinglayer(CloseButtonHole);
         default: break;
     }
 }
 
-void PackageLayer::pointAtFirstItem(Tab tab) {
-    tabs_->select(tab);
-    page(tab).showPage(0);
+void PackageLayer::pointAtFirstItem(Tab tab, Rect hole) {
     // A hole over an empty slot would leave the player nothing to press.
-    if (!page(tab).empty()) screens().addShieldinglayer(PackageItemLayer::slotBounds(0));
+    if (!page(tab).empty()) screens().addShieldinglayer(hole);
 }
 
 void PackageLayer::menuReturnCallBack() {

@@ -29,10 +29,9 @@ protected:
 private:
     void advanceGuide(size_t pressedTab);
     void showTab(size_t tab);
-    void pointAtFirstItem(Tab tab);
+    void pointAtFirstItem(Tab tab, Rect hole);
 
     std::array<std::shared_ptr<PackageItemLayer>, TabCount> pages_;
-    std::array<Rect, TabCount> tabBounds_;
     std::shared_ptr<TabBar> tabs_;
 };
 

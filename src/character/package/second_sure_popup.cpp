@@ -10,11 +10,18 @@ SecondSurePopup::SecondSurePopup(int32_t itemId, Deed deed, std::string question
     : itemId_(itemId), deed_(deed), question_(std::move(question)) {}
 
 void SecondSurePopup::init() {
-    addVeil();
     addBox("Common/popup_bg_s.png");
-    addLabel(question_, {480, 350}, {.size = 24, .box = {box().width - 80, 0}, .align = Align::Center});
-    addTextButton("确定", {410, 232}, [this] { menuButtonSubCall(); });
-    addTextButton("取消", {550, 232}, [this] { close(); });
+    const Rect panel = box();
+    addLabel(
+        question_, panel.center(),
+        {.size = 24, .box = {panel.width / 2, panel.height / 2}, .align = Align::Center, .vAlign = VAlign::Center});
+    // The two buttons stand side by side, 20 apart, around the panel's middle line.
+    constexpr float Gap = 20;
+    const float buttonY = panel.center().y - 0.35f * panel.height;
+    const auto confirm = addTextButton("确定", {}, [this] { menuButtonSubCall(); });
+    const float half = (confirm->bounds().width + Gap) / 2;
+    confirm->setPosition({panel.center().x - half, buttonY});
+    addTextButton("取消", {panel.center().x + half, buttonY}, [this] { close(); });
 }
 
 void SecondSurePopup::menuButtonSubCall() {

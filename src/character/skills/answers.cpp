@@ -1,5 +1,6 @@
 #include "character/player_attribute.h"
 #include "character/player_updates.h"
+#include "character/skills/dai_lian_layer.h"
 #include "net/answer_handlers.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
@@ -78,7 +79,12 @@ void pt_ROLE_SkillGetStudyRecord_RESP_handler::handler(CInputStream in, PlayerSe
 }
 
 void pt_ROLE_SkillStudy2_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    screens().disMissLoading();
+    // The friend-training screen takes the overlay away at its next tick; without it nothing would.
+    if (auto* screen = screens().find<DaiLianLayer>()) {
+        screen->list().netReceive();
+    } else {
+        screens().disMissLoading();
+    }
     if (failed(in, Prompt::OnRefusalOnly)) return;
     takeRole(in);
     const auto skill = read<RoleSkillData_NET>(in);

@@ -9,7 +9,7 @@
 namespace bxxl {
 namespace {
 
-constexpr float RowHeight = 232;
+constexpr float RowHeight = 230;
 
 DaiLianShowData::State stateOf(const SkillItemData& skill) {
     using State = DaiLianShowData::State;
@@ -52,16 +52,34 @@ void DaiLianDataLayer::ChangeDataBySkillId(const RoleSkillData_NET& skill, const
     }
 }
 
-void DaiLianDataLayer::menuItemCallBack(int32_t skillId) const {
+void DaiLianDataLayer::menuItemCallBack(int32_t skillId) {
     send(pt_ROLE_SkillStudy2_REQ{.roleId = g_Player.roleId, .friendId = friendId_, .skillId = skillId});
+    answered_ = false;
     screens().showLoading();
+    overlayShown_ = true;
     SoundPlay::LianGongEffectPlay();
+}
+
+void DaiLianDataLayer::onEnter() {
+    RectLayer::onEnter();
+    schedule("answer", 1.0f, [this] { updateTime(); });
+}
+
+void DaiLianDataLayer::onExit() {
+    unschedule("answer");
+    RectLayer::onExit();
+}
+
+void DaiLianDataLayer::updateTime() {
+    if (!answered_ || !overlayShown_) return;
+    answered_ = overlayShown_ = false;
+    screens().disMissLoading();
 }
 
 void DaiLianLayer::init() {
     addBackdrop("Common/bg.png");
-    addLabel("提示：代练功夫费用减半，但需消耗气。", {ScreenCenter.x, 606},
-             {.size = 22, .color = Colors::Yellow, .outlined = true});
+    addLabel("提示：代练功夫费用减半，但需消耗气。", {ScreenCenter.x, 600},
+             {.size = 22, .color = Colors::Yellow, .box = {420, 40}, .align = Align::Center});
     list_ = add<DaiLianDataLayer>(Rect{258, 76, 444, 504}, friendId_, friendSchool_);
     LayerManage::backBtn(*this, [] { screens().DaiLianToScene(); });
 }

@@ -16,10 +16,20 @@ public:
     // Builds the rows anew from the session.
     void initData();
     void ChangeDataBySkillId(const RoleSkillData_NET& skill, const RoleSkillRecordData_NET& training);
+    // A training answer has come, whatever it said; the overlay goes at the next tick of the list's timer.
+    void netReceive() { answered_ = true; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
 
 private:
     int32_t timesTrained(int32_t skillId) const;
-    void menuItemCallBack(int32_t skillId) const;
+    void menuItemCallBack(int32_t skillId);
+    void updateTime();
+
+    bool answered_ = false;
+    bool overlayShown_ = false;
 
     int32_t friendId_;
     int32_t friendSchool_;

@@ -8,7 +8,8 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect ListArea{240, 104, 480, 456};
+// From under the title, whose box is 50 high around y 620, down to 60.
+constexpr Rect ListArea{0, 60, 960, 620 - 25 - 60};
 constexpr float RowHeight = 60;
 
 std::string skillName(int32_t skillId) {
@@ -27,11 +28,11 @@ void RecordListLayer::initData() {
 void RecordListLayer::addItem(View& row, const RoleSkillRecordData_NET& record) {
     constexpr float middle = RowHeight / 2;
     const auto name = makeLabel(record.text2, {}, {.size = 24, .color = Colors::Red});
-    row.addAt<engine::LabelItem>({30, middle}, name, [id = record.value1] { menuCallback(id); })
+    row.addAt<engine::LabelItem>({110, middle}, name, [id = record.value1] { menuCallback(id); })
         ->setAnchor(Anchor::Left);
-    row.addChild(LayerManage::createLabel(skillName(record.value4), {220, middle}, Anchor::Left, 24));
-    row.addChild(LayerManage::createLabel(std::to_string(record.value5), {400, middle}, Anchor::Left, 24));
-    row.addPicture("Common/line.png", {ListArea.width / 2, 2});
+    row.addChild(LayerManage::createLabel(skillName(record.value4), {250, middle}, Anchor::Left, 24));
+    row.addChild(LayerManage::createLabel(std::to_string(record.value5), {430, middle}, Anchor::Left, 24));
+    row.addPicture("Common/line.png", {ScreenCenter.x, middle - 30});
 }
 
 void RecordListLayer::menuCallback(int32_t trainerId) {
@@ -41,8 +42,9 @@ void RecordListLayer::menuCallback(int32_t trainerId) {
 
 void DaiLianRecordLayer::init() {
     addBackdrop("Common/bg.png");
-    addPanel("Common/popup_bg_b.png", {220, 84, 520, 546});
-    addLabel("功夫代练记录", {ScreenCenter.x, 590}, {.size = 26, .color = Parchment});
+    addLabel(
+        "功夫代练记录", {ScreenCenter.x, 620},
+        {.size = 22, .color = Parchment, .box = {420, 50}, .align = Align::Center, .vAlign = VAlign::Center, .z = 3});
     list_ = add<RecordListLayer>(ListArea);
     LayerManage::backBtn(*this, [] { screens().DaiLianRecordToScene(); });
 }

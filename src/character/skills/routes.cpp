@@ -9,7 +9,6 @@ void LayerManage::changeSkillData(const RoleSkillData_NET& record) {
     auto* room = find<SkillLayer>();
     if (!room) return;
     room->list().changeData(record);
-    room->list().updateStatuses();
     room->changeBtmState();
 }
 

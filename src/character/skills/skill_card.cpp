@@ -3,7 +3,7 @@
 namespace bxxl {
 namespace {
 
-constexpr Point StatusPlace{350, 34};
+constexpr Point StatusPlace{330, 31};
 
 }  // namespace
 
@@ -11,8 +11,8 @@ SkillCard::SkillCard(SkillItemData skill, Callback onTrain) : skill_(std::move(s
 
 void SkillCard::addFrame() {
     addPicture("Skill/skill_bg1.png", {0, 0}, {.anchor = Anchor::BottomLeft});
-    addLabel(skill_.name, {120, 203}, {.size = 24, .color = Colors::Black, .maxWidth = 200});
-    cost_ = addLabel({}, {292, 203}, {.size = 18, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 136});
+    addLabel(skill_.name, {120, 208}, {.size = 24, .color = Colors::Black, .maxWidth = 200});
+    cost_ = addLabel({}, {292, 206}, {.size = 16, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 136});
     status_ = addLabel({}, StatusPlace, {.maxWidth = 130});
 }
 

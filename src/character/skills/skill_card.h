@@ -14,7 +14,7 @@ public:
     Rect buttonBounds() const { return button_ ? button_->bounds() : Rect{}; }
 
 protected:
-    static constexpr Point WeaponPlace{95, 108};
+    static constexpr Point WeaponPlace{95, 100};
 
     SkillCard(SkillItemData skill, Callback onTrain);
 

@@ -37,6 +37,19 @@ void takeSecondBonus(SkillItemData& skill, const SkillData_NET& row) {
     }
 }
 
+// The room words where its needed weapon comes from itself, and leaves the key empty so that no popup words it again.
+void worded(WeaponData& weapon) {
+    constexpr int32_t HighestDroppedGrade = 1;
+    const auto* mission = weapon.sourceKey.empty() ? nullptr : lookUp(session().missionTable, weapon.sourceKey);
+    weapon.sourceText.clear();
+    if (mission) {
+        weapon.sourceText = weapon.grade <= HighestDroppedGrade
+                                ? fmt::sprintf("%s %s %d", "可能获得", "机会", mission->value8)
+                                : "在家园中的锻造房锻造得到";
+    }
+    weapon.sourceKey.clear();
+}
+
 SkillItemData untrained(const SkillData_NET& row) {
     SkillItemData skill{
         .skillId = row.skillId,
@@ -52,8 +65,7 @@ SkillItemData untrained(const SkillData_NET& row) {
     takeSecondBonus(skill, row);
     setLayer(skill, 0);
     if (!row.neededWeapons.empty()) skill.neededWeapon = findWeapon(row.neededWeapons.front().weaponCode);
-    // The weapon popup words the source of one that a mission yields; the room names no other.
-    if (skill.neededWeapon) skill.neededWeapon->sourceText.clear();
+    if (skill.neededWeapon) worded(*skill.neededWeapon);
     return skill;
 }
 

@@ -11,7 +11,7 @@
 namespace bxxl {
 namespace {
 
-constexpr std::array<Point, 4> Slots{{{28, 292}, {488, 292}, {28, 60}, {488, 60}}};
+constexpr std::array<Point, 4> Slots{{{28, 296}, {488, 296}, {28, 55}, {488, 55}}};
 constexpr Point EffectPlace{ScreenCenter.x, 360};
 constexpr int32_t StudyGuideStep = 20, ReportedStudyStep = 104;
 // Three pages are reached by swiping, unless there are skills beyond them: a 13th skill must still be trainable.
@@ -29,7 +29,7 @@ const PageDots Dots{.dots = {{456, 5}, {480, 5}, {503, 5}, {529, 5}},
 }  // namespace
 
 void SkillDataLayer::init() {
-    pages_ = add<PagedLayer>(Rect{22, 32, 916, 500}, ScreenSize.width, Swiping);
+    pages_ = add<PagedLayer>(Rect{12, 32, 936, 608}, ScreenSize.width, Swiping);
     pages_->canDrag = [this] { return !busy_; };
     menu_ = pages_->content().add<engine::Menu>();
     for (SkillItemData& skill : trainableSkills(g_Player.school)) addItem(std::move(skill));
@@ -60,7 +60,11 @@ void SkillDataLayer::onExit() {
 
 void SkillDataLayer::changeData(const RoleSkillData_NET& record) {
     for (const auto& row : rows_) {
-        if (row->skill().skillId == record.skillId) row->changeData(record);
+        if (row->skill().skillId == record.skillId) {
+            row->changeData(record);
+        } else {
+            row->checkLove();
+        }
     }
 }
 

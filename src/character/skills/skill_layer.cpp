@@ -6,21 +6,18 @@
 namespace bxxl {
 
 void SkillLayer::init() {
+    // The title lies under the backgrounds.
+    addLabel("练功室", ScreenCenter, {.size = 32});
     addPicture("Common/shop_bg_2.png", {0, 0}, {.anchor = Anchor::BottomLeft});
     addPicture("Skill/skill_bg0.png", {ScreenCenter.x, 27}, {.anchor = Anchor::Bottom});
-    bottomLine_ = addLabel({}, {ScreenCenter.x, 48}, {.size = 18, .color = Colors::Yellow});
     list_ = add<SkillDataLayer>();
+    bottomLine_ = addLabel({}, {ScreenCenter.x, 45}, {.size = 18, .color = Colors::Yellow});
+    changeBtmState();
 }
 
 void SkillLayer::onEnter() {
-    changeBtmState();
     list_->updateStatuses();  // the guide looks for a study button, and the list has yet to enter
     UpdataGuide();
-}
-
-void SkillLayer::onPlayerChanged() {
-    changeBtmState();
-    list_->updateStatuses();
 }
 
 void SkillLayer::changeBtmState() {
@@ -34,7 +31,7 @@ void SkillLayer::UpdataGuide() {
     switch (g_Player.guideStep) {
         case 19:
         case 21: return screens().addShieldinglayer({});
-        case 20:
+        case 20: return screens().addShieldinglayer({768, 305, 104, 43});  // the second card's study button
         case 104:
             if (const Rect button = list_->showFirstStudyButton(); !button.empty()) screens().addShieldinglayer(button);
             return;

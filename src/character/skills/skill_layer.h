@@ -10,9 +10,6 @@ class SkillLayer : public Screen {
 public:
     void init() override;
     void UpdataGuide() override;
-    void onPlayerChanged() override;
-    void onPartnerChanged() override { list_->updateStatuses(); }
-    void onWeaponChanged(const RoleWeaponData_NET&) override { list_->updateStatuses(); }
 
     SkillDataLayer& list() const { return *list_; }
     void changeBtmState();

@@ -9,30 +9,32 @@ namespace bxxl {
 
 void SkillShowData::init() {
     addFrame();
-    layer_ = addLabel({}, {290, 148}, {.size = 18, .maxWidth = 270});
-    maxLayer_ = addLabel({}, {95, 34}, {.size = 18, .color = Colors::Red});
-    bonus_ = addLabel(fmt::sprintf("+%.0f%%\n", skill_.bonus * 100) + secondBonusText(), {290, 100},
-                      {.size = 18, .color = Colors::Yellow, .box = {270, 0}, .align = Align::Center});
+    layer_ = addLabel({}, {254, 145}, {.size = 18});
+    maxLayer_ = addLabel({}, {90, 30}, {.size = 18, .color = Colors::Red});
+    bonus_ = addLabel(fmt::sprintf("+%.0f%%\n", skill_.bonus * 100) + secondBonusText(), {274, 95},
+                      {.size = 18, .color = Colors::Yellow});
     showFigures();
     if (skill_.neededWeapon || isGeneralSkill(skill_)) addWeaponButton();
     if (!isPartnerSkill(skill_)) {
-        addButton({"Common/dunwu_normal.png", "Common/dunwu_highlight.png", "Skill/dunwu3.png"}, {226, 34},
+        addButton({"Common/dunwu_normal.png", "Common/dunwu_highlight.png", "Skill/dunwu3.png"}, {210, 31},
                   [this] { menuInsightCallBack(); });
     }
 
-    if (std::string text = obstacle(); !text.empty()) return showStatus(std::move(text));
+    // At build silver is weighed before the weapon; on entering it is not weighed at all.
+    if (std::string text = lockOrLove(); !text.empty()) return showStatus(std::move(text));
     if (!isPartnerSkill(skill_) && g_Player.silver < skill_.cost) return showStatus("银两不够");
+    if (lacksWeapon()) return showStatus("武器不足");
     showButton({"Common/liangong_normal.png", "Common/liangong_highlight.png"});
 }
 
 void SkillShowData::addWeaponButton() {
     addButton("Skill/skill_wbg.png", WeaponPlace, [this] { menuWeaponCallback(); });
     if (!isGeneralSkill(skill_)) {
-        addPicture(skill_.neededWeapon->iconPath, WeaponPlace, {.scale = 0.8f});
+        addPicture(skill_.neededWeapon->iconPath, WeaponPlace, {.scale = 0.5f});
         return;
     }
-    addPicture("Weapon/jinengshu.png", WeaponPlace + Point{0, 12}, {.scale = 0.6f});
-    addLabel("点击升级", WeaponPlace - Point{0, 30}, {.size = 18, .color = Colors::Red});
+    addPicture("Weapon/jinengshu.png", WeaponPlace, {.scale = 0.5f});
+    addLabel("点击升级", WeaponPlace - Point{0, 20}, {.size = 18, .color = Colors::Red});
 }
 
 void SkillShowData::showFigures() {
@@ -54,11 +56,19 @@ std::string SkillShowData::secondBonusText() const {
                         skill_.secondBonus * 100);
 }
 
-std::string SkillShowData::obstacle() const {
+std::string SkillShowData::lockOrLove() const {
     if (g_Player.level < skill_.unlockLevel) return levelLock();
     if (isPartnerSkill(skill_) && g_Player.loveValue < skill_.loveNeeded) return "爱情值不够";
-    if (skill_.neededWeapon && ownedWeapons(skill_.neededWeapon->code) < 1) return "武器不足";
     return {};
+}
+
+bool SkillShowData::lacksWeapon() const {
+    return skill_.neededWeapon && ownedWeapons(skill_.neededWeapon->code) < 1;
+}
+
+std::string SkillShowData::obstacle() const {
+    if (std::string text = lockOrLove(); !text.empty()) return text;
+    return lacksWeapon() ? "武器不足" : "";
 }
 
 void SkillShowData::updateStatus() {
@@ -66,12 +76,16 @@ void SkillShowData::updateStatus() {
     showButton({"Skill/skill_button.png", "", "Skill/skill_button_BW.png"});
 }
 
+void SkillShowData::checkLove() {
+    if (isPartnerSkill(skill_) && g_Player.loveValue < skill_.loveNeeded && !showsStatus()) showStatus("爱情值不够");
+}
+
 void SkillShowData::changeData(const RoleSkillData_NET& record) {
     const int32_t layerBefore = skill_.layer;
     applyRecord(skill_, record);
     showFigures();
     if (skill_.layer == layerBefore) return;
-    bonus_->setText(fmt::sprintf("-->%s +%.0f%%\n", "攻/防", skill_.bonus * 100) + secondBonusText());
+    bonus_->setText(fmt::sprintf("-->%s +%.0f%%", "攻/防", skill_.bonus * 100) + secondBonusText());
 }
 
 void SkillShowData::openNextLayer() const {

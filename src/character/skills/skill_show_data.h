@@ -15,6 +15,8 @@ public:
     void changeData(const RoleSkillData_NET& record);
     // Decides anew between the study button and an obstacle. Too little silver is left for the button to explain.
     void updateStatus();
+    // A partner skill whose love value the player no longer has gives up its study button.
+    void checkLove();
     // Offers the book that opens a general skill's next layer.
     void openNextLayer() const;
 
@@ -23,6 +25,8 @@ private:
     void showFigures();
     std::string secondBonusText() const;
     std::string obstacle() const;
+    std::string lockOrLove() const;
+    bool lacksWeapon() const;
     void menuWeaponCallback() const;
     void menuInsightCallBack() const;
 

@@ -3,12 +3,15 @@
 namespace bxxl {
 
 void MergeWeaponPopup::init() {
-    const Point center = ScreenCenter - Point{0, 30};
-    addPicture("Roulette/bxxl_nv.png", ScreenCenter + Point{-80, 130});
-    addPicture("Common/popup_bg_s.png", center);
-    addLabel(
-        text_, center,
-        {.size = 24, .color = Colors::Yellow, .box = {355, 250}, .align = Align::Center, .vAlign = VAlign::Center});
+    addPicture("Roulette/bxxl_nv.png", ScreenCenter + Point{-80, 185});
+    addPicture("Common/popup_bg_s.png", ScreenCenter - Point{0, 30}, {.z = 1});
+    addLabel(text_, ScreenCenter,
+             {.size = 24,
+              .color = Colors::Yellow,
+              .box = {355, 250},
+              .align = Align::Center,
+              .vAlign = VAlign::Center,
+              .z = 1});
 }
 
 }  // namespace bxxl

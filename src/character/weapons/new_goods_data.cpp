@@ -36,7 +36,7 @@ void NewGoodsData::changeDate(const WeaponData& weapon) {
 }
 
 void NewGoodsData::mark(const std::string& code) {
-    if (std::exchange(marked_, code) != code) redraw();
+    marked_ = code;
 }
 
 void NewGoodsData::redraw() {
@@ -44,7 +44,6 @@ void NewGoodsData::redraw() {
     setRows(cards_.size(), Pitch, [this](View& row, size_t index) {
         const WeaponData& weapon = cards_[index];
         row.add<NewGoodsShowData>(weapon, [this, weapon] { onChoose_(weapon); });
-        if (weapon.code == marked_) row.addPicture("Weapon/zhuangbei_select.png", NewGoodsShowData::CardSize.center());
     });
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float NowColumn = 270, NextColumn = 626;
 constexpr size_t MaterialSlots = 5;
-constexpr Point Anvil{586, 312};
+// Where the forging effects play: the spark and the hammer a little off the others.
+constexpr Point ForgeDone{528, 312}, HammerGlow{527, 310}, Hammer{529, 312};
 constexpr int64_t SteepLevel = 800;  // from here on a level counts twice
 constexpr int32_t ForgeGuideStep = 38;
 
@@ -37,7 +38,7 @@ std::optional<WeaponStrength> forgedStrength(const WeaponData& weapon, int32_t s
 void addForgeBackground(View& view) {
     const PictureStyle fromCorner{.anchor = Anchor::BottomLeft};
     view.addPicture("Weapon/duanzao_bg.png", {248, 65}, fromCorner);
-    for (const float left : {NowColumn, NextColumn}) view.addPicture("Weapon/duanzao.png", {left, 306}, fromCorner);
+    for (const float left : {NowColumn, NextColumn}) view.addPicture("Weapon/duanzao.png", {left, 266}, fromCorner);
     view.addPicture("Weapon/jiantou.png", {559, 365}, fromCorner);
     for (size_t slot = 0; slot < MaterialSlots; ++slot) view.addPicture("Weapon/cailiao_bg.png", materialCenter(slot));
 }
@@ -50,20 +51,20 @@ void NewGoodsUpData::init() {
     addColumn(NowColumn, level);
     addColumn(NextColumn, level + 1);
     addMaterials();
-    hammerGlow_ = addPicture("Weapon/chuizi_bg.png", Anvil);
-    hammerGlow_->setVisible(false);
-    finished_ = addPicture("Weapon/duanzao_finish.png", Anvil, {.z = 2});
+    finished_ = addPicture("Weapon/duanzao_finish.png", ForgeDone, {.z = 2});
     finished_->setVisible(false);
+    hammerGlow_ = addPicture("Weapon/chuizi_bg.png", HammerGlow);
+    hammerGlow_->setVisible(false);
     if (!weapon_.usable) return;
-    button_ = addButton({"Common/duanzao_normal.png", "Common/duanzao_select.png"}, {588, 102},
-                        [this] { menuDuanzaoCallback(); });
+    button_ = addButton({"Common/duanzao_normal.png", "Common/duanzao_select.png"}, {531, 82},
+                        [this] { menuDuanzaoCallback(); }, {.anchor = Anchor::BottomLeft, .z = 3});
 }
 
 void NewGoodsUpData::addColumn(float left, int64_t level) {
-    addPicture(weapon_.iconPath, {left + 70, 396}, {.scale = 0.8f});
-    addLabel(weapon_.name, {left + 70, 336}, {.size = 18, .maxWidth = 124});
+    addPicture(weapon_.iconPath, {left + 32, 358}, {.anchor = Anchor::BottomLeft, .scale = 0.8f});
+    addLabel(weapon_.name, {left == NowColumn ? 356.0f : 716.0f, 340}, {.size = 18, .maxWidth = 124});
     const auto addFigure = [&](int64_t value, float y) {
-        addLabel(std::to_string(value), {left + 226, y}, {.size = 18, .maxWidth = 80});
+        addLabel(std::to_string(value), {left + 215, y}, {.size = 18, .maxWidth = 80});
     };
     addFigure(level, 420);
     if (const auto strength = forgedStrength(weapon_, upgrade_.slot, level)) {
@@ -81,11 +82,8 @@ void NewGoodsUpData::addMaterials() {
         const int32_t owned = std::max(ownedItems(itemId), 0);
         const Point center = materialCenter(slot++);
         addPicture(fmt::sprintf("Weapon/it%d.png", itemId), center);
-        addLabel(fmt::sprintf("%d/%d", needed, owned), center + Point{44, -36},
-                 {.size = 16,
-                  .color = owned < needed ? Colors::Red : Colors::White,
-                  .anchor = Anchor::Right,
-                  .outlined = true});
+        addLabel(fmt::sprintf("%d/%d", needed, owned), center + Point{50, -40},
+                 {.size = 16, .color = owned < needed ? Colors::Red : Colors::White, .anchor = Anchor::Right});
     }
 }
 
@@ -101,14 +99,14 @@ void NewGoodsUpData::animationStart() {
     if (!screens().isOpenAnimation) return;
     if (button_) button_->setEnabled(false);
     hammerGlow_->setVisible(true);
-    addAt<SheetEffect>(Anvil, "Weapon/anim_huohua.plist", 0.7f, 0.1f, [this] { animationHuohuaCallBack(); });
-    addAt<SheetEffect>(Anvil, "Weapon/anim_chuizi.plist", 0.7f, 0.1f);
+    addAt<SheetEffect>(Hammer, "Weapon/anim_huohua.plist", 0.7f, 0.1f, [this] { animationHuohuaCallBack(); });
+    addAt<SheetEffect>(Hammer, "Weapon/anim_chuizi.plist", 0.7f, 0.1f);
 }
 
 void NewGoodsUpData::animationHuohuaCallBack() {
     hammerGlow_->setVisible(false);
     finished_->setVisible(true);
-    addAt<SheetEffect>(Anvil, "Weapon/anim_duanzao.plist", 1.4f, 0.1f, [this] { animationFinishCallBack(); });
+    addAt<SheetEffect>(ForgeDone, "Weapon/anim_duanzao.plist", 1.4f, 0.1f, [this] { animationFinishCallBack(); });
 }
 
 void NewGoodsUpData::animationFinishCallBack() {

@@ -31,10 +31,9 @@ std::vector<WeaponData> weaponsWhere(const std::function<bool(const WeaponData&)
     return weapons;
 }
 
+// Every redraw pops the figure, changed or not.
 void showTotal(Label& label, int32_t total) {
-    std::string text = std::to_string(total);
-    if (text == label.text()) return;
-    label.setText(std::move(text));
+    label.setText(std::to_string(total));
     label.stopAllActions();
     label.setScale(2);
     label.runAction(act::scaleTo(0.1f, 1));
@@ -49,8 +48,8 @@ void NewWeaponLayer::init() {
     tabBar_ = add<TabBar>([this](size_t tab) { setSelectLayer(tab); });
     for (size_t index = 0; const char* caption : {"攻\n击", "防\n御", "神\n兽"}) addTab(caption, index++);
     if (mode_ == Mode::CityShop) box_ = addAt<WeaponShopBoxLayer>({248, 460});
-    attack_ = addTotal("总攻击", 195);
-    defence_ = addTotal("总防御", 380);
+    attack_ = addLabel({}, {195, 40});
+    defence_ = addLabel({}, {195 + 145, 40});
 }
 
 void NewWeaponLayer::addTab(const char* caption, size_t index) {
@@ -63,17 +62,10 @@ void NewWeaponLayer::addTab(const char* caption, size_t index) {
     });
 }
 
-std::shared_ptr<Label> NewWeaponLayer::addTotal(const char* caption, float x) {
-    addLabel(caption, {x - 8, 49}, {.size = 18, .color = Parchment, .anchor = Anchor::Right});
-    return addLabel({}, {x, 49}, {.anchor = Anchor::Left});
-}
-
 void NewWeaponLayer::onEnter() {
     mode_ == Mode::Own ? updateOwnData() : initNpcData();
     tabBar_->mark(0);
     setSelectLayer(0);
-    attack_->setText({});
-    defence_->setText({});
     changeAttackDefend();
     UpdataGuide();
 }
@@ -119,10 +111,13 @@ void NewWeaponLayer::changeData(const RoleWeaponData_NET& record) {
     if (tab == tabBar_->selected()) updateNewGoodsUp();
 }
 
+void NewWeaponLayer::onWeaponChanged(const RoleWeaponData_NET& record) {
+    changeData(record);
+    if (isRunning()) changeAttackDefend();
+}
+
 void NewWeaponLayer::onPlayerChanged() {
-    if (!isRunning()) return;
-    changeAttackDefend();
-    if (box_) box_->changeDate();
+    if (isRunning() && box_) box_->changeDate();
 }
 
 void NewWeaponLayer::changeAttackDefend() {

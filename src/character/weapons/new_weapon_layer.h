@@ -22,7 +22,7 @@ public:
     void init() override;
     void UpdataGuide() override;
     void onPlayerChanged() override;
-    void onWeaponChanged(const RoleWeaponData_NET& record) override { changeData(record); }
+    void onWeaponChanged(const RoleWeaponData_NET& record) override;
     // Shows the result of a forging.
     void animationStart();
     // Fills the lists with the own weapons, the most forged first. Entering the screen lists them by code instead.
@@ -40,7 +40,6 @@ private:
     };
 
     void addTab(const char* caption, size_t index);
-    std::shared_ptr<Label> addTotal(const char* caption, float x);
     void updateOwnData();
     void initNpcData();
     void setData(const std::vector<WeaponData>& weapons);

@@ -14,7 +14,7 @@ constexpr int32_t QuickBuyGold = 10;
 constexpr int32_t HighestSoldGrade = 6;
 constexpr int64_t SilverPerStrength = 10'000;
 constexpr size_t LongestLine = 99;
-constexpr float ButtonRow = 56;
+constexpr float LinePitch = 25;
 constexpr int SaleSound = 1;
 
 // No city's shop sells these.
@@ -67,75 +67,81 @@ void WeaponPopup::init() {
 }
 
 void WeaponPopup::dataLayer() {
-    fitInto(*addPicture(weapon_.iconPath, topLeft() + Point{100, -146}), {112, 112});
-    title_ = addLabel({}, topLeft() + Point{40, -50},
-                      {.size = 28, .color = Parchment, .anchor = Anchor::Left, .maxWidth = frame_.width - 80});
-    warning_ = addLabel({}, topLeft() + Point{32, -216},
-                        {.size = 18, .color = Colors::Red, .anchor = Anchor::TopLeft, .box = {130, 0}});
+    addPicture(weapon_.iconPath, topLeft() + Point{100, -180});
+    const float titleX = mode_ == WeaponPopupMode::Obtained ? 40 : 20;
+    title_ = addLabel({}, topLeft() + Point{titleX, -50},
+                      {.size = 28, .color = Parchment, .anchor = Anchor::Left, .maxWidth = frame_.width - 60});
     addFigures();
     addControls();
     showCounts();
 }
 
 void WeaponPopup::addFigures() {
-    Point at = topLeft() + Point{185, -88};
-    const auto addLine = [&](std::string text, float size = 20, Color color = Parchment) {
-        auto label =
-            addLabel(std::move(text), at,
-                     {.size = size, .color = color, .anchor = Anchor::TopLeft, .box = {frame_.width - 205, 0}});
-        at.y -= std::max(25.f, label->size().height);
+    const Point top = topLeft() + Point{185, -100};
+    Point at = top;
+    const auto addLine = [&](std::string text) {
+        auto label = addLabel(std::move(text), at, {.color = Parchment, .anchor = Anchor::Left});
+        at.y -= LinePitch;
         return label;
     };
     addLine(figure("解锁等级", weapon_.unlockThreshold));
     addLine(figure("攻击", weapon_.attack));
     addLine(figure("防御", weapon_.defence));
     addLine(priceLine(weapon_.price, currency_));
+    // The weapon's skills stand beside the column, each 10 below the one before.
+    Point skillAt = top + Point{100, 0};
     for (std::string& skill : skillLines(weapon_.code)) {
-        addLine(std::move(skill), 18, Colors::Green);
+        const auto label =
+            addLabel(std::move(skill), skillAt, {.size = 18, .anchor = Anchor::TopLeft, .box = {200, 0}});
+        skillAt.y -= label->size().height + 10;
         title_->setColor(Colors::Red);
     }
     addLine(figure("卖出价格", sellValue(weapon_)));
     addLine(figure("维护费用", weapon_.upkeep));
     equipped_ = addLine({});
+    warning_ = addLabel({}, at, {.size = 18, .color = Colors::Red, .anchor = Anchor::Left, .box = {200, 50}});
 }
 
 void WeaponPopup::addControls() {
-    if (g_Player.level < weapon_.unlockThreshold) return addRemark(fmt::sprintf("等级%d解锁", weapon_.unlockThreshold));
+    if (g_Player.level < weapon_.unlockThreshold) {
+        return addRemark(fmt::sprintf("等级%d解锁", weapon_.unlockThreshold), 170);
+    }
     if (weapon_.price == 0 && mode_ != WeaponPopupMode::MysteryShop) return addSource();
     if (mode_ != WeaponPopupMode::Obtained) addTradeButtons();
 }
 
 // For a weapon that silver does not buy.
 void WeaponPopup::addSource() {
-    const float middle = frame_.width / 2;
+    // The text and its lone button stand on the popup's middle line: further left the button would hang outside it.
+    const Point lone{frame_.width / 2, 70};
     if (quickBuyOffer_ > 1) {
         const std::string offer = fmt::sprintf("%s:%d%s", "购买", QuickBuyGold, "个元宝");
-        addRemark(weapon_.sourceText.empty() ? offer : weapon_.sourceText + "," + offer);
-        quickBuy_ = addTradeButton("购买", middle, [this] { menuBuyCallback2(); });
+        addRemark(weapon_.sourceText.empty() ? offer : weapon_.sourceText + "," + offer, 140);
+        quickBuy_ = addTradeButton("购买", lone, [this] { menuBuyCallback2(); });
         return;
     }
-    addRemark(weapon_.sourceText);
+    addRemark(weapon_.sourceText, 140);
     if (quickBuyOffer_ == 0 && weapon_.grade <= HighestSoldGrade && isFoundOnly(weapon_)) {
-        addTradeButton("卖出", middle, [this] { menuSaleCallback(); });
+        addTradeButton("卖出", lone, [this] { menuSaleCallback(); });
     }
 }
 
 void WeaponPopup::addTradeButtons() {
-    sell_ = addTradeButton("卖出", 100, [this] { menuSaleCallback(); });
-    buy_ = addTradeButton("购买", frame_.width - 100, [this] { menuBuyCallback(); });
+    sell_ = addTradeButton("卖出", {100, 100}, [this] { menuSaleCallback(); });
+    buy_ = addTradeButton("购买", {300, 100}, [this] { menuBuyCallback(); });
     if (mode_ == WeaponPopupMode::Target && target_ > std::max(weapon_.owned, 1) && canAffordTarget()) {
-        buyMany_ = addTradeButton(fmt::sprintf("买%d个", target_), frame_.width / 2, [this] { menuBuyNumCallBack(); });
+        buyMany_ = addTradeButton(fmt::sprintf("买%d个", target_), {200, 50}, [this] { menuBuyNumCallBack(); });
     }
 }
 
-void WeaponPopup::addRemark(const std::string& text) {
-    addLabel(engine::cutUtf8(text, LongestLine), bottomLeft() + Point{frame_.width / 2, 122},
-             {.size = 24, .color = Colors::Red, .box = {380, 0}, .align = Align::Center});
+void WeaponPopup::addRemark(const std::string& text, float y) {
+    addLabel(engine::cutUtf8(text, LongestLine), bottomLeft() + Point{frame_.width / 2, y},
+             {.size = 24, .color = Colors::Red, .box = {380, 100}, .align = Align::Center, .vAlign = VAlign::Center});
 }
 
-std::shared_ptr<Button> WeaponPopup::addTradeButton(std::string caption, float x, Callback onTap) {
+std::shared_ptr<Button> WeaponPopup::addTradeButton(std::string caption, Point place, Callback onTap) {
     return addButton({"Common/button_normal.png", "Common/button_highlight.png", "Common/button_BW.png"},
-                     bottomLeft() + Point{x, ButtonRow}, std::move(onTap), {.caption = std::move(caption)});
+                     bottomLeft() + place, std::move(onTap), {.caption = std::move(caption), .size = StandardCaption});
 }
 
 void WeaponPopup::showCounts() {

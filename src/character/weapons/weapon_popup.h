@@ -28,8 +28,8 @@ private:
     void addControls();
     void addSource();
     void addTradeButtons();
-    void addRemark(const std::string& text);
-    std::shared_ptr<Button> addTradeButton(std::string caption, float x, Callback onTap);
+    void addRemark(const std::string& text, float y);
+    std::shared_ptr<Button> addTradeButton(std::string caption, Point place, Callback onTap);
     void showCounts();
 
     std::string title() const;

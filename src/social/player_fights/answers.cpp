@@ -43,7 +43,7 @@ void pt_ROLE_FightCheck_RESP_handler::handler(CInputStream in, PlayerSession*) {
 
 void pt_ROLE_FightGetDetail_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
-    if (failed(in, Prompt::OnRefusalOnly)) return screens().unionApplicantFailed();
+    if (failed(in, Prompt::OnRefusalOnly)) return;
     screens().setPlayerSimpleData(playerSummary(read<RoleSimpleDetailData_NET>(in)));
 }
 

@@ -14,12 +14,12 @@ void pt_Group_SetNotice_RESP_handler::handler(CInputStream in, PlayerSession* se
 
 void pt_Group_GroupGetChat_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::Always, Failure::NonZero)) return;
-    if (auto* panel = UnionChatInfoLayer::getInterface()) panel->createGroupChatList(readList<UnionChatData>(in));
+    UnionChatInfoLayer::createGroupChatList(readList<UnionChatData>(in));
 }
 
-// The line itself comes back as a push, like everyone else's.
+// The echoed line is read and dropped: it comes back as a push, like everyone else's.
 void pt_Group_GroupChat_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    failed(in, Prompt::Always, Failure::NonZero);
+    if (!failed(in, Prompt::Always, Failure::NonZero)) read<UnionChatData>(in);
 }
 
 }  // namespace bxxl

@@ -12,9 +12,8 @@ void LayerManage::updateUnionBullet(const UnionDetailData& detail) {
     if (auto* chat = dynamic_cast<UnionChatLayer*>(currentLayer())) chat->showGroupBullet(detail);
 }
 
-// Without a panel the line need not be kept: a new panel starts from the server's history.
 void LayerManage::addUnionChatLine(const UnionChatData& line) {
-    if (auto* panel = UnionChatInfoLayer::getInterface()) panel->updateChatInfoLayer2(line);
+    UnionChatInfoLayer::updateChatInfoLayer2(line);
 }
 
 }  // namespace bxxl

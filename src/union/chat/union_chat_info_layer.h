@@ -10,19 +10,19 @@ class UnionChatInfoLayer : public RectLayer {
 public:
     // The chat screen's panel, or null.
     static UnionChatInfoLayer* getInterface();
+    // The union's chat is kept for the whole run, whether or not a panel shows it. Oldest line first.
+    static void createGroupChatList(std::vector<UnionChatData> lines);
+    static void updateChatInfoLayer2(const UnionChatData& line);
+    // When the chat screen goes.
+    static void forgetLines();
 
     UnionChatInfoLayer();
 
     void init() override;
-    // Takes the history, oldest line first.
-    void createGroupChatList(std::vector<UnionChatData> lines);
-    void updateChatInfoLayer2(const UnionChatData& line);
 
 private:
     void redrawSoon();
     void updateChatInfoLayer();
-
-    std::vector<UnionChatData> lines_;
 };
 
 }  // namespace bxxl

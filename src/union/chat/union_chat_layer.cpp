@@ -14,6 +14,10 @@ constexpr int OverBottomBar = 5, InputDepth = 100;
 
 }  // namespace
 
+UnionChatLayer::~UnionChatLayer() {
+    UnionChatInfoLayer::forgetLines();
+}
+
 void UnionChatLayer::init() {
     buildFrame([] { screens().UnionChatToMessage(); });
     addPicture("Union/title2.png", {0, 605}, {.anchor = Anchor::BottomLeft});
@@ -30,13 +34,14 @@ void UnionChatLayer::onEnter() {
 
 void UnionChatLayer::manageNetData(const UnionDetailData& detail) {
     using Kind = UnionSendChatLayer::Kind;
-    const auto addInputButton = [this](const char* caption, Point place, Kind kind) {
-        body_->addTextButton(caption, place,
-                             [this, kind] { addChild(engine::make<UnionSendChatLayer>(kind), InputDepth); });
+    const auto addInputButton = [this](const char* caption, Point place, Point anchor, Kind kind) {
+        body_->addButton(Pictures::standard(), place,
+                         [this, kind] { addChild(engine::make<UnionSendChatLayer>(kind), InputDepth); },
+                         {.caption = caption, .size = 24, .anchor = anchor});
     };
     body_->removeAllChildren();
-    if (detail.leaderId == g_Player.roleId) addInputButton("发公告", {740, 37}, Kind::Notice);
-    addInputButton("发言", {888, 37}, Kind::ChatLine);
+    if (detail.leaderId == g_Player.roleId) addInputButton("发公告", {240, 15}, Anchor::Bottom, Kind::Notice);
+    addInputButton("发言", {350, 15}, Anchor::BottomLeft, Kind::ChatLine);
     if (!detail.notice.empty()) showGroupBullet(detail);
     body_->addPicture("Union/title3.png", {0, 505}, {.anchor = Anchor::TopLeft});
     panel_ = body_->add<UnionChatInfoLayer>();
@@ -44,11 +49,11 @@ void UnionChatLayer::manageNetData(const UnionDetailData& detail) {
 
 void UnionChatLayer::showGroupBullet(const UnionDetailData& detail) {
     banner_->removeAllChildren();
-    addMemberHead(*banner_, {30, 517, 77, 77}, detail.leaderId, detail.leaderHeadKey,
+    addMemberHead(*banner_, {20, 570 - 38.5f, 77, 77}, detail.leaderId, detail.leaderHeadKey,
                   [] { screens().groupChatToDetail(); });
-    banner_->addLabel(detail.leaderName + "在" + detail.noticeTime, {126, 596},
-                      {.color = Parchment, .anchor = Anchor::TopLeft, .maxWidth = 800});
-    banner_->addLabel(detail.notice, {126, 566}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {800, 58}});
+    banner_->addLabel(detail.leaderName + "在" + detail.noticeTime, {110, 590},
+                      {.color = Parchment, .anchor = Anchor::BottomLeft});
+    banner_->addLabel(detail.notice, {110, 570}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {360, 72}});
 }
 
 }  // namespace bxxl

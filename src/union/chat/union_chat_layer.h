@@ -10,6 +10,8 @@ struct UnionDetailData;
 // The union's chat under its notice. It is bare until the union's detail arrives.
 class UnionChatLayer : public HubPage {
 public:
+    ~UnionChatLayer() override;
+
     void init() override;
     // Builds the notice, the chat panel and the buttons anew.
     void manageNetData(const UnionDetailData& detail);

@@ -34,10 +34,12 @@ void showMembers(NewUnSkillDataListLayer& list, const std::vector<RoleGroupSkill
 }
 
 // The answer to joining and to summoning. Gives the member as listed, unless it failed or there is no panel.
-std::optional<NewUnSkillDataSimpleData> takeNewMember(CInputStream& in, NewUnSkillDataSimpleData member) {
+std::optional<NewUnSkillDataSimpleData> takeNewMember(CInputStream& in, NewUnSkillDataSimpleData member,
+                                                      bool* taken = nullptr) {
     screens().disMissLoading();
     if (failed(in, Prompt::Always)) return std::nullopt;
     takeRoleAndUnion(in);
+    if (taken) *taken = true;
     auto* panel = NewUnSkillListLayer::getInstance();
     if (!panel) return std::nullopt;
     member.index = panel->members().memberCount();
@@ -67,7 +69,9 @@ void pt_Group_StudySkill_RESP_handler::handler(CInputStream in, PlayerSession*) 
 }
 
 void pt_Group_SkillSummon_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    takeNewMember(in, {.name = "小米", .headKey = "1", .roleId = SummonedId, .count = 1});
+    bool summoned = false;
+    takeNewMember(in, {.name = "小米", .headKey = "1", .roleId = SummonedId, .count = 1}, &summoned);
+    if (auto* hub = screens().getUnionControlInstance(); hub && summoned) hub->netSkillDeal();
 }
 
 }  // namespace bxxl

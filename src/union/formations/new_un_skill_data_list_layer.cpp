@@ -12,11 +12,13 @@ constexpr float Pitch = 100;
 class NewUnSkillItemLayer : public View {
 public:
     explicit NewUnSkillItemLayer(const NewUnSkillDataSimpleData& member) {
-        const auto head = addMemberHead(*this, {11, 100, 77, 77}, member.roleId, member.headKey,
-                                        [] { screens().unionManageToDetail({}); });
-        if (!member.headPath.empty()) head->showPath(member.headPath);
-        addLabel(member.count > 1 ? fmt::sprintf("%sx%d", member.name, member.count) : member.name, {Pitch / 2, 92},
-                 {.color = Parchment, .anchor = Anchor::Top, .box = {90, 0}, .align = Align::Center});
+        // From the strip's bottom: the heads stand 100 and their names 165 below the list's top at 360.
+        constexpr Point head{55, 212}, caption{55, 147};
+        const auto picture = addMemberHead(*this, {head.x - 38.5f, head.y - 38.5f, 77, 77}, member.roleId,
+                                           member.headKey, [] { screens().unionManageToDetail({}); });
+        if (!member.headPath.empty()) picture->showPath(member.headPath);
+        addLabel(member.count > 1 ? fmt::sprintf("%sx%d", member.name, member.count) : member.name, caption,
+                 {.color = Parchment, .box = {90, 0}, .align = Align::Center});
     }
 };
 

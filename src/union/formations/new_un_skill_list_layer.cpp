@@ -9,9 +9,11 @@
 namespace bxxl {
 namespace {
 
-constexpr float Left = 390, Middle = 628;
-constexpr float FiguresLine = 386, ProgressLine = 346, SummonLine = 50;
-constexpr int32_t SummonCost = 10;  // gold
+constexpr float Left = 390;
+constexpr float FiguresLine = 386, ProgressLine = 352, SummonLine = 44;
+constexpr float BarCenter = 630;
+constexpr Point JoinPlace{BarCenter - 100 + 340, ProgressLine};  // from the bar's left end
+constexpr int32_t SummonCost = 10;                               // gold
 
 constexpr char Explanation[] = "公会阵法需要成员协作,当足够多的成员都练习了某一种阵法以后,该阵法熟练度才会提升!";
 constexpr char Help[] =
@@ -32,7 +34,7 @@ UnionDetailData ownUnion() {
     return hub && hub->getUnionData() ? *hub->getUnionData() : UnionDetailData::from(session().unionDetail);
 }
 
-// Why the player cannot join, or null.
+// Why the player cannot join, or null. Completion is only known once the others are met.
 const char* obstacle(const UnionSkillShowData& formation, const UnionDetailData& own) {
     if (g_Player.gas < formation.memberCost) return "气不足";
     if (own.memberCount < formation.membersNeeded) return "成员不足";
@@ -58,16 +60,18 @@ NewUnSkillListLayer* NewUnSkillListLayer::getInstance() {
 
 void NewUnSkillListLayer::init() {
     if (host_ == Host::OwnScreen) addBackdrop("Common/bg.png");
-    addLabel(Explanation, {Left, 424}, {.size = 16, .color = Parchment, .anchor = Anchor::Left, .box = {480, 0}});
+    addLabel(Explanation, {Left, 424},
+             {.size = 16, .color = Parchment, .anchor = Anchor::Left, .box = {400, 60}, .vAlign = VAlign::Center});
+    // Its text stays, under the join button while that is shown.
+    status_ = addLabel("气不足", JoinPlace);
     body_ = addGroup();
-    members_ = add<NewUnSkillDataListLayer>(Rect{378, 84, 500, 200});
+    // The strip's band, as far right as the work area goes.
+    members_ = add<NewUnSkillDataListLayer>(Rect{385, 48, 507, 312});
     redraw();
 }
 
 void NewUnSkillListLayer::updateInformation() {
     formation_ = currentFormation(session().unionFormationTable, session().unionFormations);
-    // Those who completed the last formation do not stand in the next one.
-    if (!formation_ || formation_->membersJoined == 0) members_->clearShowList();
     redraw();
     auto* hub = screens().getUnionControlInstance();
     if (hub && host_ == Host::Hub) hub->enterSkill();
@@ -90,7 +94,7 @@ void NewUnSkillListLayer::menuHelpCallBack() {
 
 void NewUnSkillListLayer::redraw() {
     body_->removeAllChildren();
-    body_->addLabel(formation_ ? formation_->name : "阵法", {Middle, 470}, {.size = 24, .maxWidth = 480});
+    body_->addLabel(formation_ ? formation_->name : "阵法", {640, 470});
     if (!formation_) return;
     const UnionDetailData own = ownUnion();
     addFigures(own);
@@ -100,48 +104,43 @@ void NewUnSkillListLayer::redraw() {
 
 void NewUnSkillListLayer::addFigures(const UnionDetailData& own) {
     const UnionSkillShowData& formation = *formation_;
-    float x = Left;
-    const auto addFigure = [&](std::string text, float width, bool lacking = false) {
+    // The first three stand close together: a long figure is shrunk before it reaches the next.
+    const auto addFigure = [&](std::string text, float x, float room, bool lacking) {
         body_->addLabel(std::move(text), {x, FiguresLine},
-                        {.size = 18,
-                         .color = lacking ? Colors::Red : Colors::White,
-                         .anchor = Anchor::Left,
-                         .maxWidth = width - 8});
-        x += width;
+                        {.color = lacking ? Colors::Red : Colors::White, .anchor = Anchor::Left, .maxWidth = room});
     };
-    addFigure(fmt::sprintf("资金:%d", formation.fundsCost), 104);
-    addFigure(fmt::sprintf("气:%d", formation.memberCost), 50, g_Player.gas < formation.memberCost);
-    addFigure(fmt::sprintf("人数:%d", formation.membersNeeded), 70, own.memberCount < formation.membersNeeded);
-    addFigure(fmt::sprintf("熟练度 %d/%d", formation.proficiency, formation.maxProficiency), 142);
-    addFigure(fmt::sprintf("攻防加成 %2.1f%%", formation.bonus * 100), 128);
+    addFigure(fmt::sprintf("资金:%d", formation.fundsCost), Left, 66, false);
+    addFigure(fmt::sprintf("气:%d", formation.memberCost), 460, 76, g_Player.gas < formation.memberCost);
+    addFigure(fmt::sprintf("人数:%d", formation.membersNeeded), 540, 50, own.memberCount < formation.membersNeeded);
+    body_->addLabel(fmt::sprintf("熟练度 %d/%d", formation.proficiency, formation.maxProficiency), {660, FiguresLine});
+    body_->addLabel(fmt::sprintf("攻防加成 %2.1f%%", formation.bonus * 100), {800, FiguresLine});
 }
 
 void NewUnSkillListLayer::addProgress() {
     const int32_t joined = formation_->membersJoined, needed = formation_->membersNeeded;
-    body_->addLabel(fmt::sprintf("完成阵法需要%d人(%d/%d)", needed, joined, needed), {Middle, 306},
+    body_->addLabel(fmt::sprintf("完成阵法需要%d人(%d/%d)", needed, joined, needed), {620, 322},
                     {.color = Colors::Red});
 
     const bool complete = formation_->isComplete();
     const double perCent = needed > 0 ? 100.0 * joined / needed : 0;
     body_->addLabel(complete ? "已完成" : fmt::sprintf("进度    %.0f%%", perCent), {Left, ProgressLine},
-                    {.anchor = Anchor::Left, .maxWidth = 130});
+                    {.anchor = Anchor::Left});
     if (complete) return;
-    constexpr Point barStart{530, ProgressLine};
-    body_->addPicture("Mission/mission_prog_e.png", barStart, {.anchor = Anchor::Left});
+    const auto bar = body_->addPicture("Mission/mission_prog_e.png", {BarCenter, ProgressLine});
+    const Point barStart{BarCenter - bar->size().width / 2, ProgressLine};
     body_->addAt<Gauge>(barStart, "Mission/mission_prog_f.png")->setValue(joined, needed);
 }
 
 void NewUnSkillListLayer::addControls(const UnionDetailData& own) {
-    constexpr Point joinPlace{815, ProgressLine};
     if (const char* text = obstacle(*formation_, own)) {
-        body_->addLabel(text, joinPlace);
+        status_->setText(text);
+        status_->setVisible(true);
     } else {
-        body_->addButton({"Common/button_start.png", "Common/button_start_BW.png"}, joinPlace,
-                         askFor<pt_Group_StudySkill_REQ>(formation_->id), {.scale = 0.85f});
+        body_->addButton({"Common/button_start.png", "Common/button_start_BW.png"}, JoinPlace,
+                         askFor<pt_Group_StudySkill_REQ>(formation_->id), {.scale = 0.7f, .z = 2});
     }
-    body_->addLabel(fmt::sprintf("花费%d元宝召唤小米协助完成", SummonCost), {Middle, SummonLine},
-                    {.color = Colors::Red});
-    body_->addTextButton("召唤", {825, SummonLine}, askFor<pt_Group_SkillSummon_REQ>(formation_->id), 0.8f);
+    body_->addLabel(fmt::sprintf("花费%d元宝召唤小米协助完成", SummonCost), {630, SummonLine}, {.color = Colors::Red});
+    body_->addTextButton("召唤", {830, SummonLine}, askFor<pt_Group_SkillSummon_REQ>(formation_->id), 0.8f);
 }
 
 }  // namespace bxxl

@@ -37,6 +37,7 @@ private:
     Host host_;
     std::optional<UnionSkillShowData> formation_;
     std::shared_ptr<View> body_;
+    std::shared_ptr<Label> status_;
     std::shared_ptr<NewUnSkillDataListLayer> members_;
 };
 

@@ -36,8 +36,6 @@ void pt_Group_Create_RESP_handler::handler(CInputStream in, PlayerSession*) {
     const auto founder = UnionMemberData::from(read<UnionMemberData_NET>(in));
     if (hub) hub->manageNetData(detail, founder);
 
-    // The founding panel shows no overlay, so the player may have gone elsewhere by now.
-    if (screens().currentScreen() != ScreenId::OverMap) screens().detach(screens().currentScreen());
     screens().unionToScene();
     screens().switchFromMainMenu(ScreenId::UnionHub, "帮会");
 }

@@ -22,13 +22,13 @@ void unionChooseLayer::init() {
     add<engine::ColorLayer>(Wall, WallOpacity);
     addBox("Union/kuang.png");
     list_ = add<mUnionListLayer>();
-    addButton(Pictures::close(), {672, 600}, [] { screens().unionToScene(); });
-    addButton({"Union/create_normal.png", "Union/create_select.png"}, {480, 42},
-              [] { screens().popUnionCreatLayer(); });
+    addButton(Pictures::close(), {649, 564}, [] { screens().unionToScene(); }, {.anchor = Anchor::BottomLeft});
+    addButton({"Union/create_normal.png", "Union/create_select.png"}, {387, 0}, [] { screens().popUnionCreatLayer(); },
+              {.anchor = Anchor::BottomLeft});
 }
 
+// The rows stay from the last visit; the answers add the unions that are new.
 void unionChooseLayer::onEnter() {
-    list_->removeAllRows();
     requestPage(0);
     screens().removeShieldinglayer();
 }

@@ -8,16 +8,16 @@
 namespace bxxl {
 
 void unionCreatLayer::init() {
-    addVeil();
     addBox("Common/jiadian_bg.png");
-    addLabel("创建帮会", {480, 524}, {.size = 24});
-    addLabel("帮会名称", {300, 450}, {.anchor = Anchor::Left});
-    const Rect frame = addPicture("Union/edit_bg.png", {480, 400})->bounds();
+    addLabel("创建帮会", ScreenCenter + Point{0, 204}, {.size = 24});
+    addLabel("帮会名称", ScreenCenter + Point{-175, 130});
+    const Rect frame = addPicture("Union/edit_bg.png", ScreenCenter + Point{0, 80})->bounds();
+    // Kept inside its frame: at one and a half times the frame's width the text would run past it.
     name_ = add<DTCursorTextField>(Rect{frame.x + 10, frame.y + 6, frame.width - 20, frame.height - 12});
     addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, {380, 140},
               [] { screens().closeUnionCreatLayer(); });
-    addButton({"Common/shenqing_normal.png", "Common/shenqing_select.png"}, {580, 140}, [this] { menuCreatCallback(); },
-              {.scale = 1.15f});
+    addButton({"Common/shenqing_normal.png", "Common/shenqing_select.png"}, {580, 140},
+              [this] { menuCreatCallback(); });
 }
 
 void unionCreatLayer::onEnter() {

@@ -8,45 +8,54 @@
 namespace bxxl {
 namespace {
 
-// A request counts as out for as long as this timer runs.
-constexpr char RequestOut[] = "requestOut";
-constexpr float TimeOutSeconds = 15;
+constexpr Point ErrorAnchor{200, ScreenCenter.y - 70};
+constexpr Size ButtonSize{160, 60};
 
 }  // namespace
 
 void unionCreateLayer::init() {
-    addLabel("创 建 公 会", {480, 560}, {.size = 32});
-    addLabel("输入公会名称:", {425, 484}, {.anchor = Anchor::Right});
-    addPicture("Friend/add_edit.png", {550, 484});
+    addLabel("创 建 公 会", ScreenCenter + Point{0, 200}, {.size = 32});
+    addLabel("输入公会名称:", {30, ScreenCenter.y + 150}, {.anchor = Anchor::Left});
+    const Point field = ScreenCenter + Point{0, 100};
+    addPicture("Friend/add_edit.png", field, {.z = 1});
     name_ = addTextField(
-        *this, Rect{445, 466, 210, 36},
-        FieldStyle{.placeholder = "输入公会名称:", .color = Colors::Black, .inputMode = 2, .maxCharacters = 10});
-    addLabel("创建公会条件:\n1.等级达到40\n2.需要花费200个元宝", {340, 380},
-             {.size = 28, .color = Parchment, .anchor = Anchor::Left, .box = {400, 0}});
-    addTextButton(
-        "创 建 公 会", {480, 264}, [this] { menuCreateUnionCallBack(); }, 1.3f);
-    error_ = addLabel("", {480, 210}, {.maxWidth = 800});
+        *this, Rect{field.x - 115, field.y - 15, 230, 30},
+        FieldStyle{
+            .placeholder = "输入公会名称:", .size = 24, .color = Colors::Black, .inputMode = 2, .maxCharacters = 10});
+    name_->setZOrder(2);
+    addLabel("创建公会条件:\n1.等级达到40\n2.需要花费200个元宝", {30, ScreenCenter.y + 20},
+             {.size = 28, .color = Parchment, .anchor = Anchor::Left, .box = {960, 100}, .vAlign = VAlign::Center});
+    auto button = addButton(Pictures::standard(), {365, ScreenCenter.y - 70}, [this] { menuCreateUnionCallBack(); },
+                            {.caption = "创 建 公 会", .z = 1});
+    stretchTo(*button, ButtonSize);
 }
 
 void unionCreateLayer::menuCreateUnionCallBack() {
-    if (isScheduled(RequestOut)) return;
-    if (name_->getString().empty()) return screens().popupPrompt("名称不能为空");
-    send(pt_Group_Create_REQ{.roleId = g_Player.roleId, .name = name_->getString()});
+    if (requestOut_) return;
+    const std::string name = name_->getString();
     name_->setString({});
-    scheduleOnce(RequestOut, TimeOutSeconds, [this] { netErrorData("网络超时，请稍后再试！"); });
+    if (name.empty()) return screens().popupPrompt("名称不能为空");
+    send(pt_Group_Create_REQ{.roleId = g_Player.roleId, .name = name});
+    requestOut_ = true;
 }
 
 void unionCreateLayer::netErrorData(const std::string& text) {
-    error_->setText(text);
-    acceptSubmission();
+    if (!error_) {
+        error_ = addLabel(text, ErrorAnchor - Point{0, 20}, {.z = 1});
+    } else {
+        error_->setText(text);
+    }
+    requestOut_ = false;
 }
 
 void unionCreateLayer::acceptSubmission() {
-    unschedule(RequestOut);
+    requestOut_ = false;
 }
 
 void unionCreateLayer::onExit() {
-    netErrorData({});
+    if (error_) error_->removeFromParent();
+    error_ = nullptr;
+    requestOut_ = false;
 }
 
 }  // namespace bxxl

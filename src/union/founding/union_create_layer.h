@@ -21,7 +21,8 @@ private:
     void menuCreateUnionCallBack();
 
     std::shared_ptr<DTCursorTextField> name_;
-    std::shared_ptr<Label> error_;
+    bool requestOut_ = false;
+    std::shared_ptr<Label> error_;  // from the first error on
 };
 
 }  // namespace bxxl

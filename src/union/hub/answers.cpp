@@ -41,7 +41,10 @@ void pt_Group_Get_RESP_handler::handler(CInputStream in, PlayerSession* session)
     }
     if (member.roleId == g_Player.roleId) {
         noteOwnMembership(detail, member);
-        if (screens().currentScreen() == ScreenId::UnionChat) screens().UpdateUnionChat(UnionDetailData::from(detail));
+        if (screens().currentScreen() == ScreenId::UnionChat) {
+            screens().UpdateUnionChat(UnionDetailData::from(detail));
+            screens().disMissLoading();
+        }
     } else {
         screens().setPlayerUnionData(EncodeUtil::UTF_8ToGB2312(detail.name, NameSize), member.value5, member.value7);
     }
@@ -52,14 +55,23 @@ void pt_Group_Get_RESP_handler::handler(CInputStream in, PlayerSession* session)
 void pt_Group_ExitGroup_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     if (failed(in, Prompt::Always)) return;
     session->unionDetail = read<UnionDetailData_NET>(in);
-    session->set_play_RoleAttack_NET(read<RoleAttack_NET>(in));
     if (auto* hub = screens().getUnionControlInstance()) hub->exitUnion();
-    screens().updatePlayerAttribute();
-    screens().dissolveUnion();
+    // A later union that has no formation yet is sent no record to replace the old one's.
+    session->unionFormations.clear();
+    session->set_play_RoleAttack_NET(read<RoleAttack_NET>(in));
+    g_Player.sociatyAdd = 0;
+    screens().updatePlayerRoleAttribute();
+    screens().SwitchLayerGoBack(true);
 }
 
-void pt_Group_Dissolve_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (!failed(in, Prompt::Always)) screens().dissolveUnion();
+void pt_Group_Dissolve_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+    if (failed(in, Prompt::Always)) return;
+    // The stored combat record would bring the union back on the next refresh, and the war screen would go on
+    // showing the union's figures.
+    forgetOwnUnion();
+    session->unionDetail = {};
+    g_Player.sociatyAdd = 0;
+    screens().SwitchLayerGoBack(true);
 }
 
 }  // namespace bxxl

@@ -25,8 +25,4 @@ void LayerManage::dissolveUnion() {
     if (auto* hub = getUnionControlInstance()) hub->dissolveUnion();
 }
 
-void LayerManage::unionApplicantFailed() {
-    if (auto* hub = getUnionControlInstance()) hub->memberPage().netDetailFailed(UnionRoster::Applications);
-}
-
 }  // namespace bxxl

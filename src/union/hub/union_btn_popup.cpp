@@ -1,30 +1,25 @@
 #include "union/hub/union_btn_popup.h"
 
+#include <cmath>
+
 namespace bxxl {
-namespace {
 
-constexpr float Width = 340;
-constexpr float Margin = 24;
-constexpr float LineHeight = 72;
-
-}  // namespace
-
-UnionBtnPopup::UnionBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject, std::string question)
-    : items_(std::move(items)), unionId_(unionId), subject_(subject), question_(std::move(question)) {}
+UnionBtnPopup::UnionBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject)
+    : items_(std::move(items)), unionId_(unionId), subject_(subject) {}
 
 void UnionBtnPopup::init() {
-    const auto lines = static_cast<float>(items_.size() + (question_.empty() ? 0 : 1));
-    addBox("Common/popup_bg_s.png", ScreenCenter, {.stretch = {Width, lines * LineHeight + 2 * Margin}});
+    const auto count = static_cast<float>(items_.size());
+    const auto box = addBox("Common/popup_bg_s.png");
+    const Size natural = box->size();
+    const Size panel{natural.width, natural.height * (items_.size() <= 2 ? 0.9f : 0.3f * count)};
+    stretchTo(*box, panel);
+    setBox({ScreenCenter.x - panel.width / 2, ScreenCenter.y - panel.height / 2, panel.width, panel.height});
 
-    Point place{ScreenCenter.x, ScreenCenter.y + (lines - 1) * LineHeight / 2};
-    if (!question_.empty()) {
-        addLabel(question_, place, {.size = 24});
-        place.y -= LineHeight;
-    }
+    const float step = std::floor((panel.height - 40) / count);
+    Point place{ScreenCenter.x, ScreenCenter.y + panel.height / 2 - 20 - step / 2};
     for (const UnionBtnItem& item : items_) {
-        addTextButton(
-            item.caption, place, [this, &item] { choose(item); }, 1.15f);
-        place.y -= LineHeight;
+        addTextButton(item.caption, place, [this, &item] { choose(item); });
+        place.y -= step;
     }
 }
 

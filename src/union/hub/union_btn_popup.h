@@ -16,7 +16,7 @@ struct UnionBtnItem {
 // A column of actions on a member, an application or the union itself: the `subject`.
 class UnionBtnPopup : public DismissiblePopup {
 public:
-    UnionBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject, std::string question = {});
+    UnionBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject);
 
     void init() override;
 
@@ -26,7 +26,6 @@ private:
     std::vector<UnionBtnItem> items_;
     int32_t unionId_;
     int32_t subject_;
-    std::string question_;
 };
 
 }  // namespace bxxl

@@ -6,6 +6,7 @@
 #include "union/formations/new_un_skill_list_layer.h"
 #include "union/hub/tabs/m_union_dynamic_list_layer.h"
 #include "union/hub/tabs/m_union_goods_list_layer.h"
+#include "union/hub/tabs/m_union_member_list_layer.h"
 #include "union/hub/tabs/m_union_mission_list_layer.h"
 #include "union/hub/tabs/m_union_study_skill_list_layer.h"
 #include "union/hub/union_figures.h"
@@ -18,8 +19,10 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect WorkArea{365, 24, 524, 464};
+constexpr Rect MemberArea{365, 24, 580, 470};
+constexpr Rect ManagementArea{365, 24, 560, 470};
 constexpr int PopupTag = 5;
+constexpr int TransferZ = 1006;
 constexpr PictureStyle FromCorner{.anchor = Anchor::BottomLeft};
 
 void openUnionWar() {
@@ -36,17 +39,18 @@ void unionControlLayer::init() {
     buildTabContents();
     buildControls();
     overview_ = engine::make<unionManageLayer>(*this);
-    managementPage_ = engine::make<ManageUnionLayer>(*this, WorkArea);
+    managementPage_ = engine::make<ManageUnionLayer>(*this, ManagementArea);
     studySkillList_ = engine::make<mUnionStudySkillListLayer>();
     chooseMenu(Tab::Members);
 }
 
 void unionControlLayer::buildFrame() {
     frame_->addPicture("Common/shop_bg_2.png", {480, 0}, {.anchor = Anchor::Bottom});
-    frame_->addPanel("Skill/skill_bg0.png", {6, 6, 948, 496});
+    frame_->addPicture("Skill/skill_bg0.png", {480, 259}, {.stretch = {938, 484}});
     frame_->addPicture("Common/state_line.png", {480, 546}, {.anchor = Anchor::Bottom});
+    frame_->addPicture("arena/xinxi_bg.png", {21, 19}, FromCorner);
     figures_ = frame_->add<UnionFigures>();
-    figures_->show(UnionDetailData::from(session().unionDetail));
+    figures_->build(UnionDetailData::from(session().unionDetail));
 }
 
 void unionControlLayer::buildTabContents() {
@@ -57,22 +61,25 @@ void unionControlLayer::buildTabContents() {
         tab->addPicture("arena/bangpai_bg.png", {365, 19}, FromCorner);
     }
     for (const auto& tab : {storage, formations}) tab->addPicture("arena/ling_bg.png", {365, 448}, FromCorner);
-    storage->addLabel("帮会仓库", {628, 470}, {.size = 24});
-    missions->addLabel(UnionMissionTip, {390, 464}, {.size = 16, .anchor = Anchor::Left, .box = {480, 0}});
+    missions->addLabel(UnionMissionTip, {390, 460}, {.size = 16, .anchor = Anchor::Left, .box = {400, 50}});
 
-    memberPage_ = engine::make<UnionMemberListLayer>(*this, WorkArea);
+    // Built like the other lists, though nothing fills it or puts it up: the member page lists the members.
+    memberTable_ = engine::make<mUnionMemberListLayer>();
+    memberPage_ = engine::make<UnionMemberListLayer>(*this, MemberArea);
     goodsList_ = storage->add<mUnionGoodsListLayer>(*this);
     newsList_ = news->add<mUnionDynamicListLayer>();
     missionList_ = missions->add<mUnionMissionListLayer>();
 }
 
 void unionControlLayer::buildControls() {
-    frame_->addButton({"arena/bangzhan_normal.png", "arena/bangzhan_select.png"}, {185, 148}, openUnionWar);
-    frame_->addButton({"Common/bangzhanjifen_normal.png", "Common/bangzhanjifen_select.png"}, {106, 64}, {});
-    frame_->addButton({"Common/tuichugonghui_normal.png", "Common/tuichugonghui_select.png"}, {264, 64},
-                      [this] { menuTuichugonghuiCallBack(); });
-    frame_->addButton({"Common/guanli_normal.png", "Common/guanli_select.png"}, {830, 523},
-                      [this] { enterUnionManageLayer(); }, {.scale = 1.1f});
+    frame_->addButton({"arena/bangzhan_normal.png", "arena/bangzhan_select.png"}, {142, 102}, openUnionWar,
+                      {.anchor = Anchor::BottomLeft});
+    frame_->addButton({"Common/bangzhanjifen_normal.png", "Common/bangzhanjifen_select.png"}, {50, 51}, {},
+                      {.anchor = Anchor::BottomLeft});
+    frame_->addButton({"Common/tuichugonghui_normal.png", "Common/tuichugonghui_select.png"}, {212, 51},
+                      [this] { menuTuichugonghuiCallBack(); }, {.anchor = Anchor::BottomLeft});
+    frame_->addButton({"Common/guanli_normal.png", "Common/guanli_select.png"}, {740, 499},
+                      [this] { enterUnionManageLayer(); }, {.anchor = Anchor::BottomLeft, .scale = 1.1f});
 
     // The bar is kept in step by chooseMenu(): a tab may refuse to open, or open again.
     tabs_ = frame_->add<TabBar>([this](size_t) { tabs_->mark(static_cast<size_t>(tab_)); });
@@ -89,19 +96,13 @@ void unionControlLayer::buildControls() {
 }
 
 void unionControlLayer::onEnter() {
+    reviveIfEmptied();
     showStatusBar();
-    screens().removeShieldinglayer();
     if (g_Player.unionId > 0) {
         sendForOwnUnion<pt_Group_Get_REQ>();
         screens().showLoading();
-    } else if (!detail_ && !overview_->parent()) {
-        // The union was dissolved while the player was on a screen that returns here.
-        scheduleOnce("leave", 0, [this] { dissolveUnion(); });
     }
-}
-
-void unionControlLayer::onExit() {
-    exitBtnPopup();
+    screens().removeShieldinglayer();
 }
 
 // The overview page has its own return button; everywhere else the way out is the compact bar's.
@@ -134,7 +135,7 @@ void unionControlLayer::chooseMenu(Tab tab) {
 }
 
 void unionControlLayer::openTab(Tab tab) {
-    if (!detail_) return;
+    if (tab == Tab::Members && !detail_) return;
     showOverview(false);
     chooseMenu(tab);
     switch (tab) {
@@ -151,6 +152,7 @@ void unionControlLayer::openTab(Tab tab) {
 }
 
 void unionControlLayer::enterUnionManage(bool founding, const Callback& enter, Callback back) {
+    reviveIfEmptied();
     showOverview(true);
     overview_->enterUnionManage(founding, std::move(back));
     enter();
@@ -188,14 +190,15 @@ void unionControlLayer::enterUnionManageLayer() {
     chooseMenu(Tab::Members);
     page_ = Page::Management;
     memberPage_->removeFromParent();
-    frame_->addChild(managementPage_);
+    frame_->addChild(managementPage_, 1);
 }
 
 void unionControlLayer::enterSkill() {
     if (!formationPanel_) return;
-    showOverview(false);
-    chooseMenu(Tab::Formations);
-    frame_->addChild(formationPanel_);
+    memberPage_->removeFromParent();
+    managementPage_->removeFromParent();
+    formationPanel_->removeFromParent();
+    frame_->addChild(formationPanel_, 2);
 }
 
 void unionControlLayer::enterMission() {
@@ -203,10 +206,8 @@ void unionControlLayer::enterMission() {
     sendForOwnUnion<pt_Group_GetMission_REQ>();
 }
 
-void unionControlLayer::enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject,
-                                      std::string question) {
-    if (childByTag(PopupTag)) return;
-    addChild(engine::make<UnionBtnPopup>(std::move(items), unionId, subject, std::move(question)), PopupTag, PopupTag);
+void unionControlLayer::enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject) {
+    addChild(engine::make<UnionBtnPopup>(std::move(items), unionId, subject), PopupTag, PopupTag);
 }
 
 void unionControlLayer::exitBtnPopup() {
@@ -214,18 +215,16 @@ void unionControlLayer::exitBtnPopup() {
 }
 
 void unionControlLayer::confirmTransfer(int32_t unionId, int32_t memberId) {
-    addChild(engine::make<FightZhufuPopup>(FightZhufuPopup::Kind::TransferUnion, unionId, memberId), PopupTag,
-             PopupTag);
+    addChild(engine::make<FightZhufuPopup>(FightZhufuPopup::Kind::TransferUnion, unionId, memberId), TransferZ);
 }
 
 void unionControlLayer::menuTuichugonghuiCallBack() {
-    if (!detail_) return;
-    const bool dissolves = own_.post == UnionPost::Leader;
-    const auto sendMessage = [dissolves](int32_t, int32_t) {
-        dissolves ? sendForOwnUnion<pt_Group_Dissolve_REQ>() : sendForOwnUnion<pt_Group_ExitGroup_REQ>();
+    if (childByTag(PopupTag)) return;
+    const auto sendMessage = [this](int32_t, int32_t) {
+        if (own_.post == UnionPost::Leader) return sendForOwnUnion<pt_Group_Dissolve_REQ>();
+        sendForOwnUnion<pt_Group_ExitGroup_REQ>();
     };
-    enterBtnPopup({{"确定", sendMessage}, {"取消"}}, g_Player.unionId, g_Player.unionId,
-                  dissolves ? "是否解散公会？" : "是否退出公会？");
+    enterBtnPopup({{"确定", sendMessage}, {"取消"}}, g_Player.unionId, g_Player.unionId);
 }
 
 void unionControlLayer::menuJoinCallBack() {

@@ -12,6 +12,7 @@ namespace bxxl {
 class ManageUnionLayer;
 class mUnionDynamicListLayer;
 class mUnionGoodsListLayer;
+class mUnionMemberListLayer;
 class mUnionMissionListLayer;
 class mUnionStudySkillListLayer;
 class NewUnSkillListLayer;
@@ -77,7 +78,7 @@ public:
     void enterSkill();
     void enterMission();
 
-    void enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject, std::string question = {});
+    void enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject);
     void exitBtnPopup();
     void confirmTransfer(int32_t unionId, int32_t memberId);
     // Asks whether to leave the union or, for its leader, to dissolve it.
@@ -86,7 +87,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     enum class Page { Overview, Members, Management };
@@ -99,10 +99,11 @@ private:
     void enterRoster(UnionRoster roster);
     void showOverview(bool shown);
     void showStatusBar();
-    void redrawFigures();
+    void reviveIfEmptied();
 
     Tab tab_ = Tab::Members;
     Page page_ = Page::Overview;
+    bool emptied_ = false;  // by the union's dissolution
     std::optional<UnionDetailData> detail_;
     UnionMemberData own_;
 
@@ -113,6 +114,7 @@ private:
     std::shared_ptr<unionManageLayer> overview_;
     std::shared_ptr<UnionMemberListLayer> memberPage_;
     std::shared_ptr<ManageUnionLayer> managementPage_;
+    std::shared_ptr<mUnionMemberListLayer> memberTable_;
     std::shared_ptr<mUnionGoodsListLayer> goodsList_;
     std::shared_ptr<mUnionDynamicListLayer> newsList_;
     std::shared_ptr<mUnionMissionListLayer> missionList_;

@@ -11,18 +11,10 @@
 
 namespace bxxl {
 
-void unionControlLayer::redrawFigures() {
-    if (!detail_) return;
-    figures_->show(*detail_);
-    overview_->changeallDetail();
-    managementPage_->updateData();
-}
-
 void unionControlLayer::manageNetData(UnionDetailData detail, UnionMemberData own) {
     detail_ = std::move(detail);
     own_ = std::move(own);
-    memberPage_->setViewerPost(own_.post);
-    redrawFigures();
+    if (page_ == Page::Members) return overview_->changeallDetail();
     if (page_ != Page::Overview) return;
     overview_->netData();
     if (detail_->unionId == g_Player.unionId && own_.post > UnionPost::Member) {
@@ -31,8 +23,10 @@ void unionControlLayer::manageNetData(UnionDetailData detail, UnionMemberData ow
 }
 
 void unionControlLayer::updataData() {
-    redrawFigures();
-    if (tab_ == Tab::Members) enterApplyList();
+    if (detail_) figures_->refresh(*detail_, UnionDetailData::from(session().unionDetail));
+    if (tab_ != Tab::Members) return;
+    chooseMenu(Tab::Members);
+    enterApplyList();
 }
 
 void unionControlLayer::netMemberData(UnionRoster roster) {
@@ -41,16 +35,11 @@ void unionControlLayer::netMemberData(UnionRoster roster) {
 }
 
 void unionControlLayer::netApplyDealData(int32_t applicationKey, const std::optional<UnionMemberData>& newMember) {
-    if (detail_ && newMember) ++detail_->memberCount;
-    redrawFigures();
     memberPage_->netApplyDealData(applicationKey, newMember);
 }
 
 void unionControlLayer::netMemberDealData(bool recount, int32_t roleId, const std::optional<UnionMemberData>& member) {
-    if (detail_ && recount) {
-        --detail_->memberCount;
-        redrawFigures();
-    }
+    if (recount) overview_->changeUnionNum();
     memberPage_->netMemberDealData(roleId, member);
 }
 
@@ -64,8 +53,7 @@ void unionControlLayer::setPlayerSimpleData(const PlayerSimpleData& applicant) {
 }
 
 void unionControlLayer::manageNetError(const std::string& text) {
-    if (overview_->parent()) return overview_->netError(text);
-    screens().popupPrompt(text);
+    if (page_ == Page::Overview) overview_->netError(text);
 }
 
 void unionControlLayer::netFoundingFailed() {
@@ -73,23 +61,27 @@ void unionControlLayer::netFoundingFailed() {
 }
 
 void unionControlLayer::netOfferLimitDealData(int32_t limit) {
-    if (detail_ && limit != -1) detail_->offerLimit = limit;
-    redrawFigures();
+    if (!detail_ || limit == -1) return;
+    detail_->offerLimit = limit;
+    overview_->changeOfferLimit(limit);
 }
 
 void unionControlLayer::netUnionNameDealData(const std::string& name) {
-    if (detail_) detail_->name = name;
-    redrawFigures();
+    if (!detail_) return;
+    detail_->name = name;
+    overview_->changeUnionName();
 }
 
 void unionControlLayer::netUnionGetRewardsDealData() {
-    if (detail_) detail_->dailyBonus = 0;
-    redrawFigures();
+    if (!detail_) return;
+    detail_->dailyBonus = 0;
+    managementPage_->changeUnionRewards();
 }
 
 void unionControlLayer::netUnionGetWeekRewardsDealData() {
-    if (detail_) detail_->contributionReward = 0;
-    redrawFigures();
+    if (!detail_) return;
+    detail_->contributionReward = 0;
+    managementPage_->changeUnionWeekRewards();
 }
 
 void unionControlLayer::updataUnionDetail() {
@@ -109,11 +101,15 @@ void unionControlLayer::netMissionDeal() {
     own_.contribution = stored.contribution;
     own_.maxContribution = stored.maxContribution;
     own_.post = stored.post;
-    redrawFigures();
+    overview_->changeDetail();
 }
 
 void unionControlLayer::netSkillDeal() {
-    netMissionDeal();
+    updataUnionDetail();
+    const auto stored = UnionMemberData::from(session().ownUnionMember);
+    own_.contribution = stored.contribution;
+    own_.maxContribution = stored.maxContribution;
+    own_.post = stored.post;
     updataData();
 }
 
@@ -123,17 +119,28 @@ void unionControlLayer::changeUnionFightMsg(bool signedUp) {
 
 void unionControlLayer::exitUnion() {
     updataUnionDetail();
-    forgetOwnUnion();
+    g_Player.unionId = 0;
     own_.unionId = 0;
     own_.post = UnionPost::None;
-    redrawFigures();
+    overview_->changeBtn(UnionDetailData::from(session().unionDetail).unionId, UnionPost::None);
+    overview_->changeDetail();
 }
 
 void unionControlLayer::dissolveUnion() {
-    // The information screen lies over the hub and does not put it back.
-    if (screens().currentScreen() == ScreenId::PlayerInfo && parent()) screens().InfoToScene();
-    if (screens().currentScreen() == ScreenId::UnionHub) return screens().SwitchLayerGoBack(true);
-    screens().release(ScreenId::UnionHub);
+    overview_->dissolveUnion();
+    removeAllChildren();
+    emptied_ = true;
+}
+
+// Without this a player who joins another union would find the hub empty until the next login.
+void unionControlLayer::reviveIfEmptied() {
+    if (!std::exchange(emptied_, false)) return;
+    tab_ = Tab::Members;
+    page_ = Page::Overview;
+    detail_.reset();
+    own_ = {};
+    formationPanel_.reset();
+    init();
 }
 
 }  // namespace bxxl

@@ -5,25 +5,32 @@
 
 namespace bxxl {
 
-void UnionFigures::show(const UnionDetailData& detail) {
-    removeAllChildren();
-    addPicture("arena/xinxi_bg.png", {21, 19}, {.anchor = Anchor::BottomLeft});
-    addLabel(detail.name, {185, 464}, {.size = 26, .maxWidth = 290});
-    addPanel("Common/line.png", {45, 436, 280, 4});
-
-    Point place{90, 408};
-    for (const std::string& line : {
-             "帮主:" + detail.leaderName,
-             fmt::sprintf("等级:%d", detail.level),
-             fmt::sprintf("成员数:%d", detail.memberCount),
-             activityLine(detail.activity),
-             fmt::sprintf("帮贡:%d/%d", detail.offerLimit, detail.maxOfferLimit),
-             fundsLine(detail.funds),
-             bonusLine(detail.bonus),
-         }) {
-        addLabel(line, place, {.anchor = Anchor::Left, .maxWidth = 240});
-        place.y -= 31;
+void UnionFigures::build(const UnionDetailData& stored) {
+    name_ = addLabel("", {185, 467}, {.size = 24});
+    Point place{90, 400};
+    for (auto& line : lines_) {
+        line = addLabel("", place, {.size = 16, .anchor = Anchor::Left});
+        place.y -= 20;
     }
+    write(stored, fmt::sprintf("活跃度:%d%%", static_cast<int>(stored.activity)), stored.bonus);
+}
+
+void UnionFigures::refresh(const UnionDetailData& shown, const UnionDetailData& stored) {
+    write(stored, activityLine(shown.activity), shown.bonus);
+}
+
+void UnionFigures::write(const UnionDetailData& stored, const std::string& activity, float bonus) {
+    name_->setText(stored.name);
+    const std::string texts[] = {
+        "帮主:" + stored.leaderName,
+        fmt::sprintf("等级:%d", stored.level),
+        fmt::sprintf("成员数:%d", stored.memberCount),
+        activity,
+        fmt::sprintf("帮贡:%d/%d", stored.offerLimit, stored.maxOfferLimit),
+        fundsLine(stored.funds),
+        bonusLine(bonus),
+    };
+    for (size_t index = 0; index < lines_.size(); ++index) lines_[index]->setText(texts[index]);
 }
 
 }  // namespace bxxl

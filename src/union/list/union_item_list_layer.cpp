@@ -14,13 +14,14 @@ constexpr float RowHeight = 100;
 }  // namespace
 
 UnionItemLayer::UnionItemLayer(const UnionItemSimpleData& summary, Callback onEnterUnion) {
-    const TextStyle figures{.color = Parchment, .anchor = Anchor::Left};
-    addAt<HeadPicture>({72, 52}, 72.f)->showPath(summary.leaderHeadPath);
-    addLabel(summary.name, {137, 78}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 600});
-    addLabel(fmt::sprintf("等级:%d %s", summary.level, activityLine(summary.activity)), {137, 49}, figures);
-    addLabel(bonusLine(summary.bonus), {137, 23}, figures);
-    addPanel("Common/line.png", {30, 0, 900, 4});
-    addButton("Common/enter_btn.png", {880, 52}, std::move(onEnterUnion), {.scale = 1.2f});
+    constexpr TextStyle figures{.anchor = Anchor::Left};
+    constexpr Point head{72.5f, 57.5f};
+    addAt<HeadPicture>(head, 66.f)->showPath(summary.leaderHeadPath);
+    addLabel(summary.name, {head.x + 65, 90}, {.size = 24, .anchor = Anchor::Left});
+    addLabel(fmt::sprintf("等级:%d %s", summary.level, activityLine(summary.activity)), {head.x + 65, 65}, figures);
+    addLabel(bonusLine(summary.bonus), {head.x + 65, 40}, figures);
+    addPicture("Common/line.png", {ScreenCenter.x, 20});
+    addButton("Common/enter_btn.png", {420, 50}, std::move(onEnterUnion));
 }
 
 UnionItemListLayer::UnionItemListLayer(Rect area, std::function<void(int32_t)> onEnterUnion)

@@ -10,8 +10,8 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect RowArea{0, 74, 960, 536};
-constexpr Point WarPlace{480, 37};
+constexpr Rect RowArea{0, 56, 960, 554};
+constexpr Point WarPlace{480, 35};
 constexpr int OverBottomBar = 5;
 constexpr int32_t CloseGuideStep = 217;
 
@@ -40,21 +40,21 @@ void menuUnionFightCallBack() {
     send(pt_GroupWar_GetDetail_REQ{.roleId = g_Player.roleId});
 }
 
-void menuReturnCallBack() {
+}  // namespace
+
+void UnionListLayer::menuReturnCallBack() {
     if (g_Player.guideStep == CloseGuideStep) screens().reportGuideStep(g_Player.guideStep++);
+    rows_->clear();
     screens().unionListLayerToScene();
 }
-
-}  // namespace
 
 void UnionListLayer::init() {
     addBackdrop("Common/bg.png");
     rows_ = add<UnionItemListLayer>(RowArea, menuEnterCallBack);
-    LayerManage::backBtn(*this, menuReturnCallBack);
-    addButton(Pictures::standard(), {888, WarPlace.y}, menuEnterUnionCallBack,
+    addButton(Pictures::standard(), {ScreenSize.width - 70, WarPlace.y}, menuEnterUnionCallBack,
               {.caption = "我的公会", .z = OverBottomBar});
     warButton_ = addButton("arena/group_fight.png", WarPlace, menuUnionFightCallBack, {.z = OverBottomBar});
-    timeLeft_ = addLabel(formatCountdown(0), WarPlace, {.size = 24, .z = OverBottomBar});
+    timeLeft_ = addLabel(formatCountdown(0), WarPlace, {.size = 18, .z = OverBottomBar});
     timeLeft_->setVisible(false);
     // The label keeps its text until the first tick, and a fresh timetable is asked for one tick after zero.
     const Countdown::Rules rules{.interval = 1,
@@ -65,9 +65,10 @@ void UnionListLayer::init() {
     countdown_ = add<Countdown>(
         rules,
         [this](int64_t seconds) {
-            if (session().warTimetable.state == WarState::AboutToStart) timeLeft_->setText(formatCountdown(seconds));
+            if (state_ == WarState::AboutToStart) timeLeft_->setText(formatCountdown(seconds));
         },
         [] { send(pt_GroupWar_GetConfig_REQ{.roleId = g_Player.roleId}); });
+    LayerManage::backBtn(*this, [this] { menuReturnCallBack(); });
 }
 
 void UnionListLayer::onEnter() {
@@ -95,6 +96,7 @@ void UnionListLayer::setPlayerHeadPath(int32_t leaderId, const std::string& path
 
 void UnionListLayer::updataGroupWarConfig() {
     const GroupWarConfigData_NET& timetable = session().warTimetable;
+    state_ = timetable.state;
     warButton_->setVisible(timetable.state != WarState::AboutToStart);
     timeLeft_->setVisible(timetable.state == WarState::AboutToStart);
     if (timetable.secondsLeft > 0) return countdown_->start(timetable.secondsLeft);

@@ -24,10 +24,13 @@ protected:
     void onEnter() override;
 
 private:
+    void menuReturnCallBack();
+
     std::shared_ptr<UnionItemListLayer> rows_;
     std::shared_ptr<Button> warButton_;
     std::shared_ptr<Label> timeLeft_;
     std::shared_ptr<Countdown> countdown_;
+    int32_t state_ = 0;  // of the timetable that the count was given
 };
 
 }  // namespace bxxl

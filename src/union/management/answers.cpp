@@ -7,25 +7,26 @@
 
 namespace bxxl {
 
-void pt_Group_SetName_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+void pt_Group_SetName_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
     if (failed(in, Prompt::Always)) return;
     screens().popupPrompt("修改成功");
     takeRole(in);
-    session->unionDetail = read<UnionDetailData_NET>(in);
-    const auto detail = UnionDetailData::from(session->unionDetail);
+    const auto detail = UnionDetailData::from(read<UnionDetailData_NET>(in));
     if (auto* hub = screens().getUnionControlInstance()) hub->netUnionNameDealData(detail.name);
 }
 
-void pt_Group_SetOfferLimit_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+void pt_Group_SetOfferLimit_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
     const Result result = readResult(in);
     auto* hub = screens().getUnionControlInstance();
-    if (hub && result.isRefusal()) return hub->manageNetError(result.text);
+    if (result.isRefusal()) {
+        if (hub) hub->manageNetError(result.text);
+        return;
+    }
     if (failed(result, Prompt::Always)) return;
     screens().popupPrompt("设置成功");
-    session->unionDetail = read<UnionDetailData_NET>(in);
-    const auto detail = UnionDetailData::from(session->unionDetail);
+    const auto detail = UnionDetailData::from(read<UnionDetailData_NET>(in));
     if (hub) hub->netOfferLimitDealData(detail.offerLimit);
 }
 
@@ -45,15 +46,10 @@ void pt_Group_GetHortationOffer_RESP_handler::handler(CInputStream in, PlayerSes
     session->unionDetail = read<UnionDetailData_NET>(in);
     session->ownUnionMember = read<UnionMemberData_NET>(in);
     screens().updatePlayerRoleAttribute();
-    if (auto* hub = screens().getUnionControlInstance()) {
-        // The share is there to be spent in the storage at once.
-        hub->netMissionDeal();
-        hub->netUnionGetWeekRewardsDealData();
-    }
+    if (auto* hub = screens().getUnionControlInstance()) hub->netUnionGetWeekRewardsDealData();
 }
 
 void pt_Group_GetWHortation_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    screens().disMissLoading();
     if (failed(in, Prompt::Always)) return;
     read<UnionDetailData_NET>(in);
     session->set_play_RoleAttack_NET(read<RoleAttack_NET>(in));
@@ -62,6 +58,7 @@ void pt_Group_GetWHortation_RESP_handler::handler(CInputStream in, PlayerSession
     takeWeapons(in);
     if (!gains.empty()) screens().popupPrompt(gains.text());
     if (auto* hub = screens().getUnionControlInstance()) hub->netUnionGetWeekRewardsDealData();
+    screens().disMissLoading();
 }
 
 }  // namespace bxxl

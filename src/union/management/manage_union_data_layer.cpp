@@ -16,7 +16,9 @@ constexpr float Left = 30;
 constexpr float ButtonX = 440;
 constexpr int DigitsInput = 0, TextInput = 2;
 constexpr TextStyle Value{.size = 22, .anchor = Anchor::Left, .maxWidth = 340};
-constexpr TextStyle Note{.color = Parchment, .anchor = Anchor::TopLeft, .box = {470, 0}};
+constexpr TextStyle Note{.color = Parchment, .anchor = Anchor::TopLeft, .box = {380, 100}};
+// The panel's origin stands this far below the top of its window.
+constexpr float Top = 24;
 
 template <class Request, class... Fields>
 void submit(const Fields&... fields) {
@@ -32,8 +34,10 @@ void menuGetWeekRerwardCallBack() {
     submit<pt_Group_GetHortationOffer_REQ>();
 }
 
-std::shared_ptr<DTCursorTextField> addField(View& section, float y, std::string placeholder, int inputMode) {
-    section.addPicture("Friend/add_edit.png", {Left, y}, {.anchor = Anchor::Left});
+std::shared_ptr<DTCursorTextField> addField(View& section, float y, std::string placeholder, int inputMode,
+                                            float frameHeight = 1) {
+    const auto frame = section.addPicture("Friend/add_edit.png", {Left, y}, {.anchor = Anchor::Left});
+    frame->setScale(1, frameHeight);
     return addTextField(section, Rect{Left + 10, y - 18, 210, 36},
                         FieldStyle{.placeholder = std::move(placeholder),
                                    .size = 22,
@@ -53,44 +57,51 @@ int32_t limitFrom(const std::string& text) {
 }  // namespace
 
 void ManageUnionDataLayer::init() {
-    View& bonus = addSection("1)日常奖金领取:", 32);
+    View& bonus = addSection("1)日常奖金领取:", 0);
     bonus_ = bonus.addLabel("", {Left, -44}, Value);
     claimBonus_ = bonus.addTextButton("领取", {ButtonX, -34}, menuGetRerwardCallBack);
     bonus.addLabel("[会长每日收益限制：1)二级以上享受,2)活跃度在60%以上,3)金钱=成员数x公会等级x活跃度x10亿]",
                    {Left, -72}, Note);
 
-    View& reward = addSection("2)每日贡献奖励领取:", 210);
+    View& reward = addSection("2)每日贡献奖励领取:", 200);
     reward_ = reward.addLabel("", {Left, -44}, Value);
     claimReward_ = reward.addTextButton("领取", {ButtonX, -34}, menuGetWeekRerwardCallBack);
     reward.addLabel("公会会长每日领取上一天所有会员贡献值的10%", {Left, -72}, Note);
 
-    View& limit = addSection("3)贡献度调整:", 358);
+    View& limit = addSection("3)贡献度调整:", 400);
     limit_ = limit.addLabel("", {Left, -40}, Value);
-    limitField_ = addField(limit, -88, "0", DigitsInput);
+    limitField_ = addField(limit, -88, "0", DigitsInput, 0.8f);
     limit.addTextButton("提交修改", {ButtonX, -88}, [this] { menuCommitContributeCallBack(); });
 
-    View& name = addSection("4)公会改名:", 524);
+    View& name = addSection("4)公会改名:", 570);
     nameField_ = addField(name, -52, "input", TextInput);
     name.addTextButton("公会改名", {ButtonX, -52}, [this] { menuCommitUnionNameCallBack(); });
-    name.addLabel("(修改需要100元宝)", {Left, -88}, Note);
+    name.addLabel("(修改需要100元宝)", {Left, -88}, {.size = 24, .anchor = Anchor::Left});
 }
 
 View& ManageUnionDataLayer::addSection(const std::string& header, float depth) {
-    const bool first = children().empty();
-    View& section = *addGroup({0, -depth});
-    if (!first) section.addPicture("Common/line.png", {260, 32});
-    section.addLabel(header, {Left, 0}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
+    if (depth > 0) addPicture("Common/line.png", {260, -Top - depth + 20}, {.stretch = {352, 4}});
+    View& section = *addGroup({0, -Top - depth});
+    section.addLabel(header, {Left, 0}, {.size = 24, .anchor = Anchor::Left});
     return section;
 }
 
 void ManageUnionDataLayer::show(const UnionDetailData& detail) {
     maxOfferLimit_ = detail.maxOfferLimit;
-    bonus_->setText(fmt::sprintf("奖金：%d", detail.dailyBonus));
-    claimBonus_->setEnabled(detail.dailyBonus != 0);
-    reward_->setText(fmt::sprintf("贡献值:%d", detail.contributionReward));
-    claimReward_->setEnabled(detail.contributionReward != 0);
+    showRewards(detail);
+    showWeekRewards(detail);
     limit_->setText(maxOfferLimit_ == 0 ? "贡献值：(不能修改)"
                                         : fmt::sprintf("贡献值：(修改范围:0-%d)", maxOfferLimit_));
+}
+
+void ManageUnionDataLayer::showRewards(const UnionDetailData& detail) {
+    bonus_->setText(fmt::sprintf("奖金：%lld", static_cast<long long>(detail.dailyBonus)));
+    claimBonus_->setEnabled(detail.dailyBonus != 0);
+}
+
+void ManageUnionDataLayer::showWeekRewards(const UnionDetailData& detail) {
+    reward_->setText(fmt::sprintf("贡献值:%d", detail.contributionReward));
+    claimReward_->setEnabled(detail.contributionReward != 0);
 }
 
 void ManageUnionDataLayer::menuReturnChangeData() {

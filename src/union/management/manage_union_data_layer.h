@@ -13,10 +13,12 @@ struct UnionDetailData;
 // raises the wait overlay, which is what keeps a second one from being sent before the answer or the time-out.
 class ManageUnionDataLayer : public View {
 public:
-    static constexpr float Height = 660;
+    static constexpr float Height = 748;
 
     void init() override;
     void show(const UnionDetailData& detail);
+    void showRewards(const UnionDetailData& detail);
+    void showWeekRewards(const UnionDetailData& detail);
     void menuReturnChangeData();
 
 private:

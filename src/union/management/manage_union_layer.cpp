@@ -12,8 +12,17 @@ void ManageUnionLayer::init() {
     SetTotalHeight(ManageUnionDataLayer::Height);
 }
 
-void ManageUnionLayer::updateData() {
+void ManageUnionLayer::onEnter() {
+    RectLayer::onEnter();
     if (const UnionDetailData* detail = hub_.getUnionData()) panel_->show(*detail);
+}
+
+void ManageUnionLayer::changeUnionRewards() {
+    if (const UnionDetailData* detail = hub_.getUnionData()) panel_->showRewards(*detail);
+}
+
+void ManageUnionLayer::changeUnionWeekRewards() {
+    if (const UnionDetailData* detail = hub_.getUnionData()) panel_->showWeekRewards(*detail);
 }
 
 void ManageUnionLayer::menuReturnCallBack() {

@@ -13,10 +13,14 @@ public:
     ManageUnionLayer(unionControlLayer& hub, Rect area);
 
     void init() override;
-    // Redraws from the hub's record.
-    void updateData();
+    void changeUnionRewards();
+    void changeUnionWeekRewards();
     // Resets the form and goes to the overview page.
     void menuReturnCallBack();
+
+protected:
+    // Shows the hub's record as it is when the page is put up.
+    void onEnter() override;
 
 private:
     unionControlLayer& hub_;

@@ -43,34 +43,29 @@ void pt_Group_GetApplys_RESP_handler::handler(CInputStream in, PlayerSession* se
 }
 
 void pt_Group_GetMemberDetail_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (failed(in, Prompt::Always)) {
-        if (hub()) hub()->memberPage().netDetailFailed(UnionRoster::Members);
-        return;
-    }
+    if (failed(in, Prompt::Always)) return;
     const UnionMemberData member = readMember(in);
     engine::logLine("is >> data");
     if (hub()) return hub()->netMemberDetailData(member);
     engine::logLine("LayerManage::getUnionControlInstance() == NULL");
 }
 
-void pt_Group_DealApply_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+void pt_Group_DealApply_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::Always)) return;
     const auto applicationKey = read<int32_t>(in);
     const auto outcome = read<int32_t>(in);
     std::optional<UnionMemberData> newMember;
     if (outcome == Agreed) {
         newMember = readMember(in);
-        ++session->unionDetail.value7;
     }
     if (outcome == Refused) screens().popupPrompt(EncodeUtil::UTF_8ToGB2312(read<std::string>(in), PromptSize));
     if (hub()) hub()->netApplyDealData(applicationKey, newMember);
 }
 
-void pt_Group_OutMembers_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+void pt_Group_OutMembers_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::Always)) return;
     const auto roleId = read<int32_t>(in);
     const bool recount = read<int32_t>(in) != NoRecount;
-    if (recount) --session->unionDetail.value7;
     if (hub()) hub()->netMemberDealData(recount, roleId, std::nullopt);
 }
 
@@ -82,11 +77,10 @@ void pt_Group_CancelVice_RESP_handler::handler(CInputStream in, PlayerSession*) 
     if (!failed(in, Prompt::Always)) takeNewPost(in);
 }
 
-void pt_Group_Transfer_RESP_handler::handler(CInputStream in, PlayerSession* session) {
+void pt_Group_Transfer_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::Always)) return;
     takeRole(in);
-    session->unionDetail = read<UnionDetailData_NET>(in);
-    const auto detail = UnionDetailData::from(session->unionDetail);
+    const auto detail = UnionDetailData::from(read<UnionDetailData_NET>(in));
     const UnionMemberData formerLeader = takeNewPost(in);
     if (hub() && screens().currentScreen() == ScreenId::UnionHub) hub()->manageNetData(detail, formerLeader);
     takeNewPost(in);

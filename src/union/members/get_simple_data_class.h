@@ -19,8 +19,6 @@ public:
     GetSimpleDataClass(unionControlLayer& hub, Rect area);
 
     void addGetList(int32_t roleId);
-    // The awaited details were refused: goes on to the next person.
-    void skipAwaited() { queue_.giveUpAwaited(); }
     virtual void deleteList();
 
 protected:

@@ -2,8 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "protocol/display/player_data.h"
-#include "protocol/display/union_data.h"
+#include "ui/default_head.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/head_picture.h"
 #include "union/union_texts.h"
@@ -11,51 +10,61 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect HeadArea{14, 14, 72, 72};
-constexpr float TextX = 100;
-constexpr float TextWidth = 356;
+constexpr float RowHeight = 100;
+constexpr float HeadScale = 0.6f;
+constexpr float DefaultHeadSide = 110;  // "PlayerState/default_logo.png"
+constexpr TextStyle Small{.size = 18, .anchor = Anchor::Left};
+
+std::string postLine(const UnionMemberData& member) {
+    return fmt::sprintf("%s(入会时间:%s)", postName(member.post), member.joinTime);
+}
 
 }  // namespace
 
-void RosterRow::addHead(int32_t roleId, const std::string& headKey, HeadTarget target) {
-    addHeadTap(roleId, addAt<HeadPicture>(HeadArea.center(), HeadArea.width, roleId, headKey, target));
+float RosterRow::addHead(int32_t roleId, const std::string& headKey, HeadTarget target) {
+    const float side = DefaultHeadSide * HeadScale;
+    const Point center{0.25f * DefaultHeadSide + 20, RowHeight - 30 - 0.25f * DefaultHeadSide};
+    const auto head = addAt<HeadPicture>(center, side, roleId, headKey, target);
+    if (roleId != g_Player.roleId) {
+        // The detail screen is given the downloaded picture: the head's code names none.
+        addTapArea({center.x - side / 2, center.y - side / 2, side, side}, [roleId, head] {
+            send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
+            screens().unionManageToDetail(head->path());
+        });
+    }
+    return center.x + side / 2;
 }
 
-void RosterRow::addHead(int32_t roleId, const std::string& headPath) {
-    const auto head = addAt<HeadPicture>(HeadArea.center(), HeadArea.width);
-    head->showPath(headPath);
-    addHeadTap(roleId, head);
-}
-
-void RosterRow::addHeadTap(int32_t roleId, const std::shared_ptr<HeadPicture>& head) {
-    if (roleId == g_Player.roleId) return;
-    addTapArea(HeadArea, [roleId, head] {
-        send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
-        screens().unionManageToDetail(head->path());
-    });
-}
-
-void RosterRow::addLines(const std::string& name, const std::string& second, const std::string& third,
-                         Callback onAction) {
-    const TextStyle small{.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = TextWidth};
-    addLabel(name, {TextX, 77}, {.size = 22, .anchor = Anchor::Left, .maxWidth = TextWidth});
-    addLabel(second, {TextX, 49}, small);
-    addLabel(third, {TextX, 24}, small);
-    addPanel("Common/line.png", {10, 0, 504, 4});
-    if (onAction) addButton("Common/enter_btn.png", {486, 50}, std::move(onAction), {.scale = 1.2f});
+void RosterRow::addRule() {
+    addPicture("Common/line.png", {ScreenCenter.x - 180, -7}, {.scale = 0.8f});
 }
 
 UMemberItemLayer::UMemberItemLayer(const UnionMemberData& member, Callback onAction) {
-    addHead(member.roleId, member.headPath);
-    addLines(member.name, fmt::sprintf("%s(入会时间:%s)", postName(member.post), member.joinTime),
-             fmt::sprintf("帮贡:%d/%d(最后登陆:%s)", member.contribution, member.maxContribution, member.lastLogin),
-             std::move(onAction));
+    const float headRight = addHead(member.roleId, member.headKey, HeadTarget::UnionMembers);
+    addLabel(member.name, {headRight + 10, RowHeight - 25}, {.size = 22, .anchor = Anchor::Left});
+    post_ = addLabel(postLine(member), {headRight + 10, RowHeight - 50}, Small);
+    addLabel(fmt::sprintf("帮贡:%d/%d(最后登陆:%s)", member.contribution, member.maxContribution, member.lastLogin),
+             {headRight + 10, RowHeight - 75}, Small);
+    addRule();
+    if (onAction) {
+        addButton("Common/enter_btn.png", {440, RowHeight - 16}, std::move(onAction), {.anchor = Anchor::TopLeft});
+    }
+}
+
+void UMemberItemLayer::updateData(const UnionMemberData& member) {
+    post_->setText(postLine(member));
 }
 
 UApplyItemLayer::UApplyItemLayer(const PlayerSimpleData& applicant, Callback onAction) {
-    addHead(applicant.roleId, applicant.headKey, HeadTarget::UnionApplicants);
-    addLines(applicant.name, fmt::sprintf("等级:%d 攻/防%d/%d", applicant.level, applicant.attack, applicant.defence),
-             "申请入会", std::move(onAction));
+    const float headRight = addHead(applicant.roleId, applicant.headKey, HeadTarget::UnionApplicants);
+    addLabel(applicant.name, {headRight + 40, RowHeight - 20}, {.size = 22, .anchor = Anchor::Left});
+    addLabel(fmt::sprintf("等级:%d 攻/防%d/%d", applicant.level, applicant.attack, applicant.defence),
+             {headRight + 40, RowHeight - 45}, Small);
+    addLabel("申请入会", {headRight + 40, RowHeight - 70}, Small);
+    addRule();
+    if (onAction) {
+        addButton("Common/enter_btn.png", {370, RowHeight - 40}, std::move(onAction), {.anchor = Anchor::TopLeft});
+    }
 }
 
 }  // namespace bxxl

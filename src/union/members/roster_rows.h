@@ -3,30 +3,30 @@
 #include <cstdint>
 
 #include "platform/platform_listener.h"
+#include "protocol/display/player_data.h"
+#include "protocol/display/union_data.h"
 #include "ui/view.h"
 
 namespace bxxl {
 
-class HeadPicture;
-struct PlayerSimpleData;
-struct UnionMemberData;
-
-// What a member's and an applicant's row share: a head that opens the player's detail, three lines of text, and an
-// action button when `onAction` is given.
+// What a member's and an applicant's row share: a head that opens the player's detail, and an action button when
+// `onAction` is given. Places are measured from the row's bottom-left corner.
 class RosterRow : public View {
 protected:
-    // One that finds its own picture, or one that shows the path it is given.
-    void addHead(int32_t roleId, const std::string& headKey, HeadTarget target);
-    void addHead(int32_t roleId, const std::string& headPath);
-    void addLines(const std::string& name, const std::string& second, const std::string& third, Callback onAction);
-
-private:
-    void addHeadTap(int32_t roleId, const std::shared_ptr<HeadPicture>& head);
+    // The head's right edge, from which the name is placed.
+    float addHead(int32_t roleId, const std::string& headKey, HeadTarget target);
+    void addRule();
 };
 
 class UMemberItemLayer : public RosterRow {
 public:
     UMemberItemLayer(const UnionMemberData& member, Callback onAction);
+
+    // Takes the member's new post.
+    void updateData(const UnionMemberData& member);
+
+private:
+    std::shared_ptr<Label> post_;
 };
 
 class UApplyItemLayer : public RosterRow {

@@ -27,8 +27,12 @@ void UApplyListLayer::getListReq(int32_t unionId, int32_t viewerPost) {
     if (viewerPost > UnionPost::Member) send(pt_Group_GetApplys_REQ{.roleId = g_Player.roleId, .unionId = unionId});
 }
 
+void UApplyListLayer::deleteList() {
+    GetSimpleDataClass::deleteList();
+    roleIds_.clear();
+}
+
 void UApplyListLayer::NetApplyListDataUpdate() {
-    if (unionId_ != g_Player.unionId) return;
     for (const ApplySimpleData_NET& application : session().unionApplicants) addGetList(application.roleId);
 }
 
@@ -44,9 +48,13 @@ void UApplyListLayer::netData(const PlayerSimpleData& applicant) {
     // It may be a late answer to another list, or to an application that is settled.
     if (unionId_ != g_Player.unionId || application == applications.end()) return removeRowOf(applicant.roleId);
 
-    roleIds_[application->applicationKey] = applicant.roleId;
-    const Callback action = [this, key = application->applicationKey] { offerActions(key); };
-    row->add<UApplyItemLayer>(applicant, viewerPost_ > UnionPost::Member ? action : Callback());
+    buildRow(*row, applicant, application->applicationKey);
+}
+
+void UApplyListLayer::buildRow(View& row, const PlayerSimpleData& applicant, int32_t applicationKey) {
+    roleIds_[applicationKey] = applicant.roleId;
+    const Callback action = [this, applicationKey] { offerActions(applicationKey); };
+    row.add<UApplyItemLayer>(applicant, viewerPost_ > UnionPost::Member ? action : Callback());
 }
 
 void UApplyListLayer::netDealData(int32_t applicationKey) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "protocol/display/player_data.h"
 #include "union/members/get_simple_data_class.h"
 
 namespace bxxl {
-
-struct PlayerSimpleData;
 
 // Those who have applied to join. Only the leader and the vice leaders are shown any.
 class UApplyListLayer : public GetSimpleDataClass {
@@ -15,12 +14,15 @@ public:
     void NetApplyListDataUpdate();
     void netData(const PlayerSimpleData& applicant);
     void netDealData(int32_t applicationKey);
+    void deleteList() override;
 
 private:
     void sendItemMessage(int32_t roleId) override;
     // By application key.
     std::vector<int32_t> rowOrder() const override;
     void offerActions(int32_t applicationKey);
+
+    void buildRow(View& row, const PlayerSimpleData& applicant, int32_t applicationKey);
 
     std::map<int32_t, int32_t> roleIds_;  // of the rows, by application key
 };

@@ -2,7 +2,6 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "platform/head_pictures.h"
 #include "union/hub/union_control_layer.h"
 #include "union/members/roster_rows.h"
 
@@ -35,11 +34,8 @@ void UMemberListLayer::sortBy(Order order) {
 void UMemberListLayer::deleteList() {
     GetSimpleDataClass::deleteList();
     cache_.clear();
-}
-
-void UMemberListLayer::setViewerPost(int32_t post) {
-    if (std::exchange(viewerPost_, post) == post) return;
-    for (const auto& [roleId, member] : cache_) redrawRow(member);
+    shown_.clear();
+    items_.clear();
 }
 
 void UMemberListLayer::NetMemberListdataUpdate() {
@@ -47,58 +43,36 @@ void UMemberListLayer::NetMemberListdataUpdate() {
 }
 
 void UMemberListLayer::sendItemMessage(int32_t roleId) {
+    if (const UnionMemberData* known = lookUp(cache_, roleId)) return netData(known->withoutHeadPath());
     sendAbout<pt_Group_GetMemberDetail_REQ>(unionId_, roleId);
 }
 
-void UMemberListLayer::beforeRequest() {
-    // Members already seen come back from the cache at once, as many as lead the queue.
-    while (const auto roleId = nextQueued()) {
-        const UnionMemberData* known = lookUp(cache_, *roleId);
-        if (!known) return;
-        netData(known->withoutHeadPath());
-    }
-}
-
 void UMemberListLayer::netData(UnionMemberData member) {
-    if (!addRowOf(member.roleId)) return;
-    redrawRow(member);
-    const int32_t roleId = member.roleId;
-    const std::string headKey = member.headKey;
-    cache_[roleId] = std::move(member);
-    if (const std::string known = session().get_head_Path_By_id(roleId); !known.empty()) return netHead(roleId, known);
-    if (headKey != "0") getUseHead(roleId, HeadTarget::UnionMembers);
-}
-
-void UMemberListLayer::netHead(int32_t roleId, const std::string& path) {
-    UnionMemberData* member = lookUp(cache_, roleId);
-    if (!member) return;
-    member->headPath = path;
-    arrivedHeads_.push_back(roleId);
-}
-
-void UMemberListLayer::afterRequest() {
-    for (const int32_t roleId : std::exchange(arrivedHeads_, {})) {
-        if (const UnionMemberData* member = lookUp(cache_, roleId); member && !member->headPath.empty()) {
-            redrawRow(*member);
-        }
-    }
+    View* row = addRowOf(member.roleId);
+    if (!row) return;
+    buildRow(*row, member);
+    cache_.try_emplace(member.roleId, member);
 }
 
 void UMemberListLayer::netDealData(int32_t roleId, const std::optional<UnionMemberData>& member) {
-    if (!member) {
-        removeRowOf(roleId);
-        cache_.erase(roleId);
-    } else if (UnionMemberData* known = lookUp(cache_, member->roleId)) {
-        redrawRow(*known = *member);
+    if (member) {
+        const auto item = items_.find(member->roleId);
+        if (item == items_.end()) return;
+        item->second->updateData(*member);
+        shown_[member->roleId] = cache_[member->roleId] = *member;
+        return;
     }
+    removeRowOf(roleId);
+    shown_.erase(roleId);
+    items_.erase(roleId);
+    cache_.erase(roleId);
 }
 
-void UMemberListLayer::redrawRow(const UnionMemberData& member) {
-    View* row = rowOf(member.roleId);
-    if (!row) return;
+// The action button follows the viewer's post at the time the row is made.
+void UMemberListLayer::buildRow(View& row, const UnionMemberData& member) {
     const Callback action = [this, roleId = member.roleId, post = member.post] { offerActions(roleId, post); };
-    row->removeAllChildren();
-    row->add<UMemberItemLayer>(member, outranks(viewerPost_, member.post) ? action : Callback());
+    items_[member.roleId] = row.add<UMemberItemLayer>(member, outranks(viewerPost_, member.post) ? action : Callback());
+    shown_[member.roleId] = member;
 }
 
 void UMemberListLayer::offerActions(int32_t roleId, int32_t post) {

@@ -7,18 +7,15 @@ namespace bxxl {
 
 UnionMemberListLayer::UnionMemberListLayer(unionControlLayer& hub, Rect area)
     : hub_(hub),
-      heading_(addLabel("", {area.x + 12, 523}, {.size = 24, .anchor = Anchor::Left, .outlined = true})),
       applications_(engine::make<UApplyListLayer>(hub, area)),
       members_(engine::make<UMemberListLayer>(hub, area)) {}
 
 void UnionMemberListLayer::enter(int32_t unionId, int32_t viewerPost, UnionRoster roster) {
     emptyLists();
     if (roster == UnionRoster::Applications) {
-        heading_->setText("入会申请");
-        addChild(applications_);
+        addChild(applications_, 3);
         applications_->getListReq(unionId, viewerPost);
     } else {
-        heading_->setText("帮会成员");
         addChild(members_);
         members_->getListReq(unionId, viewerPost);
     }
@@ -31,10 +28,6 @@ void UnionMemberListLayer::emptyLists() {
     members_->removeFromParent();
 }
 
-void UnionMemberListLayer::setViewerPost(int32_t post) {
-    members_->setViewerPost(post);
-}
-
 void UnionMemberListLayer::netListDataUpdate(UnionRoster roster) {
     roster == UnionRoster::Members ? members_->NetMemberListdataUpdate() : applications_->NetApplyListDataUpdate();
 }
@@ -43,16 +36,8 @@ void UnionMemberListLayer::netMemberData(const UnionMemberData& member) {
     members_->netData(member);
 }
 
-void UnionMemberListLayer::netMemberHeadPath(int32_t roleId, const std::string& path) {
-    members_->netHead(roleId, path);
-}
-
 void UnionMemberListLayer::netApplyData(const PlayerSimpleData& applicant) {
     applications_->netData(applicant);
-}
-
-void UnionMemberListLayer::netDetailFailed(UnionRoster roster) {
-    roster == UnionRoster::Members ? members_->skipAwaited() : applications_->skipAwaited();
 }
 
 void UnionMemberListLayer::netMemberDealData(int32_t roleId, const std::optional<UnionMemberData>& member) {

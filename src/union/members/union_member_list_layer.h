@@ -14,13 +14,10 @@ public:
 
     // Starts the list empty and asks for it.
     void enter(int32_t unionId, int32_t viewerPost, UnionRoster roster);
-    void setViewerPost(int32_t post);
 
     void netListDataUpdate(UnionRoster roster);
     void netMemberData(const UnionMemberData& member);
-    void netMemberHeadPath(int32_t roleId, const std::string& path);
     void netApplyData(const PlayerSimpleData& applicant);
-    void netDetailFailed(UnionRoster roster);
     void netMemberDealData(int32_t roleId, const std::optional<UnionMemberData>& member);
     void netApplyDealData(int32_t applicationKey, const std::optional<UnionMemberData>& newMember);
 
@@ -32,7 +29,6 @@ private:
     void emptyLists();
 
     unionControlLayer& hub_;
-    std::shared_ptr<Label> heading_;
     std::shared_ptr<UApplyListLayer> applications_;
     std::shared_ptr<UMemberListLayer> members_;
 };

@@ -6,27 +6,30 @@ namespace bxxl {
 namespace {
 
 constexpr int32_t Done = 1;
-constexpr Point BarPlace{520, 40};
+// The row's places are measured from a point this far above its bottom.
+constexpr float Origin = 100;
+constexpr Point BarPlace{240, Origin - 35};
+constexpr TextStyle Dark{.size = 24, .color = Colors::Black, .anchor = Anchor::Left};
 
 }  // namespace
 
 NewUnMissItemLayer::NewUnMissItemLayer(const NewUnMissDataSimpleData& mission) {
-    const TextStyle line{.size = 24, .anchor = Anchor::Left, .maxWidth = 340};
-    addPanel("Mission/mission_bg.png", {20, 4, 920, Height - 8});
-    addLabel("队长:" + mission.name, {50, 92}, line);
-    addPicture("PlayerInfo/icon_4.png", {434, 92}, {.scale = 0.6f});
-    addLabel(std::to_string(mission.amount), {456, 92}, line);
-    addLabel(fmt::sprintf("帮贡+%d", mission.contribution), {220, 40}, line);
+    // The shared row picture is stretched over the row's contents.
+    addPanel("Mission/mission_bg.png", {20, Origin - 85, 920, 130});
+    addLabel("队长:" + mission.name, {140, Origin + 33}, {.size = 24, .color = Colors::Black});
+    addPicture("PlayerInfo/icon_4.png", {340, Origin + 33}, {.scale = 0.6f});
+    addLabel(fmt::sprintf("%d", mission.amount), {365, Origin + 33}, Dark);
+    addLabel(fmt::sprintf("帮贡+%d", mission.contribution), {25, Origin - 2}, Dark);
 
-    addPanel("Mission/mission_abg.png", {50, 22, 120, 36});
-    addPicture("PlayerInfo/icon_7.png", {72, 40}, {.stretch = {28, 28}});
-    addLabel(std::to_string(mission.energy), {158, 40},
+    addPicture("Mission/mission_abg.png", {75, Origin - 47});
+    addPicture("PlayerInfo/icon_7.png", {55, Origin - 47})->setScale(0.8f, 1);
+    addLabel(fmt::sprintf("%d", mission.energy), {105, Origin - 47},
              {.color = g_Player.energy < mission.energy ? Colors::Red : Colors::White, .anchor = Anchor::Right});
 
     addPicture("Mission/mission_prog_e.png", BarPlace);
     fill_ = addPicture("Mission/mission_prog_f.png", BarPlace);
     fill_->setVisible(mission.progress != 0);
-    addButton({"Common/button_start2.png", "Common/button_start_BW2.png"}, {840, Height / 2},
+    addButton({"Common/button_start2.png", "Common/button_start_BW2.png"}, {400, Origin - 35},
               [id = mission.missionId] { startUnionMission(id); });
 }
 

@@ -8,7 +8,7 @@ namespace bxxl {
 // A row of the union's mission screen: what the mission costs and brings, whether it is done, and its start button.
 class NewUnMissItemLayer : public View {
 public:
-    static constexpr float Height = 130;
+    static constexpr float Height = 150;
 
     explicit NewUnMissItemLayer(const NewUnMissDataSimpleData& mission);
 

@@ -23,8 +23,10 @@ void NewUnMissDataListLayer::updateData(int32_t missionId, int32_t progress) {
 
 void NewUnMissListLayer::init() {
     buildFrame([] { screens().SwitchLayerWithId(ScreenId::UnionMissions, ScreenId::UnionHub, true); });
-    addLabel(UnionMissionTip, {ScreenCenter.x, 608}, {.color = Parchment, .box = {920, 0}});
+    addLabel(UnionMissionTip, {ScreenCenter.x, 608},
+             {.color = Parchment, .box = {920, 60}, .vAlign = VAlign::Center, .z = 1});
     list_ = add<NewUnMissDataListLayer>();
+    list_->setZOrder(2);
 }
 
 }  // namespace bxxl

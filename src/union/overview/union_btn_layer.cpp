@@ -1,5 +1,7 @@
 #include "union/overview/union_btn_layer.h"
 
+#include <tuple>
+
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
@@ -8,26 +10,25 @@
 namespace bxxl {
 namespace {
 
-constexpr Point FirstButton{105, 126};
-constexpr float Pitch = 150;
+constexpr Point Members{90, 150};
+constexpr float BadgeInset = 0.35f;
 
 }  // namespace
 
 void unionBtnLayer::init() {
-    const std::pair<const char*, Callback> entries[] = {
-        {"成员", [this] { hub_.enterMemberList(); }},
-        {"仓库", [] { screens().SwitchLayerWithId(ScreenId::UnionHub, ScreenId::UnionStorage); }},
-        {"动态", [] { screens().SceneToUnionDynamic(); }},
-        {"任务", [this] { hub_.enterMission(); }},
-        {"阵法", [this] { hub_.openTab(unionControlLayer::Tab::Formations); }},
-        {"管理公会", [this] { hub_.enterUnionManageLayer(); }},
+    const std::tuple<const char*, Point, Callback> entries[] = {
+        {"成员", Members, [this] { hub_.enterMemberList(); }},
+        {"仓库", {240, 150}, [] { screens().SwitchLayerWithId(ScreenId::UnionHub, ScreenId::UnionStorage); }},
+        {"动态", {390, 150}, [] { screens().SceneToUnionDynamic(); }},
+        {"任务", {90, 80}, [this] { hub_.enterMission(); }},
+        // Opening the tab builds the formation panel, which a first visit would otherwise lack.
+        {"阵法", {240, 80}, [this] { hub_.openTab(unionControlLayer::Tab::Formations); }},
+        {"管理公会", {390, 80}, [this] { hub_.enterUnionManageLayer(); }},
     };
-    Point place = FirstButton;
-    for (const auto& [caption, action] : entries) {
-        buttons_.push_back(addTextButton(caption, place, action));
-        place.x += Pitch;
+    const Pictures pictures{"Common/button_normal.png", "Common/button_highlight.png", "Common/button_highlight.png"};
+    for (const auto& [caption, place, action] : entries) {
+        buttons_.push_back(addButton(pictures, place, action, {.caption = caption}));
     }
-    badge_ = addGroup(FirstButton + Point{52, 18});
     initBtn();
 }
 
@@ -43,14 +44,21 @@ void unionBtnLayer::netData(int32_t unionId, int32_t post) {
 }
 
 void unionBtnLayer::showNum() {
-    badge_->removeAllChildren();
-    if (session().unionApplicants.empty()) return;
-    badge_->addPicture("Common/num_bg.png", {0, 0});
-    badge_->addLabel(std::to_string(session().unionApplicants.size()), {0, 0}, {.size = 18});
+    if (badge_ || session().unionApplicants.empty()) return;
+    const Button& members = *buttons_.front();
+    const Size size = members.size();
+    badge_ = addGroup();
+    const auto picture = badge_->addPicture("Common/num_bg.png", {}, {.z = 10});
+    const Size badge = picture->size();
+    const Point corner = Members + Point{size.width / 2, size.height / 2};
+    const Point center = corner - Point{BadgeInset * badge.width, BadgeInset * badge.height};
+    picture->setPosition(center);
+    badge_->addLabel(fmt::sprintf("%d", session().unionApplicants.size()), center, {.size = 18, .z = 11});
 }
 
 void unionBtnLayer::onExit() {
-    badge_->removeAllChildren();
+    if (badge_) badge_->removeFromParent();
+    badge_ = nullptr;
 }
 
 }  // namespace bxxl

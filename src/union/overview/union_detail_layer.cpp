@@ -1,7 +1,5 @@
 #include "union/overview/union_detail_layer.h"
 
-#include <cmath>
-
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
@@ -13,12 +11,19 @@
 namespace bxxl {
 namespace {
 
-constexpr float Left = 90;
+constexpr float Left = 40;
 constexpr float GoodActivity = 60;
-constexpr float ButtonScale = 1.2f;
+constexpr Size ButtonSize{160, 60};
+constexpr Point ActionPlace{370, 120};
+constexpr Point MessageAnchor{170, 120};
+constexpr TextStyle Line{.anchor = Anchor::Left};
 
-std::string contributionLine(const UnionDetailData& detail, const UnionMemberData& own) {
-    if (own.unionId == 0 || own.contribution == -1) return "贡献值:未知";
+std::string numbersLine(const UnionDetailData& detail) {
+    return fmt::sprintf("等级:%d 成员数:%d", detail.level, detail.memberCount);
+}
+
+std::string contributionLine(const UnionDetailData& detail, const UnionMemberData& own, bool unknown) {
+    if (unknown) return "贡献值:未知";
     return fmt::sprintf("贡献值:%d(帮贡:%d/%d)", detail.offerLimit, own.contribution, own.maxContribution);
 }
 
@@ -30,68 +35,93 @@ void menuFightPaihangCallBack() {
     screens().sceneToUnionHeroList();
 }
 
+std::shared_ptr<Button> addWideButton(View& view, std::string caption, Point place, Callback onTap) {
+    auto button = view.addTextButton(std::move(caption), place, std::move(onTap));
+    stretchTo(*button, ButtonSize);
+    return button;
+}
+
 }  // namespace
 
-void unionDetailLayer::init() {
-    body_ = addGroup();
-    warNotice_ =
-        addLabel("晚上帮战，都来，赢了有奖！", {Left, 230}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Left});
-    warNotice_->setVisible(false);
-    message_ = addLabel("", {690, 292}, {.maxWidth = 400});
-}
+void unionDetailLayer::build() {
+    removeAllChildren();
+    message_ = nullptr;
+    const UnionDetailData* detail = hub_.getUnionData();
+    if (!detail) return;
+    const UnionMemberData& own = *hub_.getUnionMemberData();
 
-void unionDetailLayer::changeData(const UnionDetailData& detail, const UnionMemberData& own) {
-    body_->removeAllChildren();
-    addFigures(detail, own);
-    addActivityBar(detail.activity);
-    body_->addAt<HeadPicture>({780, 500}, 110.f, detail.leaderId,
-                              detail.leaderHeadKey.empty() ? "0" : detail.leaderHeadKey, HeadTarget::UnionManage);
-    addButtons(detail.unionId, own.post);
-}
-
-void unionDetailLayer::addFigures(const UnionDetailData& detail, const UnionMemberData& own) {
-    body_->addLabel(detail.name, {Left, 564}, {.size = 32, .anchor = Anchor::Left, .maxWidth = 600});
-    Point place{Left, 514};
-    for (const std::string& line : {
-             "会长:" + detail.leaderName,
-             fmt::sprintf("等级:%d 成员数:%d", detail.level, detail.memberCount),
-             activityLine(detail.activity),
-             fmt::sprintf("平均等级:%d", detail.averageLevel),
-             contributionLine(detail, own),
-             fundsLine(detail.funds),
-             bonusLine(detail.bonus),
-         }) {
-        body_->addLabel(line, place, {.size = 22, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 600});
-        place.y -= 38;
+    name_ = addLabel(detail->name, {Left, 440}, {.size = 32, .anchor = Anchor::Left});
+    addLabel("会长:" + detail->leaderName, {Left, 400}, Line);
+    numbers_ = addLabel(numbersLine(*detail), {Left, 360}, Line);
+    activity_ = addLabel(activityLine(detail->activity), {Left, 320}, Line);
+    addLabel(fmt::sprintf("平均等级:%d", detail->averageLevel), {Left, 284}, Line);
+    addActivityBar(detail->activity);
+    contribution_ = addLabel(contributionLine(*detail, own, own.contribution == -1), {Left, 244}, Line);
+    funds_ = addLabel(fundsLine(detail->funds), {Left, 204}, Line);
+    bonus_ = addLabel(bonusLine(detail->bonus), {Left, 164}, Line);
+    addAt<HeadPicture>({400, 410}, 77.f, detail->leaderId, detail->leaderHeadKey.empty() ? "0" : detail->leaderHeadKey,
+                       HeadTarget::UnionManage);
+    addActionButton(detail->unionId, own.post);
+    if (warMessage_) {
+        auto notice =
+            addLabel("晚上帮战，都来，赢了有奖！", {80, 120}, {.size = 28, .color = Colors::Red, .box = {160, 0}});
+        notice->setScale(0.6f);
+    }
+    if (detail->unionId == g_Player.unionId) {
+        addWideButton(*this, "帮战积分", {210, ActionPlace.y}, menuFightPaihangCallBack);
     }
 }
 
+// The fill and the mark start where the bar does, so that a full union fills it and no more.
 void unionDetailLayer::addActivityBar(float activity) {
-    constexpr Point start{260, 438};
-    const float width = body_->addPicture("Mission/mission_prog_e.png", start, {.anchor = Anchor::Left})->size().width;
+    constexpr Point center{340, 284};
+    const auto bar = addPicture("Mission/mission_prog_e.png", center);
+    const float width = bar->size().width;
+    const Point start = center - Point{width / 2, 0};
     const char* fill = activity > GoodActivity ? "arena/prog_green.png" : "arena/prog_red.png";
-    body_->addAt<Gauge>(start, fill)->setValue(std::llround(activity), 100);
-    body_->addPicture("Union/actdegree.png", start + Point{0.72f * width, 0});
+    addAt<Gauge>(start, fill)->setValue(static_cast<int64_t>(activity * 1000), 100 * 1000);
+    addPicture("Union/actdegree.png", start + Point{0.72f * width, 0});
 }
 
-void unionDetailLayer::addButtons(int32_t unionId, int32_t post) {
-    constexpr Point action{780, 234};
+void unionDetailLayer::addActionButton(int32_t unionId, int32_t post) {
     if (unionId != g_Player.unionId) {
-        body_->addTextButton(
-            "申请加入", action, [unionId] { menuAddCallBack(unionId); }, ButtonScale);
+        action_ = addWideButton(*this, "申请加入", ActionPlace, [unionId] { menuAddCallBack(unionId); });
         return;
     }
-    body_->addTextButton(
-        post == UnionPost::Leader ? "解散公会" : "退出公会", action, [this] { hub_.menuTuichugonghuiCallBack(); },
-        ButtonScale);
-    body_->addTextButton("帮战积分", {600, action.y}, menuFightPaihangCallBack, ButtonScale);
+    action_ = addWideButton(*this, post == UnionPost::Leader ? "解散公会" : "退出公会", ActionPlace,
+                            [this] { hub_.menuTuichugonghuiCallBack(); });
 }
 
-void unionDetailLayer::changeUnionFightMsg(bool signedUp) {
-    warNotice_->setVisible(signedUp);
+void unionDetailLayer::changeData() {
+    const UnionDetailData* detail = hub_.getUnionData();
+    if (!detail || !numbers_) return;
+    const UnionMemberData& own = *hub_.getUnionMemberData();
+    numbers_->setText(numbersLine(*detail));
+    activity_->setText(activityLine(detail->activity));
+    contribution_->setText(contributionLine(*detail, own, own.unionId == 0));
+    funds_->setText(fundsLine(detail->funds));
+    bonus_->setText(bonusLine(detail->bonus));
+    if (g_Player.unionId != 0) return;
+    const int32_t unionId = detail->unionId;
+    setCaption(*action_, "申请加入");
+    action_->setCallback([unionId] { menuAddCallBack(unionId); });
+}
+
+void unionDetailLayer::changeNum() {
+    const UnionDetailData* detail = hub_.getUnionData();
+    if (detail && numbers_) numbers_->setText(numbersLine(*detail));
+}
+
+void unionDetailLayer::changeName() {
+    const UnionDetailData* detail = hub_.getUnionData();
+    if (detail && name_) name_->setText(detail->name);
 }
 
 void unionDetailLayer::netMessage(const std::string& text) {
+    if (!message_) {
+        message_ = addLabel(text, MessageAnchor - Point{0, 24}, {.z = 1});
+        return;
+    }
     message_->setText(text);
 }
 

@@ -13,19 +13,28 @@ class unionDetailLayer : public View {
 public:
     explicit unionDetailLayer(unionControlLayer& hub) : hub_(hub) {}
 
-    void init() override;
-    void changeData(const UnionDetailData& detail, const UnionMemberData& own);
-    void changeUnionFightMsg(bool signedUp);
+    // Builds the panel afresh from the hub's records.
+    void build();
+    void changeData();
+    void changeNum();
+    void changeName();
+    // Kept for the next build of the panel.
+    void changeUnionFightMsg(bool signedUp) { warMessage_ = signedUp; }
     void netMessage(const std::string& text);
 
 private:
-    void addFigures(const UnionDetailData& detail, const UnionMemberData& own);
     void addActivityBar(float activity);
-    void addButtons(int32_t unionId, int32_t post);
+    void addActionButton(int32_t unionId, int32_t post);
 
     unionControlLayer& hub_;
-    std::shared_ptr<View> body_;
-    std::shared_ptr<Label> warNotice_;
+    bool warMessage_ = false;
+    std::shared_ptr<Label> name_;
+    std::shared_ptr<Label> numbers_;
+    std::shared_ptr<Label> activity_;
+    std::shared_ptr<Label> contribution_;
+    std::shared_ptr<Label> funds_;
+    std::shared_ptr<Label> bonus_;
+    std::shared_ptr<Button> action_;
     std::shared_ptr<Label> message_;
 };
 

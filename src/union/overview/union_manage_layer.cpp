@@ -10,60 +10,90 @@
 namespace bxxl {
 namespace {
 
-constexpr Point FrameCenter{480, 396};
-
-std::shared_ptr<View> loadingDraw() {
-    auto panel = engine::make<View>();
-    auto spinner = makeSpinner(3.2f);
-    spinner->setScale(0.5f);
-    spinner->setPosition(FrameCenter + Point{-120, 0});
-    panel->addChild(spinner);
-    panel->addLabel("正在获取公会信息", FrameCenter + Point{-70, 0}, {.size = 24, .anchor = Anchor::Left});
-    return panel;
-}
+constexpr int PanelZ = 5;
+// The detail panel's own buttons take the lower left of the frame, so the row stands to their right.
+constexpr Point ButtonRowPlace{450, 50};
 
 }  // namespace
 
 void unionManageLayer::init() {
     addBackdrop("Common/bg.png");
-    addPicture("Union/unionkuang.png", FrameCenter);
-    holder_ = addGroup();
-    buttons_ = add<unionBtnLayer>(hub_);
-    founding_ = engine::make<unionCreateLayer>();
+    addPicture("Union/unionkuang.png", ScreenCenter + Point{0, 40}, {.z = 1});
+    foundingPanel_ = engine::make<unionCreateLayer>();
+    buttons_ = engine::make<unionBtnLayer>(hub_);
+    buttons_->setPosition(ButtonRowPlace);
+    addChild(buttons_, 1);
     detail_ = engine::make<unionDetailLayer>(hub_);
     LayerManage::backBtn(*this, [this] { menuReturnCallBack(); });
 }
 
-void unionManageLayer::showPanel(std::shared_ptr<View> panel) {
-    holder_->removeAllChildren();
-    holder_->addChild(std::move(panel));
-}
-
 void unionManageLayer::enterUnionManage(bool founding, Callback back) {
+    founding_ = founding;
     back_ = std::move(back);
     buttons_->initBtn();
-    showPanel(founding ? founding_ : loadingDraw());
+    if (founding) {
+        foundingPanel_->removeFromParent();
+        addChild(foundingPanel_, PanelZ);
+    } else {
+        enterUnion();
+    }
+}
+
+void unionManageLayer::enterUnion() {
+    removeLoading();
+    loading_ = addGroup();
+    auto spinner = makeSpinner(3.2f);
+    spinner->setScale(0.5f);
+    spinner->setPosition(ScreenCenter - Point{240, 0});
+    loading_->addChild(spinner);
+    loading_->addLabel("正在获取公会信息", ScreenCenter - Point{130, 0}, {.size = 24, .anchor = Anchor::Left});
+}
+
+void unionManageLayer::removeLoading() {
+    if (loading_) loading_->removeFromParent();
+    loading_ = nullptr;
 }
 
 void unionManageLayer::netData() {
-    showPanel(detail_);
     changeallDetail();
+    if (founding_) {
+        foundingPanel_->removeFromParent();
+    } else {
+        removeLoading();
+    }
+    if (!detail_->parent()) addChild(detail_, PanelZ);
+    founding_ = false;
 }
 
 void unionManageLayer::changeallDetail() {
     const UnionDetailData* detail = hub_.getUnionData();
-    if (!detail || !detail_->parent()) return;
-    const UnionMemberData& own = *hub_.getUnionMemberData();
-    buttons_->netData(detail->unionId, own.post);
-    detail_->changeData(*detail, own);
+    if (!detail) return;
+    buttons_->netData(detail->unionId, hub_.getUnionMemberData()->post);
+    detail_->build();
+}
+
+void unionManageLayer::changeBtn(int32_t unionId, int32_t post) {
+    buttons_->netData(unionId, post);
+}
+
+void unionManageLayer::changeDetail() {
+    detail_->changeData();
+}
+
+void unionManageLayer::changeUnionNum() {
+    detail_->changeNum();
+}
+
+void unionManageLayer::changeUnionName() {
+    detail_->changeName();
 }
 
 void unionManageLayer::netError(const std::string& text) {
-    founding_->parent() ? founding_->netErrorData(text) : detail_->netMessage(text);
+    founding_ ? foundingPanel_->netErrorData(text) : detail_->netMessage(text);
 }
 
 void unionManageLayer::netFoundingFailed() {
-    founding_->acceptSubmission();
+    foundingPanel_->acceptSubmission();
 }
 
 void unionManageLayer::changeUnionFightMsg(bool signedUp) {
@@ -74,10 +104,20 @@ void unionManageLayer::showNum() {
     buttons_->showNum();
 }
 
+void unionManageLayer::onExit() {
+    removeLoading();
+    View::onExit();
+}
+
 void unionManageLayer::menuReturnCallBack() {
     hub_.exitManage();
-    holder_->removeAllChildren();
-    if (const Callback back = std::exchange(back_, nullptr)) back();
+    if (founding_) {
+        foundingPanel_->removeFromParent();
+    } else {
+        detail_->removeAllChildren();
+        detail_->removeFromParent();
+    }
+    if (back_) back_();
 }
 
 }  // namespace bxxl

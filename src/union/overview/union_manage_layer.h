@@ -19,22 +19,34 @@ public:
     void enterUnionManage(bool founding, Callback back);
     // Shows the detail in place of the founding panel or the wait picture.
     void netData();
-    // Redraws the detail and the buttons, if they are what the page shows.
+    // Redraws the buttons and builds the detail afresh.
     void changeallDetail();
+    void changeBtn(int32_t unionId, int32_t post);
+    void changeDetail();
+    void changeUnionNum();
+    void changeUnionName();
+    // The hub's record holds the new limit already; nothing shows it until the next build.
+    void changeOfferLimit(int32_t) {}
     void netError(const std::string& text);
     void netFoundingFailed();
     void changeUnionFightMsg(bool signedUp);
     void showNum();
+    void dissolveUnion() { menuReturnCallBack(); }
+
+protected:
+    void onExit() override;
 
 private:
-    void showPanel(std::shared_ptr<View> panel);
+    void enterUnion();
+    void removeLoading();
     void menuReturnCallBack();
 
     unionControlLayer& hub_;
+    bool founding_ = false;
     Callback back_;
-    std::shared_ptr<View> holder_;
+    std::shared_ptr<View> loading_;
     std::shared_ptr<unionBtnLayer> buttons_;
-    std::shared_ptr<unionCreateLayer> founding_;
+    std::shared_ptr<unionCreateLayer> foundingPanel_;
     std::shared_ptr<unionDetailLayer> detail_;
 };
 

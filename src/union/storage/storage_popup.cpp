@@ -14,8 +14,9 @@ namespace bxxl {
 namespace {
 
 constexpr Size MemberBox{440, 280}, LeaderBox{440, 364};
-constexpr float LeaderRise = 70;  // clear of the keyboard
-constexpr int LongestPrice = 10;  // characters
+constexpr float LeaderRise = 70;                       // clear of the keyboard
+constexpr float MemberTitle = 110, LeaderTitle = 190;  // above the screen's centre
+constexpr int LongestPrice = 10;                       // characters
 
 // The leading digits, or 0 without any.
 int32_t priceIn(std::string_view text) {
@@ -38,8 +39,8 @@ void StoragePopup::init() {
     addBox("Common/popup_bg_s.png", ScreenCenter + Point{0, isLeader_ ? LeaderRise : 0},
            {.stretch = isLeader_ ? LeaderBox : MemberBox});
     const float top = box().y + box().height;
-    addLabel(fmt::sprintf("%sx%d", goods_.name, goods_.count), {ScreenCenter.x, top - 36},
-             {.size = 24, .maxWidth = 380});
+    addLabel(fmt::sprintf("%sx%d", goods_.name, goods_.count),
+             ScreenCenter + Point{0, isLeader_ ? LeaderTitle : MemberTitle}, {.size = 24, .maxWidth = 380});
     addPicture(goods_.picture, {350, top - 106}, {.scale = 0.9f});
     addLabel(fmt::sprintf("价格:%d", goods_.price), {420, top - 84}, {.anchor = Anchor::Left, .maxWidth = 250});
     addLabel(goods_.description, {302, top - 158},

@@ -7,10 +7,10 @@
 namespace bxxl {
 
 void UnionStorageLayer::init() {
-    constexpr Rect plate{340, 580, 280, 46};
+    constexpr Point plate{ScreenCenter.x, ScreenSize.height - 180};
     buildFrame([] { screens().SwitchLayerWithId(ScreenId::UnionStorage, ScreenId::UnionHub, true); });
-    addPanel("Weapon/shop_rp_bg.png", plate);
-    contribution_ = addLabel("", plate.center(), {.size = 24});
+    addPicture("Weapon/shop_rp_bg.png", plate, {.z = 1});
+    contribution_ = addLabel("", plate, {.z = 2});
     grid_ = add<UnionStorageListLayer>();
     updateData();
 }

@@ -76,11 +76,8 @@ void pt_GroupWar_SignUp_RESP_handler::handler(CInputStream in, PlayerSession* se
 void pt_GroupWar_MemberSignUp_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     if (failed(in, Prompt::OnRefusalOnly)) return;
     const WarSituation situation = takeSituation(in, *session);
-    // This stands for the opponent's record until a fight brings the whole one.
-    session->opposingUnionWar = {
-        .unionId = situation.opponent.unionId, .name = situation.opponent.name, .value5 = situation.opponentScore};
     screens().updataUnionFightBase(UnionItemSimpleData::from(situation.own),
-                                   UnionItemSimpleData::from(situation.opponent));
+                                   UnionItemSimpleData::from(situation.opponent), situation.opponentScore);
 }
 
 void pt_GroupWar_Renew_RESP_handler::handler(CInputStream in, PlayerSession* session) {

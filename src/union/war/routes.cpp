@@ -17,7 +17,7 @@ void LayerManage::sceneToUnionHeroList() {
     obtain<UnionHeroListLayer>(ScreenId::UnionHeroList,
                                currentScreen() == ScreenId::UnionHub ? WarPeriod::Previous : WarPeriod::Current);
     enterFromCaller(ScreenId::UnionHeroList);
-    setTitle("帮战");
+    // Its only way out is the compact bar's, which the union list hides.
     showStatusBars();
 }
 
@@ -41,8 +41,9 @@ void LayerManage::updataUnionFight() {
     if (auto* arena = builtArena()) arena->updataEnterinformation();
 }
 
-void LayerManage::updataUnionFightBase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent) {
-    if (auto* arena = builtArena()) arena->updataEnterinformationbase(own, opponent);
+void LayerManage::updataUnionFightBase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent,
+                                       int32_t opponentScore) {
+    if (auto* arena = builtArena()) arena->updataEnterinformationbase(own, opponent, opponentScore);
 }
 
 }  // namespace bxxl

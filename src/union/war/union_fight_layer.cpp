@@ -2,7 +2,6 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "platform/head_pictures.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
@@ -14,62 +13,51 @@
 namespace bxxl {
 namespace {
 
-constexpr float Middle = ScreenCenter.x;
 constexpr int PopupDepth = 6;
+constexpr int OverTheRest = 5;
+constexpr float HeadSide = 110;  // "PlayerState/default_logo.png"
+constexpr float Column = ScreenCenter.x + 40;
+constexpr float BarX = ScreenCenter.x + 20;
+constexpr char Timer[] = "updatetimer";
+constexpr TextStyle Line{.color = Parchment, .anchor = Anchor::Left};
 
 void renew() {
     send(pt_GroupWar_Renew_REQ{.roleId = g_Player.roleId});
 }
 
-void menuFightingCallBack() {
-    if (session().ownWarMember.value11 <= 0) return;
-    send(pt_GroupWar_Fight_REQ{.roleId = g_Player.roleId});
-    screens().showLoading();
-}
-
 }  // namespace
 
 void UnionFightLayer::init() {
-    backdrop_ = addBackdrop("Common/bg.png");
-    addPanel("arena/scene_fight.png", {30, 16, 900, 476});
-    addPicture("Union/war_plate.png", {Middle, 142});
-    own_ = addSide(250);
-    opponent_ = addSide(710);
-    addLabel("VS", {Middle, 380}, {.size = 56, .color = Parchment, .outlined = true});
-    playerScore_ = addLabel("", {Middle, 232}, {.size = 22, .color = Parchment, .outlined = true});
-    round_ = addLabel("", {Middle, 198}, {.size = 22, .color = Parchment, .anchor = Anchor::Right, .outlined = true});
-    const auto timeLeft = addLabel(formatCountdown(0), {Middle + 8, 198},
-                                   {.size = 22, .color = Colors::Red, .anchor = Anchor::Left, .outlined = true});
-    recovery_ = addBar("arena/prog_red.png", 154);
-    qi_ = addBar("arena/prog_green.png", 120);
-    addTextButton("挑战", {Middle, 64}, menuFightingCallBack);
-    results_ = add<FightLogLayer>(Rect{50, 30, 270, 210});
+    addPicture("arena/scene_fight.png", ScreenCenter - Point{0, 50})->setScale(1, 1.1f);
+    opponent_.head = addAt<HeadPicture>(ScreenCenter + Point{120, 120}, HeadSide * 0.7f);
+    // One column down from just above the middle; the larger lines need a little more room.
+    float y = ScreenCenter.y + 48;
+    const auto next = [&y](float gap) { return y -= gap; };
+    opponent_.name = addLabel("", {Column, y}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
+    opponent_.score_ = addLabel("", {Column, next(26)}, Line);
+    addLabel("VS", {Column, next(26)}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
+    own_.name = addLabel("", {Column, next(26)}, Line);
+    own_.score_ = addLabel("", {Column, next(24)}, Line);
+    addLabel("我的积分：", {Column, next(24)}, Line);
+    playerScoreLabel_ = addLabel("", {Column, next(24)}, Line);
+    round_ = addLabel("", {Column, next(24)}, Line);
+    timeLeft_ = addLabel(formatCountdown(0), {Column, next(24)}, {.color = Colors::Red, .anchor = Anchor::Left});
+    own_.head = addAt<HeadPicture>({80, 120}, HeadSide * 0.8f);
 
-    // One beat serves both clocks: an update leaves the round's label alone until the next tick, and a round that
-    // has run out acts one tick after it showed zero.
-    const Countdown::Rules rules{.interval = 1,
-                                 .ends = Countdown::Ends::OnTheTickAfterZero,
-                                 .away = Countdown::Away::Stops,
-                                 .writesAtStart = false,
-                                 .writesBeforeCounting = false};
-    phaseClock_ = add<Countdown>(
-        rules, [timeLeft](int64_t seconds) { timeLeft->setText(formatCountdown(seconds)); }, [this] { endPhase(); });
-    phaseClock_->onEveryTick = [this] { recoverQi(); };
+    recovery_ = addBar("arena/prog_red.png", 140);
+    qiBar_ = addBar("arena/prog_green.png", 100);
+    const auto fight = makeButton(Pictures::standard(), {}, [this] { menuFightingCallBack(); }, {.caption = "挑战"});
+    const Size size = fight->size();
+    fight->setPosition(ScreenCenter + Point{40 + size.width / 2, -250 - size.height / 2});
+    addChild(fight, OverTheRest);
+    results_ = add<FightLogLayer>(Rect{60, 50, 460, 480});
+    results_->setZOrder(OverTheRest);
     updataShow();
 }
 
-UnionFightLayer::Side UnionFightLayer::addSide(float x) {
-    addPicture("Union/war_plate.png", {x, 366}, {.stretch = {260, 204}});
-    return {
-        .head = addAt<HeadPicture>({x, 400}, 96.f),
-        .name = addLabel("", {x, 324}, {.size = 24, .color = Parchment, .maxWidth = 244, .outlined = true}),
-        .score = addLabel("", {x, 288}, {.size = 30, .color = Parchment, .outlined = true}),
-    };
-}
-
 UnionFightLayer::Bar UnionFightLayer::addBar(const char* fill, float y) {
-    const Rect track = addPicture("Mission/mission_prog_e.png", {Middle, y})->bounds();
-    return {addAt<Gauge>({track.x, y}, fill), addLabel("", {Middle, y}, {.size = 18, .outlined = true})};
+    const Rect track = addPicture("Mission/mission_prog_e.png", {BarX, y})->bounds();
+    return {addAt<Gauge>({track.x, y}, fill), addLabel("", {BarX, y}, {.size = 18})};
 }
 
 void UnionFightLayer::Bar::show(const char* name, int64_t value, int64_t maximum) const {
@@ -77,68 +65,77 @@ void UnionFightLayer::Bar::show(const char* name, int64_t value, int64_t maximum
     caption->setText(fmt::sprintf("%s:%d/%d", name, value, maximum));
 }
 
-void UnionFightLayer::updataEnterinformationbase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent) {
+void UnionFightLayer::updataEnterinformationbase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent,
+                                                 int32_t opponentScore) {
+    takeFromStore();
     own_.summary = own;
     opponent_.summary = opponent;
-    updataEnterinformation();
+    opponent_.score = opponentScore;
+    updataShow();
 }
 
 void UnionFightLayer::updataEnterinformation() {
-    const int64_t secondsLeft = session().warTimetable.secondsLeft;
-    phaseClock_->set(secondsLeft);
-    if (secondsLeft > 0) phaseClock_->start(secondsLeft);
-    qiSeconds_ = std::max(session().ownWarMember.value16, 0);
+    takeFromStore();
+    own_.score = session().ownUnionWar.value5;
+    opponent_.score = session().opposingUnionWar.value5;
     updataShow();
 }
 
-void UnionFightLayer::updataShow() {
-    const PlayerSession& store = session();
-    own_.name->setText((own_.summary.name.empty() ? "公会" : own_.summary.name) + "积分：");
-    own_.score->setText(std::to_string(store.ownUnionWar.value5));
-    opponent_.name->setText(opponent_.summary.name.empty() ? "没有对手" : opponent_.summary.name + "积分：");
-    opponent_.score->setText(std::to_string(store.opposingUnionWar.value5));
-    playerScore_->setText(fmt::sprintf("我的积分：%d", store.ownWarMember.value9));
-    round_->setText(roundCaption(store.warTimetable, store.ownUnionWar.value13));
-    qi_.show("气", store.ownWarMember.value11, store.ownWarMember.value12);
-    recovery_.show("气恢复", qiSeconds_, store.ownWarMember.value13);
-}
-
-void UnionFightLayer::recoverQi() {
-    // Qi itself only rises with the answer to the request.
+void UnionFightLayer::takeFromStore() {
     const GroupWarMemberData_NET& member = session().ownWarMember;
-    if (member.value11 >= member.value12 || qiSeconds_ <= 0) return;
-    --qiSeconds_;
-    updataShow();
-    if (qiSeconds_ == 0) renew();
+    secondsLeft_ = session().warTimetable.secondsLeft;
+    if (secondsLeft_ > 0 && !timerRunning_) {
+        schedule(Timer, 1.0f, [this] { updatetimer(); });
+        timerRunning_ = true;
+    }
+    secondsToQi_ = std::max(member.value16, 0);
+    qi_ = member.value11;
+    qiCeiling_ = member.value12;
+    recoveryPeriod_ = member.value13;
+    playerScore_ = member.value9;
 }
 
-void UnionFightLayer::endPhase() {
+// The round's clock is written by the tick alone.
+void UnionFightLayer::updataShow() {
+    playerScoreLabel_->setText(fmt::sprintf("%d", playerScore_));
+    own_.score_->setText(fmt::sprintf("%d", own_.score));
+    opponent_.score_->setText(fmt::sprintf("%d", opponent_.score));
+    own_.name->setText((own_.summary.name.empty() ? "公会" : own_.summary.name) + "积分：");
+    opponent_.name->setText(opponent_.summary.name.empty() ? "没有对手" : opponent_.summary.name + "积分：");
+    recovery_.show("气恢复", secondsToQi_, recoveryPeriod_);
+    qiBar_.show("气", qi_, qiCeiling_);
+    round_->setText(roundCaption(session().warTimetable, session().ownUnionWar.value13));
+}
+
+void UnionFightLayer::updatetimer() {
+    if (qi_ < qiCeiling_ && secondsToQi_ > 0) {
+        --secondsToQi_;
+        updataShow();
+        if (secondsToQi_ == 0) renew();
+    }
+    if (secondsLeft_ > 0) {
+        timeLeft_->setText(formatCountdown(--secondsLeft_));
+        return;
+    }
     const int32_t state = session().warTimetable.state;
     if (state == WarState::Round) renew();
     // Entering again brings the next round's opponent.
     if (state == WarState::Break) send(pt_GroupWar_MemberSignUp_REQ{.roleId = g_Player.roleId});
+    unschedule(Timer);
+    timerRunning_ = false;
+}
+
+void UnionFightLayer::menuFightingCallBack() {
+    if (qi_ <= 0) return;
+    send(pt_GroupWar_Fight_REQ{.roleId = g_Player.roleId});
+    screens().showLoading();
 }
 
 void UnionFightLayer::updataheadShow() {
     for (const Side* side : {&own_, &opponent_}) {
         const UnionItemSimpleData& summary = side->summary;
-        if (!summary.leaderHeadPath.empty()) {
-            side->head->showPath(summary.leaderHeadPath);
-        } else if (summary.leaderId > 0 && !summary.leaderHeadKey.empty()) {
-            updateheadPath(summary.leaderId, summary.leaderHeadKey);
-        }
-    }
-}
-
-void UnionFightLayer::updateheadPath(int32_t id, const std::string& headKey) {
-    if (const std::string known = session().get_head_Path_By_id(id); !known.empty()) return netHead(id, known);
-    if (headKey != "0") getUseHead(id, HeadTarget::PlayerRow);
-}
-
-void UnionFightLayer::netHead(int32_t id, const std::string& path) {
-    session().headPaths.try_emplace(id, path);
-    for (Side* side : {&own_, &opponent_}) {
-        if (side->summary.leaderId == id) side->summary.leaderHeadPath = path;
+        if (summary.leaderId > 0 && !summary.leaderHeadKey.empty())
+            side->head->fetchRole(summary.leaderId, summary.leaderHeadKey);
     }
 }
 
@@ -154,13 +151,9 @@ void UnionFightLayer::menuReturnCallBack() {
     screens().UnionFightToScene();
 }
 
-void UnionFightLayer::onEnter() {
-    // Inside the war's screen it would hide the tabs.
-    backdrop_->setVisible(screens().currentLayer() == this);
-}
-
 void UnionFightLayer::onExit() {
-    phaseClock_->stop();
+    unschedule(Timer);
+    timerRunning_ = false;
 }
 
 }  // namespace bxxl

@@ -6,7 +6,6 @@
 
 namespace bxxl {
 
-class Countdown;
 class FightLogLayer;
 class Gauge;
 class HeadPicture;
@@ -15,28 +14,28 @@ class HeadPicture;
 class UnionFightLayer : public Screen, public FightLog {
 public:
     void init() override;
-    // Takes the round's two unions, and redraws. An opponent without a name is none.
-    void updataEnterinformationbase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent);
-    // Redraws from the session and sets the clocks.
+    // Takes the round's two unions and the opponent's score, and redraws. An opponent without a name is none.
+    void updataEnterinformationbase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent,
+                                    int32_t opponentScore);
+    // Redraws from the session, the two unions' scores included.
     void updataEnterinformation();
-    // Shows the unions' heads that are known, and asks for the others; they show on the next call.
+    // Shows the leaders' heads in place of the stand-ins.
     void updataheadShow();
-    void setPlayerHeadPath(int32_t id, const std::string& path) override { netHead(id, path); }
     void AddDataResult(const std::string& outcome, const std::string& gains) override;
 
     void menuFightzhufuCallBack();
     void menuReturnCallBack();
 
 protected:
-    void onEnter() override;
     void onExit() override;
 
 private:
     struct Side {
         UnionItemSimpleData summary;
+        int32_t score = 0;
         std::shared_ptr<HeadPicture> head;
         std::shared_ptr<Label> name;
-        std::shared_ptr<Label> score;
+        std::shared_ptr<Label> score_;
     };
     struct Bar {
         void show(const char* name, int64_t value, int64_t maximum) const;
@@ -45,23 +44,23 @@ private:
         std::shared_ptr<Label> caption;
     };
 
-    Side addSide(float x);
     Bar addBar(const char* fill, float y);
+    // What the player's war record and the timetable say, and the clock.
+    void takeFromStore();
     void updataShow();
-    void recoverQi();
-    void updateheadPath(int32_t id, const std::string& headKey);
-    void netHead(int32_t id, const std::string& path);
-    void endPhase();
+    void updatetimer();
+    void menuFightingCallBack();
 
     Side own_;
     Side opponent_;
+    int32_t qi_ = 0, qiCeiling_ = 1, recoveryPeriod_ = 1, secondsToQi_ = 0, playerScore_ = 0;
+    int64_t secondsLeft_ = 0;
+    bool timerRunning_ = false;
     Bar recovery_;
-    Bar qi_;
-    std::shared_ptr<Sprite> backdrop_;
-    std::shared_ptr<Label> playerScore_;
+    Bar qiBar_;
+    std::shared_ptr<Label> playerScoreLabel_;
     std::shared_ptr<Label> round_;
-    std::shared_ptr<Countdown> phaseClock_;
-    int64_t qiSeconds_ = 0;  // until the next point of qi
+    std::shared_ptr<Label> timeLeft_;
     std::shared_ptr<FightLogLayer> results_;
 };
 

@@ -11,7 +11,8 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect ListArea{40, 24, 880, 432};
+// The lists stand at x 40 with their top at 500; they are clipped from there to the right edge, down to y 10.
+constexpr Rect ListArea{40, 10, 920, 490};
 constexpr Point EntryPlace{480, 300};
 
 struct RankingTab {
@@ -30,27 +31,19 @@ constexpr RankingTab Tabs[] = {
 
 void addUnionBox(View& view, Point corner, const UnionDetailData& detail) {
     view.addPicture("arena/xinxi_bg.png", corner, {.anchor = Anchor::BottomLeft});
-    view.addLabel(detail.name, corner + Point{164, 440}, {.size = 26, .maxWidth = 290});
+    view.addLabel(detail.name, corner + Point{164, 448}, {.size = 24});
     Point place = corner + Point{69, 370};
     for (const std::string& line : {
              "帮主:" + detail.leaderName,
              fmt::sprintf("等级:%d", detail.level),
              fmt::sprintf("人数:%d", detail.memberCount),
-             fmt::sprintf("活跃度:%.0f%%", std::trunc(detail.activity)),
+             fmt::sprintf("活跃度:%d%%", static_cast<int>(detail.activity)),
              fmt::sprintf("帮贡:%d/%d", detail.offerLimit, detail.maxOfferLimit),
-             fmt::sprintf("资金:%d", detail.funds),
-             fmt::sprintf("攻防加成:%.0f%%", detail.bonus * 100),
+             fmt::sprintf("资金:%lld", static_cast<long long>(detail.funds)),
+             fmt::sprintf("攻防加成:%d%%", static_cast<int>(detail.bonus * 100)),
          }) {
-        view.addLabel(line, place, {.anchor = Anchor::Left, .maxWidth = 240});
-        place.y -= 44;
-    }
-}
-
-void addHeadings(View& view, bool ofUnions) {
-    size_t column = 0;
-    for (const char* heading : {"排名", "名称", "等级", ofUnions ? "" : "门派", "帮会"}) {
-        view.addLabel(heading, {ListArea.x + PlayerItem::columnCenter(column++, ListArea.width), 475},
-                      {.color = Parchment});
+        view.addLabel(line, place, {.size = 16, .anchor = Anchor::Left});
+        place.y -= 25;
     }
 }
 
@@ -58,7 +51,7 @@ void addHeadings(View& view, bool ofUnions) {
 
 void UnionHeroListLayer::init() {
     addPicture("Common/shop_bg_2.png", {480, 0}, {.anchor = Anchor::Bottom});
-    addPicture("Union/yuxuan_bg.png", {480, 252});
+    addPicture("Union/yuxuan_bg.png", {480, 272}, {.stretch = {948, 510}});
     addPicture("Common/state_line.png", {480, 545}, {.anchor = Anchor::Bottom});
     addTabs();
     stage_ = addGroup();
@@ -70,10 +63,18 @@ void UnionHeroListLayer::init() {
     signUpButton_ = makeButton({"Common/shenqing_normal.png", "Common/shenqing_select.png"}, EntryPlace, onTap);
     enterButton_ = makeButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, EntryPlace, onTap);
     updateUnionWarBut(entry_);
+    // Built once, from the union's detail as it is now.
+    panel_ = engine::make<View>();
+    const auto detail = UnionDetailData::from(session().unionDetail);
+    addUnionBox(*panel_, {30, 16}, detail);
+    addUnionBox(*panel_, {604, 16}, detail);
+    panel_->addChild(signUpButton_, 5);
+    panel_->addChild(enterButton_, 5);
 }
 
 void UnionHeroListLayer::addTabs() {
     tabs_ = add<TabBar>([](size_t) {});
+    tabs_->setZOrder(5);
     // The tab that is shown asks again, too.
     tabs_->onPress = [this](size_t tab) { showRanking(Tabs[tab].ranking, Tabs[tab].period); };
     for (const RankingTab& tab : Tabs) {
@@ -93,11 +94,7 @@ void UnionHeroListLayer::clearStage() {
 
 void UnionHeroListLayer::initBanghui() {
     clearStage();
-    const auto detail = UnionDetailData::from(session().unionDetail);
-    addUnionBox(*stage_, {30, 16}, detail);
-    addUnionBox(*stage_, {604, 16}, detail);
-    stage_->addChild(signUpButton_);
-    stage_->addChild(enterButton_);
+    stage_->addChild(panel_, 6);
 }
 
 void UnionHeroListLayer::updateUnionWarBut(WarEntry entry) {
@@ -112,7 +109,7 @@ void UnionHeroListLayer::menuRegisterCallBack() {
     send(pt_GroupWar_MemberSignUp_REQ{.roleId = g_Player.roleId});
     if (!arena_) arena_ = engine::make<UnionFightLayer>();
     clearStage();
-    stage_->addChild(arena_);
+    stage_->addChild(arena_, 2);
 }
 
 FriendItemListLayer& UnionHeroListLayer::listOf(WarRanking ranking) const {
@@ -127,8 +124,7 @@ void UnionHeroListLayer::showRanking(WarRanking ranking, WarPeriod period) {
     // The previous period's answer lists role ids, also for the unions' tab.
     const bool current = period == WarPeriod::Current;
     unionList_->setType(current ? ListType::UnionWarUnions : ListType::UnionWarPast);
-    addHeadings(*stage_, current && ranking == WarRanking::Unions);
-    stage_->addChild(listOf(ranking).shared_from_this());
+    stage_->addChild(listOf(ranking).shared_from_this(), 2);
     getListinfor();
 }
 
@@ -142,8 +138,6 @@ void UnionHeroListLayer::getListinfor() {
 }
 
 void UnionHeroListLayer::updataList(size_t start, size_t count, WarRanking ranking) {
-    // The answer for a tab that was left in the meantime may have filled the list.
-    if (start == 0) listOf(ranking).removeAllItems();
     const std::vector<int32_t>& ids = session().rankingIds;
     for (size_t index = start; index < std::min(start + count, ids.size()); ++index) {
         listOf(ranking).insertNeedList(ids[index], true, RowType::Table);

@@ -51,7 +51,8 @@ private:
     WarEntry entry_ = WarEntry::NotSignedUp;
 
     std::shared_ptr<TabBar> tabs_;
-    std::shared_ptr<View> stage_;  // holds what is shown
+    std::shared_ptr<View> stage_;
+    std::shared_ptr<View> panel_;  // about the player's own union  // holds what is shown
     std::shared_ptr<Button> signUpButton_;
     std::shared_ptr<Button> enterButton_;
     std::shared_ptr<FriendItemListLayer> unionList_;

@@ -11,10 +11,13 @@ namespace {
 
 constexpr Rect Window{382, 34, 499, 411};
 constexpr Size Pitch{250, 210};
+// The cells hang from the window's top, which stands a little above the first line's top.
+constexpr Point CellOffset{-1, 5};
 
-void drawCell(View& cell, const std::string& title) {
+Size drawCell(View& cell, const std::string& title) {
     const Size size = cell.addPicture("arena/wupin_bg.png", {0, 0}, {.anchor = Anchor::BottomLeft})->size();
-    cell.addLabel(title, {size.width / 2, 172}, {.size = 24, .maxWidth = size.width - 24});
+    cell.addLabel(title, {size.width / 2, 180}, {.size = 24});
+    return size;
 }
 
 }  // namespace
@@ -29,13 +32,15 @@ void mUnionGoodsListLayer::initData() {
 }
 
 void mUnionGoodsListLayer::setData(const UnionStorageData& goods) {
-    View* cell = addRowFor(static_cast<int64_t>(goods.index));
-    if (!cell) return;
-    drawCell(*cell, fmt::sprintf("%s:%d", goods.name, goods.count));
-    cell->addPicture(goods.picture, {68, 79});
-    cell->addLabel(fmt::sprintf("%d帮贡", goods.price), {180, 104}, {.size = 24, .maxWidth = 104});
-    cell->addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {180, 52},
-                    [this, goods] { menuLingquCallback(goods); });
+    View* row = addRowFor(static_cast<int64_t>(goods.index));
+    if (!row) return;
+    View& cell = *row->addGroup(CellOffset);
+    const Size size = drawCell(cell, fmt::sprintf("%s:%d", goods.name, goods.count));
+    cell.addPicture(goods.picture, {72, 79});
+    cell.addLabel(fmt::sprintf("%d帮贡", goods.price), {size.width / 2 + 20, 100},
+                  {.size = 24, .anchor = Anchor::Left});
+    cell.addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {130, 19},
+                   [this, goods] { menuLingquCallback(goods); }, {.anchor = Anchor::BottomLeft});
 }
 
 void mUnionGoodsListLayer::updatePriceData() {

@@ -14,7 +14,7 @@ void mUnionMemberListLayer::setData(const UnionMemberData& member) {
 mUnionMemberItemLayer::mUnionMemberItemLayer(const UnionMemberData& member) {
     const float middle = addPicture("arena/ling_bg1.png", {0, 0}, {.anchor = Anchor::BottomLeft})->size().height / 2;
     const TextStyle column{.anchor = Anchor::Left, .maxWidth = 120};
-    addLabel(member.name, {10, middle}, column);
+    addLabel(member.name, {0, middle}, column);
     addLabel(postName(member.post), {140, middle}, column);
     addLabel(std::to_string(member.contribution), {257, middle}, column);
     addLabel(member.lastLogin, {370, middle}, column);

@@ -12,16 +12,20 @@ void mUnionMissionListLayer::netMissionData() {
 }
 
 void mUnionMissionListLayer::setData(const NewUnMissDataSimpleData& mission) {
-    View* row = addRowFor(mission.missionId);
-    if (!row) return;
-    row->addPicture("arena/player_bg.png", {0, 0}, {.anchor = Anchor::BottomLeft});
-    row->addPicture("arena/ling_bg3.png", {255, 27});
-    row->addPicture("arena/jindutiao.png", {255, 27});
-    row->addLabel(mission.name, {16, 70}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 300});
-    row->addLabel(fmt::sprintf("帮贡%d", mission.contribution), {478, 72}, {.size = 24, .anchor = Anchor::Right});
-    row->addLabel(fmt::sprintf("能量消耗: %d", mission.energy), {16, 27}, {.size = 16, .anchor = Anchor::Left});
-    row->addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {432, 30},
-                   [id = mission.missionId] { startUnionMission(id); });
+    View* line = addRowFor(mission.missionId);
+    if (!line) return;
+    // The rows hang from the window's top, which stands a little above the first row's top.
+    View& row = *line->addGroup({-1, 11});
+    constexpr PictureStyle fromCorner{.anchor = Anchor::BottomLeft};
+    row.addPicture("arena/player_bg.png", {0, 0}, fromCorner);
+    row.addPicture("arena/ling_bg3.png", {130, 10}, fromCorner);
+    row.addPicture("arena/jindutiao.png", {132, 12}, fromCorner);
+    row.addLabel(mission.name, {0, 65}, {.size = 24, .anchor = Anchor::Left});
+    row.addLabel(fmt::sprintf("帮贡%d", mission.contribution), {470, 65}, {.size = 24, .anchor = Anchor::Right});
+    row.addLabel(fmt::sprintf("能量消耗: %d", mission.energy), {0, 25}, {.size = 16, .anchor = Anchor::Left});
+    // Its corner stands at the given point: centred there, it would hang over the next row.
+    row.addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {370, 3},
+                  [id = mission.missionId] { startUnionMission(id); }, {.anchor = Anchor::BottomLeft});
 }
 
 }  // namespace bxxl
