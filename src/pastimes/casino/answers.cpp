@@ -25,7 +25,8 @@ void pt_ROLE_RockPSGet_RESP_handler::handler(CInputStream in, PlayerSession*) {
     read<int32_t>(in);
     const auto page = readList<GuessFistData_NET>(in);
     for (const auto& hand : page) hall->setData(GuessFistSimpleData::from(hand));
-    hall->setAllIndex(total, static_cast<int32_t>(std::min<int64_t>(start + std::ssize(page), total)));
+    hall->setAllIndex(total, static_cast<int32_t>(std::min<int64_t>(int64_t{start} + std::ssize(page),
+                                                                    std::numeric_limits<int32_t>::max())));
 }
 
 void pt_ROLE_RockPSAdd_RESP_handler::handler(CInputStream in, PlayerSession*) {

@@ -5,7 +5,7 @@ namespace bxxl {
 
 void LayerManage::updataPuppetdata() {
     // The answer may come before the screen is first shown.
-    if (auto* screen = dynamic_cast<PuppetLayer*>(obtain(ScreenId::Puppet))) screen->updateShow();
+    if (auto* screen = dynamic_cast<PuppetLayer*>(obtain(ScreenId::Puppet))) screen->updatePuppetlist();
 }
 
 }  // namespace bxxl
