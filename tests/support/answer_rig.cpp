@@ -15,7 +15,7 @@ namespace {
 // A fresh login now and then keeps lists that answers append to from growing without end.
 constexpr int InputsPerLogin = 5000;
 constexpr int InputsPerDrawing = 256;
-constexpr int FramesPerInput = 2;
+constexpr int FramesPerInput = 1;
 constexpr float FrameSeconds = 1.f / 60;
 constexpr uint8_t AnyScreen = 0x80;
 
