@@ -118,8 +118,10 @@ std::shared_ptr<Button> View::addButton(const Pictures& pictures, Point position
     return button;
 }
 
-std::shared_ptr<Button> View::addTextButton(std::string caption, Point position, Callback onTap, float scale) {
-    return addButton(Pictures::standard(), position, std::move(onTap), {.caption = std::move(caption), .scale = scale});
+std::shared_ptr<Button> View::addTextButton(std::string caption, Point position, Callback onTap, float scale,
+                                            float captionSize) {
+    return addButton(Pictures::standard(), position, std::move(onTap),
+                     {.caption = std::move(caption), .size = captionSize, .scale = scale});
 }
 
 std::shared_ptr<engine::MenuItem> View::addTapArea(Rect area, Callback onTap) {

@@ -31,6 +31,9 @@ inline constexpr Size ScreenSize{960, 640};
 inline constexpr Point ScreenCenter = ScreenSize.center();
 inline constexpr Color Parchment{204, 206, 129};  // the colour of ordinary text
 inline constexpr size_t LongestLabel = 999;       // bytes
+// The caption of the standard button: drawn on the button, or beside it where the screen keeps the label.
+inline constexpr float StandardCaption = 20;
+inline constexpr float KeptCaption = 24;
 
 struct PictureStyle {
     Point anchor = Anchor::Center;
@@ -99,8 +102,9 @@ public:
     std::shared_ptr<Label> addLabel(std::string text, Point position, const TextStyle& style = {});
     std::shared_ptr<Button> addButton(const Pictures& pictures, Point position, Callback onTap,
                                       const ButtonStyle& style = {});
-    // The standard button with a caption.
-    std::shared_ptr<Button> addTextButton(std::string caption, Point position, Callback onTap, float scale = 1);
+    // The standard button with its caption drawn on it, scaled with it.
+    std::shared_ptr<Button> addTextButton(std::string caption, Point position, Callback onTap, float scale = 1,
+                                          float captionSize = StandardCaption);
     // An invisible button, for a head, a card or a building that reacts to a tap.
     std::shared_ptr<engine::MenuItem> addTapArea(Rect area, Callback onTap);
     // Darkens the whole screen behind what is added next.

@@ -1,4 +1,5 @@
 #include "character/catalog.h"
+#include "tests/support/controls.h"
 #include "tests/support/social_journey.h"
 #include "tools/server/world.h"
 
@@ -50,6 +51,27 @@ TEST_F(Ladder, WinAPlaceBuyChallengesAndLeave) {
     EXPECT_TRUE(player.sees("第8名"));
     player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Ladder, AnyTouchBesideTheIngotBoxButtonsClosesItAndBuysNothing) {
+    screens().sceneToLocalRingList();
+    settle();
+    constexpr const char* Question = "花费20元宝恢复5点行动点";
+    // Between the buttons, inside the box away from them, and outside the box.
+    for (const Point beside : {Point{480, 222}, Point{300, 400}, Point{20, 20}}) {
+        player.tap("Common/add_normal.png");
+        ASSERT_TRUE(player.sees(Question));
+        EXPECT_EQ(player.find("确定"), Point(410, 222));
+        EXPECT_EQ(player.find("取消"), Point(550, 222));
+        EXPECT_FLOAT_EQ(drawnTextSize("确定"), 16);  // the standard caption, shrunk with its button
+        player.tap(beside);
+        EXPECT_FALSE(player.sees(Question)) << "after a touch at " << beside.x << "," << beside.y;
+    }
+    player.tap("Common/add_normal.png");
+    shot("ingot_box");
+    player.tap("取消");
+    EXPECT_FALSE(player.sees(Question));
+    EXPECT_EQ(server.count<pt_ROLE_BuyGrabMatch_REQ>(), 0);
 }
 
 TEST_F(Ladder, AChallengeNeedsBloodAndQiAndMayBeRefused) {

@@ -4,6 +4,7 @@
 #include "character/status/state_bar.h"
 #include "net/player_session.h"
 #include "platform/channels.h"
+#include "tests/support/controls.h"
 #include "tests/support/journey.h"
 #include "ui/layer_manage.h"
 #include "ui/status_bars.h"
@@ -205,6 +206,39 @@ TEST_F(MainScene, APlayerWithoutVipIsToldHowToGetIt) {
     player.tap(VipButton);
     EXPECT_TRUE(player.sees("消耗500元宝您将成为VIP1玩家"));
     EXPECT_EQ(screens().currentScreen(), ScreenId::MainMenu);
+    shot("skip_prompt_two_codes");
+
+    // Each of the two codes keeps its own place in the row of three; the third place stays empty.
+    EXPECT_EQ(player.find("去商店"), Point(355, 160));
+    EXPECT_EQ(player.find("不用了"), Point(480, 160));
+    EXPECT_FLOAT_EQ(drawnTextSize("去商店"), 24);
+    player.tap({605, 160});
+    EXPECT_TRUE(player.sees("您还不是VIP哦"));
+
+    // From the main menu itself the shop opens at once.
+    player.tap("去商店");
+    EXPECT_FALSE(player.sees("您还不是VIP哦"));
+    EXPECT_EQ(screens().currentScreen(), ScreenId::BlackShop);
+}
+
+TEST_F(MainScene, AGoToBoxOverAnotherScreenStillAsksAndLaysTheFriendListOverIt) {
+    logInAsVeteran();
+    player.tap(PackageButton);
+    ASSERT_EQ(player.screen(), ScreenId::Package);
+    server.forgetRequests();
+
+    // The training room is not current, so neither switch happens, but the room's list is still asked for.
+    screens().SkipPromptPopupShow(Shortage::SkillBook, ScreenId::Skill);
+    settle();
+    player.tap("去练功");
+    EXPECT_EQ(player.screen(), ScreenId::Package);
+    EXPECT_EQ(server.count<pt_ROLE_SkillGetList_REQ>(), 1);
+
+    screens().SkipPromptPopupShow(Shortage::SkillBook, ScreenId::Skill);
+    settle();
+    player.tap("去抢钱");
+    EXPECT_EQ(player.screen(), ScreenId::FriendList);
+    EXPECT_TRUE(player.sees("好友数:20"));
 }
 
 TEST_F(MainScene, ANewcomerSeesOnlyTheFirstButtons) {

@@ -28,6 +28,7 @@ refused() {
 
 refused "unknown option --fast" --fast
 refused "--script needs a value" --script
+refused "--step needs --script" --headless --step
 refused "--size" --size 960
 refused "--gateway" --headless --gateway host:0
 refused "display"
@@ -42,6 +43,10 @@ JDK_JAVA_OPTIONS=-Xcheck:jni run --headless --script - <<<$'run 1\nlook' &&
 
 JDK_JAVA_OPTIONS=-Xcheck:jni run --headless --script "$(dirname "$0")/quick_start.script" &&
     ! grep -q WARNING "$scratch/err" || fail "quick start leads a newcomer to the main map"
+
+JDK_JAVA_OPTIONS=-Xcheck:jni run --headless --step --script - <<<$'run 1\nlook\nlook' &&
+    frames=$(grep -o '"frame":[0-9]*' "$scratch/out") && [[ $(sort -u <<<"$frames" | wc -l) == 1 ]] &&
+    [[ $(wc -l <<<"$frames") == 2 ]] && ! grep -q WARNING "$scratch/err" || fail "--step holds game time between looks"
 
 run --headless --script - <<<'tap "no such button"'
 [[ $? == 1 ]] || fail "a failed command gives status 1"

@@ -1,6 +1,7 @@
 #include "tests/support/controls.h"
 
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/menu.h"
 
 namespace bxxl {
@@ -26,7 +27,21 @@ void collect(const engine::Node& node, std::vector<Control>& controls) {
     for (const auto& child : node.children()) collect(*child, controls);
 }
 
+void findText(const engine::Node& node, std::string_view text, float scale, float& size) {
+    if (!node.isVisible()) return;
+    scale *= node.scaleY();
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    if (label && label->text() == text) size = label->fontSize() * scale;
+    for (const auto& child : node.children()) findText(*child, text, scale, size);
+}
+
 }  // namespace
+
+float drawnTextSize(std::string_view text) {
+    float size = 0;
+    if (const engine::Node* scene = engine::director().scene()) findText(*scene, text, 1, size);
+    return size;
+}
 
 std::vector<Control> controlsInReach() {
     std::vector<Control> controls;

@@ -63,6 +63,8 @@ TEST_F(Boxes, TheTwoButtonBoxReportsItsButtonButNotATouchOutside) {
     };
     ask();
     shot("two_button_box");
+    EXPECT_EQ(player.find("确定"), Point(380, 270));
+    EXPECT_EQ(player.find("返回"), Point(580, 270));
     player.tap("返回");
     ask();
     player.tap({20, 20});

@@ -122,8 +122,7 @@ TEST_F(Widgets, AGaugeStaysBetweenEmptyAndFull) {
 }
 
 TEST_F(Widgets, APasswordIsLimitedInBytesAndNeitherShownNorLogged) {
-    const auto field =
-        stage().add<DTCursorTextField>(Rect{100, 100, 300, 40}, FieldStyle{.limitBytes = 9, .password = true});
+    const auto field = addTextField(stage(), Rect{100, 100, 300, 40}, FieldStyle{.limitBytes = 9, .password = true});
     player.tap({200, 120});
     player.type("secret");
     player.type("密码");  // one byte too many, so refused whole

@@ -105,9 +105,13 @@ std::string Player::touch(const SceneView& view, const Sight& sight) {
 }
 
 void Player::lift(Point point) {
-    playFrames(PressFrames);
+    if (!timeStill_) playFrames(PressFrames);
     director().touchEnded(point);
-    settle();
+    settleUnlessStill();
+}
+
+void Player::settleUnlessStill() {
+    if (!timeStill_) settle();
 }
 
 void Player::drag(Point from, Point to) {
@@ -115,7 +119,7 @@ void Player::drag(Point from, Point to) {
     engine::log("player: drag (%g, %g) to (%g, %g)", from.x, from.y, to.x, to.y);
     director().touchBegan(from);
     for (int step = 1; step <= DragFrames; ++step) {
-        frames_.play();
+        if (!timeStill_) frames_.play();
         director().touchMoved(from + (to - from) * (static_cast<float>(step) / DragFrames));
     }
     lift(to);
@@ -129,13 +133,13 @@ void Player::type(std::string_view text) {
         }
         text.remove_prefix(keys.size());
     }
-    settle();
+    settleUnlessStill();
 }
 
 void Player::back() {
     engine::log("player: back");
     director().pressKey(engine::Key::Back);
-    settle();
+    settleUnlessStill();
 }
 
 void Player::playFrames(int count) {
@@ -204,6 +208,25 @@ std::vector<std::string> Player::texts() const {
 
 std::vector<std::string> Player::pictures() const {
     return SceneView().names(Sight::Kind::Picture);
+}
+
+std::vector<Sight> Player::nodes() const {
+    return SceneView().inView();
+}
+
+std::vector<Sight> Player::nodes(std::string_view target) const {
+    std::vector<Sight> found = SceneView().matches(target);
+    std::erase_if(found, std::not_fn(&Sight::inView));
+    return found;
+}
+
+Sight Player::node(std::string_view target) const {
+    const std::vector<Sight> found = nodes(target);
+    if (found.empty()) fail(fmt::format("\"{}\" is not in view.", target));
+    const auto whole = std::ranges::find_if(found.rbegin(), found.rend(), [&](const Sight& sight) {
+        return sight.kind == Sight::Kind::Picture || sight.name == target;
+    });
+    return whole != found.rend() ? *whole : found.back();
 }
 
 ScreenId Player::screen() const {

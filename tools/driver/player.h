@@ -9,12 +9,10 @@
 
 #include "engine/geometry.h"
 #include "tools/driver/frames.h"
+#include "tools/driver/scene_view.h"
 #include "ui/ids.h"
 
 namespace bxxl::driver {
-
-class SceneView;
-struct Sight;
 
 // What a player throws when it cannot do as it was told. The text says why, and what is on the screen instead.
 class Stuck : public std::runtime_error {
@@ -23,7 +21,7 @@ public:
 };
 
 // Plays the running game as a person does: it looks at the scene, and its touches go through the real dispatcher.
-// Every action ends with settle(). Points are design units, y up.
+// Every action ends with settle(), unless time stands still. Points are design units, y up.
 //
 // A target is a picture's path, or part of a text; a button also goes by its normal picture while it shows another.
 // Of several matches a whole text wins over a part, then the frontmost. A tap lands on the target's centre, and fails
@@ -33,6 +31,10 @@ public:
     static constexpr float Patience = 20;  // game seconds
 
     explicit Player(Frames& frames) : frames_(frames) {}
+
+    // While time stands still, only run() and the waits let game time pass: a tap is a touch down and up with no frame
+    // between, a drag's moves follow each other at once, and no action settles.
+    void holdTime(bool still) { timeStill_ = still; }
 
     void tap(engine::Point point);
     void tap(std::string_view target);
@@ -62,6 +64,11 @@ public:
     size_t count(std::string_view target) const;
     std::vector<std::string> texts() const;
     std::vector<std::string> pictures() const;
+    // The pictures and texts in view as they are drawn, from back to front; with a target, those that match it.
+    std::vector<Sight> nodes() const;
+    std::vector<Sight> nodes(std::string_view target) const;
+    // Of the matches in view a whole text wins over a part, then the frontmost. Fails when there is none.
+    Sight node(std::string_view target) const;
     ScreenId screen() const;
     // The tags of the slots that hold a popup.
     std::vector<int> popups() const;
@@ -81,8 +88,10 @@ private:
     std::string touch(const SceneView& view, const Sight& sight);
     void tap(const SceneView& view, const Sight& sight);
     void lift(engine::Point point);
+    void settleUnlessStill();
 
     Frames& frames_;
+    bool timeStill_ = false;
 };
 
 }  // namespace bxxl::driver

@@ -1,6 +1,7 @@
 #include "tools/driver/scene_view.h"
 
 #include <boost/core/demangle.hpp>
+#include <limits>
 
 #include "engine/director.h"
 #include "engine/menu.h"
@@ -34,6 +35,16 @@ std::string className(const Node& node) {
     return boost::core::demangle(typeid(node).name());
 }
 
+// A node's own look, such as a button's face, lies behind all else in it at the lowest z-order, and stands for it.
+int zOrderOf(const Node& node) {
+    const bool isPart = node.zOrder() == std::numeric_limits<int>::min() && node.parent();
+    return isPart ? zOrderOf(*node.parent()) : node.zOrder();
+}
+
+float lengthOf(engine::Point vector) {
+    return std::hypot(vector.x, vector.y);
+}
+
 // Keeps only the preferred sights, unless there is none.
 void prefer(std::vector<Sight>& sights, const std::function<bool(const Sight&)>& preferred) {
     if (std::ranges::any_of(sights, preferred)) std::erase_if(sights, std::not_fn(preferred));
@@ -47,35 +58,60 @@ bool Sight::inView() const {
 }
 
 SceneView::SceneView() {
-    if (const Node* scene = engine::director().scene()) collect(*scene);
+    if (const Node* scene = engine::director().scene()) collect(*scene, 255);
 }
 
-void SceneView::collect(const Node& node) {
+void SceneView::collect(const Node& node, int opacity) {
     if (!node.isVisible()) return;
+    // As the renderer multiplies them.
+    opacity = opacity * node.opacity() / 255;
     for (const auto& child : node.children()) {
-        if (child->zOrder() < 0) collect(*child);
+        if (child->zOrder() < 0) collect(*child, opacity);
     }
-    notice(node);
+    notice(node, opacity);
     for (const auto& child : node.children()) {
-        if (child->zOrder() >= 0) collect(*child);
+        if (child->zOrder() >= 0) collect(*child, opacity);
     }
 }
 
-void SceneView::notice(const Node& node) {
+void SceneView::notice(const Node& node, int opacity) {
     const size_t place = entries_.size();
     entries_.push_back({node.shared_from_this(), node.parent()});
 
-    const auto add = [&](Sight::Kind kind, const std::string& name, const std::string& alias) {
+    const auto add = [&](Sight::Kind kind, const std::string& name, const std::string& alias, float fontSize) {
         if (name.empty() || isTransparent(node)) return;
-        sights_.push_back({kind, name, alias, place, node.worldBounds(), node.worldClip()});
+        const engine::Size size = node.size();
+        const engine::Point origin = node.toWorld({});
+        sights_.push_back({
+            .kind = kind,
+            .name = name,
+            .alias = alias,
+            .place = place,
+            .bounds = node.worldBounds(),
+            .clip = node.worldClip(),
+            .at = node.toWorld({node.anchor().x * size.width, node.anchor().y * size.height}),
+            .anchor = node.anchor(),
+            .size = {lengthOf(node.toWorld({size.width, 0}) - origin),
+                     lengthOf(node.toWorld({0, size.height}) - origin)},
+            .z = zOrderOf(node),
+            .color = node.color(),
+            .opacity = opacity,
+            .fontSize = fontSize,
+        });
     };
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-        add(Sight::Kind::Text, label->text(), {});
+        add(Sight::Kind::Text, label->text(), {}, label->fontSize());
     } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
-        add(Sight::Kind::Picture, sprite->picture(), normalPictureOf(node));
+        add(Sight::Kind::Picture, sprite->picture(), normalPictureOf(node), 0);
     } else if (const auto* layer = dynamic_cast<const Layer*>(&node)) {
         if (layer->isTouchEnabled() && layer->touchMode() == engine::TouchMode::Modal) modal_ = layer;
     }
+}
+
+std::vector<Sight> SceneView::inView() const {
+    std::vector<Sight> found;
+    std::ranges::copy_if(sights_, std::back_inserter(found), &Sight::inView);
+    return found;
 }
 
 std::vector<std::string> SceneView::names(Sight::Kind kind) const {

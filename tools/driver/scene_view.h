@@ -18,6 +18,14 @@ struct Sight {
     size_t place;       // in the drawing order
     engine::Rect bounds;
     engine::Rect clip;
+    // As drawn, in design units with the transforms of all its parents applied.
+    engine::Point at;  // the anchor point
+    engine::Point anchor;
+    engine::Size size;  // scaled
+    int z;              // among its siblings; for a node's own look, such as a button's face, that node's
+    engine::Color color;
+    int opacity;     // with its parents' own, 0 to 255
+    float fontSize;  // of a text; 0 for a picture
 
     engine::Point center() const { return bounds.center(); }
     // Some part of it is on the screen.
@@ -30,6 +38,8 @@ class SceneView {
 public:
     SceneView();
 
+    // Those in view, from back to front.
+    std::vector<Sight> inView() const;
     // The names of those in view, from back to front.
     std::vector<std::string> names(Sight::Kind kind) const;
     // The pictures with this path and the texts that hold it, from back to front.
@@ -51,8 +61,9 @@ private:
         const engine::Node* parent;
     };
 
-    void collect(const engine::Node& node);
-    void notice(const engine::Node& node);
+    // `opacity` is that of the parent, all its ancestors' included.
+    void collect(const engine::Node& node, int opacity);
+    void notice(const engine::Node& node, int opacity);
     size_t placeOf(const engine::Node& node) const;
     // The node and its ancestors, innermost first.
     std::vector<const engine::Node*> lineage(const engine::Node& node) const;

@@ -49,6 +49,24 @@ Play readRun(CommandLine& line) {
     return [seconds](Player& player, Json&) { player.run(seconds); };
 }
 
+Json describe(const Sight& sight) {
+    const bool text = sight.kind == Sight::Kind::Text;
+    Json node = {
+        {"kind", text ? "text" : "picture"},
+        {"name", sight.name},
+        {"x", sight.at.x},
+        {"y", sight.at.y},
+        {"anchor", {sight.anchor.x, sight.anchor.y}},
+        {"width", sight.size.width},
+        {"height", sight.size.height},
+        {"z", sight.z},
+        {"color", {sight.color.r, sight.color.g, sight.color.b}},
+        {"opacity", sight.opacity},
+    };
+    if (text) node["size"] = sight.fontSize;
+    return node;
+}
+
 Play readLook(CommandLine&) {
     return [](Player& player, Json& answer) {
         answer["screen"] = screens().layerID();
@@ -56,6 +74,8 @@ Play readLook(CommandLine&) {
         answer["popups"] = player.popups();
         answer["texts"] = player.texts();
         answer["pictures"] = player.pictures();
+        Json& nodes = answer["nodes"] = Json::array();
+        for (const Sight& sight : player.nodes()) nodes.push_back(describe(sight));
     };
 }
 

@@ -4,7 +4,6 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 
@@ -114,7 +113,7 @@ void NewMergeLayer::showMergeInfo(const Blueprint& blueprint) {
 void NewMergeLayer::addGoods(Rect slot, const std::string& iconPath, int32_t owned, int32_t needed) {
     fitInto(*addPicture(iconPath, slot.center()), {slot.width - 16, slot.height - 16});
     addLabel(fmt::sprintf("%d/%d", owned, needed), layout().under(slot),
-             {.color = owned < needed ? NoticeRed : Colors::White, .maxWidth = slot.width - 8});
+             {.color = owned < needed ? Colors::Red : Colors::White, .maxWidth = slot.width - 8});
 }
 
 void NewMergeLayer::addMaterial(Rect slot, const Material& material) {

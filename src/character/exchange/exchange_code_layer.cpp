@@ -17,12 +17,13 @@ constexpr int LongestCode = 40;  // characters
 
 void ExchangeCodeLayer::init() {
     addPanel("Package/duihuan_input.png", {250, 466, 300, 48});
-    field_ = add<DTCursorTextField>(Rect{262, 466, 276, 48}, FieldStyle{.placeholder = "请输入兑换码",
-                                                                        .size = 18,
-                                                                        .color = Colors::Black,
-                                                                        .limitBytes = 3 * LongestCode,
-                                                                        .inputMode = 2,
-                                                                        .maxCharacters = LongestCode});
+    field_ = addTextField(*this, Rect{262, 466, 276, 48},
+                          FieldStyle{.placeholder = "请输入兑换码",
+                                     .size = 18,
+                                     .color = Colors::Black,
+                                     .limitBytes = 3 * LongestCode,
+                                     .inputMode = 2,
+                                     .maxCharacters = LongestCode});
     addTextButton("发送", {630, 490}, [this] { menuSubmitCallButtom(); });
     addPanel("Package/duihuan_bg.png", {250, 90, 460, 364});
     add<FreshmanHelpMsgLayer>(Rect{280, 114, 400, 312}, Help);

@@ -4,7 +4,6 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -47,7 +46,7 @@ void ExchangeWuPinListLayer::showTerms(View& row, const ExchangeRules_NET& rule)
     for (Point at{260, 150}; const NeedWeapon_NET& cost : rule.needed) {
         const auto goods = ExchangeGoods::of(cost.weaponCode);
         row.addLabel(fmt::sprintf("%s(%d/%d)", goods.name, goods.owned, cost.count), at,
-                     {.color = goods.owned < cost.count ? NoticeRed : Colors::White, .maxWidth = 190});
+                     {.color = goods.owned < cost.count ? Colors::Red : Colors::White, .maxWidth = 190});
         at.y -= 24;
     }
 }

@@ -27,8 +27,8 @@ void GiveWeaponPopup::init() {
     addPicture(weapon_.iconPath, {355, 295}, {.stretch = {80, 80}});
     addLabel(fmt::sprintf("%s:", "数量"), {415, 325}, {.size = 24, .anchor = Anchor::Left});
     addPanel("Friend/add_edit.png", {485, 303, 160, 44});
-    count_ = add<DTCursorTextField>(Rect{495, 303, 140, 44},
-                                    FieldStyle{.placeholder = "0", .color = Colors::Black, .maxCharacters = 10});
+    count_ = addTextField(*this, Rect{495, 303, 140, 44},
+                          FieldStyle{.placeholder = "0", .color = Colors::Black, .maxCharacters = 10});
     count_->setString("1");
     addTextButton("赠送", {565, 255}, [this] { menuGiveCallback(); });
 }

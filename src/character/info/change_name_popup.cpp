@@ -12,8 +12,8 @@ void ChangeNamePopup::init() {
     addBox("Common/popup_bg_s.png");
     addLabel("请输入新昵称", {480, 395}, {.size = 24, .color = Parchment});
     addPanel("Friend/add_edit.png", {320, 306, 320, 48});
-    field_ = add<DTCursorTextField>(Rect{332, 306, 296, 48},
-                                    FieldStyle{.color = Colors::Black, .inputMode = 2, .maxCharacters = 12});
+    field_ = addTextField(*this, Rect{332, 306, 296, 48},
+                          FieldStyle{.color = Colors::Black, .inputMode = 2, .maxCharacters = 12});
     addTextButton("确定", {480, 245}, [this] { menuChangeNameCallBack(); });
 }
 

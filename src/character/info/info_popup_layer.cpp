@@ -3,7 +3,6 @@
 #include "character/player_attribute.h"
 #include "character/titles.h"
 #include "net/player_session.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -57,7 +56,7 @@ void InfoPopupLayer::init() {
         addLabel(fmt::sprintf("%s    %s", titleName(kind_, index + 1), requirements[index]),
                  corner + Point{42, -HeadHeight - LinePitch * static_cast<double>(index)},
                  {.size = levels > NamedTitleLevels ? 16.f : 24.f,
-                  .color = index == level ? NoticeRed : Colors::White,
+                  .color = index == level ? Colors::Red : Colors::White,
                   .anchor = Anchor::TopLeft,
                   .maxWidth = BoxWidth - 84});
     }

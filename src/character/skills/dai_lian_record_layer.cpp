@@ -4,7 +4,6 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -27,7 +26,7 @@ void RecordListLayer::initData() {
 
 void RecordListLayer::addItem(View& row, const RoleSkillRecordData_NET& record) {
     constexpr float middle = RowHeight / 2;
-    const auto name = makeLabel(record.text2, {}, {.size = 24, .color = NoticeRed});
+    const auto name = makeLabel(record.text2, {}, {.size = 24, .color = Colors::Red});
     row.addAt<engine::LabelItem>({30, middle}, name, [id = record.value1] { menuCallback(id); })
         ->setAnchor(Anchor::Left);
     row.addChild(LayerManage::createLabel(skillName(record.value4), {220, middle}, Anchor::Left, 24));

@@ -4,14 +4,13 @@
 #include "character/player_attribute.h"
 #include "character/skills/skill_catalog.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 
 void SkillShowData::init() {
     addFrame();
     layer_ = addLabel({}, {290, 148}, {.size = 18, .maxWidth = 270});
-    maxLayer_ = addLabel({}, {95, 34}, {.size = 18, .color = NoticeRed});
+    maxLayer_ = addLabel({}, {95, 34}, {.size = 18, .color = Colors::Red});
     bonus_ = addLabel(fmt::sprintf("+%.0f%%\n", skill_.bonus * 100) + secondBonusText(), {290, 100},
                       {.size = 18, .color = Colors::Yellow, .box = {270, 0}, .align = Align::Center});
     showFigures();
@@ -33,7 +32,7 @@ void SkillShowData::addWeaponButton() {
         return;
     }
     addPicture("Weapon/jinengshu.png", WeaponPlace + Point{0, 12}, {.scale = 0.6f});
-    addLabel("点击升级", WeaponPlace - Point{0, 30}, {.size = 18, .color = NoticeRed});
+    addLabel("点击升级", WeaponPlace - Point{0, 30}, {.size = 18, .color = Colors::Red});
 }
 
 void SkillShowData::showFigures() {

@@ -1,7 +1,5 @@
 #include "character/weapons/new_goods_show_data.h"
 
-#include "ui/notice_red.h"
-
 namespace bxxl {
 
 NewGoodsShowData::NewGoodsShowData(WeaponData weapon, Callback onTap)
@@ -16,7 +14,7 @@ void NewGoodsShowData::init() {
         addPicture("Weapon/zhuangbei_bg_lock.png", center);
         addLabel(fmt::sprintf("%s ", weapon_.name), namePlace, nameStyle);
         addLabel(fmt::sprintf("战斗力%d解锁", weapon_.unlockThreshold), {center.x, 42},
-                 {.size = 18, .color = NoticeRed, .maxWidth = 100});
+                 {.size = 18, .color = Colors::Red, .maxWidth = 100});
         return;
     }
     addPicture("Weapon/zhuangbei_bg.png", center);

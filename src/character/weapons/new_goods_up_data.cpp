@@ -4,7 +4,6 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/sheet_effect.h"
 
 namespace bxxl {
@@ -84,7 +83,7 @@ void NewGoodsUpData::addMaterials() {
         addPicture(fmt::sprintf("Weapon/it%d.png", itemId), center);
         addLabel(fmt::sprintf("%d/%d", needed, owned), center + Point{44, -36},
                  {.size = 16,
-                  .color = owned < needed ? NoticeRed : Colors::White,
+                  .color = owned < needed ? Colors::Red : Colors::White,
                   .anchor = Anchor::Right,
                   .outlined = true});
     }

@@ -3,7 +3,6 @@
 #include "character/player_attribute.h"
 #include "engine/utf8.h"
 #include "net/player_session.h"
-#include "ui/notice_red.h"
 #include "ui/settings/sound_play.h"
 
 namespace bxxl {
@@ -72,7 +71,7 @@ void WeaponPopup::dataLayer() {
     title_ = addLabel({}, topLeft() + Point{40, -50},
                       {.size = 28, .color = Parchment, .anchor = Anchor::Left, .maxWidth = frame_.width - 80});
     warning_ = addLabel({}, topLeft() + Point{32, -216},
-                        {.size = 18, .color = NoticeRed, .anchor = Anchor::TopLeft, .box = {130, 0}});
+                        {.size = 18, .color = Colors::Red, .anchor = Anchor::TopLeft, .box = {130, 0}});
     addFigures();
     addControls();
     showCounts();
@@ -93,7 +92,7 @@ void WeaponPopup::addFigures() {
     addLine(priceLine(weapon_.price, currency_));
     for (std::string& skill : skillLines(weapon_.code)) {
         addLine(std::move(skill), 18, Colors::Green);
-        title_->setColor(NoticeRed);
+        title_->setColor(Colors::Red);
     }
     addLine(figure("卖出价格", sellValue(weapon_)));
     addLine(figure("维护费用", weapon_.upkeep));
@@ -131,7 +130,7 @@ void WeaponPopup::addTradeButtons() {
 
 void WeaponPopup::addRemark(const std::string& text) {
     addLabel(engine::cutUtf8(text, LongestLine), bottomLeft() + Point{frame_.width / 2, 122},
-             {.size = 24, .color = NoticeRed, .box = {380, 0}, .align = Align::Center});
+             {.size = 24, .color = Colors::Red, .box = {380, 0}, .align = Align::Center});
 }
 
 std::shared_ptr<Button> WeaponPopup::addTradeButton(std::string caption, float x, Callback onTap) {

@@ -57,8 +57,8 @@ void AccountForm::addLines() {
 
 void AccountForm::addFields(const std::string& nameHint, const std::string& passwordHint) {
     addLines();
-    name_ = add<DTCursorTextField>(NameLine, fieldStyle(nameHint, nameRule()));
-    password_ = add<DTCursorTextField>(PasswordLine, fieldStyle(passwordHint, passwordRule()));
+    name_ = addTextField(*this, NameLine, fieldStyle(nameHint, nameRule()));
+    password_ = addTextField(*this, PasswordLine, fieldStyle(passwordHint, passwordRule()));
     password_->setIsPsw(true);
 }
 

@@ -34,8 +34,8 @@ std::shared_ptr<DTCursorTextField> AccountPage::addLine(int line, const std::str
     const Point center = FirstLine - Point{0, LinePitch * static_cast<float>(line)};
     addLabel(caption, center - Point{210, 0}, {.size = 26, .color = Parchment});
     addPicture(picture, center);
-    return add<DTCursorTextField>(Rect::around(center, {300, 48}),
-                                  FieldStyle{.size = 26, .inputMode = inputMode, .maxCharacters = LongestInput});
+    return addTextField(*this, Rect::around(center, {300, 48}),
+                        FieldStyle{.size = 26, .inputMode = inputMode, .maxCharacters = LongestInput});
 }
 
 Credentials AccountPage::typed() const {

@@ -42,8 +42,8 @@ void AddSchool::init() {
     sexLabel_ = addLabel("(空)", {162, ControlsY}, {.size = 22, .anchor = Anchor::Left});
     addPicture("Login/nick_name.png", {278, ControlsY});
     addPicture("Login/et_bg.png", {ScreenCenter.x, ControlsY});
-    nickname_ = add<DTCursorTextField>(Rect::around({ScreenCenter.x, ControlsY}, {270, 44}),
-                                       FieldStyle{.color = Colors::Black, .inputMode = 1, .maxCharacters = 20});
+    nickname_ = addTextField(*this, Rect::around({ScreenCenter.x, ControlsY}, {270, 44}),
+                             FieldStyle{.color = Colors::Black, .inputMode = 1, .maxCharacters = 20});
     addButton("AddSchool/random.png", {676, ControlsY}, userCenter::sendRandomNickname);
     addButton("Login/enter_game.png", {836, ControlsY}, [this] { menuEnterBtnCallBack(); });
     enableTouch(TouchPriority::Screen);

@@ -4,7 +4,6 @@
 #include "net/player_session.h"
 #include "pastimes/attics/attic_seats.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -23,7 +22,7 @@ void drawCell(View& cell, const CloudAtticData_NET& record) {
     if (taken) cell.addAt<HeadPicture>(head, 110, record.roleId, record.headKey);
     cell.addLabel(holderText(record), {89, 21}, {.maxWidth = 140});
     cell.addLabel(taken ? "打" : "占", taken ? Point{138, 68} : head,
-                  {.size = 28, .color = NoticeRed, .outlined = true});
+                  {.size = 28, .color = Colors::Red, .outlined = true});
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void CloudAtticLayer::init() {
     addPanel("Skill/skill_bg0.png", {6, 26, 948, 518});
     unionHead_ = addAt<HeadPicture>({62, 504}, 48);
     title_ = addLabel({}, {96, 504}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 330});
-    addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = NoticeRed, .anchor = Anchor::Right});
+    addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Right});
     addLabel("占领格子超过11格的公会奖励X2", {480, 54}, {.size = 22, .color = Parchment});
     pages_ = add<PagedLayer>(Rect{16, 72, 928, 402});
     dots_ = addAt<MyPageLayer>({-22, -4}, 0);

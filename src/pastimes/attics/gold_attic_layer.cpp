@@ -4,7 +4,6 @@
 #include "net/player_session.h"
 #include "pastimes/attics/attic_seats.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/head_picture.h"
 
 namespace bxxl {
@@ -32,7 +31,7 @@ void drawSeat(View& cell, const GoldAtticData_NET& seat) {
                    [id = seat.seat] { send(pt_ROLE_GoldLoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); });
     if (taken) cell.addAt<HeadPicture>(center + Point{0, 16}, 78, seat.roleId, seat.headKey);
     cell.addLabel(holderText(seat), center - Point{0, 46}, {.maxWidth = 150});
-    cell.addLabel(taken ? "抢" : "占", center + Point{62, 48}, {.size = 24, .color = NoticeRed, .outlined = true});
+    cell.addLabel(taken ? "抢" : "占", center + Point{62, 48}, {.size = 24, .color = Colors::Red, .outlined = true});
 }
 
 }  // namespace

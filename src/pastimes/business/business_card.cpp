@@ -7,7 +7,6 @@ namespace bxxl {
 namespace {
 
 constexpr Size CardSize{425, 226};
-constexpr Color TooDear{255, 90, 75};
 constexpr TextStyle Figure{.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 190};
 
 }  // namespace
@@ -66,7 +65,7 @@ void BusinessCard::refresh() {
     lock_->setVisible(owner_ == FeeOwner::Player && !isUnlocked());
     count_->setText(std::to_string(data.count));
     price_->setText(std::to_string(data.price));
-    price_->setColor(g_Player.silver < data.price ? TooDear : Parchment);
+    price_->setColor(g_Player.silver < data.price ? Colors::Red : Parchment);
     sellValue_->setText(std::to_string(data.sellValue));
     data.kind == EstateKind ? footnote_->setText(LayerManage::subStringMoney(g_Player.income)) : refreshFee();
 }

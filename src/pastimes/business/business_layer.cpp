@@ -3,7 +3,6 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -17,7 +16,7 @@ constexpr int32_t LetGo = 2;
 void BusinessLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
-    addLabel("60级以上玩家的保护费才可以产积分", {500, 46}, {.color = NoticeRed});
+    addLabel("60级以上玩家的保护费才可以产积分", {500, 46}, {.color = Colors::Red});
     tabs_ = add<TabBar>([this](size_t tab) { showTab(tab); });
     const Pictures tab{"Business/shengyi_normal.png", "Business/shengyi_selected.png"};
     tabs_->addTab(tab, {31, 489}, {.caption = "地\n产"});

@@ -21,8 +21,7 @@ void goToTheMall() {
 void JifenDaiPopup::init() {
     const auto& totals = session().rechargeRows;
     addBox("Common/popup_bg_s.png");
-    addLabel(fmt::sprintf("积分袋容量为%d", totals.empty() ? 0 : totals.front().value14), {480, 415},
-             {.size = 24, .color = Colors::Yellow});
+    addLabel(fmt::sprintf("积分袋容量为%d", totals.empty() ? 0 : totals.front().value14), {480, 415}, {.size = 24});
     addLabel("每日偷取的积分为积分袋容量上限", {480, 360});
     addLabel("是否增加积分袋容量上限,100元宝加100积分?", {480, 322}, {.maxWidth = 390});
     addButton(Pictures::standard(), {375, 240}, [this] { close(); },
@@ -43,8 +42,9 @@ void JifenDaiPopup::enlarge() {
 void JifenDaiToBlackPopup::init() {
     addBox("Common/popup_bg_s.png");
     addLabel("元宝不足", {480, 360}, {.size = 24, .color = Parchment});
-    addTextButton("取消", {395, 250}, [this] { close(); });
-    addTextButton("充值", {565, 250}, goToTheMall);
+    addTextButton(
+        "取消", {395, 250}, [this] { close(); }, 1, KeptCaption);
+    addTextButton("充值", {565, 250}, goToTheMall, 1, KeptCaption);
 }
 
 }  // namespace bxxl

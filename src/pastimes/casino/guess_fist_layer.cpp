@@ -14,12 +14,13 @@ constexpr Size RowSize{480, 210};
 void drawHand(View& row, const GuessFistSimpleData& posted) {
     row.addPicture("Duchang/hand_bg.png", RowSize.center());
     row.addLabel(posted.posterName, {36, 172},
-                 {.size = 22, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 400});
-    row.addLabel(fmt::sprintf("%s:%d", "所押积分", posted.stake), {36, 136}, {.anchor = Anchor::Left, .maxWidth = 185});
+                 {.size = 22, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 400});
+    row.addLabel(fmt::sprintf("%s:%d", "所押积分", posted.stake), {36, 136},
+                 {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 185});
     row.addLabel(fmt::sprintf("%s+%d", "胜", posted.win()), {236, 136},
-                 {.color = Colors::Green, .anchor = Anchor::Left, .maxWidth = 105});
+                 {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 105});
     row.addLabel(fmt::sprintf("%s-%d", "败", posted.stake), {350, 136},
-                 {.color = Colors::Orange, .anchor = Anchor::Left, .maxWidth = 105});
+                 {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 105});
     for (int32_t hand = 1; hand <= HandCount; ++hand) {
         const pt_ROLE_RockPSGuess_REQ guess{.handRoleId = posted.posterId, .handId = posted.handId, .hand = hand};
         row.addButton({handPicture(hand), handPicture(hand, "_bw")}, {120.0 * hand, 64}, [guess] { send(guess); });
@@ -37,7 +38,7 @@ void GuessFistLayer::init() {
         if (pastTheEnd && !awaitingPage_) sendMsgreq(PageSize);
     };
     addPanel("Common/bottom_bg.png", {0, 584, 960, 56});
-    score_ = addLabel({}, {24, 611}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left});
+    score_ = addLabel({}, {24, 611}, {.size = 24, .color = Colors::Red, .anchor = Anchor::Left});
     UpdataPlayerScore();
 
     posting_ = engine::make<SetGuessFistLayer>();

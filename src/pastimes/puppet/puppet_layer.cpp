@@ -32,11 +32,11 @@ void drawSlot(View& card, const PuppetData_NET& slot) {
     addLine("熟练度", trained == session().puppets.end() ? 0 : trained->proficiency, 190, false);
     addLine("能量消耗", slot.value4, 162, g_Player.energy < slot.value4);
     addLine("气消耗", slot.value3, 134, g_Player.gas < slot.value3);
-    card.addLabel(fmt::sprintf("%s  +%d", "经验", slot.value5), {94, 28}, {.color = Colors::Green});
+    card.addLabel(fmt::sprintf("%s  +%d", "经验", slot.value5), {94, 28}, {.color = Colors::Black});
     if (g_Player.level < slot.value6) card.addPicture("puppet/puppet_icon_wjs.png", {94, 262});
 
     if (const std::string gate = gateOf(slot); !gate.empty()) {
-        card.addLabel(gate, {94, 78}, {.size = 24, .color = Colors::Yellow});
+        card.addLabel(gate, {94, 78}, {.size = 24, .color = Colors::Black});
     } else {
         card.addButton({"puppet/puppet_btn_lg1.png", "puppet/puppet_btn_lg2.png"}, {94, 78},
                        [id = slot.slotId] { train(id); });

@@ -6,13 +6,12 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
 
 constexpr Color PriceColor{232, 197, 115};
-constexpr Color OfferColor = NoticeRed;
+constexpr Color OfferColor = Colors::Red;
 constexpr int32_t InGold = 1;
 constexpr int32_t InPoints = 3;
 

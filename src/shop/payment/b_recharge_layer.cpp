@@ -104,12 +104,13 @@ void BRechargeConfirmLayer::addOrder() {
 void BRechargeConfirmLayer::addCardFields() {
     const auto addField = [this](const char* placeholder, float y, bool password) {
         addPanel("Login/et_bg.png", {500, y, 400, 56});
-        return add<DTCursorTextField>(Rect{514, y, 372, 56}, FieldStyle{.placeholder = placeholder,
-                                                                        .size = 28,
-                                                                        .color = Colors::Black,
-                                                                        .password = password,
-                                                                        .inputMode = 1,
-                                                                        .maxCharacters = 20});
+        return addTextField(*this, Rect{514, y, 372, 56},
+                            FieldStyle{.placeholder = placeholder,
+                                       .size = 28,
+                                       .color = Colors::Black,
+                                       .password = password,
+                                       .inputMode = 1,
+                                       .maxCharacters = 20});
     };
     number_ = addField("卡号:", 440, false);
     password_ = addField("密码:", 366, true);

@@ -41,8 +41,8 @@ void RechargeLayer::init() {
         addPicture("Login/wood_bar.png", {480, y});
         addLabel(name, {315, y}, {.size = 22});
         addAt<engine::ColorLayer>({370, y - 19}, Colors::White, 255, Size{298, 38});
-        return add<DTCursorTextField>(Rect{376, y - 19, 286, 38},
-                                      FieldStyle{.color = Colors::Black, .password = password, .maxCharacters = 20});
+        return addTextField(*this, Rect{376, y - 19, 286, 38},
+                            FieldStyle{.color = Colors::Black, .password = password, .maxCharacters = 20});
     };
     number_ = addField("卡号:", 372, false);
     password_ = addField("密码:", 302, true);

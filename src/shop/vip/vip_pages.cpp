@@ -69,7 +69,7 @@ void VipInfoLayer::addProgress() {
     if (!goal) goal = lookUp(session().vipTable, level_);
 
     addPanel("Package/jifen_bg.png", {220, 384, 702, 80});
-    addLabel(fmt::sprintf("%s%d", "VIP", vip.vipLevel), {272, 424}, {.size = 24, .color = Colors::Yellow});
+    addLabel(fmt::sprintf("%s%d", "VIP", vip.vipLevel), {272, 424}, {.size = 24});
     addLabel(fmt::sprintf("%d/%d", goal ? vip.vipPoints : 0, goal ? goal->value2 : 100), {530, 442}, {.size = 18});
     addPicture("PlayerState/exp_prog_e.png", {330, 412}, {.anchor = Anchor::Left, .stretch = {400, 20}});
     const auto fill = addAt<Gauge>({330, 412}, "PlayerState/exp_prog_f.png");

@@ -7,7 +7,6 @@
 #include "net/player_session.h"
 #include "protocol/social_requests.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -26,7 +25,7 @@ void DaShiJianDataItemLayer::init() {
     addPicture(pictureOf(event_.kind), {40, 35}, {.stretch = {58, 58}});
     addLabel(event_.text, {86, 35},
              {.size = 22,
-              .color = event_.kind == 0 ? NoticeRed : Parchment,
+              .color = event_.kind == 0 ? Colors::Red : Parchment,
               .anchor = Anchor::Left,
               .box = {780, 62},
               .vAlign = VAlign::Center});

@@ -5,7 +5,6 @@
 #include "protocol/requests.h"
 #include "social/player_list/friend_item_list_layer.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -47,7 +46,7 @@ void ChallengeListLayer::init() {
 
 void ChallengeListLayer::buildHeader() {
     addAt<engine::ColorLayer>(HintStrip.origin(), Colors::Black, 100, HintStrip.size());
-    addLabel("点击头像加好友", HintStrip.center(), {.color = NoticeRed, .outlined = true});
+    addLabel("点击头像加好友", HintStrip.center(), {.color = Colors::Red, .outlined = true});
 
     const TextStyle figure{.anchor = Anchor::Left, .maxWidth = 100};
     addPicture("PlayerInfo/icon_5.png", {380, HeaderY});

@@ -4,7 +4,6 @@
 
 #include "engine/utf8.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -80,7 +79,7 @@ void MessageBroadLayer::addShowLayer(const BroadData& chat) {
 
 void MessageBroadLayer::addShowLayer2(const std::string& text, Kind kind) {
     const float left = lines_.empty() ? ScreenSize.width : rightEnd(*lines_.back().layer);
-    lines_.push_back({kind, addStrip(*this, text, kind == Kind::Standing ? NoticeRed : Colors::White, left)});
+    lines_.push_back({kind, addStrip(*this, text, kind == Kind::Standing ? Colors::Red : Colors::White, left)});
 }
 
 void MessageBroadLayer::addShowMessageBroad(BroadData broadcast) {

@@ -63,8 +63,8 @@ void MessageLayer::buildInputLine() {
     constexpr int Longest = 80;  // characters, of up to four bytes
     inputLine_ = addGroup();
     inputLine_->addPanel("Common/send_content.png", {14, 11, 790, 48});
-    field_ = inputLine_->add<DTCursorTextField>(
-        Rect{30, 11, 760, 48}, FieldStyle{.limitBytes = Longest * 4, .inputMode = 2, .maxCharacters = Longest});
+    field_ = addTextField(*inputLine_, Rect{30, 11, 760, 48},
+                          FieldStyle{.limitBytes = Longest * 4, .inputMode = 2, .maxCharacters = Longest});
     inputLine_->addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, {880, 35},
                           [this] { menuSendChat(); });
     hint_ = addLabel("点击你想回复的信息进行私聊。", {30, 35}, {.size = 24, .anchor = Anchor::Left});

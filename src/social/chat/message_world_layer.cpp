@@ -12,7 +12,6 @@
 #include "social/player_fights/fight_chance.h"
 #include "ui/boxes/loading_layer.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/separator.h"
 
 namespace bxxl {
@@ -48,7 +47,7 @@ std::string partnerHeadKey(const std::vector<RoleChatData>& store, int32_t partn
 
 void drawRow(View& row, int32_t roleId, const std::string& headKey, const std::string& heading, const std::string& text,
              bool red, float width = 790) {
-    const Color color = red ? NoticeRed : Parchment;
+    const Color color = red ? Colors::Red : Parchment;
     addMemberHead(
         row, {24, 11, 68, 68}, roleId, headKey, [] { screens().messageToDetail(); }, HeadTarget::ChatLine);
     row.addLabel(heading, {108, 82}, {.size = 17, .color = color, .anchor = Anchor::TopLeft, .maxWidth = width});

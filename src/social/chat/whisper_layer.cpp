@@ -5,7 +5,6 @@
 #include "protocol/social_requests.h"
 #include "social/chat/message_layer.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/dt_cursor_text_field.h"
 #include "ui/widgets/separator.h"
 
@@ -47,10 +46,10 @@ void WhisperInfoLayer::init() {
         const bool received = line.direction == RoleChatData::FromPartner;
         row.addLabel(
             (line.partnerId == partnerId_ ? line.name + " " : "我") + line.time, {14, 74},
-            {.size = 16, .color = received ? NoticeRed : Colors::White, .anchor = Anchor::TopLeft, .maxWidth = 360});
+            {.size = 16, .color = received ? Colors::Red : Colors::White, .anchor = Anchor::TopLeft, .maxWidth = 360});
         row.addLabel(
             line.text, {14, 52},
-            {.size = 18, .color = received ? NoticeRed : Parchment, .anchor = Anchor::TopLeft, .box = {360, 50}});
+            {.size = 18, .color = received ? Colors::Red : Parchment, .anchor = Anchor::TopLeft, .box = {360, 50}});
         addSeparator(row, {5, 0}, 380);
     });
 }
@@ -61,9 +60,8 @@ void WhisperLayer::init() {
     addPicture("Friend/friend_sl_top.png", ScreenCenter + Point{0, 232});
     addPicture("Friend/friend_sl_bg.png", ScreenCenter + Point{0, 5});
     addPicture("Friend/friend_sl_box.png", {431, 98});
-    field_ =
-        add<DTCursorTextField>(Rect{291, 75, 280, 46},
-                               FieldStyle{.limitBytes = LongestLine * 4, .inputMode = 1, .maxCharacters = LongestLine});
+    field_ = addTextField(*this, Rect{291, 75, 280, 46},
+                          FieldStyle{.limitBytes = LongestLine * 4, .inputMode = 1, .maxCharacters = LongestLine});
     addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, {634, 98},
               [this] { menuSubmitCallButtom(); }, {.scale = 0.8f});
     conversation_ = add<WhisperInfoLayer>(partnerId_);

@@ -7,7 +7,6 @@
 #include "social/detail/friend_state_layer.h"
 #include "social/detail/friendship.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -39,7 +38,7 @@ void FriendInfoLayer::init() {
               [this] { tab_ == Tab::Fees ? menuStateCallBack() : menuReturnCallBack(); });
     buildInfoTab();
     buildFeeTab();
-    const TextStyle notice{.color = NoticeRed, .outlined = true};
+    const TextStyle notice{.color = Colors::Red, .outlined = true};
     infoPane_->addLabel(PointsNotice, {ScreenCenter.x, 14}, notice);
     feeTab_->addLabel(PointsNotice, {500, 46}, notice);
     showTab(Tab::None);

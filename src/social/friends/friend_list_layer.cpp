@@ -9,7 +9,6 @@
 #include "social/friends/friend_show_handler.h"
 #include "social/player_list/friend_item_list_layer.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/dt_cursor_text_field.h"
 
 namespace bxxl {
@@ -45,10 +44,10 @@ void FriendListLayer::init() {
     friendList_ = addList(friends_);
     lookupList_ = addList(found_);
 
-    countLabel_ = addLabel({}, {230, HeaderY}, {.color = NoticeRed, .anchor = Anchor::Left, .maxWidth = 114});
+    countLabel_ = addLabel({}, {230, HeaderY}, {.color = Colors::Red, .anchor = Anchor::Left, .maxWidth = 114});
     addPanel("Friend/add_edit.png", IdBox);
-    idField_ = add<DTCursorTextField>(
-        Rect{IdBox.x + 8, IdBox.y, IdBox.width - 12, IdBox.height},
+    idField_ = addTextField(
+        *this, Rect{IdBox.x + 8, IdBox.y, IdBox.width - 12, IdBox.height},
         FieldStyle{.placeholder = "请输入好友ID", .size = 18, .color = Colors::Black, .limitBytes = LongestId});
     addButton_ =
         addButton({"Common/btn_ck_1.png", "Common/btn_ck_2.png"}, {552, HeaderY}, [this] { menuAddFriendCallBack(); });

@@ -20,10 +20,12 @@ void PointDescPopup::onTouchOutside() {
 void MapDescPopup::init() {
     const auto picture = addPicture("MapBg/pass_desc.png", ScreenCenter);
     picture->setScale(1.3f, 1.5f);
-    const Rect area = picture->bounds();
-    addLabel(text_, {area.x + 30, area.top() - 30},
-             {.size = 22, .color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {area.width - 60, 0}});
-    addLabel(fmt::sprintf("%s%d", "新场景解锁 获得升级礼包", number_), {area.x + 30, area.y + 40},
+    const Size face = picture->size();
+    addLabel(text_, ScreenCenter - Point{0, 20},
+             {.size = 22, .color = Colors::Yellow, .box = {face.width - 40, face.height * 1.5f}});
+    const Size shown = picture->bounds().size();
+    addLabel(fmt::sprintf("%s%d", "新场景解锁 获得升级礼包", number_),
+             ScreenCenter - Point{shown.width / 2 - 20, shown.height / 2 - 40},
              {.size = 22, .color = Colors::Green, .anchor = Anchor::Left});
 }
 

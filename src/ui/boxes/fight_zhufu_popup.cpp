@@ -10,13 +10,19 @@ FightZhufuPopup::FightZhufuPopup(Kind kind, int32_t value, int32_t value2)
     : kind_(kind), value_(value), value2_(value2) {}
 
 void FightZhufuPopup::init() {
-    const Rect area = addPicture("Common/popup_bg_s.png", ScreenCenter)->bounds();
-    addLabel(question(), ScreenCenter + Point{0, 30},
-             {.size = 24, .box = {area.width - 90, 0}, .align = Align::Center});
-    addTextButton(
-        "确定", {ScreenCenter.x - 85, area.y + 52}, [this] { menuButtonSubCall(); }, 0.8f);
-    addTextButton(
-        "取消", {ScreenCenter.x + 85, area.y + 52}, [this] { close(); }, 0.8f);
+    const auto picture = addPicture("Common/popup_bg_s.png", ScreenCenter);
+    const Size face = picture->size();
+    addLabel(question(), ScreenCenter,
+             {.size = 24, .box = {face.width / 2, face.height / 2}, .align = Align::Center, .z = 1});
+    ButtonStyle style{.caption = "确定", .size = StandardCaption, .scale = 0.8f, .z = 5};
+    const auto confirm = addButton(
+        Pictures::standard(), {}, [this] { menuButtonSubCall(); }, style);
+    const float buttonWidth = confirm->size().width;
+    const Point first = ScreenCenter - Point{buttonWidth / 2 + 10, 0.7f * face.height / 2};
+    confirm->setPosition(first);
+    style.caption = "取消";
+    addButton(
+        Pictures::standard(), first + Point{buttonWidth / 2 + 20 + buttonWidth / 2, 0}, [this] { close(); }, style);
 }
 
 std::string FightZhufuPopup::question() const {

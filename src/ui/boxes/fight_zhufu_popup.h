@@ -7,8 +7,8 @@
 namespace bxxl {
 
 // Asks before gold is spent or a step that cannot be undone, and sends the request on "确定". The screen that offers
-// the step adds it as its own child.
-class FightZhufuPopup : public DismissiblePopup {
+// the step adds it as its own child. Any touch that misses both buttons closes it, as "取消" does.
+class FightZhufuPopup : public Popup {
 public:
     enum class Kind {
         WarMultiplier,
@@ -22,6 +22,10 @@ public:
     explicit FightZhufuPopup(Kind kind, int32_t value = 0, int32_t value2 = 0);
 
     void init() override;
+
+protected:
+    void onTouchInside() override { close(); }
+    void onTouchOutside() override { close(); }
 
 private:
     std::string question() const;

@@ -16,10 +16,11 @@ void LineInputPopup::init() {
     addBox("Common/popup_bg_s.png", {ScreenCenter.x, 450}, {.stretch = {440, 220}});
     addAt<engine::ColorLayer>({308, 448}, Color{180, 180, 180}, uint8_t{255}, Size{344, 68});
     addAt<engine::ColorLayer>({310, 450}, Colors::White, uint8_t{255}, Size{340, 64});
-    field_ = add<DTCursorTextField>(Rect{318, 450, 324, 64}, FieldStyle{.color = Colors::Black,
-                                                                        .limitBytes = LongestText * BytesPerCharacter,
-                                                                        .inputMode = FreeText,
-                                                                        .maxCharacters = LongestText});
+    field_ = addTextField(*this, Rect{318, 450, 324, 64},
+                          FieldStyle{.color = Colors::Black,
+                                     .limitBytes = LongestText * BytesPerCharacter,
+                                     .inputMode = FreeText,
+                                     .maxCharacters = LongestText});
     addTextButton("发送", {ScreenCenter.x, 396}, [this] { menuSendChat(); });
 }
 

@@ -11,11 +11,11 @@ PopMsgTwoBtnLayer::PopMsgTwoBtnLayer(std::function<void(int)> onChoice, std::str
 
 void PopMsgTwoBtnLayer::init() {
     addBox("Common/popup_bg_s.png", ScreenCenter, {.stretch = {400, 240}});
-    addLabel(message_, {480, 362}, {.size = 24, .box = {330, 0}, .align = Align::Center});
-    addTextButton(
-        caption1_, {380, 255}, [this] { choose(1); }, 0.8f);
-    addTextButton(
-        caption2_, {580, 255}, [this] { choose(2); }, 0.8f);
+    addLabel(message_, {480, 370}, {.size = 24, .box = {300, 100}, .align = Align::Center, .z = 1});
+    for (const auto& [button, caption, x] : {std::tuple{1, &caption1_, 380.f}, {2, &caption2_, 580.f}}) {
+        addButton(Pictures::standard(), {x, 270}, [this, button] { choose(button); },
+                  {.caption = *caption, .size = StandardCaption, .scale = 0.8f, .z = 3});
+    }
 }
 
 void PopMsgTwoBtnLayer::choose(int button) {

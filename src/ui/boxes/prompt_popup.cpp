@@ -3,19 +3,31 @@
 #include "ui/widgets/freshman_help_msg_layer.h"
 
 namespace bxxl {
+namespace {
+
+constexpr float ScrollingLabelWidth = 350;
+constexpr int ScrollingPanelDepth = 50;
+
+}  // namespace
 
 PromptPopup::PromptPopup(std::string text, PromptMode mode) : text_(std::move(text)), mode_(mode) {}
 
 void PromptPopup::init() {
     const auto picture = addBox("Common/popup_bg_s.png");
+    const Rect frame = box();
     if (mode_ == PromptMode::Scrolling) {
-        add<FreshmanHelpMsgLayer>(Rect::around(ScreenCenter, {box().width - 30, box().height - 40}), text_);
+        const Rect viewport{frame.x + 30, frame.y + 10, frame.width - 50, frame.height - 20};
+        addChild(engine::make<FreshmanHelpMsgLayer>(viewport, text_, 20, Colors::White, ScrollingLabelWidth),
+                 ScrollingPanelDepth);
         return;
     }
-    const auto label = addLabel(text_, ScreenCenter,
-                                {.size = 24, .color = Parchment, .box = {box().width - 70, 0}, .align = Align::Center});
-    // The box grows with a long text rather than cut it.
-    stretchTo(*picture, {box().width, std::clamp(label->size().height + 70, box().height, ScreenSize.height)});
+    const Size face = picture->size();
+    addLabel(text_, ScreenCenter,
+             {.size = 24,
+              .color = Parchment,
+              .box = {face.width * 2 / 3, face.height - 100},
+              .align = Align::Center,
+              .z = 1});
 }
 
 void PromptPopup::onTouchInside() {

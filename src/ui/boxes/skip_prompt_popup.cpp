@@ -1,5 +1,7 @@
 #include "ui/boxes/skip_prompt_popup.h"
 
+#include <cmath>
+
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 
@@ -22,23 +24,15 @@ const char* captionOf(Jump jump) {
     }
 }
 
-void jumpFromMainMenu(Jump jump) {
+// The friend list is laid over whatever is current, and leads back to the main menu.
+void layFriendList() {
     LayerManage& manager = screens();
-    switch (jump) {
-        case Jump::Package: return manager.switchFromMainMenu(ScreenId::Package, "背包");
-        case Jump::Mission: return manager.sceneToMission();
-        case Jump::Business: return manager.switchFromMainMenu(ScreenId::Business, "生意");
-        case Jump::Friends: return manager.showFriendList();
-        case Jump::Weapon: return manager.switchFromMainMenu(ScreenId::Weapon, "装备");
-        case Jump::Shop: return manager.switchFromMainMenu(ScreenId::BlackShop, "商店");
-        case Jump::Challenge:
-            manager.switchFromMainMenu(ScreenId::Challenge, "挑战");
-            return send(pt_ROLE_FightGetList_REQ{.roleId = g_Player.roleId});
-        case Jump::Skill:
-            manager.switchFromMainMenu(ScreenId::Skill, "练功室");
-            return send(pt_ROLE_SkillGetList_REQ{.roleId = g_Player.roleId});
-        case Jump::Close: return;
-    }
+    Screen* list = manager.GetLayerById(ScreenId::FriendList);
+    if (!list) return;
+    manager.attach(ScreenId::FriendList);
+    manager.makeCurrent(ScreenId::FriendList);
+    list->setSuperLayerId(ScreenId::MainMenu);
+    manager.requestFriendListOnce();
 }
 
 }  // namespace
@@ -93,25 +87,69 @@ SkipPromptPopup::Advice SkipPromptPopup::adviceFor(Shortage kind) {
 SkipPromptPopup::SkipPromptPopup(Advice advice, ScreenId caller) : advice_(std::move(advice)), caller_(caller) {}
 
 void SkipPromptPopup::init() {
-    addBox("Common/popup_bg_b.png");
-    addLabel(advice_.title, {ScreenCenter.x, box().top() - 42}, {.size = 30, .color = Colors::Red});
-    addLabel(advice_.tip, {box().x + 30, box().top() - 76}, {.anchor = Anchor::TopLeft, .box = {box().width - 60, 0}});
-    if (advice_.jumps.size() > MostButtons) return;
+    const auto picture = addBox("Common/popup_bg_b.png");
+    const float halfWidth = std::trunc(picture->size().width / 2);
+    const float halfHeight = std::trunc(picture->size().height / 2);
+    addLabel(advice_.title, ScreenCenter + Point{0, halfHeight - 30},
+             {.size = 30, .color = Colors::Red, .box = {350, 0}, .align = Align::Center, .z = 1});
+    addLabel(advice_.tip, ScreenCenter + Point{-(halfWidth - 20), halfHeight - 70},
+             {.anchor = Anchor::TopLeft, .box = {350, 0}, .z = 1});
+    if (advice_.jumps.empty() || advice_.jumps.size() > MostButtons) return;
 
-    const float pitch = (box().width - 40) / MostButtons;
-    Point place{ScreenCenter.x - pitch * static_cast<float>(advice_.jumps.size() - 1) / 2, box().y + 56};
-    for (const Jump jump : advice_.jumps) {
-        const auto button = addTextButton(captionOf(jump), place, [this, jump] { menuBtnCallback(jump); });
-        button->setScale(std::min(1.f, (pitch - 8) / std::max(button->size().width, 1.f)));
-        place.x += pitch;
+    // Each button has its own place, so a box of two leaves the right one empty.
+    const float across = std::trunc(halfWidth / 2) + 10;
+    const float below = halfHeight - 100;
+    for (size_t i = 0; i < advice_.jumps.size(); ++i) {
+        const Jump jump = advice_.jumps[i];
+        const Point place = ScreenCenter + Point{across * (static_cast<float>(i) - 1), -below};
+        addButton(Pictures::standard(), place, [this, jump] { menuBtnCallback(jump); }, {.z = 1});
+        addLabel(captionOf(jump), place, {.size = KeptCaption, .z = 2});
     }
 }
 
 void SkipPromptPopup::menuBtnCallback(Jump jump) {
+    LayerManage& manager = screens();
+    const ScreenId caller = caller_;
+    const auto toMainMenu = [&] { manager.SwitchLayerWithId(caller, ScreenId::MainMenu); };
+    switch (jump) {
+        case Jump::Package:
+            toMainMenu();
+            manager.switchFromMainMenu(ScreenId::Package, "背包");
+            break;
+        case Jump::Mission:
+            toMainMenu();
+            manager.sceneToMission();
+            break;
+        case Jump::Challenge:
+            toMainMenu();
+            manager.switchFromMainMenu(ScreenId::Challenge, "挑战");
+            send(pt_ROLE_FightGetList_REQ{.roleId = g_Player.roleId});
+            break;
+        case Jump::Business:
+            toMainMenu();
+            manager.switchFromMainMenu(ScreenId::Business, "生意");
+            break;
+        case Jump::Friends:
+            toMainMenu();
+            layFriendList();
+            break;
+        case Jump::Skill:
+            toMainMenu();
+            manager.switchFromMainMenu(ScreenId::Skill, "练功室");
+            send(pt_ROLE_SkillGetList_REQ{.roleId = g_Player.roleId});
+            if (Screen* room = manager.built(ScreenId::Skill)) room->setSuperLayerId(ScreenId::MainMenu);
+            break;
+        case Jump::Weapon:
+            toMainMenu();
+            manager.switchFromMainMenu(ScreenId::Weapon, "装备");
+            break;
+        case Jump::Shop:
+            if (caller != ScreenId::MainMenu) toMainMenu();
+            manager.switchFromMainMenu(ScreenId::BlackShop, "商店");
+            break;
+        case Jump::Close: break;
+    }
     close();
-    if (jump == Jump::Close) return;
-    screens().SwitchLayerWithId(caller_, ScreenId::MainMenu);
-    if (screens().currentScreen() == ScreenId::MainMenu) jumpFromMainMenu(jump);
 }
 
 }  // namespace bxxl

@@ -66,7 +66,9 @@ void LayerManage::changeLabel(Label& label, const std::string& text) {
 
 std::shared_ptr<Button> LayerManage::btnLable(Point position, std::string caption, Callback onTap,
                                               const Pictures& pictures) {
-    return makeButton(pictures, position, std::move(onTap), {.caption = std::move(caption)});
+    // The standard button carries its caption at 20 points; a button of other pictures at 22.
+    const float size = pictures.normal == Pictures::standard().normal ? StandardCaption : 22;
+    return makeButton(pictures, position, std::move(onTap), {.caption = std::move(caption), .size = size});
 }
 
 std::shared_ptr<Button> LayerManage::backBtn(View& screen, Callback onTap) {

@@ -1,31 +1,59 @@
 #include "ui/widgets/dt_cursor_text_field.h"
 
+#include <vector>
+
 namespace bxxl {
 namespace {
 
 constexpr Size CursorSize{4, 30};
 constexpr float CursorFade = 0.25f;
+constexpr int KeyboardWatchTag = 7301;
+
+// The form's own touch handling for its fields.
+class KeyboardWatch : public engine::Layer {
+public:
+    KeyboardWatch() { enableTouch(TouchPriority::Modal, engine::TouchMode::Swallow); }
+
+    void watch(std::weak_ptr<DTCursorTextField> field) { fields_.push_back(std::move(field)); }
+
+    bool onTouchBegan(const Touch& touch) override {
+        std::shared_ptr<DTCursorTextField> touched;
+        for (const auto& weak : fields_) {
+            const auto field = weak.lock();
+            if (!field || !field->isVisible()) continue;
+            if (field->isInTextField(touch)) {
+                touched = field;
+            } else {
+                field->closeIME();
+            }
+        }
+        if (touched) touched->openIME();
+        return touched != nullptr;
+    }
+
+private:
+    std::vector<std::weak_ptr<DTCursorTextField>> fields_;
+};
 
 }  // namespace
 
 DTCursorTextField::DTCursorTextField(Rect area, FieldStyle style) : style_(std::move(style)) {
     setPosition(area.origin());
     setSize(area.size());
-    setClip(Rect{{0, 0}, area.size()});
 }
 
 void DTCursorTextField::init() {
     field_ = add<engine::TextField>(style_.placeholder, style_.size);
     field_->setAnchor(Anchor::Left);
+    field_->setPosition({0, size().height / 2});
     field_->setDelegate(this);
     field_->setMask(style_.password);
     cursor_ = add<engine::ColorLayer>(Colors::White, 255, CursorSize);
     cursor_->setAnchor(Anchor::Left);
     cursor_->setVisible(false);
+    cursor_->runAction(act::forever(act::sequence({act::fadeOut(CursorFade), act::fadeIn(CursorFade)})));
     setColor(style_.color);
     setString({});
-    addTapArea({{0, 0}, size()}, [this] { openIME(); });
-    enableTouch(TouchPriority::Modal, engine::TouchMode::Share);
 }
 
 const std::string& DTCursorTextField::getString() const {
@@ -34,9 +62,7 @@ const std::string& DTCursorTextField::getString() const {
 
 void DTCursorTextField::setString(std::string text) {
     field_->setText(std::move(text));
-    const float start = std::min(0.f, size().width - CursorSize.width - field_->textWidth());
-    field_->setPosition({start, size().height / 2});
-    cursor_->setPosition({start + field_->textWidth(), size().height / 2});
+    placeCursor();
 }
 
 void DTCursorTextField::setIsPsw(bool password) {
@@ -52,26 +78,22 @@ void DTCursorTextField::setColor(Color color) {
 
 void DTCursorTextField::openIME() {
     if (style_.maxCharacters > 0) engine::setInputMessageJNI(style_.inputMode, style_.maxCharacters, "输入文字太长");
+    cursor_->setVisible(true);
     field_->attachKeyboard();
 }
 
 void DTCursorTextField::closeIME() {
+    cursor_->setVisible(false);
     field_->detachKeyboard();
 }
 
-bool DTCursorTextField::onTouchBegan(const Touch& touch) {
-    if (!isInTextField(touch)) closeIME();
-    return false;
+void DTCursorTextField::onExit() {
+    field_->detachKeyboard();
+    View::onExit();
 }
 
 void DTCursorTextField::onTextFieldAttached(engine::TextField&) {
-    cursor_->setVisible(true);
-    cursor_->runAction(act::forever(act::sequence({act::fadeOut(CursorFade), act::fadeIn(CursorFade)})));
-}
-
-void DTCursorTextField::onTextFieldDetached(engine::TextField&) {
-    cursor_->stopAllActions();
-    cursor_->setVisible(false);
+    placeCursor();
 }
 
 bool DTCursorTextField::onTextFieldInsert(engine::TextField&, std::string_view text) {
@@ -92,6 +114,22 @@ bool DTCursorTextField::onTextFieldEnter(engine::TextField&) {
 void DTCursorTextField::edit(std::string text) {
     setString(std::move(text));
     if (onChanged) onChanged();
+}
+
+void DTCursorTextField::placeCursor() {
+    cursor_->setPosition({getString().empty() ? 0 : field_->textWidth(), size().height / 2});
+}
+
+std::shared_ptr<DTCursorTextField> addTextField(View& form, Rect area, FieldStyle style) {
+    auto field = form.add<DTCursorTextField>(area, std::move(style));
+    auto* watch = dynamic_cast<KeyboardWatch*>(form.childByTag(KeyboardWatchTag));
+    if (!watch) {
+        auto made = engine::make<KeyboardWatch>();
+        watch = made.get();
+        form.addChild(std::move(made), 0, KeyboardWatchTag);
+    }
+    watch->watch(field);
+    return field;
 }
 
 }  // namespace bxxl

@@ -16,8 +16,8 @@ struct FieldStyle {
     int maxCharacters = 0;
 };
 
-// The one-line input of every form. A tap on its area opens the keyboard and a tap elsewhere closes it. The picture of
-// the box is the owner's; text that is longer than the area scrolls.
+// The one-line input of every form. Its owner gives it the keyboard (openIME) and takes it away (closeIME); the
+// picture of the box is the owner's too. The text starts at the field's left edge and grows to the right.
 class DTCursorTextField : public View, private engine::TextFieldDelegate {
 public:
     explicit DTCursorTextField(Rect area, FieldStyle style = {});
@@ -38,19 +38,24 @@ public:
     Callback onChanged;
     Callback onEnterKey;
 
-    bool onTouchBegan(const Touch& touch) override;
+protected:
+    void onExit() override;
 
 private:
     void onTextFieldAttached(engine::TextField&) override;
-    void onTextFieldDetached(engine::TextField&) override;
     bool onTextFieldInsert(engine::TextField&, std::string_view text) override;
     bool onTextFieldDelete(engine::TextField&, std::string_view lastCharacter) override;
     bool onTextFieldEnter(engine::TextField&) override;
     void edit(std::string text);
+    void placeCursor();
 
     FieldStyle style_;
     std::shared_ptr<engine::TextField> field_;
     std::shared_ptr<engine::ColorLayer> cursor_;
 };
+
+// Adds a field to a form. A touch that begins in one of the form's fields gives that field the keyboard and goes no
+// further; any other touch takes the keyboard from them and goes on to the form.
+std::shared_ptr<DTCursorTextField> addTextField(View& form, Rect area, FieldStyle style = {});
 
 }  // namespace bxxl

@@ -10,11 +10,12 @@ constexpr Point Margin{20, 10};
 
 }  // namespace
 
-FreshmanHelpMsgLayer::FreshmanHelpMsgLayer(Rect viewport, const std::string& text, float fontSize, Color color)
+FreshmanHelpMsgLayer::FreshmanHelpMsgLayer(Rect viewport, const std::string& text, float fontSize, Color color,
+                                           float labelWidth)
     : MyRectLayer(viewport) {
-    label_ = content().addLabel(
-        {}, {Margin.x, -Margin.y},
-        {.size = fontSize, .color = color, .anchor = Anchor::TopLeft, .box = {viewport.width - 2 * Margin.x, 0}});
+    if (labelWidth <= 0) labelWidth = viewport.width - 2 * Margin.x;
+    label_ = content().addLabel({}, {Margin.x, -Margin.y},
+                                {.size = fontSize, .color = color, .anchor = Anchor::TopLeft, .box = {labelWidth, 0}});
     updateInfo(text);
 }
 

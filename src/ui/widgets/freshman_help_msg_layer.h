@@ -7,7 +7,9 @@ namespace bxxl {
 // A panel that scrolls one long text.
 class FreshmanHelpMsgLayer : public MyRectLayer {
 public:
-    FreshmanHelpMsgLayer(Rect viewport, const std::string& text, float fontSize = 20, Color color = Colors::White);
+    // Without a label width, the text is wrapped at the viewport's width less its margins.
+    FreshmanHelpMsgLayer(Rect viewport, const std::string& text, float fontSize = 20, Color color = Colors::White,
+                         float labelWidth = 0);
 
     // Shows another text, from its top.
     void updateInfo(const std::string& text);

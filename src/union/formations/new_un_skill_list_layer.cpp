@@ -1,7 +1,6 @@
 #include "union/formations/new_un_skill_list_layer.h"
 
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/gauge.h"
 #include "union/formations/new_un_skill_data_list_layer.h"
 #include "union/hub/union_control_layer.h"
@@ -103,9 +102,11 @@ void NewUnSkillListLayer::addFigures(const UnionDetailData& own) {
     const UnionSkillShowData& formation = *formation_;
     float x = Left;
     const auto addFigure = [&](std::string text, float width, bool lacking = false) {
-        body_->addLabel(
-            std::move(text), {x, FiguresLine},
-            {.size = 18, .color = lacking ? NoticeRed : Colors::White, .anchor = Anchor::Left, .maxWidth = width - 8});
+        body_->addLabel(std::move(text), {x, FiguresLine},
+                        {.size = 18,
+                         .color = lacking ? Colors::Red : Colors::White,
+                         .anchor = Anchor::Left,
+                         .maxWidth = width - 8});
         x += width;
     };
     addFigure(fmt::sprintf("资金:%d", formation.fundsCost), 104);
@@ -118,7 +119,7 @@ void NewUnSkillListLayer::addFigures(const UnionDetailData& own) {
 void NewUnSkillListLayer::addProgress() {
     const int32_t joined = formation_->membersJoined, needed = formation_->membersNeeded;
     body_->addLabel(fmt::sprintf("完成阵法需要%d人(%d/%d)", needed, joined, needed), {Middle, 306},
-                    {.color = NoticeRed});
+                    {.color = Colors::Red});
 
     const bool complete = formation_->isComplete();
     const double perCent = needed > 0 ? 100.0 * joined / needed : 0;
@@ -138,7 +139,8 @@ void NewUnSkillListLayer::addControls(const UnionDetailData& own) {
         body_->addButton({"Common/button_start.png", "Common/button_start_BW.png"}, joinPlace,
                          askFor<pt_Group_StudySkill_REQ>(formation_->id), {.scale = 0.85f});
     }
-    body_->addLabel(fmt::sprintf("花费%d元宝召唤小米协助完成", SummonCost), {Middle, SummonLine}, {.color = NoticeRed});
+    body_->addLabel(fmt::sprintf("花费%d元宝召唤小米协助完成", SummonCost), {Middle, SummonLine},
+                    {.color = Colors::Red});
     body_->addTextButton("召唤", {825, SummonLine}, askFor<pt_Group_SkillSummon_REQ>(formation_->id), 0.8f);
 }
 

@@ -18,14 +18,14 @@ void unionCreateLayer::init() {
     addLabel("创 建 公 会", {480, 560}, {.size = 32});
     addLabel("输入公会名称:", {425, 484}, {.anchor = Anchor::Right});
     addPicture("Friend/add_edit.png", {550, 484});
-    name_ = add<DTCursorTextField>(
-        Rect{445, 466, 210, 36},
+    name_ = addTextField(
+        *this, Rect{445, 466, 210, 36},
         FieldStyle{.placeholder = "输入公会名称:", .color = Colors::Black, .inputMode = 2, .maxCharacters = 10});
     addLabel("创建公会条件:\n1.等级达到40\n2.需要花费200个元宝", {340, 380},
              {.size = 28, .color = Parchment, .anchor = Anchor::Left, .box = {400, 0}});
     addTextButton(
         "创 建 公 会", {480, 264}, [this] { menuCreateUnionCallBack(); }, 1.3f);
-    error_ = addLabel("", {480, 210}, {.color = Colors::Yellow, .maxWidth = 800});
+    error_ = addLabel("", {480, 210}, {.maxWidth = 800});
 }
 
 void unionCreateLayer::menuCreateUnionCallBack() {

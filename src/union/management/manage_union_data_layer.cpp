@@ -34,12 +34,12 @@ void menuGetWeekRerwardCallBack() {
 
 std::shared_ptr<DTCursorTextField> addField(View& section, float y, std::string placeholder, int inputMode) {
     section.addPicture("Friend/add_edit.png", {Left, y}, {.anchor = Anchor::Left});
-    return section.add<DTCursorTextField>(Rect{Left + 10, y - 18, 210, 36},
-                                          FieldStyle{.placeholder = std::move(placeholder),
-                                                     .size = 22,
-                                                     .color = Colors::Black,
-                                                     .inputMode = inputMode,
-                                                     .maxCharacters = 10});
+    return addTextField(section, Rect{Left + 10, y - 18, 210, 36},
+                        FieldStyle{.placeholder = std::move(placeholder),
+                                   .size = 22,
+                                   .color = Colors::Black,
+                                   .inputMode = inputMode,
+                                   .maxCharacters = 10});
 }
 
 // Text that is no number is 0. One that is too large stays too large, for the server to refuse.
@@ -79,7 +79,7 @@ View& ManageUnionDataLayer::addSection(const std::string& header, float depth) {
     const bool first = children().empty();
     View& section = *addGroup({0, -depth});
     if (!first) section.addPicture("Common/line.png", {260, 32});
-    section.addLabel(header, {Left, 0}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left});
+    section.addLabel(header, {Left, 0}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
     return section;
 }
 

@@ -1,7 +1,6 @@
 #include "union/missions/new_un_miss_item_layer.h"
 
 #include "character/player_attribute.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -22,7 +21,7 @@ NewUnMissItemLayer::NewUnMissItemLayer(const NewUnMissDataSimpleData& mission) {
     addPanel("Mission/mission_abg.png", {50, 22, 120, 36});
     addPicture("PlayerInfo/icon_7.png", {72, 40}, {.stretch = {28, 28}});
     addLabel(std::to_string(mission.energy), {158, 40},
-             {.color = g_Player.energy < mission.energy ? NoticeRed : Colors::White, .anchor = Anchor::Right});
+             {.color = g_Player.energy < mission.energy ? Colors::Red : Colors::White, .anchor = Anchor::Right});
 
     addPicture("Mission/mission_prog_e.png", BarPlace);
     fill_ = addPicture("Mission/mission_prog_f.png", BarPlace);

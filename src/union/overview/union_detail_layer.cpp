@@ -5,7 +5,6 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/head_picture.h"
 #include "union/hub/union_control_layer.h"
@@ -36,9 +35,9 @@ void menuFightPaihangCallBack() {
 void unionDetailLayer::init() {
     body_ = addGroup();
     warNotice_ =
-        addLabel("晚上帮战，都来，赢了有奖！", {Left, 230}, {.size = 22, .color = NoticeRed, .anchor = Anchor::Left});
+        addLabel("晚上帮战，都来，赢了有奖！", {Left, 230}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Left});
     warNotice_->setVisible(false);
-    message_ = addLabel("", {690, 292}, {.color = Colors::Yellow, .maxWidth = 400});
+    message_ = addLabel("", {690, 292}, {.maxWidth = 400});
 }
 
 void unionDetailLayer::changeData(const UnionDetailData& detail, const UnionMemberData& own) {

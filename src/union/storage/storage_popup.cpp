@@ -54,8 +54,8 @@ void StoragePopup::init() {
 
 void StoragePopup::addPriceControls() {
     const Rect well = addPicture("Friend/add_edit.png", {ScreenCenter.x, box().y + 118})->bounds();
-    priceField_ = add<DTCursorTextField>(
-        Rect{well.x + 10, well.y, well.width - 20, well.height},
+    priceField_ = addTextField(
+        *this, Rect{well.x + 10, well.y, well.width - 20, well.height},
         FieldStyle{.placeholder = std::to_string(goods_.price), .color = Colors::Black, .maxCharacters = LongestPrice});
     addTextButton(
         "调价", {565, box().y + 56}, [this] { menuGetCallBack(); }, 0.9f);

@@ -4,7 +4,6 @@
 #include "net/player_session.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/head_picture.h"
@@ -39,7 +38,7 @@ void UnionFightLayer::init() {
     playerScore_ = addLabel("", {Middle, 232}, {.size = 22, .color = Parchment, .outlined = true});
     round_ = addLabel("", {Middle, 198}, {.size = 22, .color = Parchment, .anchor = Anchor::Right, .outlined = true});
     const auto timeLeft = addLabel(formatCountdown(0), {Middle + 8, 198},
-                                   {.size = 22, .color = NoticeRed, .anchor = Anchor::Left, .outlined = true});
+                                   {.size = 22, .color = Colors::Red, .anchor = Anchor::Left, .outlined = true});
     recovery_ = addBar("arena/prog_red.png", 154);
     qi_ = addBar("arena/prog_green.png", 120);
     addTextButton("挑战", {Middle, 64}, menuFightingCallBack);

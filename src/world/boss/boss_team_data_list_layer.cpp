@@ -49,8 +49,9 @@ void BossTeamDataListLayer::drawRow(View& row, const BossTeamDataSimpleData& tea
     addText(fmt::format("人数:{:2}/{:2}", team.memberCount, team.maxMembers), {305, middle - 30}, 160);
 
     if (team.buttonMode == ButtonMode::Hidden) return;
-    row.addTextButton(team.buttonMode == ButtonMode::Join ? "加入" : "退出", {540, middle},
-                      [id = team.teamId] { join(id); });
+    row.addTextButton(
+        team.buttonMode == ButtonMode::Join ? "加入" : "退出", {540, middle}, [id = team.teamId] { join(id); }, 1,
+        KeptCaption);
 }
 
 }  // namespace bxxl

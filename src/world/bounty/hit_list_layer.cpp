@@ -14,7 +14,6 @@ constexpr float RowHeight = 122;
 constexpr float HeadSide = 80;
 constexpr float TextWidth = 165;
 constexpr float SpinnerSeconds = 3.2f;
-constexpr Color Vermilion{255, 96, 72};
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void HitListLayer::addEntry(const CriminalData& entry) {
     row.addTapArea(data.head->bounds(), [this, id = entry.roleId] { menuEnterPlayerInfo(id); });
     addText(entry.name, 90, 25, Colors::White);
     data.level = addText("", 60, 20, Parchment);
-    addText(fmt::format("赏金{}两", entry.bounty), 32, 20, Vermilion);
+    addText(fmt::format("赏金{}两", entry.bounty), 32, 20, Colors::Red);
     if (entry.roleId == g_Player.roleId) return;
 
     data.fight = row.addButton({"Friend/button_fight.png", "Friend/button_fight_BW.png", "Friend/button_fight_BW.png"},

@@ -8,7 +8,6 @@
 namespace bxxl {
 namespace {
 
-constexpr Color NoteColor{255, 72, 56};
 constexpr int64_t SilverPerLevel = 999;
 constexpr int64_t DeadZone = 2;  // at the left end of the track
 constexpr float KnobReach = 3;   // in knob sizes
@@ -21,7 +20,7 @@ HitPlayerLayer::HitPlayerLayer(int32_t targetId, int32_t targetLevel, std::strin
 void HitPlayerLayer::init() {
     addVeil();
     const auto panel = addPicture("Hit/hit_bg.png", ScreenCenter);
-    addLabel("每通缉一次，需消耗300能量", ScreenCenter + Point{0, 170}, {.color = NoteColor});
+    addLabel("每通缉一次，需消耗300能量", ScreenCenter + Point{0, 170}, {.color = Colors::Red});
     addAt<HeadPicture>(ScreenCenter + Point{0, 50}, 130.f)->showPath(headPath_);
     priceLabel_ = addLabel("", ScreenCenter + Point{0, -75}, {.size = 24, .maxWidth = panel->size().width - 40});
     if (g_Player.silver < minimum_) return priceLabel_->setText(fmt::format("悬赏金额不能小于{}", minimum_));

@@ -16,7 +16,6 @@ constexpr float RewardHeight = 110;
 constexpr float HeadSide = 100;
 constexpr float ColumnWidth = 210;
 constexpr float StatPitch = 30;
-constexpr Color Scarlet{255, 72, 56};  // pure red sinks into the dark box
 constexpr int32_t ResultGuideStep = 109;
 
 }  // namespace
@@ -59,10 +58,10 @@ void FightResultPopup::drawFighter(const std::string& head, const std::string& n
 void FightResultPopup::drawOutcome() {
     if (fight_.won || fight_.kind != FightKind::CloudAttic) {
         const char* title = fight_.dodged ? "对方闪避了" : fight_.won ? "战胜了" : "你输了";
-        sheet_->addLabel(title, {0, 150}, {.size = 30, .color = fight_.won ? Scarlet : Colors::White});
+        sheet_->addLabel(title, {0, 150}, {.size = 30, .color = fight_.won ? Colors::Red : Colors::White});
     }
     sheet_->addLabel(gainsLine(fight_), {0, 34},
-                     {.size = 22, .color = fight_.won ? Parchment : Scarlet, .maxWidth = Box.width - 50});
+                     {.size = 22, .color = fight_.won ? Parchment : Colors::Red, .maxWidth = Box.width - 50});
 }
 
 void FightResultPopup::content(bool hidden, float x, const FighterData& fighter) {

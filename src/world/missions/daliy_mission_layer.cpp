@@ -3,7 +3,6 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 
 namespace bxxl {
 namespace {
@@ -25,7 +24,7 @@ void DaliyMissionLayer::init() {
     constexpr float TextWidth = 260;
     constexpr TextStyle line{.anchor = Anchor::Left, .maxWidth = TextWidth};
     addLabel(mission_.name, {420, 382},
-             {.size = 22, .color = NoticeRed, .anchor = Anchor::Left, .maxWidth = TextWidth});
+             {.size = 22, .color = Colors::Red, .anchor = Anchor::Left, .maxWidth = TextWidth});
     addLabel(mission_.dropText, {420, 342}, line);
     addLabel("消耗1个气", {420, 310}, line);
 

@@ -4,7 +4,6 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
-#include "ui/notice_red.h"
 #include "world/missions/drop_text.h"
 
 namespace bxxl {
@@ -110,7 +109,7 @@ void SceneMissionList::addNeededItems(View& row, const BonusMissionData& mission
         const Rect plate{area.right() - 50, area.y + 5, 45, 22};
         row.addAt<engine::ColorLayer>(plate.origin(), Colors::Black, 220, plate.size());
         row.addLabel(fmt::sprintf("x%d", item.needed), plate.center(),
-                     {.color = isSufficient(item) ? Colors::White : NoticeRed, .maxWidth = plate.width});
+                     {.color = isSufficient(item) ? Colors::White : Colors::Red, .maxWidth = plate.width});
         row.addTapArea(area, [item] { screens().popupItem(item, ItemMode::TaskItem); });
         place.x += pitch;
     }

@@ -29,14 +29,23 @@ protected:
                 }};
     }
 
-    // Whether every command went well.
+    // Whether every command went well. Unless time stands still, a frame passes between commands.
     bool play(std::string_view lines) {
         answers.clear();
         std::ofstream(folder.path() / "script") << lines;
         Script script = open(folder.path() / "script");
-        while (script.step() && !engine::director().hasEnded()) frames.play();
+        while (script.step() && !engine::director().hasEnded()) {
+            if (!timeStill) frames.play();
+        }
         return !script.failed();
     }
+
+    void holdTime() {
+        timeStill = true;
+        player.holdTime(true);
+    }
+
+    bool timeStill = false;
 
     std::vector<json> answers;
 };
@@ -66,8 +75,58 @@ TEST_F(DriverScript, LookTellsWhatIsInViewEvenIfItIsNotUtf8) {
     addLabel(*screen, "beyond", {2000, 100});
 
     EXPECT_TRUE(play("run 1\nlook\n"));
+    answers.back().erase("nodes");
     EXPECT_EQ(answers.back(), json::parse(R"({"ok":true,"screen":0,"frame":61,"popups":[],
                                               "texts":["两\n行","cut\uFFFD"],"pictures":["picture.png"]})"));
+}
+
+TEST_F(DriverScript, LookGivesEachNodeAsItIsDrawn) {
+    player.shot(folder.path() / "picture.png");  // 960 by 640
+    const auto card = add<engine::Node>(*screen, {100, 50});
+    card->setScale(2);
+    card->setOpacity(128);
+    const auto sprite = add<engine::Sprite>(*card, {40, 30}, "picture.png");
+    sprite->setScale(0.25f, 0.5f);
+    sprite->setAnchor({0, 1});
+    sprite->setZOrder(-1);
+    const auto label = addLabel(*card, "伍两", {10, -5});
+    label->setColor({200, 100, 50});
+    label->setZOrder(3);
+    addLabel(*screen, "伍两银", {300, 500})->setVisible(false);
+    addLabel(*screen, "伍", {-300, 500});
+
+    EXPECT_TRUE(play("look\n"));
+    EXPECT_EQ(answers.back()["nodes"], json::parse(fmt::format(R"([
+        {{"kind":"picture","name":"picture.png","x":180.0,"y":110.0,"anchor":[0.0,1.0],"width":480.0,"height":640.0,
+          "z":-1,"color":[255,255,255],"opacity":128}},
+        {{"kind":"text","name":"伍两","x":120.0,"y":40.0,"anchor":[0.5,0.5],"width":{},"height":{},
+          "z":3,"color":[200,100,50],"opacity":128,"size":24.0}}])",
+                                                               label->size().width * 2, label->size().height * 2)));
+
+    EXPECT_EQ(player.node("伍").name, "伍两");
+    EXPECT_EQ(player.node("伍两").fontSize, 24);
+    EXPECT_EQ(player.nodes("伍").size(), 1u);
+    EXPECT_THROW(player.node("伍两银"), Stuck);
+
+    add<engine::PictureItem>(*screen, {480, 320}, engine::ButtonPictures{"picture.png"}, [] {})->setZOrder(5);
+    EXPECT_EQ(player.node("picture.png").z, 5);
+}
+
+TEST_F(DriverScript, WhileTimeStandsStillOnlyRunAndWaitLetItPass) {
+    addButton(*screen, "go", {100, 100}, "go");
+    screen->scheduleOnce("late", 1, [this] { addLabel(*screen, "late", {100, 300}); });
+    holdTime();
+
+    EXPECT_TRUE(play("look\ntap \"go\"\ndrag 100 100 300 300\nback\nlook\nrun 0.5\nlook\nwait \"late\"\nlook\n"));
+    std::vector<uint64_t> frames;
+    for (const json& answer : answers) {
+        if (answer.contains("frame")) frames.push_back(answer["frame"]);
+    }
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(frames[1], frames[0]);
+    EXPECT_EQ(frames[2], frames[0] + 30);
+    EXPECT_GE(frames[3], frames[0] + 60);
+    EXPECT_THAT(pressed, ElementsAre("go"));
 }
 
 TEST_F(DriverScript, ABadLineIsRefusedWithoutEffectAndTheScriptGoesOn) {

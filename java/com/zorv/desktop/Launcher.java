@@ -17,6 +17,8 @@ public final class Launcher {
     private static final double LONGEST_FRAME_SECONDS = 0.25;
     // Longer than the game can block on a connect.
     private static final long STOP_WAIT_SECONDS = 6;
+    // How often a script whose game time stands still looks for its next command.
+    private static final long STEP_POLL_NANOS = 1_000_000;
 
     private final EngineRenderer renderer = new EngineRenderer();
     private final CountDownLatch stopped = new CountDownLatch(1);
@@ -41,7 +43,7 @@ public final class Launcher {
         try {
             renderer.nativeInit(options.width(), options.height());
             if (options.script() != null) {
-                return playScript(options.script());
+                return playScript(options.script(), options.step());
             }
             runFrames(() -> true);
             return 0;
@@ -51,12 +53,18 @@ public final class Launcher {
         }
     }
 
-    private int playScript(String script) {
+    private int playScript(String script, boolean step) {
         EngineActivity.loadLibrary("bxxl_driver");
-        if (!ScriptDriver.start(script)) {
+        if (!ScriptDriver.start(script, step)) {
             return CANNOT_START;
         }
-        runFrames(ScriptDriver::step);
+        if (step) {
+            while (!stopRequested && ScriptDriver.step()) {
+                LockSupport.parkNanos(STEP_POLL_NANOS);
+            }
+        } else {
+            runFrames(ScriptDriver::step);
+        }
         return ScriptDriver.exitStatus();
     }
 

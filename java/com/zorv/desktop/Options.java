@@ -19,6 +19,7 @@ public final class Options {
     private int height = 640;
     private boolean headless;
     private String script;
+    private boolean step;
 
     private Options() {}
 
@@ -28,6 +29,9 @@ public final class Options {
         Iterator<String> rest = List.of(arguments).iterator();
         while (rest.hasNext()) {
             options.take(rest.next(), rest);
+        }
+        if (options.step && options.script == null) {
+            throw new IllegalArgumentException("--step needs --script");
         }
         return options;
     }
@@ -72,6 +76,11 @@ public final class Options {
         return script;
     }
 
+    /** Whether game time stands still between the script's commands. */
+    public boolean step() {
+        return step;
+    }
+
     private void take(String option, Iterator<String> rest) {
         if (option.equals("--gateway")) {
             gateway = valueOf(option, rest);
@@ -85,6 +94,8 @@ public final class Options {
             headless = true;
         } else if (option.equals("--script")) {
             script = valueOf(option, rest);
+        } else if (option.equals("--step")) {
+            step = true;
         } else {
             throw new IllegalArgumentException("unknown option " + option + " (see --help)");
         }

@@ -7,12 +7,15 @@ package com.zorv.driver;
 public final class ScriptDriver {
     private ScriptDriver() {}
 
-    /** Opens the script, a file or "-" for stdin. Says so and returns false when it cannot be read. */
-    public static native boolean start(String script);
+    /**
+     * Opens the script, a file or "-" for stdin. Says so and returns false when it cannot be read. With holdTime, game
+     * time passes only in the commands that ask for it, and no frame is to run between commands.
+     */
+    public static native boolean start(String script, boolean holdTime);
 
     /**
-     * Called between frames: plays the next command, if one has arrived. The command runs the frames it needs.
-     * Returns false once the script is over.
+     * Called between frames, or often while time is held: plays the next command, if one has arrived. The command runs
+     * the frames it needs. Returns false once the script is over.
      */
     public static native boolean step();
 
