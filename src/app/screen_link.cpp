@@ -2,6 +2,8 @@
 
 #include "platform/java_bridge.h"
 #include "ui/layer_manage.h"
+#include "union/hub/union_control_layer.h"
+#include "union/members/union_member_list_layer.h"
 
 namespace bxxl {
 
@@ -47,9 +49,13 @@ void ScreenLink::deliverHead(HeadTarget target, int roleId, const std::string& p
         case HeadTarget::PlayerRow: return screens().setPlayerHeadPath(roleId, path);
         case HeadTarget::ChatLine: return screens().setChatHandPath(roleId, path);
         case HeadTarget::UnionList: return screens().unionListSetHeadPath(roleId, path);
+        case HeadTarget::UnionMembers:
+            if (unionControlLayer* hub = screens().getUnionControlInstance()) {
+                hub->memberPage().netMemberHeadPath(roleId, path);
+            }
+            return;
         case HeadTarget::UnionManage:
         case HeadTarget::UnionApplicants:
-        case HeadTarget::UnionMembers:
             if (Screen* hub = screens().built(ScreenId::UnionHub)) hub->setPlayerHeadPath(roleId, path);
             return;
     }

@@ -54,12 +54,26 @@ std::vector<Target> touchTargets(Node& scene) {
 }  // namespace
 
 void InputDispatcher::touchBegan(Node& scene, Point location) {
-    cancelTouch();
+    std::vector<std::shared_ptr<const Node>> heldGroups;
+    for (const auto& claimant : std::exchange(claimants_, {})) {
+        const auto layer = claimant.lock();
+        if (!layer) continue;
+        if (const Layer* group = layer->oneTouchGroup()) {
+            heldGroups.push_back(group->shared_from_this());
+            layer->onTouchEnded(touch_);
+        } else {
+            layer->onTouchCancelled(touch_);
+        }
+    }
     touch_ = {location, location, location};
+    const auto inHeldGroup = [&](const Layer& layer) {
+        return std::ranges::any_of(heldGroups, [&](const auto& group) { return layer.isInside(*group); });
+    };
 
     // Once a control in a list has the touch, only the list hears it too, or the owner that drags the list.
     std::shared_ptr<const Node> list;
     for (const auto& [layer, priority] : touchTargets(scene)) {
+        if (inHeldGroup(*layer)) continue;
         if (list && layer != list && !list->isInside(*layer)) continue;
         if (!listens(*layer) || !layer->onTouchBegan(touch_)) continue;
         claimants_.push_back(layer);
@@ -73,6 +87,8 @@ void InputDispatcher::touchBegan(Node& scene, Point location) {
 
 void InputDispatcher::moveTo(Point location) {
     touch_.previous = std::exchange(touch_.location, location);
+    const Point travel = location - touch_.start;
+    touch_.reach = {std::max(touch_.reach.x, std::abs(travel.x)), std::max(touch_.reach.y, std::abs(travel.y))};
     if ((location - touch_.start).length() > Touch::DragThreshold) touch_.dragged = true;
 }
 

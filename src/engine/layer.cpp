@@ -18,6 +18,10 @@ void Layer::disableTouch() {
     touchEnabled_ = false;
 }
 
+void Layer::resumeTouch() {
+    touchEnabled_ = true;
+}
+
 bool Layer::isTouchEnabled() const {
     return touchEnabled_;
 }

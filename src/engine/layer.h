@@ -10,6 +10,7 @@ struct Touch {
     Point previous;
     Point start;
     bool dragged = false;  // it has been more than DragThreshold away from its start
+    Point reach;           // the farthest it has been from its start so far, along x and along y
 
     static constexpr float DragThreshold = 10;
     Point delta() const { return location - previous; }
@@ -33,6 +34,8 @@ public:
     // May be called at any time; holds across leaving and entering the scene.
     void enableTouch(int priority, TouchMode mode = TouchMode::Swallow);
     void disableTouch();
+    // Enables touches again with the priority and mode last given.
+    void resumeTouch();
     bool isTouchEnabled() const;
     // Its own priority, or that of a touch-enabled ancestor where that is lower: a layer never shuts out its contents.
     int touchPriority() const;
@@ -43,6 +46,11 @@ public:
     void setScrolls(bool scrolls);
     // The scrolling ancestor that also hears the touches this layer claims, or null.
     virtual const Layer* sharesTouchesWith() const { return nullptr; }
+    // Asked of a scrolling layer: whether the touch has become a drag of it, so that its controls let go.
+    virtual bool takesAsDrag(const Touch& touch) const { return touch.dragged; }
+    // The group that follows one finger at a time, when this layer belongs to one: a second finger that comes down
+    // while the first is held ends the first touch here, as if it had lifted, and is not offered to the group.
+    virtual const Layer* oneTouchGroup() const { return nullptr; }
 
     // Returning true claims the touch, and brings the rest of it here.
     virtual bool onTouchBegan(const Touch&) { return true; }

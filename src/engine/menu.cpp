@@ -76,13 +76,19 @@ const Layer* MenuItem::sharesTouchesWith() const {
     return scrollingAncestor();
 }
 
+const Layer* MenuItem::oneTouchGroup() const {
+    const Menu* menu = menuAbove(*this);
+    return menu && menu->followsOneTouch() ? menu : nullptr;
+}
+
 bool MenuItem::takesTouches() const {
     const Menu* menu = menuAbove(*this);
     return enabled_ && (!menu || menu->isEnabled());
 }
 
 bool MenuItem::isPressedBy(const Touch& touch) const {
-    return hit(touch.location) && takesTouches() && !(touch.dragged && scrollingAncestor());
+    const Layer* scroller = scrollingAncestor();
+    return hit(touch.location) && takesTouches() && !(scroller && scroller->takesAsDrag(touch));
 }
 
 bool MenuItem::onTouchBegan(const Touch& touch) {

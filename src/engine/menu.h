@@ -36,6 +36,7 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     const Layer* sharesTouchesWith() const override;
+    const Layer* oneTouchGroup() const override;
 
 protected:
     enum class Look { Normal, Pressed, Disabled };
@@ -102,6 +103,13 @@ public:
     int priority() const;
 
     bool onTouchBegan(const Touch&) override { return false; }
+
+    // Its items follow one finger at a time (see Layer::oneTouchGroup).
+    void setFollowsOneTouch(bool follows) { followsOneTouch_ = follows; }
+    bool followsOneTouch() const { return followsOneTouch_; }
+
+private:
+    bool followsOneTouch_ = false;
 };
 
 }  // namespace engine

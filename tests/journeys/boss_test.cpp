@@ -100,6 +100,7 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
     player.tap("Common/close.png");
 
     openBossList();
+    player.drag({480, 150}, {480, 400});
     player.tapNear(FightButton, "铁掌魔君");
     player.tap("创建");
     EXPECT_EQ(server.last<pt_CarbonTeam_CreateTeam_REQ>().npcId, 3);
@@ -111,7 +112,7 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
 
 TEST_F(BossJourney, ALeadersHeadOpensTheDetailAndTheWayBackEndsOnTheMap) {
     openTeams();
-    player.tap({126, 468});
+    player.tap({102, 510});  // the first leader's head
     EXPECT_EQ(screens().currentScreen(), ScreenId::FriendInfo);
     player.tap("Common/close.png");
     EXPECT_TRUE(player.sees("加入"));

@@ -35,9 +35,10 @@ TEST_F(BountyJourney, APostedBountyAppearsOnTheBoardAndIsPaidToTheWinner) {
     player.waitFor(ScreenId::FriendInfo);
     player.tap("Friend/tongji_btn.png");
     EXPECT_TRUE(player.sees("悬赏102897两"));
-    player.drag(player.find(Knob), {950, 20});
-    EXPECT_TRUE(player.sees("悬赏880000两"));
-    player.drag(player.find(Knob), {480, 200});
+    // The knob follows the finger along the track, and halfway asks half of what lies above the minimum.
+    const Point knob = player.find(Knob);
+    player.drag(knob, {480, knob.y});
+    EXPECT_TRUE(player.sees("悬赏491448两"));
     shot("bounty-posting");
     player.tap(PostButton);
     const auto posted = server.last<pt_ROLE_CriminalAdd_REQ>();

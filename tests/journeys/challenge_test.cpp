@@ -1,3 +1,5 @@
+#include "engine/director.h"
+#include "social/player_list/friend_item_list_layer.h"
 #include "tests/support/social_journey.h"
 #include "tools/server/world.h"
 #include "tools/server/world/fights.h"
@@ -113,6 +115,35 @@ TEST_F(Challenge, ButtonsFollowBloodAndQiButNeverLiftTheServersRefusal) {
     EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 0);
 }
 
+TEST_F(Challenge, TheCardsAskForOneHeadAtATimeOnTheListsTick) {
+    logInAsVeteran();
+    openBuilding(player, "挑战");
+    std::vector<double> askedAt;
+    for (int step = 0; step < 40; ++step) {
+        const int before = server.count<pt_ROLE_GetRoleHead_REQ>();
+        player.run(0.1f);
+        const int after = server.count<pt_ROLE_GetRoleHead_REQ>();
+        ASSERT_LE(after - before, 1) << "at " << engine::director().time();
+        if (after > before) askedAt.push_back(engine::director().time());
+    }
+    ASSERT_GE(askedAt.size(), 3u);
+    for (size_t index = 1; index < askedAt.size(); ++index) {
+        EXPECT_GE(askedAt[index] - askedAt[index - 1], FriendItemListLayer::TickSeconds - 0.01) << index;
+    }
+
+    // While a head goes unanswered, no other is asked for until the list has waited a hundred ticks.
+    server.ignore<pt_ROLE_GetRoleHead_REQ>();
+    propose({2019, 2020, 2022, 2024});
+    player.tap(Refresh);
+    server.forgetRequests();
+    letRowsFill();
+    EXPECT_EQ(server.count<pt_ROLE_GetRoleHead_REQ>(), 1);
+    player.run(25);
+    EXPECT_EQ(server.count<pt_ROLE_GetRoleHead_REQ>(), 1);
+    player.run(6);
+    EXPECT_EQ(server.count<pt_ROLE_GetRoleHead_REQ>(), 2);
+}
+
 TEST_F(Challenge, TheFriendListLiesOverItAndTakesItAlongOnLeaving) {
     logInAsVeteran();
     openBuilding(player, "挑战");
@@ -120,7 +151,11 @@ TEST_F(Challenge, TheFriendListLiesOverItAndTakesItAlongOnLeaving) {
     letRowsFill();
     player.tap(Point{80, 320});
     EXPECT_EQ(player.screen(), ScreenId::Challenge);
+    // The cards asked while the friend list lay over them, and their answers went to that list: they ask again once
+    // their patience of a hundred ticks has run out.
     letRowsFill();
+    EXPECT_LT(player.count("攻/防"), 6);
+    player.run(30);
     EXPECT_EQ(player.count("攻/防"), 6);
 
     player.tap("Common/btn_xy_1.png");

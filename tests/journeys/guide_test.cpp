@@ -14,6 +14,8 @@ class Guide : public Journey {
 protected:
     // Touches what the game asks for: a bubble or a notice, or else the mask's hole. Where the guide leaves the player
     // alone, there is only a popup or a screen to close.
+    static constexpr float LowUnderTheBar = 5;  // the full bar starts at y 508
+
     void doAsTold() {
         const auto* mask = screens().find<ShieldingLayer>();
         const std::vector<int> popups = player.popups();
@@ -21,7 +23,9 @@ protected:
         if (top > static_cast<int>(Slot::GuideMask) || (top && !mask)) {
             player.tap(Outside);
         } else if (mask) {
-            if (!mask->hole().empty()) player.tap(mask->hole().center());
+            // Where the status bar lies over the top of a hole, a player taps the part below it.
+            const Rect hole = mask->hole();
+            if (!hole.empty()) player.tap({hole.center().x, std::min(hole.center().y, hole.y + LowUnderTheBar)});
         } else if (screens().currentScreen() != ScreenId::MainMenu) {
             leaveScreen();
         }

@@ -117,7 +117,10 @@ TEST_F(HelperPanel, ASceneMissionSpendsItemsThatOthersThenLack) {
     player.tap("获得物品");
     EXPECT_EQ(player.count("开 始"), 1);
     EXPECT_TRUE(player.sees("已完成"));
-    EXPECT_FALSE(player.tryTap("道具不足"));
+    // A button without its items takes the tap and sends nothing.
+    const size_t sent = server.count<pt_ROLE_BonusDealMission_REQ>();
+    player.tap("道具不足");
+    EXPECT_EQ(server.count<pt_ROLE_BonusDealMission_REQ>(), sent);
     shot("helper_scene_missions");
 }
 

@@ -31,6 +31,8 @@ TEST_F(Ladder, WinAPlaceBuyChallengesAndLeave) {
     dismiss();
     EXPECT_TRUE(player.sees("龙虎榜排名2"));
     EXPECT_TRUE(player.sees("今日还可挑战4次"));
+    // Each tick shows the time it found, so the minute is gone on the second one.
+    player.run(1);
     EXPECT_TRUE(player.sees("系统发奖倒计时:50小时29分钟"));
 
     player.tap("Common/add_normal.png");

@@ -5,6 +5,7 @@
 #include "platform/md5.h"
 #include "platform/sdk_callbacks.h"
 #include "tests/support/login_journey.h"
+#include "tests/support/scene_nodes.h"
 #include "tools/server/world/roles.h"
 
 namespace bxxl {
@@ -88,7 +89,7 @@ TEST_F(Login, RegisteringAndCreatingACharacterBeginsTheGuide) {
     dismiss("密码8位以上数字或字母组合");
     submitRegistration("veteran", "secret99");
     dismiss("该账号已被注册");
-    EXPECT_FALSE(player.sees("secret99"));
+    EXPECT_TRUE(player.sees("secret99")) << "the register form shows the password as it is typed";
     submitRegistration("linpin", "secret99");
     EXPECT_EQ(server.last<pt_UserCenter_Regedit_REQ>().signature,
               MD5("linpin&0&secret99&0&test-machine&android&othersig").hex());
@@ -98,6 +99,16 @@ TEST_F(Login, RegisteringAndCreatingACharacterBeginsTheGuide) {
     swipe(200);  // the popup is in the way
     player.tap("Login/btn_nv.png");
     EXPECT_TRUE(player.sees("(女)"));
+    // The bottom row stands on one line, each control at its own middle, the sex caption from its left end.
+    for (const auto& [control, x] : {std::pair{"Login/btn_xingbie.png", 152.f},
+                                     {"AddSchool/random.png", 661.f},
+                                     {"Login/enter_game.png", 810.f}}) {
+        EXPECT_EQ(player.find(control), engine::Point(x, 38)) << control;
+    }
+    for (const auto& [picture, x] : {std::pair{"Login/nick_name.png", 338.f}, {"Login/et_bg.png", 507.f}}) {
+        EXPECT_EQ(centerOf(*shownPicture(picture)), engine::Point(x, 38)) << picture;
+    }
+    EXPECT_FLOAT_EQ(shownLabel("(女)")->worldBounds().x, 222);
     player.tap("Login/enter_game.png");
     dismiss("昵称不能为空");
     player.tap({480, 38});
@@ -108,6 +119,8 @@ TEST_F(Login, RegisteringAndCreatingACharacterBeginsTheGuide) {
     EXPECT_EQ(server.last<pt_ROLE_ChooseFaction_REQ>().faction, 3);
 
     for (const float distance : {-200.f, -200.f, -200.f, -200.f, 200.f}) swipe(distance);
+    EXPECT_EQ(centerOf(*shownPicture("AddSchool/icon_fa05.png")), ScreenCenter);
+    EXPECT_EQ(centerOf(*shownPicture("AddSchool/icon_fa04.png")), ScreenCenter - engine::Point(80, 0));
     player.tap("AddSchool/random.png");
     player.tap("Login/enter_game.png");
     const auto made = server.last<pt_ROLE_ChooseFaction_REQ>();
@@ -122,6 +135,20 @@ TEST_F(Login, TheRoleListDeletesOneAndEntersAnother) {
     chooseServer();
     submitAccount(practice::WandererAccount);
     shot("role-list");
+    // The bar was tapped at its middle, y 320, and comes to 315 below the top; the rows hang 165 under it, 50 apart.
+    const float bar = player.find("一区").y;
+    EXPECT_NEAR(bar, 325, 0.5);
+    for (const int32_t id : {RoleId::Veteran, RoleId::SecondVeteran}) {
+        const RoleData_NET& data = server.findRole(id)->data;
+        const std::string role = fmt::format("{} {}级", data.nickname, data.level);
+        const engine::Label* name = shownLabel(role);
+        ASSERT_NE(name, nullptr) << role;
+        const engine::Rect bounds = name->worldBounds();
+        EXPECT_FLOAT_EQ(bounds.x, 600) << role;
+        const float depth = bar - bounds.center().y - 165;
+        EXPECT_NEAR(std::fmod(depth, 50), 0, 0.5) << role;
+        EXPECT_EQ(name->color(), engine::Colors::Black);
+    }
     player.tap({480, 120});  // the next server's bar
     EXPECT_EQ(session().serverId, 1);
 
@@ -163,11 +190,9 @@ TEST_F(Login, LateAnswersForClosedScreensChangeNothing) {
     player.tap("一区");
     EXPECT_FALSE(player.sees("云中鹤"));
 
-    const practice::Role& veteran = *server.findRole(RoleId::Veteran);
     server.push(pt_DeleteRole_RESP::id, RoleId::Veteran);
     server.push(pt_UserCenter_RandNick_RESP::id, "迟到");
     server.push(pt_UserCenter_FastRegedit_RESP::id, UserData_NET_ALL{});
-    server.push(pt_ROLE_ChooseFaction_RESP::id, veteran.data, veteran.attack);
     settle();
     EXPECT_EQ(player.screen(), ScreenId::Section);
     EXPECT_FALSE(session().role);

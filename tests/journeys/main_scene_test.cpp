@@ -6,6 +6,7 @@
 #include "platform/channels.h"
 #include "tests/support/controls.h"
 #include "tests/support/journey.h"
+#include "tests/support/scene_nodes.h"
 #include "ui/layer_manage.h"
 #include "ui/status_bars.h"
 #include "ui/widgets/gauge.h"
@@ -79,6 +80,63 @@ TEST_F(MainScene, BothBarsShowTheRoleAndFollowItsChanges) {
     EXPECT_EQ(screens().currentScreen(), ScreenId::PlayerInfo);
 }
 
+TEST_F(MainScene, TheBarsStandInTheirPlaces) {
+    logInAsVeteran();
+    // Each button of the menu bar stands on its lower-left corner, the VIP button on its middle.
+    const std::pair<const char*, Point> corners[] = {
+        {"MainMenu/icon_message_normal.png", {14, 27}}, {"MainMenu/main_xiayou.png", {258, 7}},
+        {"MainMenu/icon_package_normal.png", {352, 7}}, {"MainMenu/main_zhuangbei.png", {449, 7}},
+        {"MainMenu/main_renwu.png", {551, 7}},          {"MainMenu/gm_message_normal.png", {654, 7}},
+        {"MainMenu/main_zudui.png", {751, 7}},          {"MainMenu/main_paihangbang.png", {852, 221}},
+        {"MainMenu/main_wulindahui.png", {855, 536}},   {"MainMenu/main_huodong.png", {650, 536}},
+        {"MainMenu/icon_getreward.png", {755, 536}},    {"MainMenu/main_kaiguan.png", {857, 7}},
+    };
+    for (const auto& [picture, corner] : corners) {
+        const engine::PictureItem* button = shownButton(picture);
+        ASSERT_NE(button, nullptr) << picture;
+        EXPECT_EQ(button->worldBounds().origin(), corner) << picture;
+    }
+    EXPECT_EQ(player.find(VipButton), Point(68, 518));
+
+    // The full bar: small labels, the name and the growth in green, the gauges' texts on their own middles.
+    EXPECT_EQ(shownPicture("PlayerState/top_bg.png")->worldBounds().origin(), Point(3, 508));
+    const std::tuple<const char*, Point, bool> texts[] = {
+        {"云中鹤", {128, 615}, true},   {"880000", {300, 615}, true},     {"168", {188, 594}, true},
+        {"420/1680", {288, 594}, true}, {"2000/2705", {210, 571}, false}, {"4800/5310", {262, 545}, false},
+        {"40/52", {360, 571}, false},
+    };
+    for (const auto& [text, place, fromLeft] : texts) {
+        const Label* label = shownLabel(text);
+        ASSERT_NE(label, nullptr) << text;
+        const Rect bounds = label->worldBounds();
+        EXPECT_EQ(fromLeft ? Point(bounds.x, bounds.center().y) : bounds.center(), place) << text;
+        EXPECT_EQ(label->fontSize(), 12) << text;
+    }
+    EXPECT_EQ(shownLabel("云中鹤")->color(), Colors::Green);
+
+    // The compact bar: its title on the middle of its background, the values larger, from their left ends.
+    player.tap(PackageButton);
+    const Label* title = shownLabel("背包");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::pair(centerOf(*title), title->fontSize()), std::pair(Point(480, 607), 32.f));
+    const Label* silver = shownLabel("880000");
+    EXPECT_EQ(Point(silver->worldBounds().x, silver->worldBounds().center().y), Point(90, 567));
+    EXPECT_EQ(silver->fontSize(), 22);
+}
+
+TEST_F(MainScene, ThePackageHintBlinksWhetherTheBarIsFoldedOrNot) {
+    logInAsVeteran();
+    g_Player.guideStage = 9;
+    player.tap(FoldSwitch);
+    screens().SwitchLayerWithId(ScreenId::MainMenu, ScreenId::Package);
+    screens().SwitchLayerWithId(ScreenId::Package, ScreenId::MainMenu);
+    settle();
+    EXPECT_TRUE(blinks(Badge::Package));
+    player.tap(FoldSwitch);
+    EXPECT_TRUE(blinks(Badge::Package)) << "unfolding leaves the package hint alone";
+    EXPECT_FALSE(player.sees("聊天")) << "the message button's caption is hidden";
+}
+
 TEST_F(MainScene, ARecoveryIsAskedForWhenItsCountdownRunsOut) {
     logInAsVeteran();
     g_Player.bloodTime = 0;
@@ -104,20 +162,32 @@ TEST_F(MainScene, ARecoveryIsAskedForWhenItsCountdownRunsOut) {
     EXPECT_EQ(g_Player.level, 168);
 }
 
-TEST_F(MainScene, TheTickShowsTheEnergyBonusAndTheUnspentPoints) {
+TEST_F(MainScene, TheTickKeepsTheEnergyBonusOutOfSightAndMarksTheUnspentPoints) {
     logInAsVeteran();
-    const engine::Node& mark = *screens().statusBars()->playerPanel().childByTag(StateBar::HeadMarkTag);
+    const engine::Node& bar = screens().statusBars()->playerPanel();
+    const engine::Node& mark = *bar.childByTag(StateBar::HeadMarkTag);
+    const auto bonusLabels = [&] {
+        std::vector<std::string> texts;
+        for (const auto& child : bar.children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get());
+                label && child->tag() == StateBar::BonusTag) {
+                texts.push_back(label->text());
+                EXPECT_EQ(label->position(), Point(223, 729));
+            }
+        }
+        return texts;
+    };
     session().bonuses = {{0, 2, 5}, {0, 1, 2}};
     tick();
     tick();
-    EXPECT_EQ(player.count("x2"), 1u);
-    EXPECT_FALSE(player.sees("x5"));
+    EXPECT_THAT(bonusLabels(), ElementsAre("x2"));
+    EXPECT_FALSE(player.sees("x2"));
     EXPECT_TRUE(mark.hasActions());
 
     g_Player.energy = g_Player.energyMax;
     g_Player.upgradePoints = 0;
     tick();
-    EXPECT_FALSE(player.sees("x2"));
+    EXPECT_THAT(bonusLabels(), testing::IsEmpty());
     EXPECT_FALSE(mark.isVisible());
 }
 

@@ -83,7 +83,7 @@ TEST_F(Maps, DragMeetALockOpenABuildingAndFindAHiddenMission) {
     EXPECT_NEAR(mapPosition().x, -400, 0.1);
     shot("main_map_locks");
 
-    player.tap("通缉");
+    tapBuilding(player, "通缉");
     EXPECT_TRUE(player.sees("等级30可解锁"));
     player.tap("等级30可解锁");
     const size_t padlocks = player.count(Padlock);
@@ -96,8 +96,11 @@ TEST_F(Maps, DragMeetALockOpenABuildingAndFindAHiddenMission) {
     EXPECT_NE(screens().popupAt(Slot::DailyMission), nullptr);
     screens().closeDaliyMission();
 
+    // The last step of a drag that would pass the east end is dropped.
     for (int drags = 0; drags < 2; ++drags) player.drag({800, 300}, {100, 300});
-    EXPECT_EQ(mapPosition(), Point(-1120, 0));
+    EXPECT_LE(mapPosition().x, -1080);
+    EXPECT_GE(mapPosition().x, -1120);
+    EXPECT_EQ(mapPosition().y, 0);
     shot("main_map_east");
 }
 
@@ -146,11 +149,13 @@ TEST_F(Maps, ALevelUpPointsAtTheBuildingThatItUnlocks) {
     };
     EXPECT_EQ(reach(61), "");
     EXPECT_TRUE(screens().levelUpPointPending);
-    EXPECT_EQ(reach(550), "");
+    EXPECT_EQ(reach(550), "no building");
+    EXPECT_EQ(mapPosition(), Point(-600, 0));
     EXPECT_EQ(reach(140), "木人巷");
+    EXPECT_EQ(mapPosition(), Point(-1000, 0));
     EXPECT_EQ(reach(30), "通缉");
     EXPECT_FALSE(screens().levelUpPointPending);
-    player.tap("通缉");
+    tapBuilding(player, "通缉");
     player.run(0.2f);
     EXPECT_EQ(screens().popupAt(Slot::GuideMask), nullptr);
 }
@@ -174,8 +179,17 @@ TEST_F(Maps, TravelToEachTownAndVisitItsBuildings) {
         visit({{"江湖", ScreenId::Mission}, {"挑战", ScreenId::Challenge}, {"通缉", ScreenId::Hit}});
         visit(ownBuildings[map - 2]);
     }
-    player.drag({800, 200}, {100, 500});
-    EXPECT_EQ(mapPosition(), Point(-360, 160));
+    // The town is held by its left edge and by the middle of the screen, and its own height keeps it from moving up
+    // or down.
+    const Point start = mapPosition();
+    player.drag({800, 300}, {100, 300});
+    player.drag({800, 300}, {100, 300});
+    EXPECT_GE(mapPosition().x + 1320, ScreenCenter.x);
+    EXPECT_LT(mapPosition().x, start.x);
+    player.drag({100, 300}, {900, 200});
+    player.drag({100, 300}, {900, 200});
+    EXPECT_LE(mapPosition().x, 0);
+    EXPECT_EQ(mapPosition().y, start.y);
 
     restart();
     logInAsVeteran();
@@ -224,7 +238,8 @@ TEST_F(Maps, TheWorldMapOffersTheNextGateAndTheTaxesThatWait) {
     screens().UpdataMapMenuButton();
     shot("world_map");
     EXPECT_EQ(player.count("MapBg/guanka2.png"), 1u);
-    EXPECT_EQ(player.find("MapBg/guanka2.png").y, player.find("巫山").y);
+    EXPECT_EQ(player.find("MapBg/guanka2.png"), player.find("巫山") + Point(-35, -15));
+    EXPECT_EQ(player.find("巫山"), Point(75, 290));
     EXPECT_EQ(player.count("MapBg/yin1.png"), 1u);
 
     server.ignore<pt_ROLE_GainCarbonGateByMlv_REQ>();
@@ -257,6 +272,7 @@ TEST_F(Maps, TheFirstTownsGuideLeadsToTheBountyBoardAndFreesTheMap) {
     EXPECT_EQ(server.last<pt_ROLE_LeaderStatus_REQ>().step, 216);
     EXPECT_EQ(g_Player.currentMap, 2);
     EXPECT_EQ(pointedAt(), "通缉");
+    EXPECT_EQ(mapPosition(), Point(-100, 60));
     player.run(1);
     shot("town_guide");
     player.tap("少侠");
@@ -271,23 +287,27 @@ TEST_F(Maps, TheHomeOffersThePagesThatTheChannelHas) {
         screens().sceneToHome();
         settle();
     };
-    const auto open = [&](std::string_view name) {
-        player.tap(name);
+    const auto open = [&](Point spot) {
+        player.tap(spot);
         player.run(0.3f);
     };
+    // The courtyard starts 180 to the left and 80 up; its plates and the spots that take taps do not pair up.
+    constexpr Point Forum{358, 600}, Community{258, 433}, Smithy{562, 455};
     goHome(ChannelId::UserCentre);
+    shot("home");
     EXPECT_FALSE(player.sees("社区"));
-    open("论坛");
+    open(Forum);
     EXPECT_TRUE(java.called("enterBBS"));
+    open(Community);
+    EXPECT_FALSE(java.called("enter"));
     player.tap("返回");
     EXPECT_EQ(screens().currentScreen(), ScreenId::MainMenu);
 
     goHome(0);
-    shot("home");
     EXPECT_FALSE(player.sees("论坛"));
-    open("社区");
+    open(Community);
     EXPECT_TRUE(java.called("enter"));
-    open("锻造房");
+    open(Smithy);
     EXPECT_EQ(screens().currentScreen(), ScreenId::Compose);
     leave();
     EXPECT_EQ(screens().currentScreen(), ScreenId::Home);

@@ -41,7 +41,7 @@ protected:
         g_Player.guideStep = 28;
         screens().UpdataFishingVillageGuide();
         settle();
-        player.tap("矿区一");
+        tapBuilding(player, "矿区一");
         dismiss();
         ASSERT_EQ(g_Player.guideStep, 30);
     }

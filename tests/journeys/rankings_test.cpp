@@ -122,8 +122,12 @@ TEST_F(Rankings, FiveHundredPlayersKeepToOneRequestOfEachKindATick) {
     openBuilding(player, "挑战");
     for (int drag = 0; drag < 8; ++drag) player.drag({300, 60}, {300, 480});
     watchTicks();
+    // The drags queued every card that is left; they are still asked for one a tick.
+    const double start = engine::director().time();
+    server.forgetRequests();
     player.run(20);
-    EXPECT_LT(counts()[0], 60);
+    EXPECT_LE(counts()[0], (engine::director().time() - start) / FriendItemListLayer::TickSeconds + 1);
+    EXPECT_GE(counts()[0], 60);
 }
 
 TEST_F(Rankings, TheRechargeTabAndTheChinaHeartRankingOpenDirectly) {

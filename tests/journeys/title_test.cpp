@@ -2,6 +2,7 @@
 #include "login/servers/section_list_layer.h"
 #include "login/title/login_layer.h"
 #include "tests/support/login_journey.h"
+#include "tests/support/scene_nodes.h"
 
 namespace bxxl {
 namespace {
@@ -23,10 +24,20 @@ protected:
 
 TEST_F(Title, ShowsTheNoticeAndThenTheServers) {
     shot("title-notice");
+    const engine::Rect notice = shownPicture("MapBg/pass_desc.png")->worldBounds();
+    EXPECT_EQ(std::pair(notice.x, notice.width), std::pair(300.f, 360.f));
+    EXPECT_NEAR(notice.center().y, ScreenCenter.y, 0.5);
+    const engine::Label* heading = shownLabel("欢迎来到练习江湖！\n轻触任意处继续");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->color(), engine::Colors::Yellow);
+    EXPECT_EQ(heading->fontSize(), 24);
+    EXPECT_EQ(shownLabel("v1.1.7")->worldBounds().origin(), engine::Point(0, 0));
     dismiss("欢迎来到练习江湖！\n轻触任意处继续");
     shot("title");
     player.tap(Entry);
     shot("server-list");
+    EXPECT_EQ(player.find("一区").y, 320);
+    EXPECT_EQ(player.find("二区").y, 245);
     const auto request = server.last<pt_SectionGet_REQ>();
     EXPECT_EQ(std::tie(request.versionCode, request.machineId, request.platformText),
               std::tuple(117, "test-machine", "android"));
@@ -34,6 +45,7 @@ TEST_F(Title, ShowsTheNoticeAndThenTheServers) {
 
     player.drag({480, 200}, {480, 450});
     player.run(1);
+    EXPECT_NEAR(player.find("六区").y, 142.5, 0.5) << "a long list settles with its last bar in view";
     EXPECT_EQ(session().phase, Phase::Gateway);
     player.tap("六区");
     EXPECT_EQ(std::pair(session().serverIndex, session().serverId), std::pair(5, 6));
@@ -95,18 +107,22 @@ TEST_F(Title, AfterAReturnTheEntryButtonComesWhateverBecomesOfTheNotice) {
     server.refuse<pt_SectionGetGonggao_REQ>("没有公告");
     returnToTitle();
     dismiss("没有公告");
-    EXPECT_TRUE(player.sees(Entry));
+    EXPECT_FALSE(player.sees(Entry)) << "a refused notice is only a prompt";
+    player.waitFor(Entry);
 
     server.ignore<pt_SectionGetGonggao_REQ>();
     returnToTitle();
     player.waitFor(Entry);
 
+    // The entry button only asks; it leaves the connecting to the session.
     server.setReachable(false);
     returnToTitle();
     dismiss("网速不给力");
     server.setReachable(true);
+    server.forgetRequests();
     player.tap(Entry);
-    EXPECT_EQ(player.screen(), ScreenId::Section);
+    EXPECT_EQ(player.screen(), ScreenId::Title);
+    EXPECT_EQ(server.count<pt_SectionGet_REQ>(), 0);
 }
 
 TEST_F(Title, BackClosesTheAccountPanelBeforeItEndsTheGame) {

@@ -416,6 +416,31 @@ TEST_F(UnionHub, TheUnionListOrdersItsRowsAndCountsDownToTheWar) {
     EXPECT_EQ(g_Player.guideStep, 218);
 }
 
+TEST_F(UnionHub, TheWarCountdownWaitsForItsFirstTickAndAsksOneTickAfterZero) {
+    logInAsVeteran();
+    openUnionList();
+    server.ignore<pt_GroupWar_GetConfig_REQ>();
+    server.forgetRequests();
+    server.push(pt_GroupWar_GetConfig_RESP::id, GroupWarConfigData_NET{.state = 2, .secondsLeft = 3725});
+    settle();
+    player.run(0.5f);
+    EXPECT_TRUE(player.sees("00:00:00")) << "the label keeps its text until the first tick";
+    player.run(1);
+    EXPECT_TRUE(player.sees("01:02:04"));
+
+    // A new timetable while the count runs changes the seconds, not the beat.
+    server.push(pt_GroupWar_GetConfig_RESP::id, GroupWarConfigData_NET{.state = 2, .secondsLeft = 1});
+    settle();
+    EXPECT_TRUE(player.sees("01:02:04"));
+    player.run(1);
+    EXPECT_TRUE(player.sees("00:00:00"));
+    EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 0) << "not on the tick that shows zero";
+    player.run(1);
+    EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 1);
+    player.run(3);
+    EXPECT_EQ(server.count<pt_GroupWar_GetConfig_REQ>(), 1) << "the count waits for the next timetable";
+}
+
 TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
     logInAsVeteran();
     openUnionList();

@@ -5,6 +5,7 @@
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/my_rect_layer.h"
 #include "ui/widgets/paged_layer.h"
+#include "ui/widgets/rect_menu.h"
 #include "ui/widgets/request_queue.h"
 #include "ui/widgets/tab_bar.h"
 
@@ -69,23 +70,51 @@ TEST_F(Widgets, RemovingARowMovesTheOthersUpAcrossColumns) {
     list->addRow(100);
     View& third = list->addRow(100);
     EXPECT_EQ(third.position(), (Point{0, -200}));
-    list->removeRow(first);
+    list->removeRow(first, AfterRemoval::CloseUp);
     EXPECT_EQ(third.position(), (Point{200, -100}));
     EXPECT_EQ(list->totalHeight(), 100);
 }
 
-TEST_F(Widgets, OnlyALongSwipeTurnsThePageAndNeverPastTheEnds) {
-    const auto pages = stage().add<PagedLayer>(Rect{50, 50, 860, 500});
-    pages->setItemCount(16, 15);
-    pages->content().addLabel("第二页", pages->onPage(1, ScreenCenter));
-    for (const auto& [travel, page] : {std::pair{300, 0u}, {-240, 0u}, {-300, 1u}, {-300, 1u}, {300, 0u}, {-300, 1u}}) {
-        player.drag({480, 300}, {480.0 + travel, 300});
+TEST_F(Widgets, APageTurnsAsItsOwnerJudgesTheSwipeAndNeverPastTheEnds) {
+    using enum SwipeJudge;
+    // From the middle page of three, the finger goes out so far and lifts so far from where it began.
+    for (const auto& [judge, out, lifted, page] : {std::tuple{Latched, -300.f, -100.f, 2u},
+                                                   {AtRelease, -300.f, -100.f, 1u},
+                                                   {Latched, -300.f, 20.f, 0u},
+                                                   {AtRelease, -100.f, -241.f, 2u},
+                                                   {Latched, -240.f, -240.f, 1u},
+                                                   {AtRelease, 240.f, 240.f, 1u}}) {
+        const auto pages = stage().add<PagedLayer>(
+            Rect{50, 50, 860, 500}, 960.f,
+            Paging{3, 240, judge, {Axis::Horizontal, 10, true}, {0.3f, Ease::BounceOut, true}, false});
+        pages->showPage(1);
+        player.drag({{480, 300}, {480 + out, 300}, {480 + lifted, 300}});
         player.run(0.4f);
-        EXPECT_EQ(pages->page(), page) << travel;
+        EXPECT_EQ(pages->page(), page) << out << " " << lifted;
+        for (int turns = 0; turns < 3; ++turns) pages->turnTo(pages->page() + 1);
+        EXPECT_EQ(pages->page(), 2u);
+        pages->removeFromParent();
     }
-    EXPECT_EQ(player.find("第二页"), ScreenCenter);
-    pages->setItemCount(15, 15);
-    EXPECT_FALSE(player.sees("第二页"));
+}
+
+TEST_F(Widgets, ASecondFingerPressesWhatTheFirstHoldsInAOneFingerMenuAndIsIgnored) {
+    const auto addItem = [this](engine::Menu& menu, Point at, size_t index) {
+        const auto item = engine::make<Button>(Pictures::standard(), [this, index] { pressed.push_back(index); });
+        item->setPosition(at);
+        menu.addChild(item);
+    };
+    const auto oneFinger = stage().add<MyRectMenu>();
+    oneFinger->setEnabled(true);
+    addItem(*oneFinger, {300, 300}, 0);
+    addItem(*stage().add<engine::Menu>(), {600, 300}, 1);
+
+    for (const Point at : {Point{300, 300}, Point{600, 300}}) {
+        engine::director().touchBegan(at);
+        engine::director().touchBegan(at);
+        pressed.push_back(9);
+        engine::director().touchEnded(at);
+    }
+    EXPECT_THAT(pressed, ElementsAre(0, 9, 9, 1));
 }
 
 TEST_F(Widgets, PressingTheShownTabDoesNothing) {
@@ -96,18 +125,53 @@ TEST_F(Widgets, PressingTheShownTabDoesNothing) {
     EXPECT_THAT(pressed, ElementsAre(1, 0));
 }
 
-TEST_F(Widgets, ACountdownRunsOnWhileItsScreenIsAway) {
-    std::string shown;
-    int finished = 0;
-    stage().add<Countdown>([&](int64_t left) { shown = formatCountdown(left); }, [&] { ++finished; })->start(3);
+TEST_F(Widgets, ACountdownActsOnTheTickItsOwnerNames) {
+    using Ends = Countdown::Ends;
+    struct Case {
+        Ends ends;
+        bool writesBeforeCounting;
+        std::vector<std::string> written;  // by each of four ticks from 2
+        int actsOnTick;                    // 0: never
+    };
+    for (const auto& [ends, writesBefore, written, actsOnTick] : {
+             Case{Ends::OnTheTickAfterZero, false, {"1", "0", "0", "0"}, 3},
+             Case{Ends::OnTheTickThatReachesZero, false, {"1", "0", "0", "0"}, 2},
+             Case{Ends::Never, true, {"2", "1", "0", "0"}, 0},
+         }) {
+        std::string shown = "-";
+        int actedOnTick = 0, tick = 0;
+        const Countdown::Rules rules{.interval = 1,
+                                     .ends = ends,
+                                     .away = Countdown::Away::Stops,
+                                     .writesAtStart = false,
+                                     .writesBeforeCounting = writesBefore};
+        const auto countdown = stage().add<Countdown>(
+            rules, [&](int64_t left) { shown = std::to_string(left); }, [&] { actedOnTick = tick; });
+        countdown->start(2);
+        EXPECT_EQ(shown, "-") << "nothing is written before the first tick";
+        for (tick = 1; tick <= 4; ++tick) {
+            player.run(1);
+            EXPECT_EQ(shown, written[tick - 1]) << "tick " << tick;
+        }
+        EXPECT_EQ(actedOnTick, actsOnTick);
+        countdown->removeFromParent();
+    }
+}
+
+TEST_F(Widgets, ACountdownThatWaitsStandsStillWhileAway) {
+    int64_t shown = -1;
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Waits,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    stage().add<Countdown>(rules, [&](int64_t left) { shown = left; })->start(5);
+    EXPECT_EQ(shown, 5);
     screens().detach(ScreenId::Title);
-    player.run(1.5f);
+    player.run(3.5f);
     stage();
-    player.run(0.1f);
-    EXPECT_EQ(shown, "00:00:02");
-    player.run(5);
-    EXPECT_EQ(shown, "00:00:00");
-    EXPECT_EQ(finished, 1);
+    player.run(1.1f);
+    EXPECT_EQ(shown, 4);
     EXPECT_EQ(formatCountdown(360'061), "100:01:01");
 }
 
@@ -137,17 +201,30 @@ TEST_F(Widgets, APasswordIsLimitedInBytesAndNeitherShownNorLogged) {
     EXPECT_FALSE(engine::director().typeText("x"));
 }
 
-TEST(RequestQueue, AsksOncePerTickAndAgainWhenUnanswered) {
-    std::vector<int32_t> asked;
-    RequestQueue queue([&](int32_t id) { asked.push_back(id); }, RequestQueue::Pace::OnePerTick, 2);
-    for (const int32_t id : {7, 8, 7}) queue.push(id);
-    queue.tick();
-    queue.tick();
-    queue.answered(8);
-    queue.tick();
-    EXPECT_THAT(asked, ElementsAre(7, 8));
-    queue.tick();
-    EXPECT_THAT(asked, ElementsAre(7, 8, 7));
+TEST(RequestQueue, PacesRequestsByItsOwnersRules) {
+    using Pace = RequestQueue::Pace;
+    using Retry = RequestQueue::Retry;
+    struct Case {
+        Pace pace;
+        Retry retry;
+        std::vector<std::vector<int32_t>> askedByTick;  // 7, 8 and 9 queued; 7 answered after the second tick
+    };
+    for (const auto& [pace, retry, askedByTick] : {
+             Case{Pace::OnePerTick, Retry::AfterTheOthers, {{7}, {8}, {9}, {}, {8}, {9}}},
+             Case{Pace::OneAtATime, Retry::AfterTheOthers, {{7}, {}, {8}, {}, {}, {9}}},
+             Case{Pace::OneAtATime, Retry::AtOnce, {{7}, {}, {8}, {}, {8}, {}}},
+         }) {
+        std::vector<int32_t> asked;
+        RequestQueue queue({.interval = 1, .pace = pace, .patience = 2, .retry = retry},
+                           [&](int32_t id) { asked.push_back(id); });
+        for (const int32_t id : {7, 8, 9, 7}) queue.push(id);
+        for (size_t tick = 0; tick < askedByTick.size(); ++tick) {
+            if (tick == 2) queue.answered(7);
+            asked.clear();
+            queue.tick();
+            EXPECT_EQ(asked, askedByTick[tick]) << "tick " << tick << ", case " << static_cast<int>(retry);
+        }
+    }
 }
 
 }  // namespace

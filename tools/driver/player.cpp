@@ -115,14 +115,23 @@ void Player::settleUnlessStill() {
 }
 
 void Player::drag(Point from, Point to) {
+    drag({from, to});
+}
+
+void Player::drag(std::initializer_list<Point> path) {
+    if (path.size() < 2) fail("A drag needs two points.");
+    const Point from = *path.begin();
     if (!director().visibleRect().contains(from)) fail(fmt::format("({}, {}) is off the screen.", from.x, from.y));
-    engine::log("player: drag (%g, %g) to (%g, %g)", from.x, from.y, to.x, to.y);
     director().touchBegan(from);
-    for (int step = 1; step <= DragFrames; ++step) {
-        if (!timeStill_) frames_.play();
-        director().touchMoved(from + (to - from) * (static_cast<float>(step) / DragFrames));
+    for (auto leg = path.begin(); std::next(leg) != path.end(); ++leg) {
+        const Point start = *leg, end = *std::next(leg);
+        engine::log("player: drag (%g, %g) to (%g, %g)", start.x, start.y, end.x, end.y);
+        for (int step = 1; step <= DragFrames; ++step) {
+            if (!timeStill_) frames_.play();
+            director().touchMoved(start + (end - start) * (static_cast<float>(step) / DragFrames));
+        }
     }
-    lift(to);
+    lift(*std::prev(path.end()));
 }
 
 void Player::type(std::string_view text) {

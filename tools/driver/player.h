@@ -46,6 +46,8 @@ public:
     // False, where tap() would fail, for a target that is there but covered or disabled.
     [[nodiscard]] bool tryTap(std::string_view target);
     void drag(engine::Point from, engine::Point to);
+    // A drag that passes through each point in turn, at the pace of a straight one on every leg.
+    void drag(std::initializer_list<engine::Point> path);
     // Into whatever has the keyboard. "\n" is Enter and "\b" is Backspace.
     void type(std::string_view text);
     void back();

@@ -12,11 +12,22 @@ constexpr std::array ColumnX{81.0, 254.0, 428.0, 602.0, 775.0};
 constexpr std::array LineY{375.0, 214.0, 50.0};
 constexpr size_t SlotsPerPage = ColumnX.size() * LineY.size();
 
+// A tile lets go of the finger once it has moved more than 5 sideways; only where the finger lifts decides a swipe,
+// and the pages take no touches while they glide.
+constexpr Paging Swiping{.pages = 1,
+                         .swipe = 240,
+                         .judge = SwipeJudge::AtRelease,
+                         .tap = {Axis::Horizontal, 5, true},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = false};
+
 int32_t idOf(const std::shared_ptr<PackageItemShow>& row) {
     return row->item().itemId;
 }
 
 }  // namespace
+
+PackageItemLayer::PackageItemLayer(Rect viewport) : PagedLayer(viewport, ScreenSize.width, Swiping) {}
 
 Rect PackageItemLayer::slotBounds(size_t slot) {
     return {{ColumnX[slot % ColumnX.size()], LineY.at(slot / ColumnX.size())}, PackageItemShow::TileSize};

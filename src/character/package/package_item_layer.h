@@ -10,7 +10,7 @@ namespace bxxl {
 // One tab of the package: its items in the order they arrived, fifteen to a page.
 class PackageItemLayer : public PagedLayer {
 public:
-    using PagedLayer::PagedLayer;
+    explicit PackageItemLayer(Rect viewport);
 
     // Where a slot of the first page lies on the screen.
     static Rect slotBounds(size_t slot);

@@ -14,16 +14,27 @@ namespace {
 constexpr std::array<Point, 4> Slots{{{28, 292}, {488, 292}, {28, 60}, {488, 60}}};
 constexpr Point EffectPlace{ScreenCenter.x, 360};
 constexpr int32_t StudyGuideStep = 20, ReportedStudyStep = 104;
+// Three pages are reached by swiping, unless there are skills beyond them: a 13th skill must still be trainable.
+constexpr size_t SwipedPages = 3;
+constexpr Paging Swiping{.pages = SwipedPages,
+                         .swipe = 240,
+                         .judge = SwipeJudge::Latched,
+                         .tap = {Axis::Horizontal, 240, true},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = false};
+const PageDots Dots{.dots = {{456, 5}, {480, 5}, {503, 5}, {529, 5}},
+                    .highlights = {{459, 9}, {483, 9}, {506, 9}, {532, 9}},
+                    .clip = std::nullopt};
 
 }  // namespace
 
 void SkillDataLayer::init() {
-    pages_ = add<PagedLayer>(Rect{22, 32, 916, 500});
+    pages_ = add<PagedLayer>(Rect{22, 32, 916, 500}, ScreenSize.width, Swiping);
     pages_->canDrag = [this] { return !busy_; };
     menu_ = pages_->content().add<engine::Menu>();
     for (SkillItemData& skill : trainableSkills(g_Player.school)) addItem(std::move(skill));
-    pages_->setItemCount(rows_.size(), Slots.size());
-    pages_->onPageChanged = [dots = add<MyPageLayer>(pages_->pageCount())](size_t page) { dots->setPage(page); };
+    pages_->setPageCount(std::max(SwipedPages, (rows_.size() + Slots.size() - 1) / Slots.size()));
+    pages_->onPageChanged = [dots = add<MyPageLayer>(Dots)](size_t page) { dots->setPage(page); };
     effects_ = addGroup();
 }
 

@@ -10,17 +10,16 @@ using enum StatusBars::Value;
 constexpr float ValuesY = 567;
 constexpr std::pair<StatusBars::Value, float> Columns[] = {
     {Silver, 90}, {Gold, 240}, {Blood, 430}, {Energy, 585}, {Qi, 775}};
-constexpr Point BonusPosition{720, ValuesY};
+constexpr float ValueSize = 22;
+constexpr float TitleSize = 32;
 
 }  // namespace
 
-PlayerStateCommonLayer::PlayerStateCommonLayer() : StateBar(BonusPosition) {}
-
 void PlayerStateCommonLayer::init() {
-    addPicture("Common/shop_bg_1.png", {0, ScreenSize.height}, {.anchor = Anchor::TopLeft});
-    addPicture("Common/player_state.png", {48, ValuesY}, {.anchor = Anchor::Left});
-    title_ = addLabel("商店", {ScreenCenter.x, 611}, {.size = 32, .maxWidth = 300, .outlined = true});
-    for (const auto& [value, x] : Columns) addValue(value, {x, ValuesY}, {.anchor = Anchor::Left, .maxWidth = 112});
+    const auto background = addPicture("Common/shop_bg_1.png", {0, ScreenSize.height}, {.anchor = Anchor::TopLeft});
+    addPicture("Common/player_state.png", {48, 549}, {.anchor = Anchor::BottomLeft});
+    title_ = addLabel("商店", {ScreenCenter.x, background->bounds().center().y}, {.size = TitleSize});
+    for (const auto& [value, x] : Columns) addValue(value, {x, ValuesY}, {.size = ValueSize, .anchor = Anchor::Left});
     addButton(Pictures::close(), {927, 607}, [this] { menuReturnCallback(); });
 }
 

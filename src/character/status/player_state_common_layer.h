@@ -7,8 +7,6 @@ namespace bxxl {
 // The compact bar of every other screen: a title, the player's money and values, and the button that leads back.
 class PlayerStateCommonLayer : public StateBar {
 public:
-    PlayerStateCommonLayer();
-
     void init() override;
     void setTitle(const std::string& title);
     void setReturnEnabled(bool enabled) { returnEnabled_ = enabled; }

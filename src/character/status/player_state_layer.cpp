@@ -11,57 +11,67 @@ namespace {
 
 using Value = StatusBars::Value;
 
-constexpr Rect HeadArea{15, 535, 92, 92};
-constexpr Point BonusPosition{414, 545};
+constexpr float HeadY = 596;
+// The heads are drawn for lists; here one may reach no higher than the top of the screen.
+constexpr float TallestHead = 2 * (ScreenSize.height - HeadY);
+constexpr Point HeadMarkPosition{71, 586};
 
 struct GaugeRow {
     Value value;
     const char* picture;
-    Point left;
+    Point bottomLeft;  // of the gauge, which is placed by the middle of its left edge
+    Point text;
     int32_t PlayerAttribute::*amount;
     int32_t PlayerAttribute::*maximum;
 };
 
 constexpr GaugeRow Gauges[] = {
-    {Value::Blood, "PlayerState/main_xue.png", {158, 570}, &PlayerAttribute::blood, &PlayerAttribute::bloodMax},
-    {Value::Qi, "PlayerState/main_qi.png", {320, 570}, &PlayerAttribute::gas, &PlayerAttribute::gasMax},
+    {Value::Blood,
+     "PlayerState/main_xue.png",
+     {161, 559},
+     {210, 571},
+     &PlayerAttribute::blood,
+     &PlayerAttribute::bloodMax},
     {Value::Energy,
      "PlayerState/main_nengliang.png",
-     {158, 545},
+     {175, 535},
+     {262, 545},
      &PlayerAttribute::energy,
      &PlayerAttribute::energyMax},
+    {Value::Qi, "PlayerState/main_qi.png", {303, 560}, {360, 571}, &PlayerAttribute::gas, &PlayerAttribute::gasMax},
 };
+
+// The bar's own labels are small, left-aligned unless centred.
+TextStyle barText(Color color = Colors::White, Point anchor = Anchor::Left) {
+    return {.size = PlayerStateLayer::TextSize, .color = color, .anchor = anchor};
+}
 
 }  // namespace
 
-PlayerStateLayer::PlayerStateLayer() : StateBar(BonusPosition) {}
-
 void PlayerStateLayer::init() {
-    background_ = addPicture("PlayerState/top_bg.png", {3, 524}, {.anchor = Anchor::BottomLeft});
-    addHead();
+    background_ = addPicture("PlayerState/top_bg.png", {3, 508}, {.anchor = Anchor::BottomLeft});
     addGauges();
-    name_ = addLabel(g_Player.nickname, {120, 618},
-                     {.size = 20, .color = Colors::Green, .anchor = Anchor::Left, .maxWidth = 160});
-    addValue(Value::Silver, {320, 618}, {.size = 18, .anchor = Anchor::Left, .maxWidth = 108});
-    const TextStyle growth{.size = 16, .color = Colors::Green, .anchor = Anchor::Left, .maxWidth = 108};
-    addValue(Value::Level, {160, 594}, growth);
-    addValue(Value::Experience, {320, 594}, growth);
+    addValue(Value::Silver, {300, 615}, barText());
+    addLabel(g_Player.nickname, {128, 615}, barText(Colors::Green));
+    addValue(Value::Level, {188, 594}, barText(Colors::Green));
+    addValue(Value::Experience, {288, 594}, barText(Colors::Green));
+    addHead();
     enableTouch(TouchPriority::MainMenu);
 }
 
 void PlayerStateLayer::addHead() {
-    head_ = addPicture(DefaultHead, HeadArea.center());
+    head_ = addPicture(DefaultHead, {0, HeadY});
     updateHead();
-    const auto mark = addPicture("PlayerState/head_blink.png", HeadArea.center());
+    const auto mark = addPicture("PlayerState/head_blink.png", HeadMarkPosition);
     mark->setTag(HeadMarkTag);
     mark->setVisible(false);
 }
 
 void PlayerStateLayer::addGauges() {
     for (const GaugeRow& row : Gauges) {
-        const auto gauge = gauges_[row.value] = addAt<Gauge>(row.left, row.picture);
-        const float width = gauge->textureSize().width;
-        addValue(row.value, row.left + Point{width / 2, 0}, {.size = 15, .maxWidth = width, .outlined = true});
+        const auto gauge = gauges_[row.value] = add<Gauge>(row.picture);
+        gauge->setPosition(row.bottomLeft + Point{0, gauge->textureSize().height / 2});
+        addValue(row.value, row.text, barText(Colors::White, Anchor::Center));
     }
 }
 
@@ -76,22 +86,12 @@ void PlayerStateLayer::updateHead() {
     std::string& path = g_Player.headPath;
     if (!path.empty() && !LayerManage::getFileIsExit(path)) path = DefaultGoodsPicture;
     head_->setPicture(path.empty() ? DefaultHead : path);
-    fitInto(*head_, HeadArea.size());
-}
-
-void PlayerStateLayer::onEnter() {
-    // A rename card is used in the package, while this bar is away.
-    name_->setText(g_Player.nickname);
-    StateBar::onEnter();
-}
-
-void PlayerStateLayer::playerupdate() {
-    if (std::exchange(headChanged_, false)) updateHead();
-    StateBar::playerupdate();
+    head_->setScale(std::min(1.f, TallestHead / head_->textureSize().height));
+    head_->setPosition({head_->bounds().size().width / 2 - 2, HeadY});
 }
 
 bool PlayerStateLayer::onTouchBegan(const Touch& touch) {
-    if (!HeadArea.contains(toLocal(touch.location))) return background_->hit(touch.location);
+    if (!head_->hit(touch.location)) return background_->hit(touch.location);
     screens().closeDaliyMission();
     screens().sceneToInfo();
     return true;

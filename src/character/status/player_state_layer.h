@@ -10,29 +10,30 @@ class Gauge;
 // information.
 class PlayerStateLayer : public StateBar {
 public:
-    PlayerStateLayer();
+    static constexpr float TextSize = 12;
 
     void init() override;
     void showValue(Value value, const std::string& text) override;
     void updateHead();
-    // The head is loaded again on the next tick.
-    void noteUpdateHead() { headChanged_ = true; }
+    // The platform tells of a new avatar; the head itself comes with the next head answer.
+    void noteUpdateHead() { headReload_ = {true, 0}; }
+    bool headReloadNoted() const { return headReload_.noted; }
 
     bool onTouchBegan(const Touch& touch) override;
 
-protected:
-    void onEnter() override;
-    void playerupdate() override;
-
 private:
+    struct HeadReload {
+        bool noted = false;
+        int ticks = 0;
+    };
+
     void addHead();
     void addGauges();
 
     std::shared_ptr<Sprite> background_;
     std::shared_ptr<Sprite> head_;
-    std::shared_ptr<Label> name_;
     std::map<Value, std::shared_ptr<Gauge>> gauges_;
-    bool headChanged_ = false;
+    HeadReload headReload_;
 };
 
 }  // namespace bxxl

@@ -10,6 +10,8 @@ namespace bxxl {
 namespace {
 
 constexpr int32_t EnergyBonus = 1;
+// Above the top of the screen: the multiplier is kept on the bar without being shown.
+constexpr Point BonusCorner{223, 729};
 
 std::string textOf(StateBar::Value value) {
     using enum StateBar::Value;
@@ -52,13 +54,16 @@ void StateBar::playerupdate() {
     }
 }
 
+// Every energy bonus adds its label; all of them go each tick, so that they never pile up.
 void StateBar::showBonus() {
-    removeChildByTag(BonusTag);
-    const auto bonus = std::ranges::find(session().bonuses, EnergyBonus, &GetAdditive_NET::value2);
-    if (g_Player.energy >= g_Player.energyMax || bonus == session().bonuses.end()) return;
-    addLabel(fmt::format("x{}", bonus->multiplier), bonusPosition_,
-             {.size = 16, .color = Colors::Yellow, .outlined = true})
-        ->setTag(BonusTag);
+    while (childByTag(BonusTag)) removeChildByTag(BonusTag);
+    if (g_Player.energy >= g_Player.energyMax) return;
+    for (const GetAdditive_NET& bonus : session().bonuses) {
+        if (bonus.value2 != EnergyBonus) continue;
+        addLabel(fmt::format("x{}", bonus.multiplier), BonusCorner,
+                 {.size = 14, .anchor = Anchor::BottomLeft, .z = BonusTag})
+            ->setTag(BonusTag);
+    }
 }
 
 }  // namespace bxxl

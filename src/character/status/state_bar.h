@@ -17,8 +17,6 @@ public:
     virtual void showValue(Value value, const std::string& text);
 
 protected:
-    explicit StateBar(Point bonusPosition) : bonusPosition_(bonusPosition) {}
-
     void onEnter() override;
     // Runs once a second.
     virtual void playerupdate();
@@ -28,7 +26,6 @@ protected:
 private:
     void showBonus();
 
-    Point bonusPosition_;
     std::map<Value, std::shared_ptr<Label>> labels_;
 };
 

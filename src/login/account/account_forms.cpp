@@ -7,12 +7,18 @@
 namespace bxxl {
 namespace {
 
-constexpr float CaptionX = 282;
-constexpr Size TextSize{270, 44};
-constexpr Rect NameLine = Rect::around({480, 234}, TextSize);
-constexpr Rect PasswordLine = Rect::around({480, 169}, TextSize);
-constexpr Point LeftButton{302, 70}, MiddleButton{480, 70}, RightButton{658, 70};
-constexpr uint8_t UncheckedOpacity = 60;
+// Where the captions and the boxes of the two lines stand: the login form's, and the other two forms'.
+struct Lines {
+    float captionX;
+    float boxX;
+};
+constexpr Lines LoginLines{313, 500};
+constexpr Lines OtherLines{322, 509};
+constexpr float NameCaptionY = 232, PasswordCaptionY = 167;
+constexpr float NameBoxY = 234, PasswordBoxY = 169;
+// The text begins a little inside the box and above its bottom.
+constexpr Point NameInset{19, 12}, PasswordInset{10, 12};
+constexpr Point LeftButton{302, 60}, MiddleButton{480, 60}, RightButton{658, 60};
 
 // What a user centre takes as a name or a password.
 struct Rule {
@@ -36,8 +42,12 @@ bool check(const std::string& what, const std::string& text, const Rule& rule) {
     return false;
 }
 
-FieldStyle fieldStyle(const std::string& hint, const Rule& rule) {
-    return {.placeholder = hint, .color = Colors::Black, .inputMode = 1, .maxCharacters = rule.mostCharacters};
+FieldStyle fieldStyle(const std::string& hint, const Rule& rule, float size) {
+    return {.placeholder = hint,
+            .size = size,
+            .color = Colors::Black,
+            .inputMode = 1,
+            .maxCharacters = rule.mostCharacters};
 }
 
 void remember(const Credentials& account) {
@@ -47,19 +57,27 @@ void remember(const Credentials& account) {
 
 }  // namespace
 
-void AccountForm::addLines() {
-    for (const auto& [caption, line] :
-         {std::pair{"Login/account.png", NameLine}, {"Login/password.png", PasswordLine}}) {
-        addPicture(caption, {CaptionX, line.center().y});
-        addPicture("Login/et_bg.png", line.center());
-    }
+void AccountForm::addLines(bool login) {
+    const Lines& lines = login ? LoginLines : OtherLines;
+    addPicture("Login/account.png", {lines.captionX, NameCaptionY});
+    addPicture("Login/password.png", {lines.captionX, PasswordCaptionY});
+    const Rect nameBox = addPicture("Login/et_bg.png", {lines.boxX, NameBoxY})->bounds();
+    const Rect passwordBox = addPicture("Login/et_bg.png", {lines.boxX, PasswordBoxY})->bounds();
+    nameLine_ = {nameBox.origin() + NameInset, nameBox.size()};
+    passwordLine_ = {passwordBox.origin() + PasswordInset, passwordBox.size()};
 }
 
-void AccountForm::addFields(const std::string& nameHint, const std::string& passwordHint) {
-    addLines();
-    name_ = addTextField(*this, NameLine, fieldStyle(nameHint, nameRule()));
-    password_ = addTextField(*this, PasswordLine, fieldStyle(passwordHint, passwordRule()));
-    password_->setIsPsw(true);
+void AccountForm::addFields(bool login, const std::string& nameHint, const std::string& passwordHint) {
+    addLines(login);
+    const float size = login ? 24 : 22;
+    name_ = addTextField(*this, nameLine_, fieldStyle(nameHint, nameRule(), size));
+    password_ = addTextField(*this, passwordLine_, fieldStyle(passwordHint, passwordRule(), size));
+    password_->setIsPsw(login);
+}
+
+void AccountForm::closeKeyboards() {
+    name_->closeIME();
+    password_->closeIME();
 }
 
 void AccountForm::addSwitch(const char* picture, Point position, Kind kind) {
@@ -77,9 +95,9 @@ void AccountForm::fillIn(const Credentials& account) {
 }
 
 void LoginInforLoginLayer::init() {
-    addFields();
-    rememberBox_ = addButton("Login/box_bg_checked.png", {690, 233}, [this] { menuCallBack(); });
-    addLabel("记住密码", {690, 196}, {.size = 18, .color = Parchment});
+    addFields(true);
+    // The box looks the same checked or not.
+    addButton("Login/box_bg_checked.png", {664, 233}, [this] { menuCallBack(); });
     addButton("Login/btn_login_down.png", LeftButton, [this] { menuLoginCallBack(); });
     addSwitch("Login/btn_register2_down.png", MiddleButton, Kind::Register);
     addSwitch("Login/btn_quick_down.png", RightButton, Kind::Quick);
@@ -95,7 +113,6 @@ void LoginInforLoginLayer::onExit() {
 
 void LoginInforLoginLayer::menuCallBack() {
     remember_ = !remember_;
-    rememberBox_->setOpacity(remember_ ? UINT8_MAX : UncheckedOpacity);
 }
 
 void LoginInforLoginLayer::menuLoginCallBack() {
@@ -107,7 +124,7 @@ void LoginInforLoginLayer::menuLoginCallBack() {
 }
 
 void LoginInforRegisterLayer::init() {
-    addFields(nameRule().hint, passwordRule().hint);
+    addFields(false, nameRule().hint, passwordRule().hint);
     addSwitch("Login/btn_login_down.png", LeftButton, Kind::Login);
     addButton("Login/btn_register1_down.png", MiddleButton, [this] { menuRegisterCallBack(); });
     addSwitch("Login/btn_quick_down.png", RightButton, Kind::Quick);
@@ -118,6 +135,7 @@ void LoginInforRegisterLayer::menuRegisterCallBack() {
     if (!check("账号", account.name, nameRule()) || !check("密码", account.password, passwordRule())) return;
     userCenter::sendRegistration(account);
     remember(account);
+    closeKeyboards();
 }
 
 void LoginInforRegisterLayer::menuNameCallBack() {
@@ -125,10 +143,12 @@ void LoginInforRegisterLayer::menuNameCallBack() {
 }
 
 void LoginInforQuickLayer::init() {
-    addLines();
-    const TextStyle style{.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = TextSize.width};
-    nameLabel_ = addLabel({}, {NameLine.x, NameLine.center().y}, style);
-    passwordLabel_ = addLabel({}, {PasswordLine.x, PasswordLine.center().y}, style);
+    addLines(false);
+    const auto style = [](Rect line) {
+        return TextStyle{.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = line.width};
+    };
+    nameLabel_ = addLabel({}, {nameLine().x, nameLine().center().y}, style(nameLine()));
+    passwordLabel_ = addLabel({}, {passwordLine().x, passwordLine().center().y}, style(passwordLine()));
     addSwitch("Login/btn_register3_down.png", LeftButton, Kind::Register);
     addSwitch("Login/btn_switch_down.png", MiddleButton, Kind::Login);
     addButton("Login/btn_begin_down.png", RightButton, [this] { menuStartCallBack(); });

@@ -16,15 +16,21 @@ public:
     explicit AccountForm(Switch show) : show_(std::move(show)) {}
 
 protected:
-    void addLines();
-    // Makes the two lines take input.
-    void addFields(const std::string& nameHint = {}, const std::string& passwordHint = {});
+    // The login form's lines stand a little further left than the others'.
+    void addLines(bool login);
+    // Makes the two lines take input; the login form hides the password.
+    void addFields(bool login, const std::string& nameHint = {}, const std::string& passwordHint = {});
+    void closeKeyboards();
+    // Where the text of each line lies, once the lines are added.
+    Rect nameLine() const { return nameLine_; }
+    Rect passwordLine() const { return passwordLine_; }
     void addSwitch(const char* picture, Point position, Kind kind);
     Credentials typed() const;
     void fillIn(const Credentials& account);
 
 private:
     Switch show_;
+    Rect nameLine_, passwordLine_;
     std::shared_ptr<DTCursorTextField> name_;
     std::shared_ptr<DTCursorTextField> password_;
 };
@@ -42,7 +48,6 @@ private:
     void menuCallBack();
     void menuLoginCallBack();
 
-    std::shared_ptr<Button> rememberBox_;
     bool remember_ = true;
 };
 

@@ -9,15 +9,13 @@ namespace {
 
 using Kind = AccountForm::Kind;
 
-constexpr Rect FormArea{190, 12, 580, 296};
+constexpr int FormDepth = 3;
 
 }  // namespace
 
 void LoginInforSetLayer::init() {
     addLandingScenery(*this);
-    addPicture("Login/pay_top_bg_login.png", {484, 446});
-    addPanel("Login/form_bg.png", FormArea);
-    addButton(Pictures::close(), {FormArea.right() - 10, FormArea.top() - 10}, [this] { close(); });
+    addPicture("Login/pay_top_bg_login.png", {484, 446}, {.z = 2});
     setSelectChild(Kind::Login);
 }
 
@@ -33,7 +31,7 @@ void LoginInforSetLayer::onExit() {
 void LoginInforSetLayer::setSelectChild(Kind kind) {
     for (const auto& [other, form] : forms_) form->removeFromParent();
     if (!forms_.contains(kind)) forms_[kind] = makeForm(kind);
-    addChild(forms_[kind]);
+    addChild(forms_[kind], FormDepth);
 }
 
 std::shared_ptr<AccountForm> LoginInforSetLayer::makeForm(Kind kind) {

@@ -14,19 +14,20 @@ constexpr int Schools = 6;
 constexpr float CardSpacing = 80;
 constexpr float SwipeThreshold = 5;
 constexpr float ControlsY = 38;
+constexpr float BoxX = 507;
+constexpr float CardSeconds = 0.08f;
+constexpr float ScaleSeconds = 0.05f;
 
 // How a card lies that is so many places to the right of the current one.
 struct CardPlace {
     explicit CardPlace(int offset)
         : position(ScreenCenter + Point{CardSpacing * static_cast<float>(offset), 0}),
           scale(1 - static_cast<float>(std::abs(offset)) / 10),
-          z(Schools - std::abs(offset)),
-          tint(offset == 0 ? Colors::White : Colors::Gray) {}
+          z(Schools - std::abs(offset)) {}
 
     Point position;
     float scale;
     int z;
-    Color tint;
 };
 
 }  // namespace
@@ -36,16 +37,17 @@ void AddSchool::init() {
     addPicture("AddSchool/faction_bg.png", {ScreenCenter.x, 593});
     addCards();
 
-    addPicture("Login/creation_bar.png", {ScreenCenter.x, 0}, {.anchor = Anchor::Bottom});
-    addButton({"Login/btn_xingbie.png", "Login/btn_xingbie_press.png"}, {100, ControlsY},
+    addButton({"Login/btn_xingbie.png", "Login/btn_xingbie_press.png"}, {152, ControlsY},
               [this] { menuXingbieBtnCallBack(); });
-    sexLabel_ = addLabel("(空)", {162, ControlsY}, {.size = 22, .anchor = Anchor::Left});
-    addPicture("Login/nick_name.png", {278, ControlsY});
-    addPicture("Login/et_bg.png", {ScreenCenter.x, ControlsY});
-    nickname_ = addTextField(*this, Rect::around({ScreenCenter.x, ControlsY}, {270, 44}),
-                             FieldStyle{.color = Colors::Black, .inputMode = 1, .maxCharacters = 20});
-    addButton("AddSchool/random.png", {676, ControlsY}, userCenter::sendRandomNickname);
-    addButton("Login/enter_game.png", {836, ControlsY}, [this] { menuEnterBtnCallBack(); });
+    sexLabel_ = addLabel("(空)", {222, ControlsY}, {.size = 22, .anchor = Anchor::Left});
+    addPicture("Login/nick_name.png", {338, ControlsY});
+    const Size box = addPicture("Login/et_bg.png", {BoxX, ControlsY})->size();
+    // Wider and taller than its box, from a little inside the box's left end. The box is pale, under black text.
+    const Rect field{BoxX - (box.width / 2 - 10), ControlsY - (box.height / 2 - 12), 1.5f * box.width,
+                     1.2f * box.height};
+    nickname_ = addTextField(*this, field, FieldStyle{.color = Colors::Black, .inputMode = 1, .maxCharacters = 20});
+    addButton("AddSchool/random.png", {661, ControlsY}, userCenter::sendRandomNickname);
+    addButton("Login/enter_game.png", {810, ControlsY}, [this] { menuEnterBtnCallBack(); });
     enableTouch(TouchPriority::Screen);
 }
 
@@ -55,7 +57,6 @@ void AddSchool::addCards() {
         const CardPlace place(school - current_);
         const std::string picture = fmt::sprintf("AddSchool/icon_fa%02d.png", school + 1);
         cards_.push_back(row->addPicture(picture, place.position, {.scale = place.scale, .z = place.z}));
-        cards_.back()->setColor(place.tint);
     }
 }
 
@@ -82,18 +83,24 @@ void AddSchool::onTouchMoved(const Touch& touch) {
     if (dragging_ && std::abs(travel) > SwipeThreshold) turnCards(travel > 0 ? -1 : 1);
 }
 
+// The row moves by one card, and takes no touch until it has.
 void AddSchool::turnCards(int step) {
     if (current_ + step < 0 || current_ + step >= Schools) return;
     current_ += step;
-    dragging_ = false;  // one card a swipe
+    dragging_ = false;
+    disableTouch();
     for (int school = 0; school < Schools; ++school) {
         const CardPlace place(school - current_);
         Sprite& card = *cards_[school];
         card.setZOrder(place.z);
-        card.setColor(place.tint);
-        card.stopAllActions();
-        card.runAction(act::together({act::moveTo(0.08f, place.position), act::scaleTo(0.05f, place.scale)}));
+        card.runAction(act::sequence({act::moveBy(CardSeconds, {-CardSpacing * static_cast<float>(step), 0}),
+                                      act::call([this] { openTouch(); })}));
+        card.runAction(act::scaleTo(ScaleSeconds, place.scale));
     }
+}
+
+void AddSchool::openTouch() {
+    enableTouch(TouchPriority::Screen);
 }
 
 void AddSchool::menuXingbieBtnCallBack() {

@@ -24,6 +24,7 @@ private:
     void onEnter() override;
     void addCards();
     void turnCards(int step);
+    void openTouch();
     void menuXingbieBtnCallBack();
     void menuEnterBtnCallBack();
 

@@ -7,7 +7,7 @@ namespace bxxl {
 
 void pt_ROLE_ChooseFaction_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     screens().disMissLoading();
-    if (failed(in, Prompt::OnRefusalOnly) || !screens().find<AddSchool>()) return;
+    if (failed(in, Prompt::OnRefusalOnly)) return;
     session->set_play_RoleData_NET(read<RoleData_NET>(in));
     session->set_play_RoleAttack_NET(read<RoleAttack_NET>(in));
     screens().addSchoolToLoading();

@@ -13,7 +13,8 @@ public:
     void init() override;
 
 private:
-    void addChoice(Sex sex, const std::string& name, float x);
+    // The figure stands a little nearer the middle than its button.
+    void addChoice(Sex sex, const std::string& name, float x, float figureShift);
 
     std::function<void(Sex)> onChoice_;
 };

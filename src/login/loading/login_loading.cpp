@@ -13,6 +13,8 @@ constexpr float FillInset = 22;
 constexpr const char* SparkleSheet = "Login/effects.plist";
 constexpr float SparkleSeconds = 1.6f;
 constexpr int SparkleDepth = 5000;
+// The sparkle waits here until the first step that fills the bar moves it to the bar's end.
+constexpr Point SparkleStart{240, 71};
 
 }  // namespace
 
@@ -20,7 +22,7 @@ void LoginLoading::init() {
     addBackdrop("Login/login_bg.png");
     const auto track = addPicture("Login/login_prog_e.png", {ScreenCenter.x, BarY});
     bar_ = addAt<Gauge>({ScreenCenter.x - track->size().width / 2 + FillInset, BarY}, "Login/login_prog_f.png");
-    label_ = addLabel("加载图片", {ScreenCenter.x, BarY + 2}, {.outlined = true, .z = 2});
+    label_ = addLabel("加载图片", {ScreenCenter.x, BarY + 2}, {.z = 2});
     sparkle_ = add<Sprite>();
     sparkle_->setZOrder(SparkleDepth);
 }
@@ -54,13 +56,14 @@ void LoginLoading::update() {
 
 void LoginLoading::showProgress(int step) {
     bar_->setValue(step, loadingSteps().back().number);
-    sparkle_->setPosition({bar_->position().x + bar_->size().width, BarY});
+    if (step > 0) sparkle_->setPosition({bar_->position().x + bar_->size().width, BarY});
 }
 
 void LoginLoading::playAni() {
     const auto frames = engine::spriteFrames().addSheet(SparkleSheet);
     engine::spriteFrames().removeSheet(SparkleSheet);
     if (frames.empty()) return;
+    sparkle_->setPosition(SparkleStart);
     sparkle_->setFrame(frames.front());
     sparkle_->runAction(act::forever(act::animate(frames, SparkleSeconds / static_cast<float>(frames.size()))));
 }

@@ -25,11 +25,13 @@ void offerRoles(CInputStream& in, PlayerSession& session) {
     list->showChildList();
 }
 
-void enterRole(CInputStream& in, PlayerSession& session) {
+// Off the server screen the role is taken in silently, and the requests that waited for the connection go out.
+// `beforeSwitch` runs on the server screen only.
+void enterRole(CInputStream& in, PlayerSession& session, const std::function<void()>& beforeSwitch = {}) {
     session.set_play_RoleData_NET(read<RoleData_NET>(in));
     session.set_play_RoleAttack_NET(read<RoleAttack_NET>(in));
     if (!serverList()) return session.SendDiaoXianData();
-    screens().colseLoginInfoSet();
+    if (beforeSwitch) beforeSwitch();
     if (session.role->guideStage != 0) {
         screens().sectionToLoading();
     } else {
@@ -40,7 +42,8 @@ void enterRole(CInputStream& in, PlayerSession& session) {
 enum class Check { Failed, RoleList, OneRole };
 
 // What the three login checks share.
-Check handleCheck(CInputStream& in, PlayerSession& session, PromptMode onFailure) {
+Check handleCheck(CInputStream& in, PlayerSession& session, PromptMode onFailure,
+                  const std::function<void()>& beforeSwitch = {}) {
     const Result result = readResult(in);
     screens().disMissLoading();
     if (result.failed) {
@@ -51,7 +54,7 @@ Check handleCheck(CInputStream& in, PlayerSession& session, PromptMode onFailure
         offerRoles(in, session);
         return Check::RoleList;
     }
-    enterRole(in, session);
+    enterRole(in, session, beforeSwitch);
     return Check::OneRole;
 }
 
@@ -68,11 +71,12 @@ void pt_CheckLogin_RESP_handler::handler(CInputStream in, PlayerSession* session
     if (handleCheck(in, *session, PromptMode::ExitToLogin) != Check::Failed) session->loginState = LoginState::LoggedIn;
 }
 
+// The channel's own check brings the access token after the role, and takes the account panel away.
 void pt_CheckLoginBaiDu_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    const bool bringsToken = serverList() && getChannelId() == ChannelId::BaiDu;
-    if (handleCheck(in, *session, PromptMode::Plain) == Check::OneRole && bringsToken) {
-        stored::setAccessToken(read<std::string>(in));
-    }
+    handleCheck(in, *session, PromptMode::Plain, [&in] {
+        if (getChannelId() == ChannelId::BaiDu) stored::setAccessToken(read<std::string>(in));
+        screens().colseLoginInfoSet();
+    });
 }
 
 void pt_CheckLoginLeDou_RESP_handler::handler(CInputStream in, PlayerSession* session) {
@@ -81,15 +85,17 @@ void pt_CheckLoginLeDou_RESP_handler::handler(CInputStream in, PlayerSession* se
 
 void pt_ChooseLogin_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     if (choiceFailed(in)) return;
-    if (serverList()) screens().disMissLoading();
+    const bool onServerScreen = serverList() != nullptr;
     enterRole(in, *session);
+    if (onServerScreen) screens().disMissLoading();
 }
 
 void pt_DeleteRole_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (choiceFailed(in)) return;
+    const int32_t entryId = read<int32_t>(in);
+    // Without an open role list there is nothing to take the row from.
     const SectionListLayer* list = serverList();
-    if (!list) return;
-    if (SectionChildLayer* roles = list->childList()) roles->DelData(read<int32_t>(in));
+    if (SectionChildLayer* roles = list ? list->childList() : nullptr) roles->DelData(entryId);
     screens().disMissLoading();
 }
 

@@ -1,7 +1,6 @@
 #include "login/roles/section_child_layer.h"
 
-#include <set>
-
+#include "engine/utf8.h"
 #include "net/player_session.h"
 #include "platform/java_bridge.h"
 #include "ui/boxes/fight_zhufu_popup.h"
@@ -10,22 +9,30 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect ListArea{0, 14, SectionChildLayer::PanelSize.width, SectionChildLayer::PanelSize.height - 28};
-constexpr float RowHeight = 50;
-constexpr Rect NameArea{36, 0, 280, RowHeight};
+constexpr float RowPitch = 50;
+constexpr float FirstRowY = -590;
+constexpr int SpareRows = 3;  // of height below the last row
+constexpr float NameLeft = 120;
+constexpr Point DeleteButton{320, -10};
+constexpr size_t LongestName = 255;  // bytes
 constexpr auto ConfirmSlot = static_cast<Slot>(1006);
+// The window that the rows show through, under the bar: from 331 below the bar's middle, 250 high.
+constexpr float WindowBelowBar = 331 - 45;
+constexpr float WindowHeight = 250;
+constexpr float LowestTouch = 168;
+constexpr float FarthestDrag = 210;  // above the rows' content height
+constexpr float FullWindow = 300;
 
-// One role: its name enters it, and the button beside deletes it.
+// One role: its name enters it, and the button beside it deletes it.
 class SectionChildSimpleLayer : public View {
 public:
     SectionChildSimpleLayer(int32_t entryId, std::string name) : entryId_(entryId), name_(std::move(name)) {}
 
     void init() override {
-        addLabel(name_, {NameArea.x, RowHeight / 2},
-                 {.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = NameArea.width});
-        addTapArea(NameArea, [this] { menuCallback(); });
-        addTextButton(
-            "删除", {378, RowHeight / 2}, [this] { menuDelCallback(); }, 0.85f);
+        const auto name = addLabel(engine::cutUtf8(name_, LongestName), {NameLeft, 0},
+                                   {.color = Colors::Black, .anchor = Anchor::Left});
+        addTapArea({{NameLeft, -name->size().height / 2}, name->size()}, [this] { menuCallback(); });
+        addTextButton("删除", DeleteButton, [this] { menuDelCallback(); });
     }
 
 private:
@@ -45,21 +52,56 @@ private:
 }  // namespace
 
 void SectionChildLayer::init() {
-    addPanel("Login/role_list_bg.png", {{0, 0}, PanelSize});
-    list_ = add<RectLayer>(ListArea);
-    std::set<int32_t> listed;
+    setClip(Rect{-ScreenCenter.x, -WindowBelowBar, ScreenSize.width, WindowHeight});
+    container_ = addGroup({0, top_}, Depth);
     for (const ChildSectionData_NET& child : session().childServers) {
-        const UserLoginVOData_NET* entry = lookUp(session().roleChoices, child.sectionId);
-        if (entry && listed.insert(child.sectionId).second) setData(entry->entryId, child.name);
+        if (const UserLoginVOData_NET* entry = lookUp(session().roleChoices, child.sectionId)) {
+            setData(child.sectionId, entry->entryId, child.name);
+        }
     }
 }
 
-void SectionChildLayer::setData(int32_t entryId, const std::string& name) {
-    rows_.emplace(entryId, list_->addRow<SectionChildSimpleLayer>(RowHeight, entryId, name).get());
+void SectionChildLayer::setData(int32_t childServerId, int32_t entryId, const std::string& name) {
+    if (std::ranges::find(rows_, childServerId, &Row::childServerId) != rows_.end()) return;
+    const auto view = engine::make<SectionChildSimpleLayer>(entryId, name);
+    container_->addChild(view, 1);
+    rows_.push_back({childServerId, entryId, view});
+    layOutRows();
+}
+
+void SectionChildLayer::layOutRows() {
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        rows_[index].view->setPosition({0, FirstRowY - RowPitch * static_cast<float>(index)});
+    }
+    contentHeight_ = static_cast<float>(rows_.size() + SpareRows) * RowPitch;
 }
 
 void SectionChildLayer::DelData(int32_t entryId) {
-    while (const auto row = rows_.extract(entryId)) list_->removeRow(*row.mapped());
+    std::erase_if(rows_, [&](const Row& row) {
+        if (row.entryId != entryId) return false;
+        row.view->removeFromParent();
+        return true;
+    });
+    layOutRows();
+    SetLayerPosition();
+}
+
+void SectionChildLayer::SetLayerPosition() {
+    const float y = container_->position().y;
+    if (top_ > y) return container_->setPosition({0, top_});
+    const float end = top_ + contentHeight_ - FullWindow;
+    if (y > end) container_->setPosition({0, contentHeight_ < FullWindow ? top_ : end});
+}
+
+bool SectionChildLayer::onTouchBegan(const Touch& touch) {
+    return touch.location.y <= top_ && touch.location.y >= LowestTouch;
+}
+
+void SectionChildLayer::onTouchMoved(const Touch& touch) {
+    const float dy = touch.delta().y;
+    const float next = container_->position().y + dy;
+    if (next > FarthestDrag + contentHeight_) return;
+    container_->setPosition({0, std::max(next, top_)});
 }
 
 }  // namespace bxxl

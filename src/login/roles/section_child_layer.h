@@ -1,24 +1,42 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
-#include "ui/widgets/my_rect_layer.h"
+#include "ui/view.h"
 
 namespace bxxl {
 
-// The account's roles on the chosen server, one row for each child server that holds one.
+// The account's roles on the chosen server, one row for each child server that holds one. It hangs under the opened
+// bar; the server list hands it the touches, with which it scrolls.
 class SectionChildLayer : public View {
 public:
-    static constexpr Size PanelSize{460, 250};
+    static constexpr int Depth = 3;
+
+    // `top` is the top of the server list's window, which is also the highest that the rows may be dragged from.
+    explicit SectionChildLayer(float top) : top_(top) {}
 
     void init() override;
     void DelData(int32_t entryId);
+    // Brings the rows back within reach after a deletion.
+    void SetLayerPosition();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
 
 private:
-    void setData(int32_t entryId, const std::string& name);
+    struct Row {
+        int32_t childServerId;
+        int32_t entryId;
+        std::shared_ptr<View> view;
+    };
 
-    std::shared_ptr<RectLayer> list_;
-    std::multimap<int32_t, const View*> rows_;  // by entry id
+    void setData(int32_t childServerId, int32_t entryId, const std::string& name);
+    void layOutRows();
+
+    float top_;
+    std::shared_ptr<View> container_;
+    std::vector<Row> rows_;
+    float contentHeight_ = 0;
 };
 
 }  // namespace bxxl

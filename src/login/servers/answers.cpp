@@ -1,3 +1,4 @@
+#include "engine/utf8.h"
 #include "login/servers/section_cache.h"
 #include "net/answer_handlers.h"
 #include "net/player_session.h"
@@ -11,7 +12,9 @@ void pt_SectionGet_RESP_handler::saveData(std::string_view message) {
 
 void pt_SectionGet_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     if (failed(in, Prompt::OnRefusalOnly)) return;
+    constexpr size_t LongestName = 199;  // bytes
     session->serverList = readList<SectionData_NET>(in);
+    for (SectionData_NET& server : session->serverList) server.name = engine::cutUtf8(server.name, LongestName);
     screens().loginToSection();
 }
 

@@ -1,12 +1,15 @@
 #include "login/servers/section_item_layer.h"
 
+#include "engine/utf8.h"
 #include "login/roles/section_child_layer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
 namespace {
 
-constexpr float BarPitch = 75;
+constexpr size_t LongestCaption = 99;  // bytes
+constexpr int CaptionDepth = 12;
+constexpr Point RoleListPlace{0, -45};
 
 }  // namespace
 
@@ -15,18 +18,17 @@ SectionItemLayer::SectionItemLayer(SectionData_NET server, TapHandler onTap)
 
 void SectionItemLayer::init() {
     const bool usedLast = server_.sectionId == LayerManage::getGameServerId();
-    addButton("Login/wood_bar.png", {0, -BarPitch / 2}, [this] { onTap_(*this); },
-              {.caption = server_.name + (usedLast ? "(上次登录)" : ""), .size = 24});
+    addButton("Login/wood_bar.png", {0, 0}, [this] { onTap_(*this); });
+    const std::string caption = server_.name + (usedLast ? "(上次登录)" : "");
+    addLabel(std::string(engine::cutUtf8(caption, LongestCaption)), {0, 0}, {.size = 24, .z = CaptionDepth});
 }
 
-float SectionItemLayer::height() const {
-    return BarPitch + (roles_ ? SectionChildLayer::PanelSize.height : 0);
-}
-
-void SectionItemLayer::addShowChild() {
+// The role list has a window of its own under the bar, so it lies on the screen rather than in the list's window.
+void SectionItemLayer::addShowChild(float listTop, engine::Node& screen) {
     removeShowChild();
-    constexpr Size panel = SectionChildLayer::PanelSize;
-    roles_ = addAt<SectionChildLayer>({-panel.width / 2, -BarPitch - panel.height});
+    roles_ = engine::make<SectionChildLayer>(listTop);
+    roles_->setPosition(screen.toLocal(toWorld(RoleListPlace)));
+    screen.addChild(roles_, SectionChildLayer::Depth);
 }
 
 void SectionItemLayer::removeShowChild() {

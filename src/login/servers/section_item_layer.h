@@ -7,7 +7,7 @@ namespace bxxl {
 
 class SectionChildLayer;
 
-// One server's wooden bar, with the role list that may hang beneath it. Its origin is the middle of its upper edge.
+// One server's wooden bar, with the role list that may hang beneath it. Its origin is the middle of the bar.
 class SectionItemLayer : public View {
 public:
     using TapHandler = std::function<void(const SectionItemLayer&)>;
@@ -16,9 +16,9 @@ public:
 
     void init() override;
     const SectionData_NET& server() const { return server_; }
-    float height() const;
 
-    void addShowChild();
+    // `listTop` is the top of the server list's window. The role list goes on `screen`, which holds the list.
+    void addShowChild(float listTop, engine::Node& screen);
     void removeShowChild();
     SectionChildLayer* childList() const { return roles_.get(); }
 

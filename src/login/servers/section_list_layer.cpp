@@ -1,5 +1,6 @@
 #include "login/servers/section_list_layer.h"
 
+#include "login/roles/section_child_layer.h"
 #include "login/servers/login_popup.h"
 #include "login/servers/section_item_layer.h"
 #include "login/servers/section_layer.h"
@@ -40,10 +41,69 @@ void logInAt(const SectionData_NET& server) {
     if (auto* screen = screens().find<SectionLayer>()) screen->setKeypadEnabled(false);
 }
 
+constexpr float RestY = 320;  // of the list, whose first bar's middle starts there
+constexpr float BarPitch = 75;
+constexpr float RoleListHeight = 250;
+// A tapped bar is brought this far below the top of the view when its role list opens.
+constexpr float OpenBarDepth = 315;
+constexpr float SettleSeconds = 0.3f;
+constexpr int SettleAction = 2;
+
 }  // namespace
 
 void SectionListLayer::init() {
-    canDrag = [this] { return !openBar_; };
+    canDrag = [this] { return !openBar_ && !settling_; };
+}
+
+float SectionListLayer::listY() const {
+    return RestY + offset();
+}
+
+float SectionListLayer::top() const {
+    return position().y + size().height;
+}
+
+// While a role list is open, the touches are its own.
+bool SectionListLayer::onTouchBegan(const Touch& touch) {
+    lastTouch_ = touch.location;
+    if (SectionChildLayer* roles = childList()) return roles->onTouchBegan(touch);
+    return MyRectLayer::onTouchBegan(touch);
+}
+
+void SectionListLayer::onTouchMoved(const Touch& touch) {
+    if (SectionChildLayer* roles = childList()) return roles->onTouchMoved(touch);
+    MyRectLayer::onTouchMoved(touch);
+}
+
+void SectionListLayer::onRelease(const Touch&) {
+    if (!openBar_) MoveToRightPosition();
+}
+
+// A list that has left its window by more than half its height comes back to the nearer edge, with a bounce, and
+// takes no touch meanwhile.
+void SectionListLayer::MoveToRightPosition() {
+    const float y = listY();
+    const float clipY = position().y;
+    const float half = static_cast<float>(static_cast<int>(contentHeight_) / 2);
+    // A list of more than a few bars would never bring its last ones into the window at half its height.
+    const float lastBarDepth = BarPitch * static_cast<float>(std::max<size_t>(bars_.size(), 1) - 1);
+    float highest = clipY + half;
+    if (RestY - lastBarDepth < clipY + BarPitch / 2) highest = std::max(highest, clipY + BarPitch / 2 + lastBarDepth);
+    float target = y;
+    if (y < top() - half && y - half < clipY) {
+        target = top() - half;
+    } else if (y > highest && y + half > top()) {
+        target = highest;
+    }
+    if (target == y) return;
+    stopAction(SettleAction);
+    settling_ = true;
+    const float from = offset(), to = target - RestY;
+    runAction(act::sequence(
+                  {act::easeBounceOut(act::tween(
+                       SettleSeconds, [this, from, to](float progress) { setOffset(std::lerp(from, to, progress)); })),
+                   act::call([this] { settling_ = false; })}),
+              SettleAction);
 }
 
 void SectionListLayer::setData(const SectionData_NET& server) {
@@ -52,22 +112,24 @@ void SectionListLayer::setData(const SectionData_NET& server) {
     layOutBars();
 }
 
+// The list moves up by where the bar was tapped, unbounded, so that the bar comes to a fixed depth in the view.
 void SectionListLayer::showChildList() {
     if (!bars_.empty()) screens().colseLoginInfoSet();
     closeshowChildList();
     openBar_ = barOf(session().serverId);
     if (!openBar_) return;
-    offsetWhenClosed_ = offset();
-    openBar_->addShowChild();
+    appliedOffset_ = tapOffset_;
     layOutBars();
-    scrollTo(-openBar_->position().y);
+    setOffset(offset() + appliedOffset_);
+    openBar_->addShowChild(top(), *parent());
 }
 
 void SectionListLayer::closeshowChildList() {
     if (!openBar_) return;
     std::exchange(openBar_, nullptr)->removeShowChild();
     layOutBars();
-    scrollTo(offsetWhenClosed_);
+    setOffset(offset() - appliedOffset_);
+    appliedOffset_ = 0;
 }
 
 SectionChildLayer* SectionListLayer::childList() const {
@@ -80,17 +142,25 @@ SectionItemLayer* SectionListLayer::barOf(int32_t serverId) const {
 }
 
 void SectionListLayer::onBarTapped(const SectionItemLayer& bar) {
-    if (!openBar_) return logInAt(bar.server());
-    if (openBar_ == &bar) closeshowChildList();
+    if (settling_) return;
+    tapOffset_ = (ScreenSize.height - lastTouch_.y) - OpenBarDepth;
+    if (!openBar_) {
+        logInAt(bar.server());
+    } else if (openBar_ == &bar) {
+        closeshowChildList();
+        MoveToRightPosition();
+    }
 }
 
+// The bars hang from the list's place below the window's top; those after an open role list make room for it.
 void SectionListLayer::layOutBars() {
-    float height = 0;
-    for (const auto& bar : bars_) {
-        bar->setPosition({ScreenCenter.x, -height});
-        height += bar->height();
+    const float drop = top() - RestY;
+    float below = 0;
+    for (size_t index = 0; index < bars_.size(); ++index) {
+        bars_[index]->setPosition({ScreenCenter.x, -drop - BarPitch * static_cast<float>(index) - below});
+        if (bars_[index].get() == openBar_) below = RoleListHeight;
     }
-    SetTotalHeight(height);
+    contentHeight_ = static_cast<float>(static_cast<int>(BarPitch * static_cast<float>(bars_.size()))) + below;
 }
 
 void SectionListLayer::menuSelectCallBack(int32_t index) {

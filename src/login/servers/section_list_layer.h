@@ -21,6 +21,10 @@ public:
     void closeshowChildList();
     // Null while none is open.
     SectionChildLayer* childList() const;
+    void MoveToRightPosition();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
 
     // The road on which the player is first asked how to log in.
     static void menuSelectCallBack(int32_t index);
@@ -28,14 +32,24 @@ public:
     // A bar that is only a picture.
     void btnLable(Point position, std::string caption);
 
+protected:
+    void onRelease(const Touch& touch) override;
+
 private:
     SectionItemLayer* barOf(int32_t serverId) const;
     void onBarTapped(const SectionItemLayer& bar);
     void layOutBars();
+    // Where the list stands, as the middle of its first bar at rest; and the top of its window.
+    float listY() const;
+    float top() const;
 
     std::vector<std::shared_ptr<SectionItemLayer>> bars_;
     SectionItemLayer* openBar_ = nullptr;
-    float offsetWhenClosed_ = 0;
+    float contentHeight_ = 0;
+    Point lastTouch_;
+    float tapOffset_ = 0;
+    float appliedOffset_ = 0;
+    bool settling_ = false;
 };
 
 }  // namespace bxxl

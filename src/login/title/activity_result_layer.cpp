@@ -1,12 +1,14 @@
 #include "login/title/activity_result_layer.h"
 
+#include "engine/utf8.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
 namespace {
 
-constexpr Size SmallestPanel{440, 200};
-constexpr float Margins = 70;
+constexpr size_t LongestText = 1023;  // bytes
+constexpr float TextMargin = 40;
+constexpr float TextDrop = 12;
 
 }  // namespace
 
@@ -19,11 +21,12 @@ ActivityResultLayer::ActivityResultLayer(std::string text, int flag)
 
 void ActivityResultLayer::init() {
     addVeil(80);
-    const auto label = addLabel(
-        text_, ScreenCenter,
-        {.size = 24, .color = {0, 200, 0}, .box = {SmallestPanel.width - Margins, 0}, .align = Align::Center, .z = 1});
-    const float height = std::max(SmallestPanel.height, label->size().height + Margins);
-    addPanel("MapBg/pass_desc.png", Rect::around(ScreenCenter, {SmallestPanel.width, height}));
+    const Size backdrop = addPicture("MapBg/pass_desc.png", ScreenCenter)->size();
+    addLabel(std::string(engine::cutUtf8(text_, LongestText)), ScreenCenter - Point{0, TextDrop},
+             {.size = 24,
+              .color = {0, 200, 0},
+              .box = {backdrop.width * 0.5f + TextMargin, backdrop.height},
+              .align = Align::Center});
 }
 
 void ActivityResultLayer::onTouchOutside() {

@@ -6,7 +6,7 @@
 namespace bxxl {
 
 void pt_SectionGetGonggao_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (failed(in, Prompt::Always, Failure::Negative)) return screens().startloginBtn();
+    if (failed(in, Prompt::Always, Failure::Negative)) return;
     const auto first = read<std::string>(in);
     const auto second = read<std::string>(in);
     screens().updateGonggao(first, second, read<std::string>(in));

@@ -33,7 +33,7 @@ void LoginLayer::init() {
     MySqlData::createDataBase();
     addBackdrop("Login/login_bg.png");
     entryButton_ = addButton("Login/login_btn.png", {ScreenCenter.x, 100}, [this] { menuEntryCallback(); });
-    addLabel("v1.1.7", {6, 2}, {.size = 18, .anchor = Anchor::BottomLeft});
+    addLabel("v1.1.7", {0, 0}, {.size = 18, .anchor = Anchor::BottomLeft, .z = 2});
 
     if (hasChannelSdk()) initSDK();
     session().loginState = LoginState::LoggingIn;
@@ -69,7 +69,6 @@ void LoginLayer::closeEntryBtn() {
 
 void LoginLayer::menuEntryCallback() {
     if (!getIsPhoneManager()) return screens().popupPrompt("不支持此设备!");
-    if (!session().isConnect()) connectToGateway();
     const int channel = getChannelId();
     send(pt_SectionGet_REQ{
         .versionCode = getVersionCode(), .machineId = getmachineId(), .platformText = "android", .channelId = channel});

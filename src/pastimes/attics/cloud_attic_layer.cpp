@@ -25,6 +25,14 @@ void drawCell(View& cell, const CloudAtticData_NET& record) {
                   {.size = 28, .color = Colors::Red, .outlined = true});
 }
 
+// Four pages, whatever the number of cells, and page 0 each time the attic comes on screen.
+constexpr Paging Swiping{.pages = 4,
+                         .swipe = 240,
+                         .judge = SwipeJudge::Latched,
+                         .tap = {Axis::Horizontal, 240, true},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = true};
+
 }  // namespace
 
 CloudAtticLayer::~CloudAtticLayer() {
@@ -38,8 +46,8 @@ void CloudAtticLayer::init() {
     title_ = addLabel({}, {96, 504}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 330});
     addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Right});
     addLabel("占领格子超过11格的公会奖励X2", {480, 54}, {.size = 22, .color = Parchment});
-    pages_ = add<PagedLayer>(Rect{16, 72, 928, 402});
-    dots_ = addAt<MyPageLayer>({-22, -4}, 0);
+    pages_ = add<PagedLayer>(Rect{16, 72, 928, 402}, ScreenSize.width, Swiping);
+    dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     pages_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
     UpdataUnion();
 }
@@ -71,15 +79,13 @@ void CloudAtticLayer::drawCells() {
         const Point corner{25 + 183.0 * (index % Columns), index % CellsPerPage < Columns ? 280.0 : 80.0};
         drawCell(*pages_->content().addGroup(pages_->onPage(index / CellsPerPage, corner)), cells_[index]);
     }
-    pages_->setItemCount(cells_.size(), CellsPerPage);
-    dots_->setPageCount(pages_->pageCount());
     dots_->setPage(pages_->page());
 }
 
 void CloudAtticLayer::UpdataUnion() {
     const CloudAtticUnion_NET& holder = session().cloudAtticHolder;
     title_->setText(fmt::sprintf("%s:%s", "云水阁", holder.value3 != 0 ? holder.name : "未占领"));
-    unionHead_->showRole(holder.value3, holder.text5);
+    unionHead_->fetchRole(holder.value3, holder.text5);
 }
 
 void CloudAtticLayer::menuReturnCallback() {

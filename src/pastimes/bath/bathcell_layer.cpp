@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/head_picture.h"
@@ -17,6 +18,13 @@ constexpr Color NameColor{255, 255, 200};
 constexpr Color TimeColor{255, 255, 105};
 constexpr int PaneTag = 1000;
 constexpr int32_t TownGuideStep = 219;
+// Four pages, whatever the number of seats. A seat is tapped when the finger lifts within 10 of where it began.
+constexpr Paging Swiping{.pages = 4,
+                         .swipe = 240,
+                         .judge = SwipeJudge::Latched,
+                         .tap = {Axis::Either, 10, false},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = false};
 
 }  // namespace
 
@@ -29,8 +37,8 @@ void BathcellLayer::init() {
     addPanel("Common/shop_bg_3.png", {10, 26, 940, 518});
     addLabel("这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {480, 54},
              {.color = Colors::Yellow});
-    grid_ = add<PagedLayer>(Rect{20, 72, 920, 464});
-    dots_ = addAt<MyPageLayer>({-22, -4}, 0);
+    grid_ = add<PagedLayer>(Rect{20, 72, 920, 464}, ScreenSize.width, Swiping);
+    dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     grid_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
 }
 
@@ -49,15 +57,33 @@ void BathcellLayer::loadBathRoomInfo(std::vector<BathRoom> seats) {
 
 void BathcellLayer::drawSeats() {
     times_.clear();
+    heads_.clear();
     grid_->content().removeAllChildren();
     for (size_t index = 0; index < seats_.size(); ++index) {
         const size_t line = index % SeatsPerPage / Columns;
         const Point center{180 + 300.0 * (index % Columns), 454 - 150.0 * line};
         drawSeat(*grid_->content().addGroup(grid_->onPage(index / SeatsPerPage, center)), index);
     }
-    grid_->setItemCount(seats_.size(), SeatsPerPage);
-    dots_->setPageCount(grid_->pageCount());
     dots_->setPage(grid_->page());
+    if (seats_.empty()) return;
+    arrivedHeads_.clear();
+    nextHeadSeat_ = 0;
+    requestNextHead();
+}
+
+void BathcellLayer::requestNextHead() {
+    for (size_t index = nextHeadSeat_; index < seats_.size(); ++index) {
+        if (!seats_[index].isFree()) return getUseHead(seats_[index].roleId, HeadTarget::PlayerRow);
+    }
+}
+
+void BathcellLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    if (!path.empty()) {
+        session().headPaths.try_emplace(roleId, path);
+        arrivedHeads_.emplace_back(roleId, path);
+    }
+    ++nextHeadSeat_;
+    requestNextHead();
 }
 
 void BathcellLayer::drawSeat(View& cell, size_t index) {
@@ -69,7 +95,7 @@ void BathcellLayer::drawSeat(View& cell, size_t index) {
         cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor, .outlined = true});
         return;
     }
-    cell.addAt<HeadPicture>({-72, 0}, 90, seat.roleId, seat.headKey);
+    heads_[index] = cell.addAt<HeadPicture>(Point{-72, 0}, 90.f);
     cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 140, .outlined = true});
     times_[index] =
         cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor, .outlined = true});
@@ -87,6 +113,11 @@ void BathcellLayer::updateTime() {
     for (const auto& [index, label] : times_) {
         int32_t& seconds = seats_[index].secondsSeated;
         if (seconds < std::numeric_limits<int32_t>::max()) label->setText(formatCountdown(++seconds));
+    }
+    for (const auto& [roleId, path] : std::exchange(arrivedHeads_, {})) {
+        const auto seat = std::ranges::find(seats_, roleId, &BathRoom::roleId);
+        const auto head = seat == seats_.end() ? heads_.end() : heads_.find(seat - seats_.begin());
+        if (head != heads_.end()) head->second->showPath(path);
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace bxxl {
 
+class HeadPicture;
+
 // The bath house: seats on which energy recovers faster, and which can be taken from whoever sits there.
 class BathcellLayer : public Screen {
 public:
@@ -24,6 +26,8 @@ public:
     // A bubble that the next touch closes.
     void drawHlep(std::string text);
     void menuReturnCallback();
+    // A delivered head: drawn on the next second, and the next seat's head is asked for.
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
 protected:
     void onEnter() override;
@@ -33,9 +37,13 @@ private:
     void drawSeat(View& cell, size_t index);
     void takeSeat(size_t index);
     void updateTime();
+    void requestNextHead();
 
     std::vector<BathRoom> seats_;
     std::map<size_t, std::shared_ptr<Label>> times_;  // of the seats that are taken
+    std::map<size_t, std::shared_ptr<HeadPicture>> heads_;
+    std::vector<std::pair<int32_t, std::string>> arrivedHeads_;  // role id, path
+    size_t nextHeadSeat_ = 0;
     std::shared_ptr<PagedLayer> grid_;
     std::shared_ptr<MyPageLayer> dots_;
 };

@@ -10,6 +10,9 @@ namespace {
 constexpr int32_t LeaveStep = 103;
 constexpr int32_t Catch = 1;
 constexpr int32_t LetGo = 2;
+const PageDots Dots{.dots = {{456, 8}, {480, 8}, {503, 8}, {529, 8}},
+                    .highlights = {{459, 12}, {483, 12}, {506, 12}, {532, 12}},
+                    .clip = std::nullopt};
 
 }  // namespace
 
@@ -21,6 +24,7 @@ void BusinessLayer::init() {
     const Pictures tab{"Business/shengyi_normal.png", "Business/shengyi_selected.png"};
     tabs_->addTab(tab, {31, 489}, {.caption = "地\n产"});
     tabs_->addTab(tab, {31, 385}, {.caption = "保\n护\n费"});
+    dots_ = add<MyPageLayer>(Dots);
     alertBar_ = addGroup({}, 10);
 }
 
@@ -43,6 +47,7 @@ void BusinessLayer::showTab(size_t tab) {
     if (!estates_) {
         estates_ = engine::make<LandedEstateLayer>();
         fees_ = engine::make<ProtectBusinessLayer>(FeeOwner::Player);
+        estates_->onPageChanged = fees_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
     }
     estates_->removeFromParent();
     fees_->removeFromParent();

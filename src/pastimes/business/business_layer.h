@@ -37,6 +37,7 @@ private:
     std::shared_ptr<TabBar> tabs_;
     std::shared_ptr<LandedEstateLayer> estates_;
     std::shared_ptr<ProtectBusinessLayer> fees_;
+    std::shared_ptr<MyPageLayer> dots_;
     std::deque<IsStoleData> alerts_;  // the first is the one that is shown
     std::shared_ptr<View> alertBar_;
     bool wayOutShown_ = false;  // by the guide, which then leaves later visits alone

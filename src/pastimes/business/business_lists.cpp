@@ -8,6 +8,13 @@ namespace bxxl {
 namespace {
 
 constexpr size_t CardsPerPage = 4;
+// Four pages, whatever the number of cards.
+constexpr Paging Swiping{.pages = 4,
+                         .swipe = 240,
+                         .judge = SwipeJudge::Latched,
+                         .tap = {Axis::Horizontal, 240, true},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = true};
 constexpr int32_t GuidesVictim = 1;  // the role whose fees are there only for the guide to steal from
 
 bool isBeingGuided() {
@@ -17,7 +24,10 @@ bool isBeingGuided() {
 }  // namespace
 
 void BusinessListLayer::init() {
-    pages_ = add<PagedLayer>(Rect{55, 39, 889, 496});
+    pages_ = add<PagedLayer>(Rect{55, 39, 889, 496}, ScreenSize.width, Swiping);
+    pages_->onPageChanged = [this](size_t page) {
+        if (onPageChanged) onPageChanged(page);
+    };
     for (ProtectBusinessDate& card : blankCards(kind_)) {
         const size_t place = cards_.size() % CardsPerPage;
         const size_t line = place / 2;
@@ -30,13 +40,11 @@ void BusinessListLayer::init() {
         }
         cards_.push_back(pages_->content().addAt<BusinessCard>(corner, std::move(card), owner_));
     }
-    pages_->setItemCount(cards_.size(), CardsPerPage);
-    const auto dots = addAt<MyPageLayer>({0, -4}, pages_->pageCount());
-    pages_->onPageChanged = [dots](size_t page) { dots->setPage(page); };
 }
 
 void BusinessListLayer::onEnter() {
     pages_->showPage(0);
+    if (onPageChanged) onPageChanged(0);
 }
 
 BusinessCard* BusinessListLayer::cardOf(int32_t businessId) const {

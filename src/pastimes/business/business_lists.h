@@ -16,6 +16,9 @@ public:
     // Applies the player's records that an answer has changed.
     void updateData();
 
+    // Told the page in view, also when the list comes on screen at page 0.
+    std::function<void(size_t page)> onPageChanged;
+
 protected:
     BusinessListLayer(int32_t kind, FeeOwner owner) : kind_(kind), owner_(owner) {}
 

@@ -11,6 +11,16 @@ namespace {
 constexpr size_t Columns = 3;
 constexpr size_t CardsPerPage = 9;
 constexpr size_t MostPages = 3;
+// The goods pages always offer three pages, filled or not; the recharge page does not swipe.
+constexpr Paging Swiping{.pages = MostPages,
+                         .swipe = 240,
+                         .judge = SwipeJudge::Latched,
+                         .tap = {Axis::Horizontal, 240, true},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = true};
+const PageDots Dots{.dots = {{456, 3}, {480, 3}, {503, 3}},
+                    .highlights = {{459, 7}, {483, 7}, {506, 7}, {532, 7}},
+                    .clip = std::nullopt};
 
 bool opensOnGoldPage() {
     constexpr std::array channels{ChannelId::LeDou, ChannelId::PayByServer, 75, 79, ChannelId::PayByRole};
@@ -27,8 +37,9 @@ void BlackShopLayer::init() {
     addTextButton(
         "兑换码", {886, 522}, [] { screens().popupExchangeCode(); }, 0.8f);
 
-    pages_ = add<PagedLayer>(Rect{56, 30, 890, 466});
-    dots_ = addAt<MyPageLayer>({0, -4}, 1);
+    pages_ = add<PagedLayer>(Rect{56, 30, 890, 466}, ScreenSize.width, Swiping);
+    pages_->canDrag = [this] { return page_ != ShopPage::Recharge; };
+    dots_ = add<MyPageLayer>(Dots);
     pages_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
 
     // Some channels pay on every press of the recharge tab, so no press may be ignored.
@@ -83,8 +94,6 @@ void BlackShopLayer::updateData() {
         const Point corner{67 + 293.0 * (index % Columns), 346 - 152.0 * line};
         addGoodsCard(pages_->content(), pages_->onPage(index / CardsPerPage, corner), goods[index]);
     }
-    pages_->setItemCount(goods.size(), CardsPerPage);
-    dots_->setPageCount(pages_->pageCount());
     dots_->setPage(pages_->page());
     points_->setText(std::to_string(g_Player.score));
 }

@@ -9,7 +9,9 @@ namespace bxxl {
 namespace {
 
 constexpr int32_t RefreshPrice = 99;
-constexpr size_t OffersPerPage = 3;
+// The panel has three frames, and the offers do not scroll: a fourth lies over the first, and so on.
+constexpr size_t FrameCount = 3;
+constexpr Rect OffersArea{26, 90, 908, 370};
 constexpr int32_t TownGuideStep = 218;
 
 void getSelldata() {
@@ -42,25 +44,28 @@ void WeaponSellLayer::init() {
     addPanel("Common/shop_bg_3.png", {18, 20, 925, 524});
     addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {866, 498}, offerRefresh);
     const auto notice = addLabel({}, {44, 498}, {.anchor = Anchor::Left});
-    // The second that is running is not shown, so the last one reads zero.
     const auto show = [notice](int64_t left) {
         notice->setText(fmt::sprintf("%s.  %s:%s", "刷新将会更新商店物品，更新后可以从新购买", "下次刷新时间",
-                                     formatCountdown(left - 1)));
+                                     formatCountdown(left)));
     };
-    renewal_ = add<Countdown>(show, getSelldata);
-    renewal_->start(0);
+    show(0);
+    // The goods are asked for again on the tick that finds the count at zero; while the screen is away the count
+    // stands still.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Waits,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    renewal_ = add<Countdown>(rules, show, getSelldata);
 
-    offers_ = add<PagedLayer>(Rect{26, 90, 908, 370});
-    dots_ = addAt<MyPageLayer>({-22, 40}, 0);
-    offers_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+    offers_ = addGroup();
+    offers_->setClip(OffersArea);
     gold_ = addLabel({}, {50, 56}, {.size = 18, .anchor = Anchor::Left});
     points_ = addLabel({}, {220, 56}, {.size = 18, .anchor = Anchor::Left});
 }
 
 void WeaponSellLayer::onEnter() {
     screens().removeShieldinglayer();
-    renewal_->stop();
-    offers_->showPage(0);
     UpdataOwnMsg();
     getSelldata();
 }
@@ -75,21 +80,21 @@ void WeaponSellLayer::UpdataOwnMsg() {
 }
 
 void WeaponSellLayer::initWeaponSellData(int32_t secondsToRenewal) {
-    // A renewal that is overdue ends a running count with the next second.
-    renewal_->start(secondsToRenewal <= 0 && renewal_->isCounting() ? 1 : secondsToRenewal);
+    // The running second is not shown. An overdue renewal only ends a running count with its next tick.
+    if (secondsToRenewal > 0) {
+        renewal_->start(secondsToRenewal - 1);
+    } else {
+        renewal_->set(secondsToRenewal);
+    }
     const std::vector<WeaponSellData> rows = WeaponSellData::onSale();
-    offers_->content().removeAllChildren();
+    offers_->removeAllChildren();
     for (size_t index = 0; index < rows.size(); ++index) {
-        View& card = *offers_->content().addGroup(
-            offers_->onPage(index / OffersPerPage, {39 + 308.0 * (index % OffersPerPage), 112}));
+        View& card = *offers_->addGroup({39 + 308.0 * (index % FrameCount), 112});
         const Rect frame =
             card.addPicture("Common/mysterious_things.png", {}, {.anchor = Anchor::BottomLeft})->bounds();
         rows[index].draw(card);
         card.addTapArea(frame, [row = rows[index]] { row.choose(); });
     }
-    offers_->setItemCount(rows.size(), OffersPerPage);
-    dots_->setPageCount(offers_->pageCount());
-    dots_->setPage(offers_->page());
 }
 
 void WeaponSellLayer::menuReturnCallback() {

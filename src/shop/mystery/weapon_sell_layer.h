@@ -2,7 +2,6 @@
 
 #include "ui/screen.h"
 #include "ui/widgets/countdown.h"
-#include "ui/widgets/paged_layer.h"
 
 namespace bxxl {
 
@@ -21,8 +20,7 @@ protected:
 private:
     void UpdataOwnMsg();
 
-    std::shared_ptr<PagedLayer> offers_;
-    std::shared_ptr<MyPageLayer> dots_;
+    std::shared_ptr<View> offers_;
     std::shared_ptr<Countdown> renewal_;
     std::shared_ptr<Label> gold_;
     std::shared_ptr<Label> points_;

@@ -87,6 +87,7 @@ void ChallengeListLayer::updataList(size_t start, size_t count) {
 // clang-format off
 void ChallengeListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) { list_->setPlayerItemData(summary); }
 void ChallengeListLayer::changeFightBtn(int32_t roleId, int32_t state) { list_->changeFightBtn(roleId, state); }
+void ChallengeListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) { list_->setPlayerItemHead(roleId, path); }
 void ChallengeListLayer::checkAllBtnState() { list_->checkAllBtnState(); }
 void ChallengeListLayer::netRecieve() { list_->netRecieve(); }
 // clang-format on

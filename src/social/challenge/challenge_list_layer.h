@@ -16,6 +16,7 @@ public:
     void UpdataGuide() override;
     void onPlayerChanged() override;
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
     void changeFightBtn(int32_t roleId, int32_t state) override;
     void checkAllBtnState() override;
     void netRecieve() override;

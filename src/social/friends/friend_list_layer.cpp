@@ -4,6 +4,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "protocol/requests.h"
 #include "social/friends/agree_add_layer.h"
 #include "social/friends/friend_show_handler.h"
@@ -18,8 +19,20 @@ constexpr Rect ListArea{220, 40, 520, 500};
 constexpr Rect IdBox{350, 547, 132, 35};
 constexpr float HeaderY = 565;
 constexpr Color Veil{192, 192, 192};
-constexpr size_t LongestId = 9;       // digits, which an int always holds
-constexpr int SummaryPatience = 200;  // ticks
+constexpr size_t LongestId = 9;  // digits, which an int always holds
+constexpr float Tick = FriendItemListLayer::TickSeconds;
+constexpr RequestQueue::Rules SummaryPace{.interval = Tick,
+                                          .pace = RequestQueue::Pace::OnePerTick,
+                                          .patience = 200,
+                                          .retry = RequestQueue::Retry::AfterTheOthers};
+constexpr RequestQueue::Rules FightCheckPace{.interval = Tick,
+                                             .pace = RequestQueue::Pace::OnePerTick,
+                                             .patience = 100,
+                                             .retry = RequestQueue::Retry::AfterTheOthers};
+constexpr RequestQueue::Rules HeadPace{.interval = Tick,
+                                       .pace = RequestQueue::Pace::OneAtATime,
+                                       .patience = 100,
+                                       .retry = RequestQueue::Retry::AfterTheOthers};
 constexpr float EditShift = 120, EditSeconds = 0.2f;
 
 void getPlayerInfo(int32_t roleId) {
@@ -33,7 +46,9 @@ void getPlayerBtn(int32_t roleId) {
 }  // namespace
 
 FriendListLayer::FriendListLayer()
-    : summaries_(getPlayerInfo, RequestQueue::Pace::OnePerTick, SummaryPatience), fightChecks_(getPlayerBtn) {
+    : summaries_(SummaryPace, getPlayerInfo),
+      fightChecks_(FightCheckPace, getPlayerBtn),
+      heads_(HeadPace, [this](int32_t roleId) { getPlayerHead(roleId); }) {
     screens().isGetFriendLIst = false;
 }
 
@@ -72,7 +87,8 @@ std::shared_ptr<OSVerticalityLayer> FriendListLayer::addList(std::vector<FriendS
 }
 
 void FriendListLayer::onEnter() {
-    schedule("updateTime", FriendItemListLayer::TickSeconds, [this] { updateTime(); });
+    heads_.freeSlot();
+    schedule("updateTime", Tick, [this] { updateTime(); });
     layOut();
 }
 
@@ -98,6 +114,8 @@ void FriendListLayer::updateTime() {
     if (!requestBar_->isVisible()) nextAgreeData();
     summaries_.tick();
     fightChecks_.tick();
+    if (!std::exchange(headsArrived_, {}).empty()) friendList_->updateWidget();
+    heads_.tick();
     fight_.tick();
 }
 
@@ -122,6 +140,7 @@ void FriendListLayer::deleteFriend(int32_t roleId) {
     std::erase_if(friends_, [=](const FriendShowData& row) { return row.roleId == roleId; });
     summaries_.answered(roleId);
     if (lookedUp_ != roleId) fightChecks_.answered(roleId);
+    heads_.answered(roleId);
     layOut();
 }
 
@@ -149,14 +168,40 @@ void FriendListLayer::insertGetPlayerInfo(int32_t roleId) {
 
 bool FriendListLayer::findWaitList(int32_t roleId, RowDetail detail) const {
     return (detail == RowDetail::Summary && summaries_.isAwaiting(roleId)) ||
-           (detail == RowDetail::FightCheck && fightChecks_.isAwaiting(roleId));
+           (detail == RowDetail::FightCheck && fightChecks_.isAwaiting(roleId)) ||
+           (detail == RowDetail::Head && heads_.isAwaiting(roleId));
 }
 
 void FriendListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     if (summary.roleId == lookedUp_) showLookup(summary);
     summaries_.answered(summary.roleId);
-    if (FriendShowData* row = findFriend(summary.roleId)) row->summary = summary;
+    FriendShowData* row = findFriend(summary.roleId);
+    if (row) {
+        const std::string headPath = row->summary ? row->summary->headPath : "";
+        row->summary = summary;
+        row->summary->headPath = headPath;
+        if (summary.headKey != "0") heads_.push(summary.roleId);
+    }
     friendList_->updateWidget();
+}
+
+void FriendListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    heads_.answered(roleId);
+    if (!found_.empty() && found_.front().roleId == roleId && found_.front().summary) {
+        found_.front().summary->headPath = path;
+        lookupList_->updateWidget();
+        return;
+    }
+    if (FriendShowData* row = findFriend(roleId); row && row->summary) row->summary->headPath = path;
+    headsArrived_.push_back(roleId);
+}
+
+void FriendListLayer::getPlayerHead(int32_t roleId) {
+    if (const std::string known = session().get_head_Path_By_id(roleId); !known.empty()) {
+        return setPlayerHeadPath(roleId, known);
+    }
+    getUseHead(roleId, HeadTarget::PlayerRow);
 }
 
 void FriendListLayer::changeFightBtn(int32_t roleId, int32_t state) {

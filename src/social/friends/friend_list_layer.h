@@ -35,6 +35,7 @@ public:
     bool isAgreeListEmpty() const override { return requests_.empty(); }
 
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
     void changeFightBtn(int32_t roleId, int32_t state) override;
     void checkAllBtnState() override;
     void netRecieve() override { fight_.netRecieve(); }
@@ -59,6 +60,7 @@ private:
     void initData();
     std::shared_ptr<OSVerticalityLayer> addList(std::vector<FriendShowData>& rows);
     void updateTime();
+    void getPlayerHead(int32_t roleId);
     void nextAgreeData();
     FriendShowData* findFriend(int32_t roleId);
     void setChance(int32_t roleId, FightChance chance);
@@ -75,6 +77,8 @@ private:
     std::deque<AgreeData> requests_;
     RequestQueue summaries_;
     RequestQueue fightChecks_;
+    RequestQueue heads_;
+    std::vector<int32_t> headsArrived_;
     PlayerFight fight_;
     bool editing_ = false;
 

@@ -34,7 +34,9 @@ void FriendShowHandler::init() {
 }
 
 void FriendShowHandler::updateWidget(const FriendShowData& row) {
-    const bool sameHead = row.roleId == shown_.roleId && row.summary.has_value() == shown_.summary.has_value();
+    const auto headOf = [](const FriendShowData& shown) { return shown.summary ? shown.summary->headPath : ""; };
+    const bool sameHead = row.roleId == shown_.roleId && row.summary.has_value() == shown_.summary.has_value() &&
+                          headOf(row) == headOf(shown_);
     shown_ = row;
     fightButton_->show(row.chance);
     texts_->setVisible(row.summary.has_value());

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "social/detail/view_player.h"
 #include "social/player_fights/player_fight.h"
 #include "ui/layer_manage.h"
@@ -29,7 +30,8 @@ void menuEnterPlayerInfo(int32_t roleId, const std::string& headPath) {
     }
 }
 
-void drawCard(View& card, const LocalRingListData& entry) {
+std::shared_ptr<HeadPicture> drawCard(View& card, const LocalRingListData& entry,
+                                      const std::shared_ptr<std::string>& headPath) {
     const bool own = entry.roleId == g_Player.roleId;
     const auto addLine = [&](std::string text, float y, float size, Color color) {
         card.addLabel(std::move(text), {CardMiddle, y}, {.size = size, .color = color, .maxWidth = 128});
@@ -41,22 +43,29 @@ void drawCard(View& card, const LocalRingListData& entry) {
     addLine(fmt::sprintf("防 %d", entry.value7), 90, 20, Colors::White);
 
     const auto head = card.addAt<HeadPicture>(CardHead.center(), CardHead.width);
-    if (entry.roleId > 0) head->showRole(entry.roleId, entry.text4);
-    if (own) return;
-    card.addTapArea(CardHead, [head, roleId = entry.roleId] { menuEnterPlayerInfo(roleId, head->path()); });
+    head->showPath(*headPath);
+    if (own) return head;
+    card.addTapArea(CardHead, [headPath, roleId = entry.roleId] { menuEnterPlayerInfo(roleId, *headPath); });
     card.addButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {CardMiddle, 38},
                    [rank = entry.rank] { menuItemCallBack(rank); });
+    return head;
 }
 
 }  // namespace
 
-LocalRingListDataLayer::LocalRingListDataLayer() : DragView(StripArea) {}
+// The strip never leaves its range, so it has nothing to settle; a card's buttons let go once it is dragged sideways.
+LocalRingListDataLayer::LocalRingListDataLayer()
+    : DragView(StripArea, {Axis::Horizontal, 10, true}, {0, Ease::Linear, false}) {}
 
 void LocalRingListDataLayer::initData() {
     clearLocalRingListData();
     float width = 0;
     for (const LocalRingListData& entry : session().ladderEntries) {
-        drawCard(*content().addGroup({width, 0}), entry);
+        Card card{.roleId = entry.roleId,
+                  .path = std::make_shared<std::string>(session().get_head_Path_By_id(entry.roleId))};
+        card.headShown = !card.path->empty();
+        card.head = drawCard(*content().addGroup({width, 0}), entry, card.path);
+        cards_.push_back(std::move(card));
         width += CardPitch;
     }
     scrollWidth_ = std::max(width - StripArea.width, 0.f);
@@ -65,6 +74,29 @@ void LocalRingListDataLayer::initData() {
 
 void LocalRingListDataLayer::clearLocalRingListData() {
     content().removeAllChildren();
+    cards_.clear();
+}
+
+void LocalRingListDataLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    const auto card = std::ranges::find(cards_, roleId, &Card::roleId);
+    if (card != cards_.end()) *card->path = path;
+}
+
+void LocalRingListDataLayer::showNextHead() {
+    for (Card& card : cards_) {
+        if (card.headShown || (card.path->empty() && card.roleId <= 0)) continue;
+        if (card.path->empty()) return getPlayerHead(card.roleId);
+        card.head->showPath(*card.path);
+        card.headShown = true;
+        return;
+    }
+}
+
+void LocalRingListDataLayer::getPlayerHead(int32_t roleId) {
+    if (const std::string known = session().get_head_Path_By_id(roleId); !known.empty()) {
+        return setPlayerHeadPath(roleId, known);
+    }
+    getUseHead(roleId, HeadTarget::PlayerRow);
 }
 
 void LocalRingListDataLayer::onDrag(const Touch& touch) {

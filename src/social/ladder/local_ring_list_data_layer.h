@@ -4,6 +4,8 @@
 
 namespace bxxl {
 
+class HeadPicture;
+
 // The ladder's opponents, as cards in a strip that is dragged sideways.
 class LocalRingListDataLayer : public DragView {
 public:
@@ -12,6 +14,10 @@ public:
     // Rebuilds the cards from the session.
     void initData();
     void clearLocalRingListData();
+    // Keeps a downloaded head for the first card of that role; the screen's beat shows it.
+    void setPlayerHeadPath(int32_t roleId, const std::string& path);
+    // At most one card a tick, in order: shows the first head that has arrived, or asks for the first one missing.
+    void showNextHead();
 
 protected:
     void onExit() override { clearLocalRingListData(); }
@@ -19,9 +25,18 @@ protected:
     void onRelease(const Touch&) override {}
 
 private:
+    struct Card {
+        int32_t roleId = 0;
+        std::shared_ptr<std::string> path;  // shared with the card's head tap
+        bool headShown = false;
+        std::shared_ptr<HeadPicture> head;
+    };
+
     void shiftTo(float x);
+    void getPlayerHead(int32_t roleId);
 
     float scrollWidth_ = 0;
+    std::vector<Card> cards_;
 };
 
 }  // namespace bxxl

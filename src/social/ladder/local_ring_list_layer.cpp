@@ -64,11 +64,23 @@ void LocalRingListLayer::init() {
 void LocalRingListLayer::buildCountdowns() {
     addPanel("Common/record_bg.png", ClockField);
     const auto addClock = [this](float y, Color color, std::string (*text)(int64_t)) {
-        const auto label = addLabel(text(0), ClockField.center() + Point{0, y}, {.size = 22, .color = color});
-        return add<Countdown>([label, text](int64_t seconds) { label->setText(text(seconds)); });
+        return addLabel(text(0), ClockField.center() + Point{0, y}, {.size = 22, .color = color});
     };
-    challengeClock_ = addClock(20, Parchment, challengeTimeText);
-    rewardClock_ = addClock(-20, Colors::White, rewardTimeText);
+    challengeTime_ = addClock(20, Parchment, challengeTimeText);
+    const auto rewardTime = addClock(-20, Colors::White, rewardTimeText);
+    // One beat for the screen: each tick shows the times it finds and then takes a second away, and the reward
+    // time rests at zero. The heads of the strip go with the same beat.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::Never,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = false,
+                                 .writesBeforeCounting = true};
+    rewardClock_ =
+        add<Countdown>(rules, [rewardTime](int64_t seconds) { rewardTime->setText(rewardTimeText(seconds)); });
+    rewardClock_->onEveryTick = [this] {
+        challengeTime_->setText(challengeTimeText(challengeWait_--));
+        strip_->showNextHead();
+    };
 }
 
 void LocalRingListLayer::showOwnValues() {
@@ -113,12 +125,17 @@ void LocalRingListLayer::initData(int code) {
         challengesLeft_ = counters.value2;
         price_ = counters.value4;
         challengesBought_ = counters.value5;
-        challengeClock_->start(counters.value6);
+        challengeWait_ = counters.value6;
     }
     showOwnValues();
     if (code == CountersOnly) return;
-    if (code != KeepRewardTime) rewardClock_->start(code);
+    if (code != KeepRewardTime) rewardClock_->set(code);
     strip_->initData();
+    rewardClock_->start(rewardClock_->secondsLeft());
+}
+
+void LocalRingListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    strip_->setPlayerHeadPath(roleId, path);
 }
 
 void LocalRingListLayer::menuAddTimeCallback() {

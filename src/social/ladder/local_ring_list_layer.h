@@ -16,6 +16,7 @@ public:
     void init() override;
     // Refreshes from the session.
     void initData(int code);
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
     void menuReturnCallback();
 
@@ -35,7 +36,8 @@ private:
     std::shared_ptr<View> ownValues_;
     std::shared_ptr<LocalRingListDataLayer> strip_;
     std::shared_ptr<Countdown> rewardClock_;
-    std::shared_ptr<Countdown> challengeClock_;
+    std::shared_ptr<Label> challengeTime_;
+    int64_t challengeWait_ = 0;  // seconds until the next challenge
 };
 
 }  // namespace bxxl

@@ -36,7 +36,14 @@ void MarryCell::init() {
     opener_ = contest_->addLabel("", NamePlace, {.size = 18, .maxWidth = 124});
     holder_ = contest_->addLabel("", {RightColumn, 120}, {.size = 18, .maxWidth = 150});
     const auto timeLeft = contest_->addLabel("", {RightColumn, NamePlace.y}, {.size = 18, .maxWidth = 146});
-    clock_ = add<Countdown>([timeLeft](int64_t seconds) { timeLeft->setText("倒计时:" + formatCountdown(seconds)); });
+    // The place's own count: it goes with the list's beat while the list is on the scene and rests at zero.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::Never,
+                                 .away = Countdown::Away::Waits,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    clock_ =
+        add<Countdown>(rules, [timeLeft](int64_t seconds) { timeLeft->setText("倒计时:" + formatCountdown(seconds)); });
     action_ = addButton(ActionPictures[0], {RightColumn, 73}, [this] { ButtonCallback(); });
 }
 
@@ -53,11 +60,16 @@ void MarryCell::show(const ContestDetailData_NET& place) {
 
     freeLabel_->setVisible(state_ == State::Free);
     contest_->setVisible(state_ != State::Free);
-    head_->showRole(place.roleId, place.roleId > 0 ? place.text4 : "0");
+    headKey_ = place.text4;
+    head_->showPath(place.roleId > 0 ? session().get_head_Path_By_id(place.roleId) : "");
     opener_->setText(personText("美人", place.name));
     holder_->setText(personText("擂主", place.text7));
     clock_->start(place.value10);
     action_->setPictures(Pictures(ActionPictures[static_cast<size_t>(state_)]));
+}
+
+void MarryCell::showHead(const std::string& path) {
+    head_->showPath(path);
 }
 
 void MarryCell::ButtonCallback() const {

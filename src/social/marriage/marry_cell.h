@@ -15,6 +15,9 @@ public:
 
     void show(const ContestDetailData_NET& place);
     int32_t placeId() const { return placeId_; }
+    int32_t openerId() const { return openerId_; }
+    const std::string& headKey() const { return headKey_; }
+    void showHead(const std::string& path);
 
 private:
     enum class State { Free, Unheld, Held, Own };
@@ -25,6 +28,7 @@ private:
 
     int32_t placeId_ = 0;
     int32_t openerId_ = 0;
+    std::string headKey_;
     State state_ = State::Free;
 
     std::shared_ptr<Label> freeLabel_;

@@ -1,6 +1,7 @@
 #include "social/marriage/marry_list_layer.h"
 
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "social/marriage/marry_cell.h"
 
 namespace bxxl {
@@ -8,6 +9,13 @@ namespace {
 
 constexpr Rect ListArea{20, 76, 920, 448};
 constexpr size_t Columns = 3, PerPage = 9;
+// As many pages as the places fill, swiped as the other screens' pages are.
+constexpr Paging Swiping{.pages = 1,
+                         .swipe = 240,
+                         .judge = SwipeJudge::Latched,
+                         .tap = {Axis::Horizontal, 240, true},
+                         .settle = {0.3f, Ease::BounceOut, true},
+                         .firstPageOnEnter = false};
 
 Point placeOnPage(size_t index) {
     const size_t column = index % Columns, line = index % PerPage / Columns;
@@ -16,11 +24,39 @@ Point placeOnPage(size_t index) {
 
 }  // namespace
 
-MarryListLayer::MarryListLayer() : PagedLayer(ListArea) {}
+MarryListLayer::MarryListLayer() : PagedLayer(ListArea, ScreenSize.width, Swiping) {}
+
+void MarryListLayer::onEnter() {
+    PagedLayer::onEnter();
+    headCursor_ = 0;
+    sendGetNextHandImg();
+    // The cells' countdowns go with the same beat.
+    schedule("updateTime", 1, [this] { sendGetNextHandImg(); });
+}
+
+void MarryListLayer::setMarryListHeadPath(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    sendGetNextHandImg();
+}
+
+void MarryListLayer::sendGetNextHandImg() {
+    for (; headCursor_ < cells_.size(); ++headCursor_) {
+        MarryCell& cell = *cells_[headCursor_];
+        if (cell.openerId() <= 0) continue;
+        if (const std::string known = session().get_head_Path_By_id(cell.openerId()); !known.empty()) {
+            cell.showHead(known);
+            ++headCursor_;
+            return;
+        }
+        if (cell.headKey() == "0") continue;
+        return getUseHead(cell.openerId(), HeadTarget::PlayerRow);
+    }
+}
 
 void MarryListLayer::MarryCellListEnter() {
     content().removeAllChildren();
     cells_.clear();
+    headCursor_ = 0;
     for (const ContestDetailData_NET& place : session().contestPlaces) {
         const size_t index = cells_.size();
         cells_.push_back(content().addAt<MarryCell>(onPage(index / PerPage, placeOnPage(index))));

@@ -17,9 +17,19 @@ public:
     void MarryCellListEnter();
     // Redraws the cells whose places the session has; the others stay as they are.
     void MarryCellUpdateInfor();
+    // A downloaded head of an opener.
+    void setMarryListHeadPath(int32_t roleId, const std::string& path);
+
+protected:
+    void onEnter() override;
 
 private:
+    // One cell a step, in order: a cell whose head is known takes it, and the first one missing is asked for again
+    // on every step until it arrives.
+    void sendGetNextHandImg();
+
     std::vector<std::shared_ptr<MarryCell>> cells_;
+    size_t headCursor_ = 0;
 };
 
 }  // namespace bxxl

@@ -10,7 +10,6 @@ namespace {
 using Entry = SpouseJoustEternalSimpleData;
 
 constexpr float RowHeight = 90;
-constexpr float TickSeconds = 0.2f;
 
 void askForName(int32_t roleId) {
     send(pt_ROLE_FightGetDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
@@ -27,11 +26,18 @@ void drawEntry(View& row, const Entry& entry, float width) {
 
 }  // namespace
 
-SpouseJoustEternalLayer::SpouseJoustEternalLayer(Rect viewport) : MyRectLayer(viewport), names_(askForName) {}
+// Every 0.2 s the first entry without a name is asked for, until its name is there.
+SpouseJoustEternalLayer::SpouseJoustEternalLayer(Rect viewport)
+    : MyRectLayer(viewport),
+      names_({.interval = 0.2f,
+              .pace = RequestQueue::Pace::OneAtATime,
+              .patience = 1,
+              .retry = RequestQueue::Retry::AtOnce},
+             askForName) {}
 
 void SpouseJoustEternalLayer::onEnter() {
     MyRectLayer::onEnter();
-    schedule("names", TickSeconds, [this] { names_.tick(); });
+    names_.tickOn(*this, "names");
 }
 
 void SpouseJoustEternalLayer::addEntry(int32_t roleId, int32_t count) {

@@ -29,7 +29,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override { names_.requeueAwaited(); }
 
 private:
     std::map<int32_t, int32_t> counts_;  // by role id

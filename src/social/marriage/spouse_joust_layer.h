@@ -16,6 +16,7 @@ public:
     void updateInfo();
     MarryListLayer& list() const { return *list_; }
     void menuReturnCallback();
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
 protected:
     void onEnter() override;

@@ -2,14 +2,24 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "protocol/requests.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
 namespace {
 
-constexpr size_t RowsQueuedAtOnce = 7;
 constexpr size_t CardColumns = 2;
+constexpr float LoadingStep = 100;  // dragged units a row
+
+constexpr RequestQueue::Rules EachTick{.interval = FriendItemListLayer::TickSeconds,
+                                       .pace = RequestQueue::Pace::OnePerTick,
+                                       .patience = 100,
+                                       .retry = RequestQueue::Retry::AfterTheOthers};
+constexpr RequestQueue::Rules OneHeadAtATime{.interval = FriendItemListLayer::TickSeconds,
+                                             .pace = RequestQueue::Pace::OneAtATime,
+                                             .patience = 100,
+                                             .retry = RequestQueue::Retry::AfterTheOthers};
 constexpr float CardGap = 8;
 
 constexpr int32_t FirstFightStep = 25, FirstFightDoneStep = 26;
@@ -34,11 +44,13 @@ void switchToDetail(ListType type, const std::string& headPath) {
 
 }  // namespace
 
-FriendItemListLayer::FriendItemListLayer(Rect viewport, ListType type)
+FriendItemListLayer::FriendItemListLayer(Rect viewport, ListType type, Loading loading)
     : RectLayer(viewport),
       type_(type),
-      summaries_([this](int32_t id) { getPlayerInfo(id); }),
-      fightChecks_([this](int32_t id) { getPlayerBtn(id); }) {
+      loading_(loading),
+      summaries_(EachTick, [this](int32_t id) { getPlayerInfo(id); }),
+      fightChecks_(EachTick, [this](int32_t id) { getPlayerBtn(id); }),
+      heads_(OneHeadAtATime, [this](int32_t id) { getPlayerHead(id); }) {
     canDrag = [] { return g_Player.guideStep > FirstFightDoneStep; };
 }
 
@@ -60,9 +72,9 @@ void FriendItemListLayer::insertNeedList(int32_t id, bool queueNow, RowType rowT
     order_.push_back(id);
     if (index == 0 && rowType == RowType::Table) select(*row);
 
-    if (!queueNow && index >= std::max(RowsQueuedAtOnce, rowsReached())) return;
+    if (!queueNow && order_.size() > loading_.rowsAtInsertion) return;
     queue(id);
-    if (queuedRows_ == index) ++queuedRows_;
+    ++queuedRows_;
 }
 
 void FriendItemListLayer::deleteItem(int32_t id) {
@@ -73,9 +85,12 @@ void FriendItemListLayer::deleteItem(int32_t id) {
     order_.erase(place);
     summaries_.answered(id);
     fightChecks_.answered(id);
+    heads_.answered(id);
     if (selected_ == entry.mapped().get()) selected_ = nullptr;
-    removeRow(*entry.mapped());
-    queueRowsInSight();
+    removeRow(*entry.mapped(), AfterRemoval::CloseUp);
+    std::vector<const engine::Node*> byId;
+    for (const auto& [listed, row] : items_) byId.push_back(row.get());
+    arrangeRows(byId);
 }
 
 void FriendItemListLayer::removeAllItems() {
@@ -90,12 +105,39 @@ void FriendItemListLayer::removeAllItems() {
 void FriendItemListLayer::removeGetInfoList() {
     summaries_.clear();
     fightChecks_.clear();
+    heads_.clear();
+    headsArrived_.clear();
 }
 
 void FriendItemListLayer::setPlayerItemData(const PlayerSimpleData& summary) {
     const int32_t key = type_ == ListType::UnionWarUnions ? summary.listKey : summary.roleId;
     summaries_.answered(key);
-    if (PlayerItem* row = itemOf(key)) row->setData(summary);
+    PlayerItem* row = itemOf(key);
+    if (!row) return;
+    row->setData(summary);
+    if (row->data()->headKey != "0") heads_.push(summary.roleId);
+}
+
+void FriendItemListLayer::setPlayerItemHead(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    headsArrived_.push_back(roleId);
+    heads_.answered(roleId);
+    if (PlayerItem* row = rowForHead(roleId)) row->setHead(path);
+}
+
+void FriendItemListLayer::getPlayerHead(int32_t id) {
+    if (const std::string known = session().get_head_Path_By_id(id); !known.empty()) {
+        return setPlayerItemHead(id, known);
+    }
+    getUseHead(id, HeadTarget::PlayerRow);
+}
+
+PlayerItem* FriendItemListLayer::rowForHead(int32_t roleId) const {
+    if (type_ != ListType::UnionWarUnions) return itemOf(roleId);
+    for (const auto& [key, row] : items_) {
+        if (row->data() && row->data()->roleId == roleId) return row.get();
+    }
+    return nullptr;
 }
 
 void FriendItemListLayer::changeFightBtn(int32_t id, int32_t state) {
@@ -144,17 +186,17 @@ void FriendItemListLayer::removeAllEditBtn() {
 
 void FriendItemListLayer::onEnter() {
     if (!std::exchange(leftForDetail_, false) && startsAfreshOnEntry()) scrollTo(0);
+    heads_.freeSlot();
     schedule("updateTime", TickSeconds, [this] { updateTime(); });
 }
 
 void FriendItemListLayer::onExit() {
-    requeueAwaited();
     if (startsAfreshOnEntry()) queuedRows_ = 0;
 }
 
 void FriendItemListLayer::onDrag(const Touch& touch) {
     RectLayer::onDrag(touch);
-    queueRowsInSight();
+    if (loading_.onDrag) queueDraggedRows();
 }
 
 PlayerItem* FriendItemListLayer::itemOf(int32_t id) const {
@@ -163,17 +205,13 @@ PlayerItem* FriendItemListLayer::itemOf(int32_t id) const {
 }
 
 void FriendItemListLayer::updateTime() {
-    // Answers go to the current screen, so a list that lies under another one would ask in vain.
-    const Screen* current = screens().currentLayer();
-    if (type_ != ListType::UnionWarPast && !(current && isInside(*current))) return requeueAwaited();
     summaries_.tick();
     fightChecks_.tick();
+    for (const int32_t roleId : std::exchange(headsArrived_, {})) {
+        if (PlayerItem* row = rowForHead(roleId)) row->updataHead();
+    }
+    heads_.tick();
     fight_.tick();
-}
-
-void FriendItemListLayer::requeueAwaited() {
-    summaries_.requeueAwaited();
-    fightChecks_.requeueAwaited();
 }
 
 void FriendItemListLayer::queue(int32_t id) {
@@ -182,8 +220,12 @@ void FriendItemListLayer::queue(int32_t id) {
     if (row.hasFightButton() && !row.chance().checked) fightChecks_.push(id);
 }
 
-void FriendItemListLayer::queueRowsInSight() {
-    for (; queuedRows_ < rowsReached(); ++queuedRows_) queue(order_[queuedRows_]);
+void FriendItemListLayer::queueDraggedRows() {
+    // The list's top lies the viewport's height above its bottom when at rest. Passing the mark queues every row
+    // that is left.
+    const float reached = std::trunc(size().height + offset()) / LoadingStep;
+    if (reached <= static_cast<float>(queuedRows_)) return;
+    for (; queuedRows_ < order_.size(); ++queuedRows_) queue(order_[queuedRows_]);
 }
 
 void FriendItemListLayer::getPlayerInfo(int32_t id) {

@@ -23,12 +23,19 @@ enum class ListType {
 };
 
 // The scrolling list of other players. Its screen adds rows by id and passes the answers on; the list fetches what the
-// rows in sight need, one request of each kind a tick. Heads fetch themselves.
+// queued rows need on its 0.3 s tick: a summary and a fight check each a tick, and one head at a time.
 class FriendItemListLayer : public RectLayer {
 public:
     static constexpr float TickSeconds = 0.3f;
+    // Which rows are queued for their details without being asked to: the first so many that are inserted, and, while
+    // it is dragged, the rest once the list's top lies more than 100 units a queued row above the viewport's bottom.
+    struct Loading {
+        size_t rowsAtInsertion;
+        bool onDrag;
+    };
+    static constexpr Loading SharedLoading{.rowsAtInsertion = 7, .onDrag = true};
 
-    FriendItemListLayer(Rect viewport, ListType type);
+    FriendItemListLayer(Rect viewport, ListType type, Loading loading = SharedLoading);
 
     void setType(ListType type) { type_ = type; }
     // Adds a row unless the id is listed. One that is not queued now is queued when it is dragged into sight. Cards lie
@@ -42,6 +49,8 @@ public:
     PlayerItem* selectedItem() const { return selected_; }
 
     void setPlayerItemData(const PlayerSimpleData& summary);
+    // A downloaded head: the row shows it on the next tick.
+    void setPlayerItemHead(int32_t roleId, const std::string& path);
     void changeFightBtn(int32_t id, int32_t state);
     void checkAllBtnState();
     void netRecieve() { fight_.netRecieve(); }
@@ -65,20 +74,24 @@ protected:
 private:
     PlayerItem* itemOf(int32_t id) const;
     void updateTime();
-    void requeueAwaited();
     void queue(int32_t id);
-    void queueRowsInSight();
+    void queueDraggedRows();
+    void getPlayerHead(int32_t id);
+    PlayerItem* rowForHead(int32_t roleId) const;
     void getPlayerInfo(int32_t id);
     void fight(PlayerItem& row);
     void select(PlayerItem& row);
     bool startsAfreshOnEntry() const;
 
     ListType type_;
+    Loading loading_;
     std::map<int32_t, std::shared_ptr<PlayerItem>> items_;
     std::vector<int32_t> order_;
     size_t queuedRows_ = 0;  // from the top
     RequestQueue summaries_;
     RequestQueue fightChecks_;
+    RequestQueue heads_;
+    std::vector<int32_t> headsArrived_;
     PlayerFight fight_;
     PlayerItem* selected_ = nullptr;
     bool leftForDetail_ = false;

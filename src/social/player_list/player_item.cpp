@@ -155,7 +155,15 @@ void PlayerItem::addHead(Rect area) {
 }
 
 std::string PlayerItem::headPath() const {
-    return head_ ? head_->path() : "";
+    return data_ ? data_->headPath : "";
+}
+
+void PlayerItem::setHead(const std::string& path) {
+    if (data_) data_->headPath = path;
+}
+
+void PlayerItem::updataHead() {
+    if (head_ && data_ && !data_->headPath.empty()) showHeadOf(*data_, *head_);
 }
 
 void PlayerItem::setBtn(int32_t state) {

@@ -50,6 +50,9 @@ public:
     const PlayerSimpleData* data() const { return data_ ? &*data_ : nullptr; }
     // Empty until the picture is known.
     std::string headPath() const;
+    // Keeps a downloaded head in the row's record; updataHead() shows it.
+    void setHead(const std::string& path);
+    void updataHead();
 
     bool hasFightButton() const { return fightButton_ != nullptr; }
     const FightChance& chance() const { return chance_; }

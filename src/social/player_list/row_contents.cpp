@@ -23,7 +23,7 @@ void showHeadOf(const PlayerSimpleData& player, HeadPicture& head) {
     if (isSchoolRole(player.roleId)) {
         head.showPath(schoolIcon(player.school));
     } else {
-        head.showRole(player.roleId, player.headKey);
+        head.showPath(player.headPath);
     }
 }
 

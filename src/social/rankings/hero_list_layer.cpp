@@ -146,9 +146,9 @@ void HeroListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     if (Screen* love = screens().built(ScreenId::LoveRanking)) love->setPlayerSimpleData(summary);
 }
 
-// The rows' heads find their pictures themselves.
-void HeroListLayer::setPlayerHeadPath(int32_t, const std::string& path) {
+void HeroListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
     engine::log("HeroListLayer::setPlayerHeadPath [%s]", path);
+    if (tab_ != Love) lists_[tab_]->setPlayerItemHead(roleId, path);
 }
 
 void HeroListLayer::changeFightBtn(int32_t roleId, int32_t state) {

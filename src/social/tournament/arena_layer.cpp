@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "social/tournament/arena_list_layer.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
@@ -36,12 +37,18 @@ void ArenaLayer::init() {
               [this] { menuFightingCallBack(); });
     results_ = add<FightLogLayer>(LogArea);
 
-    endClock_ = add<Countdown>([timeLeft](int64_t seconds) { timeLeft->setText(formatCountdown(seconds)); });
-    const auto showRecovery = [this](int64_t seconds) {
-        recoveryLeft_ = static_cast<int32_t>(seconds);
-        updataShow();
+    // The panel's one-second beat runs while it is on the scene: the recovery, the end of the edition and the own
+    // head all move with it. The end stays at zero.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::Never,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    endClock_ = add<Countdown>(rules, [timeLeft](int64_t seconds) { timeLeft->setText(formatCountdown(seconds)); });
+    endClock_->onEveryTick = [this] {
+        recover();
+        updataheadShow();
     };
-    recoveryClock_ = add<Countdown>(showRecovery, renew);
     updateinformation(mostActions_, recoveryPeriod_, 0);
 }
 
@@ -62,11 +69,8 @@ void ArenaLayer::Bar::show(const char* name, int32_t value, int32_t maximum) con
 }
 
 void ArenaLayer::onEnter() {
-    if (g_Player.headPath.empty()) {
-        head_->showRole(g_Player.roleId, g_Player.headKey);
-    } else {
-        head_->showPath(g_Player.headPath);
-    }
+    headPath_ = g_Player.headPath;
+    endClock_->start(endClock_->secondsLeft());
 }
 
 void ArenaLayer::updateinformation(int32_t mostActions, int32_t recoveryPeriod, int64_t secondsToEnd) {
@@ -74,21 +78,31 @@ void ArenaLayer::updateinformation(int32_t mostActions, int32_t recoveryPeriod, 
     recoveryPeriod_ = recoveryPeriod;
     edition_ = session().arena.value9;
     endClock_->start(secondsToEnd);
-    runRecovery();
 }
 
 void ArenaLayer::updataEnterinformation() {
     const RoleEnterArenaData_NET& entry = session().arenaEntry;
     score_ = entry.value2;
     actions_ = entry.value3;
-    recoveryLeft_ = entry.value4;
+    recoveryLeft_ = std::max(entry.value4, 0);
     shakePoints_ = entry.value8;
-    runRecovery();
+    updataShow();
 }
 
-void ArenaLayer::runRecovery() {
-    recoveryClock_->start(recoveryLeft_);
-    if (actions_ >= mostActions_) recoveryClock_->stop();
+void ArenaLayer::recover() {
+    if (actions_ >= mostActions_ || recoveryLeft_ <= 0) return;
+    --recoveryLeft_;
+    updataShow();
+    if (recoveryLeft_ == 0) renew();
+}
+
+void ArenaLayer::updataheadShow() {
+    if (headPath_.empty()) return updateheadPath(g_Player.roleId, g_Player.headKey);
+    if (head_->path() != headPath_) head_->showPath(headPath_);
+}
+
+void ArenaLayer::updateheadPath(int32_t roleId, const std::string& headKey) {
+    if (headKey != "0") getUseHead(roleId, HeadTarget::PlayerRow);
 }
 
 void ArenaLayer::updataShow() {
@@ -105,7 +119,7 @@ void ArenaLayer::AddDataResult(const std::string& outcome, const std::string& ga
 
 void ArenaLayer::netHead(int32_t roleId, const std::string& path) {
     session().headPaths.try_emplace(roleId, path);
-    if (roleId == g_Player.roleId) head_->showPath(path);
+    if (roleId == g_Player.roleId) headPath_ = path;
 }
 
 void ArenaLayer::menuFightingCallBack() {

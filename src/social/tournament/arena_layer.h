@@ -35,7 +35,9 @@ private:
 
     std::shared_ptr<Label> addFigure(const char* name, Point position, float valueX);
     Bar addBar(const char* fill, float y);
-    void runRecovery();
+    void recover();
+    void updataheadShow();
+    void updateheadPath(int32_t roleId, const std::string& headKey);
     void updataShow();
     void menuFightingCallBack();
 
@@ -46,6 +48,7 @@ private:
     int32_t shakePoints_ = 0;
     int32_t score_ = 0;
     int32_t edition_ = 0;
+    std::string headPath_;  // the own head, once the panel holds it
 
     std::shared_ptr<Label> shakePointsLabel_;
     std::shared_ptr<Label> scoreLabel_;
@@ -55,7 +58,6 @@ private:
     std::shared_ptr<HeadPicture> head_;
     std::shared_ptr<FightLogLayer> results_;
     std::shared_ptr<Countdown> endClock_;
-    std::shared_ptr<Countdown> recoveryClock_;
 };
 
 }  // namespace bxxl

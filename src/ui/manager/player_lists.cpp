@@ -1,3 +1,4 @@
+#include "engine/log.h"
 #include "protocol/display/player_data.h"
 #include "ui/layer_manage.h"
 
@@ -19,6 +20,8 @@ void LayerManage::setPlayerSimpleData(const PlayerSimpleData& summary) {
 }
 
 void LayerManage::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    if (currentScreen() == ScreenId::Challenge) engine::log("CHALLENGE_LAYER::setPlayerHeadPath [%s]", path);
+    if (currentScreen() == ScreenId::FriendList) engine::log("LayerManage::setPlayerHeadPath [%s]", path);
     route(roleId, RowDetail::Head, [&](Screen& screen) { screen.setPlayerHeadPath(roleId, path); });
 }
 

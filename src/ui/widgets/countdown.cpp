@@ -1,7 +1,5 @@
 #include "ui/widgets/countdown.h"
 
-#include "engine/director.h"
-
 namespace bxxl {
 
 std::string formatCountdown(int64_t seconds) {
@@ -9,36 +7,49 @@ std::string formatCountdown(int64_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-Countdown::Countdown(std::function<void(int64_t)> onTick, Callback onFinished)
-    : onTick_(std::move(onTick)), onFinished_(std::move(onFinished)) {}
+Countdown::Countdown(Rules rules, std::function<void(int64_t)> write, Callback act)
+    : rules_(rules), write_(std::move(write)), act_(std::move(act)) {}
 
 void Countdown::start(int64_t seconds) {
-    startedAt_ = engine::director().time();
-    shown_ = length_ = std::max<int64_t>(seconds, 0);
-    counting_ = length_ > 0;
-    onTick_(shown_);
+    seconds_ = seconds;
+    if (rules_.writesAtStart) write_(seconds_);
+    if (counting_) return;
+    counting_ = true;
+    if (isRunning()) schedule("tick", rules_.interval, [this] { tick(); });
 }
 
 void Countdown::stop() {
     counting_ = false;
-}
-
-int64_t Countdown::secondsLeft() const {
-    if (!counting_) return 0;
-    return std::max<int64_t>(length_ - static_cast<int64_t>(engine::director().time() - startedAt_), 0);
+    unschedule("tick");
 }
 
 void Countdown::onEnter() {
-    schedule("tick", 0, [this] { tick(); });
+    if (counting_) schedule("tick", rules_.interval, [this] { tick(); });
+}
+
+void Countdown::onExit() {
+    if (rules_.away == Away::Stops) stop();
 }
 
 void Countdown::tick() {
-    const int64_t left = secondsLeft();
-    if (!counting_ || left == shown_) return;
-    shown_ = left;
-    counting_ = left > 0;
-    onTick_(left);
-    if (left == 0 && onFinished_) onFinished_();
+    const auto keep = shared_from_this();  // an owner may close its view when the count acts
+    if (onEveryTick) onEveryTick();
+    if (!counting_) return;
+    if (seconds_ <= 0) {
+        if (rules_.writesBeforeCounting) write_(seconds_);
+        if (rules_.ends == Ends::Never) return;
+        if (rules_.ends == Ends::OnTheTickAfterZero) return finish();
+        return stop();
+    }
+    if (rules_.writesBeforeCounting) write_(seconds_);
+    --seconds_;
+    if (!rules_.writesBeforeCounting) write_(seconds_);
+    if (seconds_ == 0 && rules_.ends == Ends::OnTheTickThatReachesZero) finish();
+}
+
+void Countdown::finish() {
+    stop();
+    if (act_) act_();
 }
 
 }  // namespace bxxl

@@ -24,16 +24,16 @@ bool mayAskFor(int32_t roleId) {
 
 }  // namespace
 
-HeadPicture::HeadPicture(float side, HeadTarget target) : side_(side), target_(target) {
+HeadPicture::HeadPicture(float side) : side_(side) {
     show(DefaultHead);
 }
 
 HeadPicture::HeadPicture(float side, int32_t roleId, std::string_view headKey, HeadTarget target)
     : side_(side), target_(target) {
-    showRole(roleId, headKey);
+    fetchRole(roleId, headKey);
 }
 
-void HeadPicture::showRole(int32_t roleId, std::string_view headKey, const std::string& standIn) {
+void HeadPicture::fetchRole(int32_t roleId, std::string_view headKey, const std::string& standIn) {
     path_ = session().get_head_Path_By_id(roleId);
     wanted_ = path_.empty() && headKey != "0" ? roleId : 0;
     show(path_.empty() ? standIn : path_);

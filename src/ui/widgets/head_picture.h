@@ -8,18 +8,22 @@
 
 namespace bxxl {
 
-// Another player's head, fitted into a square. It shows a stand-in, asks for the picture once it is in sight, and
-// changes when the session knows it. All heads together send one request a tick, and one per role.
+// Another player's head, fitted into a square. It shows the picture that its owner hands it, or a stand-in; each
+// screen fetches its heads at its own pace and hands them on.
 class HeadPicture : public Sprite {
 public:
-    explicit HeadPicture(float side, HeadTarget target = HeadTarget::PlayerRow);
+    explicit HeadPicture(float side);
     HeadPicture(float side, int32_t roleId, std::string_view headKey, HeadTarget target = HeadTarget::PlayerRow);
 
-    // The key "0" means that the player has no picture, and nothing is asked for.
-    void showRole(int32_t roleId, std::string_view headKey, const std::string& standIn = DefaultHead);
+    // An empty path, or one without a file, shows the stand-in.
     void showPath(const std::string& path);
     // The picture's path once it is known, else empty.
     const std::string& path() const { return path_; }
+
+    // For the screens that leave a head to find its own picture: it shows what the session knows, and otherwise asks
+    // for the picture while in sight, a tenth of a second apart for all of them and once per role in 30 s. The key
+    // "0" means that the player has no picture, and nothing is asked for.
+    void fetchRole(int32_t roleId, std::string_view headKey, const std::string& standIn = DefaultHead);
 
 protected:
     void onEnter() override;
@@ -29,7 +33,7 @@ private:
     void look();
 
     float side_;
-    HeadTarget target_;
+    HeadTarget target_ = HeadTarget::PlayerRow;
     int32_t wanted_ = 0;
     std::string path_;
 };

@@ -2,7 +2,13 @@
 
 namespace bxxl {
 
-MyRectLayer::MyRectLayer(Rect viewport) : DragView(viewport) {
+namespace {
+
+constexpr Settle SpringBack{0.3f, Ease::Linear, true};
+
+}  // namespace
+
+MyRectLayer::MyRectLayer(Rect viewport) : DragView(viewport, Dragging, SpringBack) {
     content().setPosition({0, viewport.height});
 }
 
@@ -39,6 +45,7 @@ void MyRectLayer::place(size_t index) {
 }
 
 void MyRectLayer::showIfInSight(size_t index) {
+    if (rows_[index].gone) return;
     const bool inSight = rows_[index].top + rows_[index].height > offset_ && rows_[index].top < offset_ + size().height;
     if (inSight && !rows_[index].node) {
         auto view = content().addGroup();
@@ -49,11 +56,34 @@ void MyRectLayer::showIfInSight(size_t index) {
     if (rows_[index].node) rows_[index].node->setVisible(inSight);
 }
 
-void MyRectLayer::removeRow(const engine::Node& row) {
+void MyRectLayer::removeRow(const engine::Node& row, AfterRemoval after) {
     const auto found = std::ranges::find_if(rows_, [&](const Row& entry) { return entry.node.get() == &row; });
     if (found == rows_.end()) return;
     found->node->removeFromParent();
+    if (after == AfterRemoval::KeepPlaces) {
+        found->node = nullptr;
+        found->gone = true;
+        return;
+    }
     rows_.erase(found);
+    placeAll();
+}
+
+void MyRectLayer::arrangeRows(const std::vector<const engine::Node*>& order) {
+    std::vector<Row> arranged;
+    arranged.reserve(rows_.size());
+    for (const engine::Node* node : order) {
+        const auto found = std::ranges::find_if(rows_, [&](const Row& row) { return node && row.node.get() == node; });
+        if (found == rows_.end()) continue;
+        arranged.push_back(std::move(*found));
+        rows_.erase(found);
+    }
+    for (Row& rest : rows_) arranged.push_back(std::move(rest));
+    rows_ = std::move(arranged);
+    placeAll();
+}
+
+void MyRectLayer::placeAll() {
     totalHeight_ = 0;
     for (size_t index = 0; index < rows_.size(); ++index) place(index);
     scrollTo(offset_);
@@ -92,21 +122,23 @@ void MyRectLayer::scrollToEnd() {
     scrollTo(totalHeight_);
 }
 
+// Every list of ours hangs its rows below the origin, so the way back into range is the one that keeps them in sight:
+// the top row at the top, or the last row at the bottom.
 void MyRectLayer::MoveToRightPosition() {
-    settle(offset_, inRange(offset_), [this](float offset) { setOffset(offset); });
+    settle(offset_, restingOffset(offset_), [this](float offset) { setOffset(offset); });
 }
 
 void MyRectLayer::onEnter() {
-    // It may have left the scene while springing back.
-    if (offset_ != inRange(offset_)) scrollTo(offset_);
+    // It may have been cleaned up while springing back.
+    if (resumeStalledSettle()) setOffset(restingOffset(offset_));
 }
 
 void MyRectLayer::onDrag(const Touch& touch) {
     setOffset(offset_ + touch.delta().y);
 }
 
-void MyRectLayer::onRelease(const Touch&) {
-    MoveToRightPosition();
+void MyRectLayer::onRelease(const Touch& touch) {
+    if (takesAsDrag(touch)) MoveToRightPosition();
 }
 
 void MyRectLayer::setOffset(float offset) {

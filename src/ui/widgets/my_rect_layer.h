@@ -6,11 +6,20 @@
 
 namespace bxxl {
 
-// The vertical list: clipped to its viewport, it follows the finger and springs back into range. The content's origin
-// is the list's top-left corner, so rows hang below it at negative y. Rows out of sight are hidden and cost nothing.
+// What the other rows of a list do when one is removed.
+enum class AfterRemoval {
+    CloseUp,     // the rows below move up into the gap
+    KeepPlaces,  // the gap stays
+};
+
+// The vertical list: clipped to its viewport, it follows the finger and, once dragged, springs back into range over
+// 0.3 s, taking no touches meanwhile. A touch is a drag once it has gone more than 10 units up or down; a tap leaves
+// the list where it is. The content's origin is the list's top-left corner, so rows hang below it at negative y. Rows
+// out of sight are hidden and cost nothing.
 class MyRectLayer : public DragView {
 public:
     using RowBuilder = std::function<void(View& row, size_t index)>;
+    static constexpr DragRule Dragging{Axis::Vertical, 10, true};
 
     explicit MyRectLayer(Rect viewport);
 
@@ -25,8 +34,9 @@ public:
     }
     // Replaces the rows, keeping the scroll position. Each is built when it first comes into sight.
     void setRows(size_t count, float height, RowBuilder build);
-    // The rows below it move up.
-    void removeRow(const engine::Node& row);
+    void removeRow(const engine::Node& row, AfterRemoval after);
+    // Lays the rows out again from the top in this order; rows not named follow in their present order.
+    void arrangeRows(const std::vector<const engine::Node*>& order);
     void clear();
     size_t rowCount() const { return rows_.size(); }
     // One past the last row that is in sight.
@@ -52,17 +62,22 @@ protected:
     void onRelease(const Touch& touch) override;
     void setOffset(float offset);
     float inRange(float offset) const;
+    // Where MoveToRightPosition() takes the list from this offset. A list with a rule of its own for coming back
+    // overrides it.
+    virtual float restingOffset(float offset) const { return inRange(offset); }
 
 private:
     struct Row {
         std::shared_ptr<engine::Node> node;  // null until a lazy row is built
         float height = 0;
-        float top = 0;  // measured down from the content's origin
+        float top = 0;      // measured down from the content's origin
+        bool gone = false;  // removed, and holding its place
     };
 
     void append(Row row);
     void place(size_t index);
     void showIfInSight(size_t index);
+    void placeAll();
 
     std::vector<Row> rows_;
     RowBuilder build_;

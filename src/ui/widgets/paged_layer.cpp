@@ -3,12 +3,21 @@
 namespace bxxl {
 namespace {
 
-// The highlight is painted off its picture's centre by this much.
-constexpr Point HighlightOffset{3, 4};
+constexpr const char* Dot = "Common/page.png";
+constexpr const char* Highlight = "Common/page_h.png";
+
+// A picture whose lower-left corner is given, placed by its centre.
+void placeByCorner(Sprite& sprite, Point corner) {
+    sprite.setPosition(corner + Point{sprite.size().width / 2, sprite.size().height / 2});
+}
 
 }  // namespace
 
-PagedLayer::PagedLayer(Rect viewport, float pageWidth) : DragView(viewport), pageWidth_(pageWidth) {
+PagedLayer::PagedLayer(Rect viewport, float pageWidth, Paging paging)
+    : DragView(viewport, paging.tap, paging.settle),
+      pageWidth_(pageWidth),
+      paging_(paging),
+      pageCount_(std::max<size_t>(paging.pages, 1)) {
     content().setPosition(Point{} - viewport.origin());
     contentRest_ = content().position();
 }
@@ -34,7 +43,7 @@ void PagedLayer::turnTo(size_t page) {
 }
 
 void PagedLayer::onEnter() {
-    showPage(page_);
+    showPage(paging_.firstPageOnEnter ? 0 : page_);
 }
 
 void PagedLayer::onDrag(const Touch& touch) {
@@ -42,9 +51,25 @@ void PagedLayer::onDrag(const Touch& touch) {
 }
 
 void PagedLayer::onRelease(const Touch& touch) {
+    const size_t next = pageAfter(touch);
+    if (next == page_ && !takesAsDrag(touch) && onTap) onTap(content().toLocal(touch.location));
+    turnTo(next);
+}
+
+bool PagedLayer::takesAsDrag(const Touch& touch) const {
+    const bool swiped = paging_.judge == SwipeJudge::Latched && touch.reach.x > paging_.swipe;
+    return DragView::takesAsDrag(touch) || swiped;
+}
+
+size_t PagedLayer::pageAfter(const Touch& touch) const {
     const float travel = touch.location.x - touch.start.x;
-    if (travel < -swipeThreshold) return turnTo(page_ + 1);
-    turnTo(travel > swipeThreshold && page_ > 0 ? page_ - 1 : page_);
+    const bool back =
+        paging_.judge == SwipeJudge::Latched ? touch.reach.x > paging_.swipe && travel > 0 : travel > paging_.swipe;
+    const bool on =
+        paging_.judge == SwipeJudge::Latched ? touch.reach.x > paging_.swipe && travel <= 0 : travel < -paging_.swipe;
+    if (back) return page_ > 0 ? page_ - 1 : 0;
+    if (on) return std::min(page_ + 1, pageCount_ - 1);
+    return page_;
 }
 
 void PagedLayer::setPage(size_t page) {
@@ -57,28 +82,25 @@ void PagedLayer::setShift(float shift) {
     content().setPosition(contentRest_ - Point{shift, 0});
 }
 
-MyPageLayer::MyPageLayer(size_t pages) : pages_(pages) {}
-
-void MyPageLayer::init() {
-    setPageCount(pages_);
+PageDots PageDots::fourAlongTheBottom() {
+    return {.dots = {{456, 8}, {480, 8}, {504, 8}, {528, 8}},
+            .highlights = {{459, 12}, {483, 12}, {506, 12}, {532, 12}},
+            .clip = Rect{456, 5, 96, 20}};
 }
 
-void MyPageLayer::setPageCount(size_t pages) {
-    pages_ = pages;
+MyPageLayer::MyPageLayer(PageDots dots) : dots_(std::move(dots)) {}
+
+void MyPageLayer::init() {
     removeAllChildren();
-    for (size_t page = 0; page < pages_; ++page) addPicture("Common/page.png", dot(page));
-    highlight_ = addPicture("Common/page_h.png", dot(0) + HighlightOffset);
-    highlight_->setVisible(pages_ > 0);
+    for (const Point corner : dots_.dots) placeByCorner(*addPicture(Dot, {}, {.z = 1}), corner);
+    highlight_ = addPicture(Highlight, {}, {.z = 2});
+    highlight_->setVisible(!dots_.highlights.empty());
+    if (dots_.clip) setClip(*dots_.clip);
+    setPage(0);
 }
 
 void MyPageLayer::setPage(size_t page) {
-    if (page < pages_) highlight_->setPosition(dot(page) + HighlightOffset);
-}
-
-Point MyPageLayer::dot(size_t page) const {
-    constexpr Point middle{502, 18};
-    constexpr float pitch = 24;
-    return middle + Point{(static_cast<float>(page) - static_cast<float>(pages_ - 1) / 2) * pitch, 0};
+    if (page < dots_.highlights.size()) placeByCorner(*highlight_, dots_.highlights[page]);
 }
 
 }  // namespace bxxl

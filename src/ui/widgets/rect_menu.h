@@ -11,10 +11,14 @@ public:
     explicit RectMenu(Rect area) { setClip(area); }
 };
 
-// A RectMenu, by default over the whole screen, that is off until its owner enables it.
+// A RectMenu, by default over the whole screen, that is off until its owner enables it. It follows one finger: a second
+// one that comes down while the first is held presses the first's item, and is itself ignored.
 class MyRectMenu : public RectMenu {
 public:
-    explicit MyRectMenu(Rect area = VisibleRect::rect()) : RectMenu(area) { setEnabled(false); }
+    explicit MyRectMenu(Rect area = VisibleRect::rect()) : RectMenu(area) {
+        setEnabled(false);
+        setFollowsOneTouch(true);
+    }
 };
 
 }  // namespace bxxl

@@ -22,6 +22,10 @@ public:
 
 }  // namespace
 
+// The strip never leaves its range, so it has nothing to settle; a row lets go once the finger has gone 5 sideways.
+NewUnSkillDataListLayer::NewUnSkillDataListLayer(Rect viewport)
+    : DragView(viewport, {Axis::Horizontal, 5, true}, {0, Ease::Linear, false}) {}
+
 void NewUnSkillDataListLayer::setData(NewUnSkillDataSimpleData member) {
     if (auto* listed = keep(member.roleId)) {
         listed->count = member.count;

@@ -10,7 +10,7 @@ namespace bxxl {
 // Those who stand in the formation, in a strip that is dragged sideways.
 class NewUnSkillDataListLayer : public DragView {
 public:
-    using DragView::DragView;
+    explicit NewUnSkillDataListLayer(Rect viewport);
 
     // Appends a member. One who is listed takes the new count.
     void setData(NewUnSkillDataSimpleData member);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/player_session.h"
 #include "ui/widgets/head_picture.h"
 #include "union/union_texts.h"
 
@@ -14,7 +15,7 @@ constexpr float RowHeight = 100;
 
 UnionItemLayer::UnionItemLayer(const UnionItemSimpleData& summary, Callback onEnterUnion) {
     const TextStyle figures{.color = Parchment, .anchor = Anchor::Left};
-    addAt<HeadPicture>({72, 52}, 72.f, summary.leaderId, summary.leaderHeadKey, HeadTarget::UnionList);
+    addAt<HeadPicture>({72, 52}, 72.f)->showPath(summary.leaderHeadPath);
     addLabel(summary.name, {137, 78}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 600});
     addLabel(fmt::sprintf("等级:%d %s", summary.level, activityLine(summary.activity)), {137, 49}, figures);
     addLabel(bonusLine(summary.bonus), {137, 23}, figures);
@@ -36,14 +37,29 @@ void UnionItemListLayer::setData(const UnionItemSimpleData& summary) {
 void UnionItemListLayer::delData(int32_t unionId) {
     const auto found = std::ranges::find(unions_, unionId, &UnionItemSimpleData::unionId);
     if (found == unions_.end()) return;
+    const auto row = rows_.begin() + (found - unions_.begin());
+    removeRow(**row, AfterRemoval::KeepPlaces);
     unions_.erase(found);
-    showRows();
+    rows_.erase(row);
+}
+
+void UnionItemListLayer::setHeadPath(int32_t leaderId, const std::string& path) {
+    session().headPaths.try_emplace(leaderId, path);
+    for (UnionItemSimpleData& listed : unions_) {
+        if (listed.leaderId == leaderId) listed.leaderHeadPath = path;
+    }
+    scheduleOnce("updatetimer", 0, [this] { showRows(); });
 }
 
 void UnionItemListLayer::showRows() {
-    setRows(unions_.size(), RowHeight, [this](View& row, size_t index) {
-        row.add<UnionItemLayer>(unions_[index], [this, id = unions_[index].unionId] { onEnterUnion_(id); });
-    });
+    const float kept = offset();
+    clear();
+    rows_.clear();
+    for (const UnionItemSimpleData& summary : unions_) {
+        const Callback enter = [this, id = summary.unionId] { onEnterUnion_(id); };
+        rows_.push_back(addRow<UnionItemLayer>(RowHeight, summary, enter).get());
+    }
+    scrollTo(kept);
 }
 
 }  // namespace bxxl

@@ -14,18 +14,22 @@ public:
 };
 
 // The rows of the union list screen: active unions by their bonus, the highest first, then the idle ones as they came.
+// A union that goes leaves its gap.
 class UnionItemListLayer : public RectLayer {
 public:
     UnionItemListLayer(Rect area, std::function<void(int32_t unionId)> onEnterUnion);
 
     void setData(const UnionItemSimpleData& summary);
     void delData(int32_t unionId);
+    // A leader's head: the rows of that leader show it on the next frame.
+    void setHeadPath(int32_t leaderId, const std::string& path);
 
 private:
     void showRows();
 
     std::function<void(int32_t)> onEnterUnion_;
     std::vector<UnionItemSimpleData> unions_;
+    std::vector<const View*> rows_;  // one a union, in the same order
 };
 
 }  // namespace bxxl

@@ -56,8 +56,18 @@ void UnionListLayer::init() {
     warButton_ = addButton("arena/group_fight.png", WarPlace, menuUnionFightCallBack, {.z = OverBottomBar});
     timeLeft_ = addLabel(formatCountdown(0), WarPlace, {.size = 24, .z = OverBottomBar});
     timeLeft_->setVisible(false);
-    countdown_ = add<Countdown>([this](int64_t seconds) { timeLeft_->setText(formatCountdown(seconds)); },
-                                [] { send(pt_GroupWar_GetConfig_REQ{.roleId = g_Player.roleId}); });
+    // The label keeps its text until the first tick, and a fresh timetable is asked for one tick after zero.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Waits,
+                                 .writesAtStart = false,
+                                 .writesBeforeCounting = false};
+    countdown_ = add<Countdown>(
+        rules,
+        [this](int64_t seconds) {
+            if (session().warTimetable.state == WarState::AboutToStart) timeLeft_->setText(formatCountdown(seconds));
+        },
+        [] { send(pt_GroupWar_GetConfig_REQ{.roleId = g_Player.roleId}); });
 }
 
 void UnionListLayer::onEnter() {
@@ -79,11 +89,16 @@ void UnionListLayer::delData(int32_t unionId) {
     rows_->delData(unionId);
 }
 
+void UnionListLayer::setPlayerHeadPath(int32_t leaderId, const std::string& path) {
+    rows_->setHeadPath(leaderId, path);
+}
+
 void UnionListLayer::updataGroupWarConfig() {
     const GroupWarConfigData_NET& timetable = session().warTimetable;
     warButton_->setVisible(timetable.state != WarState::AboutToStart);
     timeLeft_->setVisible(timetable.state == WarState::AboutToStart);
-    countdown_->start(timetable.secondsLeft);
+    if (timetable.secondsLeft > 0) return countdown_->start(timetable.secondsLeft);
+    countdown_->set(timetable.secondsLeft);
 }
 
 }  // namespace bxxl

@@ -16,6 +16,7 @@ public:
 
     void setData(const UnionItemSimpleData& summary);
     void delData(int32_t unionId);
+    void setPlayerHeadPath(int32_t leaderId, const std::string& path) override;
     // Takes the war's timetable from the session.
     void updataGroupWarConfig();
 

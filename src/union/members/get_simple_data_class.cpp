@@ -1,15 +1,24 @@
 #include "union/members/get_simple_data_class.h"
 
 namespace bxxl {
+namespace {
+
+// One person at a time, every 0.1 s; the loader waits on an unanswered request and repeats it after 100 ticks.
+constexpr RequestQueue::Rules Tick{
+    .interval = 0.1f, .pace = RequestQueue::Pace::OneAtATime, .patience = 100, .retry = RequestQueue::Retry::AtOnce};
+
+}  // namespace
 
 GetSimpleDataClass::GetSimpleDataClass(unionControlLayer& hub, Rect area)
-    : MyRectLayer(area),
-      hub_(hub),
-      queue_([this](int32_t roleId) { sendItemMessage(roleId); }, RequestQueue::Pace::OneAtATime) {}
+    : MyRectLayer(area), hub_(hub), queue_(Tick, [this](int32_t roleId) { sendItemMessage(roleId); }) {}
 
 void GetSimpleDataClass::onEnter() {
     MyRectLayer::onEnter();
-    schedule("updateTime", 0.1f, [this] { queue_.tick(); });
+    schedule("updateTime", Tick.interval, [this] {
+        beforeRequest();
+        queue_.tick();
+        afterRequest();
+    });
 }
 
 void GetSimpleDataClass::addGetList(int32_t roleId) {
@@ -34,7 +43,18 @@ View* GetSimpleDataClass::rowOf(int32_t roleId) const {
 }
 
 void GetSimpleDataClass::removeRowOf(int32_t roleId) {
-    if (const auto entry = rowsByRole_.extract(roleId)) removeRow(*entry.mapped());
+    const auto entry = rowsByRole_.extract(roleId);
+    if (!entry) return;
+    removeRow(*entry.mapped(), AfterRemoval::CloseUp);
+    std::vector<const engine::Node*> order;
+    for (const int32_t listed : rowOrder()) order.push_back(rowOf(listed));
+    arrangeRows(order);
+}
+
+std::vector<int32_t> GetSimpleDataClass::rowOrder() const {
+    std::vector<int32_t> roleIds;
+    for (const auto& [roleId, row] : rowsByRole_) roleIds.push_back(roleId);
+    return roleIds;
 }
 
 }  // namespace bxxl

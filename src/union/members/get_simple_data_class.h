@@ -26,11 +26,18 @@ public:
 protected:
     void onEnter() override;
     virtual void sendItemMessage(int32_t roleId) = 0;
+    // What a list does on its tick before and after the request.
+    virtual void beforeRequest() {}
+    virtual void afterRequest() {}
+    std::optional<int32_t> nextQueued() const { return queue_.next(); }
 
     // Notes that the details have arrived and appends an empty row; null when the role has one already.
     View* addRowOf(int32_t roleId);
     View* rowOf(int32_t roleId) const;
+    // The rest are laid out again in the order of rowOrder().
     void removeRowOf(int32_t roleId);
+    // The roles whose rows are listed, in the order they are laid out after a removal: by role id unless overridden.
+    virtual std::vector<int32_t> rowOrder() const;
 
     unionControlLayer& hub_;
     int32_t unionId_ = 0;

@@ -18,7 +18,16 @@ constexpr float TextWidth = 356;
 }  // namespace
 
 void RosterRow::addHead(int32_t roleId, const std::string& headKey, HeadTarget target) {
-    const auto head = addAt<HeadPicture>(HeadArea.center(), HeadArea.width, roleId, headKey, target);
+    addHeadTap(roleId, addAt<HeadPicture>(HeadArea.center(), HeadArea.width, roleId, headKey, target));
+}
+
+void RosterRow::addHead(int32_t roleId, const std::string& headPath) {
+    const auto head = addAt<HeadPicture>(HeadArea.center(), HeadArea.width);
+    head->showPath(headPath);
+    addHeadTap(roleId, head);
+}
+
+void RosterRow::addHeadTap(int32_t roleId, const std::shared_ptr<HeadPicture>& head) {
     if (roleId == g_Player.roleId) return;
     addTapArea(HeadArea, [roleId, head] {
         send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
@@ -37,7 +46,7 @@ void RosterRow::addLines(const std::string& name, const std::string& second, con
 }
 
 UMemberItemLayer::UMemberItemLayer(const UnionMemberData& member, Callback onAction) {
-    addHead(member.roleId, member.headKey, HeadTarget::UnionMembers);
+    addHead(member.roleId, member.headPath);
     addLines(member.name, fmt::sprintf("%s(入会时间:%s)", postName(member.post), member.joinTime),
              fmt::sprintf("帮贡:%d/%d(最后登陆:%s)", member.contribution, member.maxContribution, member.lastLogin),
              std::move(onAction));

@@ -7,6 +7,7 @@
 
 namespace bxxl {
 
+class HeadPicture;
 struct PlayerSimpleData;
 struct UnionMemberData;
 
@@ -14,8 +15,13 @@ struct UnionMemberData;
 // action button when `onAction` is given.
 class RosterRow : public View {
 protected:
+    // One that finds its own picture, or one that shows the path it is given.
     void addHead(int32_t roleId, const std::string& headKey, HeadTarget target);
+    void addHead(int32_t roleId, const std::string& headPath);
     void addLines(const std::string& name, const std::string& second, const std::string& third, Callback onAction);
+
+private:
+    void addHeadTap(int32_t roleId, const std::shared_ptr<HeadPicture>& head);
 };
 
 class UMemberItemLayer : public RosterRow {

@@ -53,6 +53,12 @@ void UApplyListLayer::netDealData(int32_t applicationKey) {
     if (const auto entry = roleIds_.extract(applicationKey)) removeRowOf(entry.mapped());
 }
 
+std::vector<int32_t> UApplyListLayer::rowOrder() const {
+    std::vector<int32_t> roleIds;
+    for (const auto& [key, roleId] : roleIds_) roleIds.push_back(roleId);
+    return roleIds;
+}
+
 void UApplyListLayer::offerActions(int32_t applicationKey) {
     hub_.enterBtnPopup({{"同意", decide<Agree>}, {"拒绝", decide<Refuse>}, {"取消"}}, unionId_, applicationKey);
 }

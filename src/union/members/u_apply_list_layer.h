@@ -18,6 +18,8 @@ public:
 
 private:
     void sendItemMessage(int32_t roleId) override;
+    // By application key.
+    std::vector<int32_t> rowOrder() const override;
     void offerActions(int32_t applicationKey);
 
     std::map<int32_t, int32_t> roleIds_;  // of the rows, by application key

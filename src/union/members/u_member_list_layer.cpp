@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "union/hub/union_control_layer.h"
 #include "union/members/roster_rows.h"
 
@@ -46,14 +47,41 @@ void UMemberListLayer::NetMemberListdataUpdate() {
 }
 
 void UMemberListLayer::sendItemMessage(int32_t roleId) {
-    if (const UnionMemberData* known = lookUp(cache_, roleId)) return netData(known->withoutHeadPath());
     sendAbout<pt_Group_GetMemberDetail_REQ>(unionId_, roleId);
+}
+
+void UMemberListLayer::beforeRequest() {
+    // Members already seen come back from the cache at once, as many as lead the queue.
+    while (const auto roleId = nextQueued()) {
+        const UnionMemberData* known = lookUp(cache_, *roleId);
+        if (!known) return;
+        netData(known->withoutHeadPath());
+    }
 }
 
 void UMemberListLayer::netData(UnionMemberData member) {
     if (!addRowOf(member.roleId)) return;
     redrawRow(member);
-    cache_[member.roleId] = std::move(member);
+    const int32_t roleId = member.roleId;
+    const std::string headKey = member.headKey;
+    cache_[roleId] = std::move(member);
+    if (const std::string known = session().get_head_Path_By_id(roleId); !known.empty()) return netHead(roleId, known);
+    if (headKey != "0") getUseHead(roleId, HeadTarget::UnionMembers);
+}
+
+void UMemberListLayer::netHead(int32_t roleId, const std::string& path) {
+    UnionMemberData* member = lookUp(cache_, roleId);
+    if (!member) return;
+    member->headPath = path;
+    arrivedHeads_.push_back(roleId);
+}
+
+void UMemberListLayer::afterRequest() {
+    for (const int32_t roleId : std::exchange(arrivedHeads_, {})) {
+        if (const UnionMemberData* member = lookUp(cache_, roleId); member && !member->headPath.empty()) {
+            redrawRow(*member);
+        }
+    }
 }
 
 void UMemberListLayer::netDealData(int32_t roleId, const std::optional<UnionMemberData>& member) {

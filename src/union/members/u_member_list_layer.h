@@ -22,13 +22,18 @@ public:
     // With a record the member has changed; without one the member is gone.
     void netDealData(int32_t roleId, const std::optional<UnionMemberData>& member);
     void deleteList() override;
+    // A member's head: the row shows it on the next tick.
+    void netHead(int32_t roleId, const std::string& path);
 
 private:
     void sendItemMessage(int32_t roleId) override;
+    void beforeRequest() override;
+    void afterRequest() override;
     void redrawRow(const UnionMemberData& member);
     void offerActions(int32_t roleId, int32_t post);
 
     std::map<int32_t, UnionMemberData> cache_;  // by role id
+    std::vector<int32_t> arrivedHeads_;
 };
 
 }  // namespace bxxl

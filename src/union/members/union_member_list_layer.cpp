@@ -43,6 +43,10 @@ void UnionMemberListLayer::netMemberData(const UnionMemberData& member) {
     members_->netData(member);
 }
 
+void UnionMemberListLayer::netMemberHeadPath(int32_t roleId, const std::string& path) {
+    members_->netHead(roleId, path);
+}
+
 void UnionMemberListLayer::netApplyData(const PlayerSimpleData& applicant) {
     applications_->netData(applicant);
 }

@@ -18,6 +18,7 @@ public:
 
     void netListDataUpdate(UnionRoster roster);
     void netMemberData(const UnionMemberData& member);
+    void netMemberHeadPath(int32_t roleId, const std::string& path);
     void netApplyData(const PlayerSimpleData& applicant);
     void netDetailFailed(UnionRoster roster);
     void netMemberDealData(int32_t roleId, const std::optional<UnionMemberData>& member);

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
@@ -44,9 +45,16 @@ void UnionFightLayer::init() {
     addTextButton("挑战", {Middle, 64}, menuFightingCallBack);
     results_ = add<FightLogLayer>(Rect{50, 30, 270, 210});
 
-    phaseClock_ = add<Countdown>([timeLeft](int64_t seconds) { timeLeft->setText(formatCountdown(seconds)); },
-                                 [this] { endPhase(); });
-    qiClock_ = add<Countdown>([this](int64_t seconds) { showRecovery(seconds); }, renew);
+    // One beat serves both clocks: an update leaves the round's label alone until the next tick, and a round that
+    // has run out acts one tick after it showed zero.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = false,
+                                 .writesBeforeCounting = false};
+    phaseClock_ = add<Countdown>(
+        rules, [timeLeft](int64_t seconds) { timeLeft->setText(formatCountdown(seconds)); }, [this] { endPhase(); });
+    phaseClock_->onEveryTick = [this] { recoverQi(); };
     updataShow();
 }
 
@@ -76,10 +84,10 @@ void UnionFightLayer::updataEnterinformationbase(const UnionItemSimpleData& own,
 }
 
 void UnionFightLayer::updataEnterinformation() {
-    const GroupWarMemberData_NET& member = session().ownWarMember;
-    phaseClock_->start(session().warTimetable.secondsLeft);
-    qiClock_->start(member.value16);
-    if (member.value11 >= member.value12 || !phaseClock_->isCounting()) qiClock_->stop();
+    const int64_t secondsLeft = session().warTimetable.secondsLeft;
+    phaseClock_->set(secondsLeft);
+    if (secondsLeft > 0) phaseClock_->start(secondsLeft);
+    qiSeconds_ = std::max(session().ownWarMember.value16, 0);
     updataShow();
 }
 
@@ -92,15 +100,19 @@ void UnionFightLayer::updataShow() {
     playerScore_->setText(fmt::sprintf("我的积分：%d", store.ownWarMember.value9));
     round_->setText(roundCaption(store.warTimetable, store.ownUnionWar.value13));
     qi_.show("气", store.ownWarMember.value11, store.ownWarMember.value12);
-    showRecovery(std::max(store.ownWarMember.value16, 0));
+    recovery_.show("气恢复", qiSeconds_, store.ownWarMember.value13);
 }
 
-void UnionFightLayer::showRecovery(int64_t secondsLeft) {
-    recovery_.show("气恢复", secondsLeft, session().ownWarMember.value13);
+void UnionFightLayer::recoverQi() {
+    // Qi itself only rises with the answer to the request.
+    const GroupWarMemberData_NET& member = session().ownWarMember;
+    if (member.value11 >= member.value12 || qiSeconds_ <= 0) return;
+    --qiSeconds_;
+    updataShow();
+    if (qiSeconds_ == 0) renew();
 }
 
 void UnionFightLayer::endPhase() {
-    qiClock_->stop();
     const int32_t state = session().warTimetable.state;
     if (state == WarState::Round) renew();
     // Entering again brings the next round's opponent.
@@ -110,8 +122,23 @@ void UnionFightLayer::endPhase() {
 void UnionFightLayer::updataheadShow() {
     for (const Side* side : {&own_, &opponent_}) {
         const UnionItemSimpleData& summary = side->summary;
-        if (summary.leaderId > 0 && !summary.leaderHeadKey.empty())
-            side->head->showRole(summary.leaderId, summary.leaderHeadKey);
+        if (!summary.leaderHeadPath.empty()) {
+            side->head->showPath(summary.leaderHeadPath);
+        } else if (summary.leaderId > 0 && !summary.leaderHeadKey.empty()) {
+            updateheadPath(summary.leaderId, summary.leaderHeadKey);
+        }
+    }
+}
+
+void UnionFightLayer::updateheadPath(int32_t id, const std::string& headKey) {
+    if (const std::string known = session().get_head_Path_By_id(id); !known.empty()) return netHead(id, known);
+    if (headKey != "0") getUseHead(id, HeadTarget::PlayerRow);
+}
+
+void UnionFightLayer::netHead(int32_t id, const std::string& path) {
+    session().headPaths.try_emplace(id, path);
+    for (Side* side : {&own_, &opponent_}) {
+        if (side->summary.leaderId == id) side->summary.leaderHeadPath = path;
     }
 }
 
@@ -134,7 +161,6 @@ void UnionFightLayer::onEnter() {
 
 void UnionFightLayer::onExit() {
     phaseClock_->stop();
-    qiClock_->stop();
 }
 
 }  // namespace bxxl

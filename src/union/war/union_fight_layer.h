@@ -19,8 +19,9 @@ public:
     void updataEnterinformationbase(const UnionItemSimpleData& own, const UnionItemSimpleData& opponent);
     // Redraws from the session and sets the clocks.
     void updataEnterinformation();
-    // Shows the leaders' heads in place of the stand-ins.
+    // Shows the unions' heads that are known, and asks for the others; they show on the next call.
     void updataheadShow();
+    void setPlayerHeadPath(int32_t id, const std::string& path) override { netHead(id, path); }
     void AddDataResult(const std::string& outcome, const std::string& gains) override;
 
     void menuFightzhufuCallBack();
@@ -47,7 +48,9 @@ private:
     Side addSide(float x);
     Bar addBar(const char* fill, float y);
     void updataShow();
-    void showRecovery(int64_t secondsLeft);
+    void recoverQi();
+    void updateheadPath(int32_t id, const std::string& headKey);
+    void netHead(int32_t id, const std::string& path);
     void endPhase();
 
     Side own_;
@@ -58,7 +61,7 @@ private:
     std::shared_ptr<Label> playerScore_;
     std::shared_ptr<Label> round_;
     std::shared_ptr<Countdown> phaseClock_;
-    std::shared_ptr<Countdown> qiClock_;
+    int64_t qiSeconds_ = 0;  // until the next point of qi
     std::shared_ptr<FightLogLayer> results_;
 };
 

@@ -162,6 +162,10 @@ void UnionHeroListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     setPlayerSimpleData(summary, WarRanking::Members);
 }
 
+void UnionHeroListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    listOf(ranking_).setPlayerItemHead(roleId, path);
+}
+
 void UnionHeroListLayer::clearLastinfor() {
     listOf(ranking_).removeAllItems();
 }

@@ -24,6 +24,7 @@ public:
     void updataList(size_t start, size_t count, WarRanking ranking);
     void setPlayerSimpleData(PlayerSimpleData summary, WarRanking ranking);
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
     // These change the list and keep the period.
     void menuGroupCallBack() { showRanking(WarRanking::Unions, period_); }

@@ -9,36 +9,69 @@
 namespace bxxl {
 namespace {
 
-constexpr Size Cell{460, 150};
+// The top row stands clear of the status bar, 105 lower than its own place; the list hangs from 20 under it.
 constexpr float TopRowY = 495;
+constexpr float ListUnderTopRow = 20;
+constexpr float RowPitch = 150;
+constexpr float ListBottom = 68, LowestTouch = 48;
+constexpr float BoxScale = 0.8f;
 
+// A row hangs from its origin.
 void addBoss(View& row, const CarbonTeamNpcVOData_NET& boss) {
-    const float middle = Cell.height / 2;
-    const TextStyle style{.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 180};
-    row.addPanel("Mission/mission_bg.png", {5, 5, Cell.width - 10, Cell.height - 10});
-    row.addAt<HeadPicture>({85, middle}, 110.f)->showPath(boss.picture);
-    row.addLabel(boss.name, {155, middle + 22}, style);
-    row.addLabel(fmt::format("血:{}", boss.blood), {155, middle - 22}, style);
-    row.addButton({"Friend/button_fight.png", "Friend/button_fight_BW.png"}, {390, middle},
-                  [npcId = boss.npcId] { screens().BossFightListToBossTeamList(npcId); });
+    constexpr TextStyle text{.color = Colors::Black, .anchor = Anchor::Left};
+    const auto background = row.addPicture("Mission/mission_bg.png", {ScreenCenter.x, 0}, {.anchor = Anchor::Top});
+    stretchTo(*background, {900, RowPitch - 10});
+    row.addLabel(boss.name, {25, -16}, text);
+    row.addPicture(engine::assetExists(boss.picture) ? boss.picture : DefaultHead, {70, -80}, {.scale = 0.8f});
+    row.addLabel(fmt::sprintf("%s:%d", "血", static_cast<int32_t>(boss.blood)), {120, -80}, text);
+    row.addButton({"Friend/button_fight.png", "Friend/button_fight_BW.png"}, {380, -80},
+                  [npcId = boss.npcId] { screens().BossFightListToBossTeamList(npcId); }, {.z = 100});
 }
 
 }  // namespace
 
+BossFightDataLayer::BossFightDataLayer(float top) : top_(top) {
+    moveTo(top);
+    enableTouch(TouchPriority::List);
+}
+
 void BossFightDataLayer::initData() {
-    clear();
-    setColumns(2, Cell.width);
-    for (const auto& boss : session().bossTable) addBoss(addRow(Cell.height), boss);
+    removeAllChildren();
+    moveTo(top_);
+    float y = 0;
+    for (const auto& boss : session().bossTable) {
+        addBoss(*addGroup({0, y}), boss);
+        y -= RowPitch;
+    }
+    height_ = -y;
+}
+
+bool BossFightDataLayer::onTouchBegan(const Touch& touch) {
+    return touch.location.y >= LowestTouch && touch.location.y <= top_;
+}
+
+// The list follows the finger, never below its first place and never past its last row.
+void BossFightDataLayer::onTouchMoved(const Touch& touch) {
+    const float y = position().y + touch.delta().y;
+    if (y > ListBottom + height_) return;
+    moveTo(std::max(y, top_));
+}
+
+// The window stays where it is on the screen while the rows move behind it.
+void BossFightDataLayer::moveTo(float y) {
+    setPosition({0, y});
+    setClip(Rect{0, ListBottom - y, ScreenSize.width, top_ - ListBottom});
 }
 
 void BossFightListLayer::init() {
     addBackdrop("Common/bg.png");
-    addPicture("Weapon/weapon_box_8.png", {75, TopRowY}, {.scale = 0.8f});
-    boxLabel_ = addLabel("领取x0", {130, TopRowY},
-                         {.size = 22, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 100});
-    addTextButton("领奖", {300, TopRowY}, collectBossBox);
-    addButton("BossFight/zhankuang.png", {450, TopRowY}, [this] { openReport(); });
-    list_ = add<BossFightDataLayer>(Rect{20, 78, 2 * Cell.width, 365});
+    const auto box = addPicture("Weapon/weapon_box_8.png", {70, TopRowY}, {.scale = BoxScale});
+    boxLabel_ = addLabel(
+        fmt::sprintf("%sx%d", "领取", 0), {75, box->bounds().y - 5},
+        {.size = 22, .color = Colors::Yellow, .box = {100, 40}, .align = Align::Center, .vAlign = VAlign::Center});
+    addTextButton("领奖", {200, TopRowY}, collectBossBox);
+    addButton("BossFight/zhankuang.png", {430, TopRowY}, [this] { openReport(); });
+    list_ = add<BossFightDataLayer>(TopRowY - ListUnderTopRow - box->bounds().height / 2);
     LayerManage::backBtn(*this, [] { screens().BossFightListTomapMenu(); });
 }
 
@@ -54,7 +87,7 @@ void BossFightListLayer::updateInfo() {
     if (session().bossTeamState.empty()) return;
     const RoleCarbonTeamVOData_NET& state = session().bossTeamState.front();
     lastNpcId_ = state.lastNpcId;
-    boxLabel_->setText(fmt::format("领取x{}", state.boxCount));
+    boxLabel_->setText(fmt::sprintf("%sx%d", "领取", state.boxCount));
 }
 
 void BossFightListLayer::openReport() {

@@ -1,17 +1,26 @@
 #pragma once
 
 #include "ui/screen.h"
-#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 
 // The bosses, each with a button that leads to the teams.
-class BossFightDataLayer : public RectLayer {
+class BossFightDataLayer : public View {
 public:
-    using RectLayer::RectLayer;
+    // The list hangs from this height down to the bottom bar.
+    explicit BossFightDataLayer(float top);
 
     // Makes the rows from the session's boss table.
     void initData();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+
+private:
+    void moveTo(float y);
+
+    float top_;
+    float height_ = 0;  // of the rows
 };
 
 // The entry to the boss teams: the bosses, the reward boxes that wait, and the report of the last fight.

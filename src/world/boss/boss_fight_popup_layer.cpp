@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "ui/default_head.h"
 #include "ui/layer_manage.h"
 #include "world/boss/boss_member_list_layer.h"
 #include "world/boss/bosses.h"
@@ -9,33 +10,48 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect Panel{220, 10, 520, 530};
-constexpr float ColumnX = 630;
-constexpr float HeadSide = 90;
+constexpr Rect Panel{220, 10, 520, 550};  // a touch that ends outside closes the popup
+constexpr Point P = ScreenCenter;
+constexpr float FaceScale = 0.7f;
+constexpr Rect LineWindow{240, 20, 520, 460};
+constexpr FightLogLines Lines{
+    .first = Point{410 - LineWindow.x, 450 - LineWindow.y}, .anchor = Anchor::Center, .box = {260, 50}};
 
 }  // namespace
 
 void BossFightPopupLayer::init() {
-    addVeil();
-    addBox("arena/scene_fight.png", Panel.center(), {.stretch = Panel.size()});
-    lines_ = add<BossFightResultLayer>(Rect{242, 20, 270, 500}, 18.f);
+    addPicture("arena/scene_fight.png", P - Point{0, 50})->setScale(1.2f, 1.1f);
+    lines_ = add<BossFightResultLayer>(LineWindow, 18.f, Colors::White, Lines);
     addBoss();
-    addAt<HeadPicture>({ColumnX, 190}, HeadSide, g_Player.roleId, g_Player.headKey);
-    addLabel(fmt::format("攻击:{}", g_Player.attack), {ColumnX, 124}, {.outlined = true});
-    attackButton_ = addTextButton("挑战", {ColumnX, 70}, [this] { attack(); });
+    addPicture(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath, P + Point{120, -120}, {.scale = FaceScale});
+    addLabel(fmt::sprintf("%s:%d", "攻击", g_Player.attack), P + Point{120, -180});
+    attackButton_ = addTextButton("挑战", P + Point{120, -220}, [this] { attack(); });
     attackButton_->setVisible(false);
 }
 
 void BossFightPopupLayer::addBoss() {
-    const TextStyle caption{.anchor = Anchor::Right, .outlined = true};
-    const TextStyle value{.anchor = Anchor::Left, .maxWidth = 100, .outlined = true};
-    bossPicture_ = addAt<HeadPicture>({ColumnX, 465}, HeadSide);
-    bossName_ = addLabel("没有对手", {ColumnX, 396}, {.size = 24, .maxWidth = 190, .outlined = true});
-    addLabel("血:", {ColumnX - 10, 358}, caption);
-    bossBlood_ = addLabel("0", {ColumnX - 4, 358}, value);
-    addLabel("倒计时:", {ColumnX - 10, 326}, caption);
-    const auto seconds = addLabel("0", {ColumnX - 4, 326}, value);
-    countdown_ = add<Countdown>([seconds](int64_t left) { seconds->setText(std::to_string(left)); });
+    bossPicture_ = addPicture(DefaultHead, P + Point{120, 90}, {.scale = FaceScale});
+    constexpr float x = P.x + 80;
+    bossName_ = addLabel("没有对手", {x, P.y + 30});
+    addLabel(fmt::sprintf("%s:", "血"), {x, P.y});
+    bossBlood_ = addLabel("0", {x, P.y - 30});
+    addLabel(fmt::sprintf("%s:", "倒计时"), {x, P.y - 60});
+    seconds_ = addLabel("0", {P.x + 160, P.y - 60});
+    // The fight's seconds fall once a second and rest at zero; the popup's timer stops when it leaves.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::Never,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    countdown_ = add<Countdown>(rules, [this](int64_t left) { seconds_->setText(std::to_string(left)); });
+}
+
+bool BossFightPopupLayer::onTouchBegan(const Touch&) {
+    return true;
+}
+
+void BossFightPopupLayer::onTouchEnded(const Touch& touch) {
+    if (!Panel.contains(toLocal(touch.location))) close();
 }
 
 void BossFightPopupLayer::onEnter() {
@@ -47,10 +63,15 @@ void BossFightPopupLayer::updataEnterinformation() {
     const CarbonTeamVOData_NET& team = session().bossTeam.front();
     const CarbonTeamNpcVOData_NET boss = findBoss(team.npcId);
     teamId_ = team.teamId;
-    bossPicture_->showPath(boss.picture);
+    bossPicture_->setPicture(engine::assetExists(boss.picture) ? boss.picture : DefaultHead);
     bossName_->setText(boss.name);
     bossBlood_->setText(std::to_string(team.bossBlood));
-    countdown_->start(team.countdown);
+    if (team.countdown > 0) {
+        countdown_->start(team.countdown);
+    } else {
+        countdown_->set(team.countdown);
+        seconds_->setText(std::to_string(team.countdown));
+    }
     attackButton_->setVisible(true);
 }
 

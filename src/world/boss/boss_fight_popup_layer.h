@@ -10,12 +10,14 @@ namespace bxxl {
 using BossFightResultLayer = FightLogLayer;
 
 // Where a team whose fight has begun attacks its boss, until the countdown ends.
-class BossFightPopupLayer : public DismissiblePopup {
+class BossFightPopupLayer : public Popup {
 public:
     void init() override;
     // Shows the session's boss team.
     void updataEnterinformation();
     void AddDataResult(const std::string& line, const std::string& second);
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
 
 protected:
     void onEnter() override;
@@ -25,10 +27,11 @@ private:
     void attack();
 
     int32_t teamId_ = -1;
-    std::shared_ptr<HeadPicture> bossPicture_;
+    std::shared_ptr<Sprite> bossPicture_;
     std::shared_ptr<Label> bossName_;
     std::shared_ptr<Label> bossBlood_;
     std::shared_ptr<Countdown> countdown_;
+    std::shared_ptr<Label> seconds_;
     std::shared_ptr<Button> attackButton_;
     std::shared_ptr<BossFightResultLayer> lines_;
 };

@@ -7,7 +7,8 @@
 namespace bxxl {
 namespace {
 
-constexpr float RowHeight = 120;
+constexpr float RowHeight = 150;
+constexpr float OriginBelowTop = 30;  // of a row's own origin, from which its parts are placed
 
 }  // namespace
 
@@ -18,18 +19,19 @@ void BossMemberDataListLayer::setMayKick(bool mayKick) {
 }
 
 void BossMemberDataListLayer::drawRow(View& row, const BossMemberDataSimpleData& member) {
-    constexpr float middle = RowHeight / 2;
-    const TextStyle style{.size = 24, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 340};
-    row.addPicture("BossFight/team2.png", {size().width / 2, middle});
-    row.addAt<HeadPicture>({62, middle}, 84.f, member.roleId, member.headKey);
-    row.addLabel("队员:" + member.name, {122, middle + 30}, style);
-    row.addLabel(fmt::format("攻击:{}", member.attack), {122, middle}, style);
-    row.addLabel(fmt::format("能量:{}", member.energy), {122, middle - 30}, style);
+    const Point origin{0, RowHeight - OriginBelowTop};
+    const TextStyle style{.size = 24, .color = Parchment, .anchor = Anchor::Left};
+    const auto background = row.addPicture("BossFight/team2.png", {});
+    background->setPosition(origin + Point{61 + background->size().width / 2, -20});
+    row.addAt<HeadPicture>(origin + Point{112, -20}, 77.f, member.roleId, member.headKey);
+    row.addLabel(fmt::sprintf("%s:%s", "队员", member.name), origin + Point{240, 10}, style);
+    row.addLabel(fmt::sprintf("%s:%d", "攻击", member.attack), origin + Point{240, -20}, style);
+    row.addLabel(fmt::sprintf("%s:%d", "能量", member.energy), origin + Point{240, -50}, style);
 
     if (!mayKick_ || member.roleId == g_Player.roleId) return;
     const pt_CarbonTeam_OutTeam_REQ kick{.roleId = g_Player.roleId, .teamId = member.teamId, .memberId = member.roleId};
     row.addTextButton(
-        "踢出", {550, middle}, [kick] { send(kick); }, 0.8f);
+        "踢出", origin + Point{440, -35}, [kick] { send(kick); }, 0.8f);
 }
 
 }  // namespace bxxl

@@ -18,17 +18,18 @@ constexpr float ButtonScale = 0.8f;
 void BossMemberListLayer::init() {
     page_ = addGroup();
     leader_ = page_->addGroup();
-    list_ = page_->add<BossMemberDataListLayer>(Rect{64, 40, 620, 392});
+    // As on the team list, the window reaches down only as far as it takes touches.
+    list_ = page_->add<BossMemberDataListLayer>(Rect{0, 48, ScreenSize.width, 466});
     dissolveButton_ = page_->addTextButton(
-        "解散", {628, 504}, [this] { exitTeam(); }, ButtonScale);
+        "解散", {595, 490}, [this] { exitTeam(); }, ButtonScale);
     page_->addTextButton(
-        "刷新", {628, 458}, [this] { RefreshMemberList(); }, ButtonScale);
+        "刷新", {595, 440}, [this] { RefreshMemberList(); }, ButtonScale);
     report_ = add<BossTeamRecordLayer>(Page);
 
     const auto start = [this] { send(pt_CarbonTeam_OpenFight_REQ{.roleId = g_Player.roleId, .teamId = team_.teamId}); };
-    startButton_ = addTextButton("开始", {813, 132}, start, ButtonScale);
+    startButton_ = addTextButton("开始", {820, 132}, start, ButtonScale);
     helpButton_ = addTextButton(
-        "求助", {813, 84}, [this] { askForHelp(); }, ButtonScale);
+        "求助", {820, 84}, [this] { askForHelp(); }, ButtonScale);
     hideReport();
     UpdateLeadInfor({});
 }
@@ -41,12 +42,16 @@ void BossMemberListLayer::UpdateLeadInfor(CarbonTeamVOData_NET team) {
     list_->setMayKick(leads);
 
     leader_->removeAllChildren();
-    leader_->addAt<HeadPicture>({112, 481}, 80.f, team_.leaderId, team_.leaderHeadKey);
-    const TextStyle style{.anchor = Anchor::Left, .maxWidth = 195, .outlined = true};
-    leader_->addLabel("队长:" + team_.leaderName, {168, 500}, style);
-    leader_->addLabel("创建:" + team_.createdText, {372, 500}, style);
-    leader_->addLabel(fmt::format("总攻:{}", team_.totalAttack), {168, 462}, style);
-    leader_->addLabel(fmt::format("人数:{:2}/{:2}", team_.memberCount, team_.maxMembers), {372, 462}, style);
+    leader_->addAt<HeadPicture>({815, 298}, 110.f, team_.leaderId, team_.leaderHeadKey);
+    // One line of four texts, each a little after the one before.
+    float x = 60;
+    const auto addText = [&](std::string text, float gapAfter) {
+        x += leader_->addLabel(std::move(text), {x, 525}, {.anchor = Anchor::Left})->size().width + gapAfter;
+    };
+    addText(fmt::sprintf("%s:%s", "队长", team_.leaderName), 10);
+    addText(fmt::sprintf("%s:%s", "创建", team_.createdText), 20);
+    addText(fmt::sprintf("%s:%d", "总攻", team_.totalAttack), 10);
+    addText(fmt::sprintf("%s:%2d/%2d", "人数", team_.memberCount, team_.maxMembers), 0);
 }
 
 void BossMemberListLayer::RefreshMemberList() {

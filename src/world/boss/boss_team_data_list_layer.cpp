@@ -8,7 +8,8 @@
 namespace bxxl {
 namespace {
 
-constexpr float RowHeight = 120;
+constexpr float RowHeight = 150;
+constexpr float OriginBelowTop = 28;  // of a row's own origin, from which its parts are placed
 
 void showLeader(int32_t leaderId) {
     if (leaderId == g_Player.roleId) return;
@@ -35,23 +36,23 @@ void BossTeamDataListLayer::addData(const BossTeamDataSimpleData& team) {
 
 void BossTeamDataListLayer::drawRow(View& row, const BossTeamDataSimpleData& team) {
     using ButtonMode = BossTeamDataSimpleData::ButtonMode;
-    constexpr float middle = RowHeight / 2;
-    row.addPicture("BossFight/team2.png", {size().width / 2, middle});
-    const auto head = row.addAt<HeadPicture>({62, middle}, 84.f, team.leaderId, team.leaderHeadKey);
+    const Point origin{0, RowHeight - OriginBelowTop};
+    const auto background = row.addPicture("BossFight/team2.png", {});
+    background->setPosition(origin + Point{61 + background->size().width / 2, -20});
+    const auto head = row.addAt<HeadPicture>(origin + Point{102, -20}, 77.f, team.leaderId, team.leaderHeadKey);
     row.addTapArea(head->bounds(), [id = team.leaderId] { showLeader(id); });
 
-    const auto addText = [&](std::string text, Point position, float width) {
-        row.addLabel(std::move(text), position, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = width});
+    const auto addText = [&](std::string text, Point position) {
+        row.addLabel(std::move(text), origin + position, {.color = Parchment, .anchor = Anchor::Left});
     };
-    addText("队长:" + team.leaderName, {122, middle + 30}, 340);
-    addText("创建:" + team.createdText, {122, middle}, 340);
-    addText(fmt::format("总攻:{}", team.totalAttack), {122, middle - 30}, 170);
-    addText(fmt::format("人数:{:2}/{:2}", team.memberCount, team.maxMembers), {305, middle - 30}, 160);
+    addText(fmt::sprintf("%s:%s", "队长", team.leaderName), {170, 12});
+    addText(fmt::sprintf("%s:%s", "创建", team.createdText), {170, -18});
+    addText(fmt::sprintf("%s:%d", "总攻", team.totalAttack), {170, -48});
+    addText(fmt::sprintf("%s:%2d/%2d", "人数", team.memberCount, team.maxMembers), {310, -48});
 
     if (team.buttonMode == ButtonMode::Hidden) return;
-    row.addTextButton(
-        team.buttonMode == ButtonMode::Join ? "加入" : "退出", {540, middle}, [id = team.teamId] { join(id); }, 1,
-        KeptCaption);
+    row.addButton(Pictures::standard(), origin + Point{580, -42}, [id = team.teamId] { join(id); },
+                  {.caption = team.buttonMode == ButtonMode::Join ? "加入" : "退出", .size = 24});
 }
 
 }  // namespace bxxl

@@ -11,7 +11,7 @@ namespace bxxl {
 namespace {
 
 constexpr float PanelX = 813;
-constexpr float BottomRowY = 64;
+constexpr float BottomRowY = 36;
 constexpr Color BossNameColor{170, 173, 92};
 constexpr char HelpText[] =
     "挑战怪物，创建或者加入一个团队，由队长发起挑战，更多的能量是击败BOSS的保证。\n\n"
@@ -26,7 +26,7 @@ void BossTeamListLayer::init() {
     addButton({"arena/wulin_lj.png", "arena/wulin_lj_press.png"}, {PanelX, 452}, collectBossBox);
     boss_ = addGroup();
     createButton_ =
-        addButton({"Common/chuangjian.png", "Common/chuangjian_select.png"}, {PanelX, 81}, [this] { createTeam(); });
+        addButton({"Common/chuangjian.png", "Common/chuangjian_select.png"}, {815, 81}, [this] { createTeam(); });
     addTeamsPage();
     addTabs();
     if (!session().bossTable.empty()) chooseBoss(session().bossTable.front().npcId);
@@ -34,10 +34,16 @@ void BossTeamListLayer::init() {
 
 void BossTeamListLayer::addTeamsPage() {
     teamsPage_ = addGroup();
-    list_ = teamsPage_->add<BossTeamDataListLayer>(Rect{64, 96, 620, 432});
-    teamsPage_->addTextButton("刷新", {214, BottomRowY}, [this] { RefreshTeamListInfor(); });
-    teamsPage_->addTextButton("帮助", {374, BottomRowY}, [] { screens().entryHelp(HelpText); });
-    teamsPage_->addTextButton("创建", {534, BottomRowY}, [this] { createTeam(); });
+    // The list's window reaches down only as far as it takes touches, 48, so that the buttons under it stay free.
+    list_ = teamsPage_->add<BossTeamDataListLayer>(Rect{0, 48, ScreenSize.width, 510});
+    list_->setZOrder(2);
+    const auto addTextButton = [this](const char* caption, float x, Callback onTap) {
+        teamsPage_->addButton(Pictures::standard(), {x, BottomRowY}, std::move(onTap), {.caption = caption, .z = 3});
+    };
+    addTextButton("刷新", 240, [this] { RefreshTeamListInfor(); });
+    addTextButton("帮助", 400, [] { screens().entryHelp(HelpText); });
+    // The create button stands under the list, clear of the status bar, and not at the top.
+    addTextButton("创建", 560, [this] { createTeam(); });
 }
 
 void BossTeamListLayer::addTabs() {
@@ -56,7 +62,7 @@ void BossTeamListLayer::chooseBoss(int32_t npcId) {
     npcId_ = npcId;
     const CarbonTeamNpcVOData_NET boss = findBoss(npcId);
     boss_->removeAllChildren();
-    boss_->addAt<HeadPicture>({PanelX, 302}, 160.f)->showPath(boss.picture);
+    boss_->addPicture(engine::assetExists(boss.picture) ? boss.picture : DefaultHead, {PanelX, 302});
     boss_->addLabel(boss.name, {PanelX, 194}, {.size = 24, .color = BossNameColor, .maxWidth = 210});
 }
 

@@ -68,6 +68,10 @@ void HitLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     list_->setPlayerSimpleData(summary);
 }
 
+void HitLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    list_->updateHandPath(roleId, path);
+}
+
 void HitLayer::menuReturnCallback() {
     if (g_Player.guideStep == CloseGuideStep) screens().reportGuideStep(g_Player.guideStep++);
     listRequested_ = false;

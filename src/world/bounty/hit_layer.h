@@ -20,6 +20,7 @@ public:
 
     void UpdataGuide() override;
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
 protected:
     void onEnter() override;

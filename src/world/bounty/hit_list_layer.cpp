@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "protocol/display/player_data.h"
 #include "ui/boxes/loading_layer.h"
 #include "ui/layer_manage.h"
@@ -11,11 +12,17 @@ namespace bxxl {
 namespace {
 
 constexpr float RowHeight = 122;
-constexpr float HeadSide = 80;
-constexpr float TextWidth = 165;
+constexpr float HeadSide = 88;  // the standard head at 0.8
+constexpr float HeadLeft = 30;
+constexpr float TextLeft = 150;
+constexpr float FightLeft = 300;
 constexpr float SpinnerSeconds = 3.2f;
 
 }  // namespace
+
+HitListLayer::HitListLayer(Rect viewport) : RectLayer(viewport) {
+    schedule("updateHandPathTime", 1, [this] { updateHandPathTime(); });
+}
 
 void HitListLayer::showEntries(const std::vector<CriminalData>& entries) {
     clear();
@@ -29,31 +36,49 @@ void HitListLayer::showEntries(const std::vector<CriminalData>& entries) {
 void HitListLayer::addEntry(const CriminalData& entry) {
     View& row = addRow(RowHeight);
     const auto addText = [&](std::string text, float y, float size, Color color) {
-        return row.addLabel(std::move(text), {118, y},
-                            {.size = size, .color = color, .anchor = Anchor::Left, .maxWidth = TextWidth});
+        return row.addLabel(std::move(text), {TextLeft, y},
+                            {.size = size, .color = color, .anchor = Anchor::BottomLeft});
     };
     const auto fight = [this, index = entries_.size(), id = entry.entryId] { menuEnterFight(entries_[index], id); };
 
     HitData& data = entries_.emplace_back();
     data.roleId = entry.roleId;
-    row.addPanel("Hit/line_bg.png", {0, 2, size().width, RowHeight - 4});
-    data.head = row.addAt<HeadPicture>({64, RowHeight / 2}, HeadSide, entry.roleId, "0");
+    row.addPicture("Hit/line_bg.png", {}, {.anchor = Anchor::BottomLeft});
+    data.head = row.addAt<HeadPicture>({HeadLeft + HeadSide / 2, RowHeight / 2}, HeadSide);
     row.addTapArea(data.head->bounds(), [this, id = entry.roleId] { menuEnterPlayerInfo(id); });
-    addText(entry.name, 90, 25, Colors::White);
-    data.level = addText("", 60, 20, Parchment);
-    addText(fmt::format("赏金{}两", entry.bounty), 32, 20, Colors::Red);
+    addText(entry.name, 50, 25, Colors::Black);
+    // The level line stands 10 above the bounty's 20-high line, which it would otherwise cover.
+    data.level = addText("", 30, 20, Colors::Black);
+    addText(fmt::format("赏金{}两", entry.bounty), 10, 20, Colors::Red);
     if (entry.roleId == g_Player.roleId) return;
 
     data.fight = row.addButton({"Friend/button_fight.png", "Friend/button_fight_BW.png", "Friend/button_fight_BW.png"},
-                               {332, RowHeight / 2}, fight);
+                               {FightLeft, RowHeight / 2}, fight, {.anchor = Anchor::Left});
     data.fight->setEnabled(g_Player.blood >= 1);
 }
 
 void HitListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
-    for (const HitData& row : entries_) {
-        if (row.roleId != summary.roleId) continue;
-        row.level->setText(fmt::format("{}级{}", summary.level, summary.name));
-        row.head->showRole(summary.roleId, summary.headKey);
+    const auto row = std::ranges::find(entries_, summary.roleId, &HitData::roleId);
+    if (row == entries_.end()) return;
+    row->level->setText(summary.level >= 1 ? fmt::format("{}级{}", summary.level, summary.name) : "");
+    if (const std::string known = session().get_head_Path_By_id(summary.roleId); !known.empty()) {
+        updateHandPath(summary.roleId, known);
+    } else if (summary.headKey != "0") {
+        getUseHead(summary.roleId, HeadTarget::PlayerRow);
+    }
+}
+
+void HitListLayer::updateHandPath(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    arrivedHeads_.emplace_back(roleId, path);
+}
+
+void HitListLayer::updateHandPathTime() {
+    for (const auto& [roleId, path] : std::exchange(arrivedHeads_, {})) {
+        if (path.empty()) continue;
+        for (const HitData& row : entries_) {
+            if (row.roleId == roleId) row.head->showPath(path);
+        }
     }
 }
 

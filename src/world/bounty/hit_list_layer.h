@@ -13,11 +13,13 @@ using CriminalData = Criminal_NET;
 // The wanted players, each with the price on their head and a button to fight them.
 class HitListLayer : public RectLayer {
 public:
-    using RectLayer::RectLayer;
+    explicit HitListLayer(Rect viewport);
 
     // Replaces the rows, and asks for the summaries that complete them.
     void showEntries(const std::vector<CriminalData>& entries);
     void setPlayerSimpleData(const PlayerSimpleData& summary);
+    // A head picture: the rows of that player show it on the next second.
+    void updateHandPath(int32_t roleId, const std::string& path);
     // Removes the spinners of fights that were waited for.
     void clearLoading();
 
@@ -35,7 +37,10 @@ private:
     void menuEnterPlayerInfo(int32_t roleId);
     void menuEnterFight(HitData& row, int32_t entryId);
 
+    void updateHandPathTime();
+
     std::vector<HitData> entries_;
+    std::vector<std::pair<int32_t, std::string>> arrivedHeads_;  // role id, path
 };
 
 }  // namespace bxxl

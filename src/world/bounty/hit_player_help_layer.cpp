@@ -13,9 +13,9 @@ HitPlayerHelpLayer::HitPlayerHelpLayer(std::string_view text) : text_(engine::cu
 
 void HitPlayerHelpLayer::init() {
     addVeil();
-    const Size panel = addPicture("Common/popup_bg_s.png", ScreenCenter)->size();
+    addPicture("Common/popup_bg_s.png", ScreenCenter);
     addLabel(text_, ScreenCenter,
-             {.size = 26, .color = Colors::Yellow, .box = {panel.width - 70, 0}, .align = Align::Center});
+             {.size = 26, .color = Colors::Yellow, .box = {200, 72}, .align = Align::Center, .vAlign = VAlign::Center});
 }
 
 }  // namespace bxxl

@@ -9,55 +9,77 @@ namespace bxxl {
 namespace {
 
 constexpr int64_t SilverPerLevel = 999;
-constexpr int64_t DeadZone = 2;  // at the left end of the track
-constexpr float KnobReach = 3;   // in knob sizes
+constexpr float LeastFill = 2;  // a fill this narrow or less keeps the lowest price
+constexpr float StartingFill = 1;
+constexpr float KnobReach = 3;  // in knob sizes
+constexpr float PanelWidening = 1.2f;
+constexpr float HeadSide = 132;   // the standard head at 1.2
+constexpr float FillScale = 100;  // steps of the gauge in a unit
 
 }  // namespace
 
 HitPlayerLayer::HitPlayerLayer(int32_t targetId, int32_t targetLevel, std::string headPath)
-    : targetId_(targetId), minimum_(targetLevel * SilverPerLevel), price_(minimum_), headPath_(std::move(headPath)) {}
+    : targetId_(targetId),
+      minimum_(static_cast<int64_t>(targetLevel * static_cast<int32_t>(SilverPerLevel))),
+      price_(minimum_),
+      headPath_(std::move(headPath)) {}
 
 void HitPlayerLayer::init() {
     addVeil();
     const auto panel = addPicture("Hit/hit_bg.png", ScreenCenter);
-    addLabel("每通缉一次，需消耗300能量", ScreenCenter + Point{0, 170}, {.color = Colors::Red});
-    addAt<HeadPicture>(ScreenCenter + Point{0, 50}, 130.f)->showPath(headPath_);
-    priceLabel_ = addLabel("", ScreenCenter + Point{0, -75}, {.size = 24, .maxWidth = panel->size().width - 40});
+    panel->setScale(PanelWidening, 1);
+    panel_ = panel->bounds();
+    addLabel("每通缉一次，需消耗300能量", ScreenCenter + Point{0, 186}, {.color = Colors::Red});
+    addAt<HeadPicture>(ScreenCenter + Point{0, 60}, HeadSide)->showPath(headPath_);
+    priceLabel_ = addLabel("", ScreenCenter + Point{0, -90}, {.size = 24, .anchor = Anchor::Bottom});
     if (g_Player.silver < minimum_) return priceLabel_->setText(fmt::format("悬赏金额不能小于{}", minimum_));
 
-    setBox(panel->bounds());
     addSlider();
-    addButton("Hit/hit_button.png", ScreenCenter + Point{0, -195}, [this] { post(); });
+    addButton("Hit/hit_button.png", ScreenCenter + Point{0, -200}, [this] { post(); });
 }
 
 void HitPlayerLayer::addSlider() {
-    track_ = addPicture("Hit/hit_slider_e.png", ScreenCenter + Point{0, -122})->bounds();
-    fill_ = addAt<Gauge>({track_.x, track_.center().y}, "Hit/hit_slider_f.png");
-    knob_ = addPicture("Hit/hit_slider_button.png", {});
-    slideTo(track_.x);
+    track_ = addPicture("Hit/hit_slider_e.png", ScreenCenter + Point{0, -128}, {.anchor = Anchor::Bottom})->bounds();
+    fill_ = addAt<Gauge>(track_.origin(), "Hit/hit_slider_f.png");
+    fill_->setAnchor(Anchor::BottomLeft);
+    knob_ = addPicture("Hit/hit_slider_button.png", {}, {.anchor = Anchor::Bottom});
+    showFill(StartingFill);
+    priceLabel_->setText(fmt::format("悬赏{}两", price_));
 }
 
 bool HitPlayerLayer::onTouchBegan(const Touch& touch) {
-    sliding_ =
-        knob_ && Rect::around(knob_->position(), {knob_->size().width * KnobReach, knob_->size().height * KnobReach})
-                     .contains(toLocal(touch.location));
-    return sliding_ || DismissiblePopup::onTouchBegan(touch);
+    last_ = toLocal(touch.location);
+    return true;
 }
 
 void HitPlayerLayer::onTouchMoved(const Touch& touch) {
-    if (sliding_) slideTo(toLocal(touch.location).x);
+    const Point point = toLocal(touch.location);
+    if (knob_ && g_Player.silver >= minimum_) slide(point);
+    last_ = point;
 }
 
-void HitPlayerLayer::slideTo(float x) {
-    const auto length = std::max<int64_t>(std::lround(track_.width), 1);
-    const auto filled = std::clamp<int64_t>(std::lround(x - track_.x), 0, length);
-    const int64_t spare = std::max<int64_t>(g_Player.silver - minimum_, 0);
-    // In two parts, because the product of a fortune and a length may not fit.
-    price_ = minimum_ + (filled <= DeadZone ? 0 : spare / length * filled + spare % length * filled / length);
+void HitPlayerLayer::slide(Point point) {
+    const Rect knob = knob_->bounds();
+    const Rect reach = Rect::around(knob.center(), {knob.width * KnobReach, knob.height * KnobReach});
+    if (!reach.contains(point) || point.x <= track_.x || point.x >= track_.right()) return;
+    if (fillWidth_ + (point.x - last_.x) <= 0) return;
+    showFill(point.x - track_.x);
 
-    fill_->setValue(filled, length);
-    knob_->setPosition({track_.x + static_cast<float>(filled), track_.center().y});
+    const int64_t spare = g_Player.silver - minimum_;
+    price_ = minimum_ + static_cast<int64_t>(static_cast<long double>(spare) * fillWidth_ / track_.width);
+    if (price_ > g_Player.silver || fillWidth_ == track_.width) price_ = g_Player.silver;
+    if (price_ < minimum_ || fillWidth_ <= LeastFill) price_ = minimum_;
     priceLabel_->setText(fmt::format("悬赏{}两", price_));
+}
+
+void HitPlayerLayer::showFill(float width) {
+    fillWidth_ = width;
+    fill_->setValue(std::lround(width * FillScale), std::lround(track_.width * FillScale));
+    knob_->setPosition({track_.x + width, track_.y});
+}
+
+void HitPlayerLayer::onTouchEnded(const Touch& touch) {
+    if (g_Player.silver < minimum_ || !panel_.contains(toLocal(touch.location))) close();
 }
 
 void HitPlayerLayer::post() {

@@ -13,9 +13,10 @@
 namespace bxxl {
 namespace {
 
-constexpr float GuardX = 560;
-constexpr float PlayerX = 840;
 constexpr int ConfirmDepth = 6;
+constexpr int ButtonDepth = 5;
+constexpr Rect ResultWindow{40, 250, 360, 460};
+constexpr FightLogLayer::Lines ResultLines{.first = Point{0, 580 - ResultWindow.y}, .anchor = Anchor::Left};
 
 std::string anySchoolIcon() {
     constexpr int32_t Schools = 6;
@@ -27,37 +28,54 @@ std::string anySchoolIcon() {
 
 void CopyFightLayer::init() {
     addBackdrop("Common/bg.png");
-    addPanel("arena/scene_fight.png", {20, 86, 700, 450});
-    results_ = add<RoleCopyFightResultLayer>(Rect{50, 110, 360, 400});
+    addPicture("arena/scene_fight.png", ScreenCenter + Point{-80, 30});
     addGuard();
     addAttempts();
+    results_ = add<RoleCopyFightResultLayer>(ResultWindow, 20.f, Parchment, ResultLines);
+    results_->setZOrder(ButtonDepth);
     LayerManage::backBtn(*this, [] { screens().CopyFightTomapMenu(); });
-    updataShow();
 }
 
 void CopyFightLayer::addGuard() {
-    const auto addLine = [this](std::string text, float y, float size) {
-        return addLabel(std::move(text), {GuardX, y}, {.size = size, .maxWidth = 260, .outlined = true});
+    constexpr float Left = ScreenCenter.x + 70, Top = ScreenCenter.y + 10, Gap = 30;
+    int line = 0;
+    const auto addLine = [&](std::string text, float size) {
+        return addLabel(std::move(text), {Left, Top - Gap * static_cast<float>(line++)},
+                        {.size = size, .anchor = Anchor::Left, .z = 1});
     };
-    guardHead_ = addPicture(DefaultHead, {GuardX, 440});
-    guardName_ = addLine("", 355, 24);
-    addLine("攻击:", 305, 24);
-    guardAttack_ = addLine("", 275, 20);
-    addLine("防御", 235, 24);
-    guardDefence_ = addLine("", 205, 20);
+    guardHead_ = addPicture(DefaultHead, ScreenCenter + Point{160, 170});
+    guardName_ = addLine("没有对手", 24);
+    addLine(fmt::sprintf("%s:", "攻击"), 24);
+    guardAttack_ = addLine(std::to_string(guard_.attack), 20);
+    addLine("防御", 24);
+    guardDefence_ = addLine(std::to_string(guard_.defence), 20);
 }
 
 void CopyFightLayer::addAttempts() {
-    addAt<HeadPicture>({PlayerX, 470}, 110.f, g_Player.roleId, g_Player.headKey);
-    const Rect track = addPicture("Mission/mission_prog_e.png", {PlayerX, 385})->bounds();
-    attemptsBar_ = addAt<Gauge>({track.x, track.center().y}, "arena/prog_green.png");
-    attemptsLabel_ = addLabel("", track.center(), {.outlined = true});
-    addTextButton("挑战", {PlayerX, 325}, [this] { menuFightingCallBack(); });
-    addLabel("花费10元宝购买5点行动点", {PlayerX, 200}, {.size = 24, .box = {185, 0}, .align = Align::Center});
-    addTextButton("购买", {PlayerX, 130}, [this] { menuBuyCallBack(); });
+    addAt<HeadPicture>({80, 130}, 110.f, g_Player.roleId, g_Player.headKey);
+    constexpr Point BarCenter{ScreenCenter.x + 60, 100};
+    const Rect track = addPicture("Mission/mission_prog_e.png", BarCenter)->bounds();
+    attemptsBar_ = addAt<Gauge>({track.x, BarCenter.y}, "arena/prog_green.png");
+    attemptsLabel_ = addLabel("", BarCenter);
+    showAttempts();
+
+    const Size button = engine::make<Sprite>("Common/button_normal.png")->size();
+    const float right = ScreenSize.width - (button.width / 2 + 10);
+    addButton(Pictures::standard(), {right, button.height / 2 + 10}, [this] { menuFightingCallBack(); },
+              {.caption = "挑战", .z = ButtonDepth});
+    addLabel("花费10元宝购买5点行动点", {ScreenCenter.x - 10, 170},
+             {.size = 24, .box = {200, 200}, .align = Align::Center, .vAlign = VAlign::Center});
+    addButton(Pictures::standard(), {right, 160 + button.height / 2}, [this] { menuBuyCallBack(); },
+              {.caption = "购买", .z = ButtonDepth});
+}
+
+void CopyFightLayer::showAttempts() {
+    attemptsLabel_->setText(fmt::sprintf("%s:%d/%d", "行动点", attempts_.attemptsLeft, attempts_.attemptsPerDay));
+    attemptsBar_->setValue(attempts_.attemptsLeft, attempts_.attemptsPerDay);
 }
 
 void CopyFightLayer::onEnter() {
+    // The status bar would go on naming the world map, whose copy button has no title of its own to give.
     screens().setTitle("副本");
     send(pt_ROLE_EnterCarbon_REQ{.roleId = g_Player.roleId});
     screens().showLoading();
@@ -70,7 +88,6 @@ void CopyFightLayer::onExit() {
 void CopyFightLayer::updataEnterinformation() {
     attempts_ = session().copyState;
     guard_ = session().copyGuard;
-    guardHead_->setPicture(anySchoolIcon());
     updataShow();
 }
 
@@ -78,12 +95,12 @@ void CopyFightLayer::updataShow() {
     guardName_->setText(guard_.name);
     guardAttack_->setText(std::to_string(guard_.attack));
     guardDefence_->setText(std::to_string(guard_.defence));
-    attemptsLabel_->setText(fmt::format("行动点:{}/{}", attempts_.attemptsLeft, attempts_.attemptsPerDay));
-    attemptsBar_->setValue(attempts_.attemptsLeft, attempts_.attemptsPerDay);
+    showAttempts();
+    guardHead_->setPicture(anySchoolIcon());
 }
 
 void CopyFightLayer::updataCopyFightResult(bool won, int32_t exp) {
-    results_->AddDataResult(outcomeText(won, guard_.name), fmt::format("经验+{}", exp));
+    results_->AddDataResult(outcomeText(won, guard_.name), fmt::sprintf("%s+%d", "经验", exp));
 }
 
 void CopyFightLayer::menuFightingCallBack() {

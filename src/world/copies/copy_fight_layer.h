@@ -26,6 +26,7 @@ private:
     void addGuard();
     void addAttempts();
     void updataShow();
+    void showAttempts();
     void menuFightingCallBack();
     void menuBuyCallBack();
 

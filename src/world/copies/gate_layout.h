@@ -7,9 +7,10 @@
 // What the gate keepers' screen and its panel must agree on.
 namespace bxxl::gates {
 
-inline constexpr Point PlayerFrame{288, 323};
-inline constexpr Point KeeperFrame{672, 323};
-inline constexpr float SlotY = 98;
+// The 170 by 220 frames have their lower left corners at (198, 213) and (581, 213).
+inline constexpr Point PlayerFrame{283, 323};
+inline constexpr Point KeeperFrame{666, 323};
+inline constexpr float SlotY = 84;
 
 constexpr Point taxSlot(int32_t mapLevel) {
     return {112 + 105.0 * (mapLevel - 1), SlotY};
@@ -22,7 +23,7 @@ struct Fighter {
     int32_t defence = 0;
 };
 
-// Fills a portrait frame, and writes attack and defence on its outer side.
+// Fills the player's portrait frame, and writes attack and defence to its left.
 void addFighter(View& view, Point frame, const Fighter& fighter);
 
 }  // namespace bxxl::gates

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "ui/default_head.h"
 #include "ui/layer_manage.h"
 #include "ui/settings/sound_play.h"
 #include "world/copies/gate_layout.h"
@@ -62,24 +63,27 @@ void RecruitCopyDataLayer::updateItem() {
 }
 
 void RecruitCopyDataLayer::addItem(const RecruitCopyItemData& gate) {
+    constexpr Point Origin{400, 100};
     const RecruitBaseNPCData& keeper = gate.keeper;
-    const TextStyle style{.size = 22, .maxWidth = 300, .outlined = true};
-    gates::addFighter(*keeper_, gates::KeeperFrame, {keeper.text9, keeper.text5, keeper.value7, keeper.value8});
-    keeper_->addLabel(keeper.text4, gates::KeeperFrame + Point{0, 130}, style);
-    keeper_->addLabel(taxText(keeper.amount6), gates::KeeperFrame - Point{0, 130}, style);
+    constexpr TextStyle left{.size = 22, .anchor = Anchor::Left, .z = 2};
+    keeper_->addLabel(taxText(keeper.amount6), Origin + Point{332, 332}, left);
+    keeper_->addPicture(engine::assetExists(keeper.text9) ? keeper.text9 : DefaultHead, Origin + Point{270, 232});
+    keeper_->addLabel(keeper.text5, Origin + Point{270, 144}, {.size = 22, .z = 2});
+    keeper_->addLabel(keeper.text4, Origin + Point{190, 332}, left);
+    keeper_->addLabel(fmt::sprintf("%s:%d", "攻", keeper.value7), Origin + Point{356, 255}, left);
+    keeper_->addLabel(fmt::sprintf("%s:%d", "防", keeper.value8), Origin + Point{356, 230}, left);
 
     const Pictures pictures = gate.state == GateState::TaxWaiting
                                   ? Pictures{"Friend/button_shou.png", "Friend/button_shou_BW.png"}
                                   : Pictures{"Friend/button_fight.png", "Friend/button_fight_BW.png"};
-    keeper_->addButton(pictures, {ScreenCenter.x, 245}, [this, gate] { menuItemCallBack(gate); }, {.scale = 1.2f});
+    keeper_->addButton(pictures, Origin + Point{84, 180}, [this, gate] { menuItemCallBack(gate); }, {.z = 2});
 }
 
 void RecruitCopyDataLayer::updataDataButton() {
     markers_->removeAllChildren();
     for (int32_t map = PlayerAttribute::FirstMap; map <= PlayerAttribute::LastMap; ++map) {
         if (!hasTaxWaiting(map)) continue;
-        markers_->addButton("MapBg/yin1.png", gates::taxSlot(map) + Point{0, 14},
-                            [this, map] { menuYinItemCallBack(map); });
+        markers_->addButton("MapBg/yin1.png", {gates::taxSlot(map).x, 86}, [this, map] { menuYinItemCallBack(map); });
     }
 }
 

@@ -13,14 +13,18 @@ void RecruitCopyFightLayer::init() {
     addPicture("Common/chuangguan_bg.png", {ScreenCenter.x, 27}, {.anchor = Anchor::Bottom});
     addPicture("Common/touxiang_bg.png", gates::PlayerFrame);
     addPicture("Common/touxiang_bg.png", gates::KeeperFrame);
-    addPicture("Common/arrow_left.png", {39, gates::SlotY});
-    addPicture("Common/arrow_right.png", {920, gates::SlotY});
+    addPicture("Common/arrow_left.png", {39, 82});
+    addPicture("Common/arrow_right.png", {930, 82});
     for (int32_t map = PlayerAttribute::FirstMap; map <= PlayerAttribute::LastMap; ++map) {
         addPicture("Common/jineng_bg.png", gates::taxSlot(map));
-        addLabel(fmt::format("地图{}", map), gates::taxSlot(map) - Point{0, 38}, {.size = 18, .color = Parchment});
     }
     addLabel("击败守关人可每天从该关卡获得税收", {ScreenCenter.x, 500},
-             {.size = 22, .color = Colors::Yellow, .outlined = true});
+             {.size = 22,
+              .color = Colors::Yellow,
+              .box = {520, 40},
+              .align = Align::Center,
+              .vAlign = VAlign::Center,
+              .z = 3});
     player_ = addGroup();
     panel_ = add<RecruitCopyDataLayer>();
 }

@@ -44,7 +44,7 @@ void FightAnimLayer::animStart() {
             act::sequence({act::moveBy(BandSeconds, {-SlideDistance, 0}), act::call([this] { animCallBack1(); })}));
     addPicture(portraitOf(g_Player.school, g_Player.sex > 1), {80, 338}, {.anchor = Anchor::Bottom})
         ->runAction(act::moveBy(PortraitSeconds, {SlideDistance, 0}));
-    addPicture(opponentPortrait_, {880, 138}, {.anchor = Anchor::Bottom})
+    addPicture(opponentPortrait_, {880, 120}, {.anchor = Anchor::Bottom})
         ->runAction(act::moveBy(PortraitSeconds, {-SlideDistance, 0}));
 }
 

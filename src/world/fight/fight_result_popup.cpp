@@ -11,11 +11,13 @@
 namespace bxxl {
 namespace {
 
-constexpr Size Box{520, 450};
-constexpr float RewardHeight = 110;
-constexpr float HeadSide = 100;
-constexpr float ColumnWidth = 210;
+constexpr float RewardStretch = 1.2f, RewardLift = 50;
+constexpr float Margin = 20;     // of the heads and the stat columns from the box's sides
+constexpr float NameBelow = 65;  // the names' top under the heads' centres
+constexpr Size NameBox{150, 70};
 constexpr float StatPitch = 30;
+constexpr float LineInset = 18;  // of the separator from the box's width
+constexpr float UprightLine = 264;
 constexpr int32_t ResultGuideStep = 109;
 
 }  // namespace
@@ -24,19 +26,26 @@ FightResultPopup::FightResultPopup(FightResultData fight) : Popup(TouchPriority:
 
 void FightResultPopup::init() {
     const bool rewarded = fight_.reward == FightReward::Weapon || fight_.reward == FightReward::Item;
-    const float extra = rewarded ? RewardHeight : 0;
-    addVeil();
-    addPanel("Common/popup_bg_b.png", Rect::around(ScreenCenter, {Box.width, Box.height + extra}));
-    sheet_ = addGroup(ScreenCenter + Point{0, extra / 2});
+    const auto box = addPicture("Common/popup_bg_b.png", ScreenCenter);
+    box_ = box->size();
+    // With a reward the box grows and rises, and everything on it rises with its middle.
+    if (rewarded) {
+        box->setScale(1, RewardStretch);
+        box->setPosition(ScreenCenter + Point{0, RewardLift});
+    }
+    center_ = box->position();
 
-    drawFighter(fighterHead(fight_.player.id), fight_.player.name, -165);
-    drawFighter(opponentHead(), fight_.opponent.name, 165);
+    drawFighter(fighterHead(fight_.player.id), fight_.player.name, false);
+    drawFighter(opponentHead(), fight_.opponent.name, true);
     drawOutcome();
-    sheet_->addPicture("Common/line.png", {0, 10}, {.stretch = {Box.width - 50, 4}});
-    sheet_->addPicture("Common/line.png", {0, -90}, {.stretch = {190, 4}})->setRotation(90);
-    content(false, -ColumnWidth - 15, fight_.player);
-    content(true, 20, fight_.opponent);
-    drawFightWeapon(ScreenCenter + Point{-70, -200});
+    const auto line = addPicture("Common/line.png", center_ + Point{-2, 10});
+    line->setScale((box_.width - LineInset) / line->size().width, 1);
+    content(false, center_.x - box_.width / 2 + Margin, fight_.player);
+    const auto upright = addPicture("Common/line.png", center_ - Point{0, 121});
+    upright->setRotation(90);
+    upright->setScale(UprightLine / upright->size().width, 1);
+    content(true, center_.x + Margin, fight_.opponent);
+    drawFightWeapon(center_ + Point{-100, -270});
 
     if (const std::string gains = loggedGains(fight_); !gains.empty()) {
         screens().AddDataResult(outcomeText(fight_), gains);
@@ -50,52 +59,59 @@ std::string FightResultPopup::opponentHead() const {
     return id >= 1 && id <= std::ssize(keepers) ? keepers[id - 1].text9 : DefaultHead;
 }
 
-void FightResultPopup::drawFighter(const std::string& head, const std::string& name, float x) {
-    fitInto(*sheet_->addPicture(engine::assetExists(head) ? head : DefaultHead, {x, 148}), {HeadSide, HeadSide});
-    sheet_->addLabel(name, {x, 76}, {.size = 28, .color = Parchment, .maxWidth = 150});
+void FightResultPopup::drawFighter(const std::string& head, const std::string& name, bool right) {
+    const float side = right ? 1.f : -1.f;
+    const Point corner{center_.x + side * (box_.width / 2 - Margin), center_.y + box_.height / 2 - Margin};
+    const auto picture = addPicture(engine::assetExists(head) ? head : DefaultHead, corner,
+                                    {.anchor = right ? Anchor::TopRight : Anchor::TopLeft});
+    const float headMiddle = picture->bounds().center().y;
+    addLabel(name, {corner.x, headMiddle - NameBelow},
+             {.size = 28,
+              .color = Parchment,
+              .anchor = right ? Anchor::TopRight : Anchor::TopLeft,
+              .box = NameBox,
+              .align = Align::Center});
 }
 
 void FightResultPopup::drawOutcome() {
-    if (fight_.won || fight_.kind != FightKind::CloudAttic) {
+    const bool lost = !fight_.won;
+    if (!(lost && fight_.kind == FightKind::CloudAttic)) {
         const char* title = fight_.dodged ? "对方闪避了" : fight_.won ? "战胜了" : "你输了";
-        sheet_->addLabel(title, {0, 150}, {.size = 30, .color = fight_.won ? Colors::Red : Colors::White});
+        addLabel(title, {center_.x, center_.y + box_.height / 2 - 70},
+                 {.size = 30, .color = fight_.won ? Colors::Red : Colors::White});
     }
-    sheet_->addLabel(gainsLine(fight_), {0, 34},
-                     {.size = 22, .color = fight_.won ? Parchment : Colors::Red, .maxWidth = Box.width - 50});
+    addLabel(gainsLine(fight_), center_ + Point{0, 30}, {.color = lost ? Colors::Red : Colors::White});
 }
 
 void FightResultPopup::content(bool hidden, float x, const FighterData& fighter) {
-    std::vector lines{fmt::format("战斗力 {}", fighter.power), fmt::format("侠友 {}", fighter.friends),
-                      fmt::format("攻 {}", fighter.attack), fmt::format("防 {}", fighter.defence)};
+    std::vector lines{fmt::sprintf("%s %d", "战斗力", fighter.power), fmt::sprintf("%s %d", "侠友", fighter.friends),
+                      fmt::sprintf("%s %d", "攻", fighter.attack), fmt::sprintf("%s %d", "防", fighter.defence)};
     if (fight_.kind != FightKind::GateKeeper) {
-        lines.push_back("功夫加成 " + (hidden ? "隐藏" : fighter.kungFuBonus));
-        lines.push_back("公会加成 " + (hidden ? "隐藏" : fighter.unionBonus));
+        lines.push_back(fmt::sprintf("%s %s", "功夫加成", hidden ? "隐藏" : fighter.kungFuBonus));
+        lines.push_back(fmt::sprintf("%s %s", "公会加成", hidden ? "隐藏" : fighter.unionBonus));
     }
-    for (float y = -20; std::string & line : lines) {
-        sheet_->addLabel(std::move(line), {x, y},
-                         {.size = 24, .color = Parchment, .anchor = Anchor::Left, .maxWidth = ColumnWidth});
+    for (float y = center_.y - 20; std::string & line : lines) {
+        addLabel(std::move(line), {x, y}, {.size = 24, .anchor = Anchor::Left});
         y -= StatPitch;
     }
 }
 
-void FightResultPopup::drawFightWeapon(Point center) {
-    const auto addIcon = [&](const std::string& path, float side) { fitInto(*addPicture(path, center), {side, side}); };
-    const auto addLine = [&](std::string text, float y, float size) {
-        addLabel(std::move(text), center + Point{62, y}, {.size = size, .anchor = Anchor::Left, .maxWidth = 240});
-    };
+void FightResultPopup::drawFightWeapon(Point point) {
+    const auto addName = [&](const std::string& name, float y) { addLabel(name, point + Point{0, y}, {.size = 22}); };
     if (fight_.reward == FightReward::Weapon) {
         const auto weapon = findWeapon(fight_.rewardWeaponCode);
         if (!weapon) return;
-        addPanel(qualityFrame(weapon->grade), Rect::around(center, {96, 96}));
-        addIcon(weapon->iconPath, 76);
-        addLine(weapon->name, 28, 22);
-        addLine(fmt::format("攻+{}", weapon->attack), -2, 18);
-        addLine(fmt::format("防+{}", weapon->defence), -26, 18);
+        addPicture(qualityFrame(weapon->grade), point, {.z = 1})->setScale(1, 0.9f);
+        addPicture(weapon->iconPath, point + Point{0, 20}, {.scale = 0.8f, .z = 2});
+        constexpr TextStyle stat{.size = 18, .anchor = Anchor::Left};
+        addLabel(fmt::sprintf("%s+%d", "攻", weapon->attack), point + Point{-50, -30}, stat);
+        addLabel(fmt::sprintf("%s+%d", "防", weapon->defence), point + Point{-50, -50}, stat);
+        addName(weapon->name, -70);
     } else if (fight_.reward == FightReward::Item) {
         const auto item = findItem(fight_.rewardItemId);
         if (!item) return;
-        addIcon(item->iconPath, 84);
-        addLine(item->name, 0, 22);
+        addPicture(item->iconPath, point + Point{0, 20}, {.scale = 0.8f});
+        addName(item->name, -40);
     }
 }
 

@@ -17,13 +17,14 @@ protected:
 
 private:
     std::string opponentHead() const;
-    void drawFighter(const std::string& head, const std::string& name, float x);
+    void drawFighter(const std::string& head, const std::string& name, bool right);
     void drawOutcome();
     void content(bool hidden, float x, const FighterData& fighter);
     void drawFightWeapon(Point center);
 
     FightResultData fight_;
-    std::shared_ptr<View> sheet_;  // all but the box and the reward; its origin is the middle
+    Point center_;  // of the box
+    Size box_;      // before a reward stretches it
 };
 
 }  // namespace bxxl

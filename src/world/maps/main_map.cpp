@@ -15,6 +15,7 @@ constexpr int32_t LastFixedStep = 34;
 constexpr int32_t StepThatExplainsBlood = 40;
 constexpr int32_t FirstStepOfSecondStage = 92;
 constexpr Size HiddenSpot{60, 60};
+constexpr float Unnamed = 0;
 
 // clang-format off
 void businessCall() { screens().switchFromMainMenu(ScreenId::Business, "生意"); }
@@ -67,13 +68,13 @@ const Building Buildings[] = {
     {"浴池", {940, 450, 110, 90}, "scene2_4.png", {990, 490}, yuchiCall, 10},
     {"云水阁", {1030, 310, 150, 140}, "scene2_6.png", {1105, 380}, yunshuigeCall, 60},
     {"比武招亲", {1310, 70, 190, 150}, "scene2_8.png", {1403, 145}, biwuzhaoqinCall, 80},
-    {"龙虎榜", {1160, 450, 290, 120}, "scene2_7.png", {1305, 515}, longhubangCall, 35},
+    {"龙虎榜", {1160, 450, 290, 120}, "scene2_7.png", {1250, 515}, longhubangCall, 35},
     {"藏金阁", {1490, 460, 160, 90}, "scene3_1.png", {1560, 533}, cangjingeCall, 100},
     {"木人巷", {1770, 380, 180, 160}, "scene3_3.png", {1856, 462}, puppetCall, 140},
     {"积分盘", {1750, 260, 150, 80}, "scene3_2.png", {1822, 298}, jifenpanCall, 120},
     {"神秘商店", {790, 340, 100, 130}, "scene2_2.png", {858, 405}, mysteryshopCall, 20},
-    {"帮会", {382, 440, 170, 113}, "scene1_4.png", {467, 496}, bangzhanCall, 40},
-    {"闯关", {600, 500, 100, 140}, "scene3_4.png", {650, 560}, chuangguanCall},
+    {"帮会", {382, 440, 170, 113}, "scene1_4.png", {360, 431}, bangzhanCall, 40, 0.05f, Anchor::BottomLeft},
+    {"闯关", {600, 500, 100, 140}, "scene3_4.png", {594, 490}, chuangguanCall, 0, 0.05f, Anchor::BottomLeft},
 };
 
 // In the order of their ids, from 1.
@@ -95,14 +96,18 @@ constexpr Point HiddenMissions[] = {{300, 130}, {430, 280},  {610, 330},  {680, 
 struct Lock {
     int32_t level;
     Point padlock;
+    Rect building;
     float scroll;  // that brings the building into view
 };
 
 // The last one is on a building that opens nothing yet.
 constexpr Lock Locks[] = {
-    {10, {995, 551}, 500},    {20, {790, 421}, 400},    {30, {942, 214}, 400},   {35, {1325, 519}, 600},
-    {40, {517, 498}, 0},      {60, {1147, 393}, 600},   {80, {1426, 202}, 800},  {100, {1615, 552}, 900},
-    {120, {1869, 322}, 1000}, {140, {1917, 540}, 1120}, {550, {1113, 217}, 600},
+    {10, {995, 551}, {940, 450, 110, 90}, 500},     {20, {758, 421}, {790, 340, 100, 130}, 400},
+    {30, {942, 214}, {880, 140, 80, 100}, 400},     {35, {1325, 519}, {1160, 450, 290, 120}, 600},
+    {40, {517, 498}, {382, 440, 170, 113}, 0},      {60, {1147, 393}, {1030, 310, 150, 140}, 600},
+    {80, {1426, 202}, {1310, 70, 190, 150}, 800},   {100, {1615, 552}, {1490, 460, 160, 90}, 900},
+    {120, {1869, 322}, {1750, 260, 150, 80}, 1000}, {140, {1917, 540}, {1770, 380, 180, 160}, 1000},
+    {550, {1113, 217}, {1010, 130, 130, 120}, 600},
 };
 
 struct GuideHole {
@@ -115,13 +120,13 @@ const GuideHole GuideHoles[] = {
     {{1}, {746, 536, 113, 102}},
     {{2}, {431, 81, 102, 39}},
     {{3, 4}, {}},
-    {{5, 95}, {355, 7, 100, 100}},
-    {{13}, {242, 216, 180, 150}, 0},
-    {{18}, {82, 380, 160, 135}, 0},
-    {{23}, {69, 74, 227, 142}, 0},
-    {{28}, {15, 415, 68, 61}, 0},
-    {{36}, {452, 7, 102, 102}},
-    {{40}, {155, 535, 280, 51}},
+    {{5, 95}, {355, 12, 100, 100}},
+    {{13}, {242, 216, 180, 150}},
+    {{18}, {82, 380, 160, 135}},
+    {{23}, {69, 74, 227, 142}},
+    {{28}, {15, 415, 68, 61}},
+    {{36}, {452, 10, 102, 102}},
+    {{40}, {155, 535, 269, 51}},
     {{41}, {856, 116, 103, 109}},
     {{92, 100}, {731, 536, 113, 102}},
     {{102, 104}, {13, 50, 50, 60}},
@@ -147,13 +152,15 @@ void endGuideThroughHole() {
 
 }  // namespace
 
-MainMap::MainMap() : MapLayer({.fixedUntilStep = LastFixedStep}) {}
+MainMap::MainMap()
+    : MapLayer({.fixedUntilStep = LastFixedStep, .dragStopsAtEnds = true, .clearsMaskOnEntering = false}) {}
 
 void MainMap::init() {
     for (const char panel : {'a', 'b', 'c', 'd'}) addGround(fmt::format("MapBg/scene1_{}.jpg", panel));
-    for (const Building& building : Buildings) addBuilding(building, 20);
+    // The buildings' names are painted on the ground.
+    for (const Building& building : Buildings) addBuilding(building, Unnamed);
     addMines();
-    for (const Lock& lock : Locks) padlocks_.push_back(addPicture("Common/lock.png", lock.padlock, {.scale = 0.8f}));
+    for (const Lock& lock : Locks) padlocks_.push_back(addPicture("Common/lock.png", lock.padlock));
     int missionId = 0;
     for (const Point corner : HiddenMissions) addHiddenMission({corner, HiddenSpot}, ++missionId);
 }
@@ -162,7 +169,7 @@ void MainMap::addMines() {
     int mineId = 0;
     for (Building mine : Mines) {
         mine.open = [id = ++mineId] { kuangquCall(id); };
-        addBuilding(std::move(mine), 15);
+        addBuilding(std::move(mine), Unnamed);
     }
 }
 
@@ -198,13 +205,13 @@ void MainMap::UpdataGuide() {
 
 void MainMap::pointAtUnlockedBuilding() {
     const auto* lock = std::ranges::find(Locks, g_Player.level, &Lock::level);
+    // Off the scene the mask would lie over another screen, with nothing under its hole; the map points on entering.
     if (!screens().levelUpPointPending || lock == std::end(Locks) || !isRunning()) return;
+    padlocks_[lock - std::begin(Locks)]->setVisible(false);
     screens().levelUpPointPending = false;
-    lvLockUpdata();
-    const auto* building = std::ranges::find(Buildings, lock->level, &Building::unlockLevel);
-    if (building == std::end(Buildings)) return;
     moveTo({-lock->scroll, position().y});
-    pointAt(building->area);
+    const Rect& building = lock->building;
+    screens().addShieldinglayer({building.x - lock->scroll, building.y, building.width, building.height});
 }
 
 }  // namespace bxxl

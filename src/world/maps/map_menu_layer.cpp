@@ -10,11 +10,18 @@ namespace {
 
 constexpr int FirstMap = PlayerAttribute::FirstMap;
 constexpr int LastMap = PlayerAttribute::LastMap;
-constexpr Point Nodes[LastMap] = {{260, 160}, {410, 270}, {150, 300}, {270, 440},
-                                  {820, 280}, {790, 455}, {610, 340}, {510, 480}};
-constexpr Point NameOffset{0, -50};
-constexpr Point SideButtonOffset{74, 0};
-constexpr uint8_t LockedOpacity = 90;
+struct MapNode {
+    Point center;
+    float nameBelow;  // how far the name lies under the centre
+};
+constexpr MapNode Nodes[LastMap] = {{{125, 170}, 42}, {{200, 300}, 42}, {{75, 340}, 50},  {{125, 465}, 42},
+                                    {{415, 305}, 50}, {{400, 490}, 50}, {{295, 385}, 42}, {{245, 595}, 50}};
+constexpr Point SideButtonOffset{35, 15};  // from the name: the gate button to the left, the tax button to the right
+constexpr uint8_t LockedOpacity = 50;
+constexpr float EntryScale = 1.3f;  // of the copy and boss buttons
+constexpr int ButtonZ = 10;
+constexpr int NameZ = 2;
+constexpr int BadgeOfTheWorldMap = 5;
 constexpr int32_t Beaten = 1;
 constexpr int32_t TaxWaiting = 1;
 
@@ -40,6 +47,7 @@ void menuCopyFightCallBack() {
     screens().mapMenuToCopyFight();
 }
 
+// The titled status bar carries the way back of the screens that these open.
 void menuBossFightCallBack() {
     screens().setTitle("组队");
     screens().mapMenuToBossFightList();
@@ -67,25 +75,27 @@ MapMenuLayer::~MapMenuLayer() {
 }
 
 void MapMenuLayer::init() {
-    addBackdrop("MapBg/map.jpg");
-    for (int map = FirstMap; map <= LastMap; ++map) addPlace(map, Nodes[map - FirstMap]);
-    addButton({"MapBg/yxp1.png", "MapBg/yxp2.png"}, {70, 485}, menuHeroListCallBack);
-    addButton("MapBg/guanka.png", {780, 130}, menuBossFightCallBack);
-    addButton("MapBg/copyfight.png", {885, 130}, menuCopyFightCallBack);
+    addPicture("MapBg/map.jpg", ScreenCenter - Point{0, 30});
+    for (int map = FirstMap; map <= LastMap; ++map) addPlace(map);
+    addButton({"MapBg/yxp1.png", "MapBg/yxp2.png"}, {90, 565}, menuHeroListCallBack, {.z = ButtonZ});
+    addButton("MapBg/copyfight.png", {400, 130}, menuCopyFightCallBack, {.scale = EntryScale, .z = ButtonZ});
+    addButton("MapBg/guanka.png", {300, 130}, menuBossFightCallBack, {.scale = EntryScale, .z = ButtonZ});
     LayerManage::backBtn(*this, [] { screens().mapMenuToScene(); });
 }
 
-void MapMenuLayer::addPlace(int map, Point center) {
-    const Point namePosition = center + NameOffset;
+void MapMenuLayer::addPlace(int map) {
+    const MapNode& node = Nodes[map - FirstMap];
+    const Point namePosition = node.center - Point{0, node.nameBelow};
     const Town* town = findTown(map);
     const Place& place = places_.emplace_back(
-        addButton(fmt::format("MapBg/map_{}.png", map), center, [=, this] { menuSelectCallBack(map); }),
-        addGroup(namePosition),
-        addButton({"MapBg/guanka2.png", "MapBg/guanka3.png"}, namePosition - SideButtonOffset,
-                  [=] { menuRecruitCopyFightCallBack(map); }, {.z = 1}),
-        addButton("MapBg/yin1.png", namePosition + SideButtonOffset, [=] { menugetMoneyCallBack(map); }, {.z = 1}));
-    place.name->addPicture("MapBg/mapname_bg.png", {}, {.stretch = {88, 30}});
-    place.name->addLabel(town ? town->name : "渔村", {}, {.size = 18});
+        addButton(fmt::format("MapBg/map_{}.png", map), node.center, [=, this] { menuSelectCallBack(map); },
+                  {.z = map}),
+        addLabel(town ? town->name : "渔村", namePosition, {.size = 18, .color = Colors::Black, .z = NameZ}),
+        addButton({"MapBg/guanka2.png", "MapBg/guanka3.png"},
+                  namePosition - Point{SideButtonOffset.x, SideButtonOffset.y},
+                  [=] { menuRecruitCopyFightCallBack(map); }, {.z = ButtonZ}),
+        addButton("MapBg/yin1.png", namePosition + Point{SideButtonOffset.x, -SideButtonOffset.y},
+                  [=] { menugetMoneyCallBack(map); }, {.z = ButtonZ}));
     place.gate->setVisible(false);
     place.tax->setVisible(false);
 }
@@ -95,6 +105,7 @@ void MapMenuLayer::onEnter() {
     screens().showStatusBars();
     updataData();
     schedule("updateTime", 1, [this] { updateTime(); });
+    screens().stopMainMenuBlinkByTag(BadgeOfTheWorldMap);
     send(pt_ROLE_GetCarbonGate_REQ{.roleId = g_Player.roleId});
 }
 
@@ -124,7 +135,7 @@ void MapMenuLayer::menuSelectCallBack(int map) {
     if (map > g_Player.mapProgress) return;
     screens().changeMapLayer(map);
     updataData();
-    // Before the town is entered: the answer to a report of its guide must already name the new map.
+    // Before the town is entered: the role record that answers a report of its guide must already name the new map.
     send(pt_ROLE_EnterMap_REQ{.roleId = g_Player.roleId, .mapId = map});
     screens().mapMenuToScene();
 }

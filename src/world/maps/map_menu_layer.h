@@ -22,12 +22,12 @@ protected:
 private:
     struct Place {
         std::shared_ptr<Button> node;
-        std::shared_ptr<View> name;
+        std::shared_ptr<Label> name;
         std::shared_ptr<Button> gate;
         std::shared_ptr<Button> tax;
     };
 
-    void addPlace(int map, Point center);
+    void addPlace(int map);
     void updataData();
     void updateTime();
     void highlight(int map, bool on);

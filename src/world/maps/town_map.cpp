@@ -7,7 +7,9 @@ namespace bxxl {
 namespace {
 
 constexpr float BarHeight = 120;
-constexpr float GroundBottom = -160;  // lets the lowest buildings be dragged clear of the bar
+constexpr float BottomBelowTheMiddle = 200;  // of the picture, when the town is built
+// The picture's right end stays right of the middle, its bottom no higher than this, its top no lower.
+constexpr MapLayer::DragLimits Limits{ScreenCenter.x, 160, 680};
 constexpr int FirstTown = 2;
 
 // The guide of the town on map N has the steps N16 to N21.
@@ -24,14 +26,17 @@ constexpr int32_t lastGuidedStep(int map) {
 TownMap::TownMap(const Town& town)
     : MapLayer({.lowestTouch = BarHeight,
                 .fixedUntilStep = lastGuidedStep(town.map),
-                .sidewaysDragTaps = town.sidewaysDragTaps}),
+                .sidewaysDragTaps = town.sidewaysDragTaps,
+                .limits = Limits,
+                .everyAreaHit = true,
+                .clearsMaskOnEntering = false}),
       town_(town) {}
 
 void TownMap::init() {
-    addGround(fmt::format("MapBg/scene{}.jpg", town_.map), GroundBottom);
-    moveTo({0, town_.startY});
-    for (const Building& building : town_.buildings) addBuilding(building);
-    for (const auto& [area, missionId] : town_.hiddenMissions) addHiddenMission(area, missionId);
+    addGround(fmt::format("MapBg/scene{}.jpg", town_.map));
+    for (const Plate& plate : town_.plates) addPlate(plate.name, plate.center, plate.scale);
+    for (const Building& area : town_.areas) addArea(area);
+    setPosition(centred(BottomBelowTheMiddle));
 }
 
 void TownMap::onEnter() {
@@ -51,8 +56,9 @@ void TownMap::UpdataGuide() {
     g_Player.guideStep = row->next;
     if (row->reported) screens().reportGuideStep(row->next);
     if (row->hole.empty()) return;
-    moveTo(row->position);
-    screens().addShieldinglayer(row->hole);
+    const Point now = position();
+    setPosition({row->move.x.value_or(now.x), row->move.y.value_or(now.y) + row->lift});
+    screens().addShieldinglayer(row->holeInTown ? Rect{row->hole.origin() + position(), row->hole.size()} : row->hole);
     if (row->next != step) screens().popupNewComerGuide();
 }
 

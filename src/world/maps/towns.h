@@ -1,26 +1,42 @@
 #pragma once
 
+#include <optional>
+
 #include "world/maps/map_layer.h"
 
 namespace bxxl {
 
 // What a town's first-visit guide does when the town is entered at certain steps.
 struct TownGuideStep {
+    // Where the town goes before its mask is put up: each coordinate is set when given, and y is then moved by lift.
+    struct Move {
+        std::optional<float> x;
+        std::optional<float> y;
+    };
+
     int32_t first;
     int32_t last;
     int32_t next;
-    Rect hole{};       // on the screen; empty for no mask
-    Point position{};  // of the town under that mask
+    Rect hole{};  // empty for no mask
+    Move move{};
+    float lift = 0;
+    bool holeInTown = false;  // else on the screen
     bool reported = false;
+};
+
+// A name plate over a building.
+struct Plate {
+    std::string name;
+    Point center;
+    float scale = 1;
 };
 
 // All that tells one town from another.
 struct Town {
     int map;
     std::string name;
-    float startY;  // shows its buildings between the bars
-    std::vector<Building> buildings;
-    std::vector<std::pair<Rect, int>> hiddenMissions;
+    std::vector<Plate> plates;
+    std::vector<Building> areas;  // in the order a tap tests them; a hidden mission has no highlight
     std::vector<TownGuideStep> guide;
     bool sidewaysDragTaps = false;
 };

@@ -20,6 +20,7 @@ constexpr int32_t RewardWaiting = 1;
 constexpr int32_t PackageHintStage = 9;
 constexpr int FirstHalfOfUnionNews = 16;
 constexpr size_t LongestUnionMessage = 255;  // bytes
+constexpr float ChatCaptionDrop = 40;
 
 // The guide of the sixth town points at a building beside the union-war button.
 constexpr int32_t FirstStepWithoutUnionWar = 617;
@@ -36,6 +37,7 @@ struct MainMenuLayer::Entry {
     Callback onTap;
     Badge badge = Badge::None;
     WhileFolding whileFolding = WhileFolding::Waits;
+    Point anchor = Anchor::BottomLeft;
 };
 
 void MainMenuLayer::init() {
@@ -53,24 +55,29 @@ void MainMenuLayer::addButtons() {
     using enum MainMenu::Group;
     using enum WhileFolding;
     addEntry({"main_xiayou", {258, 7}, Bottom, menuXiaYouCallBack, Badge::Friends});
-    addEntry({"icon_package_normal", {355, 7}, Bottom, menuPackageCallBack, Badge::Package});
-    addEntry({"main_zhuangbei", {454, 7}, Bottom, menuZhuangBeiCallBack});
-    addEntry({"main_renwu", {553, 7}, Bottom, [this] { menuRenWuCallBack(); }});
-    addEntry({"gm_message_normal", {652, 7}, Bottom, menuDaShiJianCallBack, Badge::BigEvents});
+    addEntry({"icon_package_normal", {352, 7}, Bottom, menuPackageCallBack, Badge::Package});
+    addEntry({"main_zhuangbei", {449, 7}, Bottom, menuZhuangBeiCallBack});
+    addEntry({"main_renwu", {551, 7}, Bottom, [this] { menuRenWuCallBack(); }});
+    addEntry({"gm_message_normal", {654, 7}, Bottom, menuDaShiJianCallBack, Badge::BigEvents});
     addEntry({"main_zudui", {751, 7}, Bottom, menuZuduiCallBack});
 
     addEntry({"icon_shop_normal", {857, 116}, Right, menuBlackShopCallBack, Badge::Shop});
-    addEntry({"main_paihangbang", {857, 221}, Right, menuPaiHangBangCallBack});
+    addEntry({"main_paihangbang", {852, 221}, Right, menuPaiHangBangCallBack});
     addEntry({"main_set", {857, 324}, Right, menuSystemCallBack});
     unionWar_ = addEntry({"icon_bangzhuan_normal", {857, 426}, Right, menuBangZhanCallBack});
-    tournament_ = addEntry({"main_wulindahui", {857, 536}, Right, menuWuLinCallBack, Badge::None, Works});
+    tournament_ = addEntry({"main_wulindahui", {855, 536}, Right, menuWuLinCallBack, Badge::None, Works});
 
     addEntry({"main_kaiguan", {857, 7}, Fixed, [this] { menuMenuCallback(); }});
-    addEntry({"icon_message_normal", {14, 7}, Fixed, menuMessageCallBack, Badge::Messages, Works});
+    const auto messages =
+        addEntry({"icon_message_normal", {14, 27}, Fixed, menuMessageCallBack, Badge::Messages, Works});
     rewards_ = addEntry({"icon_getreward", {755, 536}, Fixed, menuGetReward2CallBack, Badge::Rewards, Works});
     activities_ =
-        addEntry({"main_huodong", {653, 536}, Fixed, [this] { menuActivityCallBack(); }, Badge::Activities, Works});
-    vip_ = addEntry({"icon_vip_normal", {21, 492}, Fixed, menuVIPhome, Badge::None, Works});
+        addEntry({"main_huodong", {650, 536}, Fixed, [this] { menuActivityCallBack(); }, Badge::Activities, Works});
+    vip_ = addEntry({"icon_vip_normal", {68, 518}, Fixed, menuVIPhome, Badge::None, Works, Anchor::Center});
+
+    // The message button's caption is kept for a bar whose picture has none.
+    const Rect face = messages->bounds();
+    addLabel("聊天", face.center() - Point{0, ChatCaptionDrop}, {.z = BadgeDepth})->setVisible(false);
 }
 
 std::shared_ptr<Button> MainMenuLayer::addEntry(const Entry& entry) {
@@ -79,7 +86,7 @@ std::shared_ptr<Button> MainMenuLayer::addEntry(const Entry& entry) {
     const auto onTap = [this, entry] {
         if (entry.whileFolding == WhileFolding::Works || !bar_->isAnimating()) entry.onTap();
     };
-    const auto button = makeButton({normal + ".png", pressed}, entry.corner, onTap, {.anchor = Anchor::BottomLeft});
+    const auto button = makeButton({normal + ".png", pressed}, entry.corner, onTap, {.anchor = entry.anchor});
     bar_->addItem(button, entry.group);
     if (entry.badge != Badge::None) {
         badges_.push_back(addPicture(pressed, entry.corner, {.anchor = Anchor::BottomLeft, .z = BadgeDepth}));
@@ -125,11 +132,13 @@ void MainMenuLayer::updateRewardButton() {
 }
 
 void MainMenuLayer::updateBadges() {
-    const bool unfolded = bar_->isUnfolded();
-    blink(Badge::Package, unfolded && g_Player.guideStage == PackageHintStage);
-    blink(Badge::BigEvents, unfolded && bigEventNews_);
-    blink(Badge::Friends, unfolded && !screens().isAgreeListEmpty());
+    blink(Badge::Package, g_Player.guideStage == PackageHintStage);
     blink(Badge::Activities, activityNews_ && !menu::isBeginner());
+    updateBigEventBadge();
+}
+
+void MainMenuLayer::updateBigEventBadge() {
+    blink(Badge::BigEvents, bar_->isUnfolded() && bigEventNews_);
 }
 
 void MainMenuLayer::blink(Badge badge, bool on) {
@@ -139,7 +148,7 @@ void MainMenuLayer::blink(Badge badge, bool on) {
 
 void MainMenuLayer::setBigEventNews(bool news) {
     bigEventNews_ = news;
-    updateBadges();
+    updateBigEventBadge();
 }
 
 void MainMenuLayer::updateTime() {
@@ -161,7 +170,7 @@ void MainMenuLayer::popUnionMsg() {
 
 void MainMenuLayer::menuMenuCallback() {
     bar_->isUnfolded() ? bar_->DisableMenu() : bar_->EnabledMenu();
-    updateBadges();
+    updateBigEventBadge();
 }
 
 void MainMenuLayer::menuRenWuCallBack() {

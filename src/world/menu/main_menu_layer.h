@@ -44,6 +44,7 @@ private:
     std::shared_ptr<Button> addEntry(const Entry& entry);
     void updateButtons();
     void updateBadges();
+    void updateBigEventBadge();
     void blink(Badge badge, bool on);
     void updateTime();
     void popUnionMsg();

@@ -24,7 +24,6 @@ bool isBeginner() {
 void menuMessageCallBack() { screens().sceneToMessage(); }
 void menuZuduiCallBack() { screens().switchFromMainMenu(ScreenId::BossTeamList, "组队"); }
 void menuDaShiJianCallBack() { screens().switchFromMainMenu(ScreenId::DaShiJian, "大事件"); }
-void menuXiaYouCallBack() { screens().showFriendList(); }
 void menuSystemCallBack() { screens().sceneToSet(); }
 void menuPaiHangBangCallBack() { screens().switchFromMainMenu(ScreenId::HeroList, "排行榜"); }
 
@@ -41,6 +40,15 @@ void menuWelcomeGodCallBack() { screens().popupGodLayer(); }
 void menuRoulletteCallBack() { screens().getRouletteList(); }
 void menuGetRewardCallBack() { send(pt_ROLE_GetChargeHor_REQ{.roleId = g_Player.roleId}); }
 // clang-format on
+
+// The friend list lies over whatever holds the bar, and always leads back to the main menu.
+void menuXiaYouCallBack() {
+    if (!screens().obtain(ScreenId::FriendList)) return;
+    screens().built(ScreenId::FriendList)->setSuperLayerId(ScreenId::MainMenu);
+    screens().makeCurrent(ScreenId::FriendList);
+    screens().attach(ScreenId::FriendList);
+    screens().requestFriendListOnce();
+}
 
 void menuZhuangBeiCallBack() {
     passGuideStep(GuideStep::OpenEquipment);
@@ -78,7 +86,7 @@ void menuVIPhome() {
         return screens().SkipPromptPopupShow("您还不是VIP哦", "消耗500元宝您将成为VIP1玩家", {Jump::Shop, Jump::Close},
                                              ScreenId::MainMenu);
     }
-    screens().switchFromMainMenu(ScreenId::Vip, "VIP");
+    screens().SwitchLayerWithId(ScreenId::MainMenu, ScreenId::Vip);
     screens().showLoading();
     send(pt_ROLE_GetRoleVip_REQ{.roleId = g_Player.roleId});
 }

@@ -9,9 +9,14 @@ namespace bxxl {
 namespace {
 
 constexpr int32_t MostSweeps = 99;
-constexpr float YieldCenter = 365, ControlsCenter = 595;
-constexpr Size DropCell{90, 80};
-constexpr TextStyle Heading{.size = 18};
+constexpr Point Controls = ScreenCenter + Point{100, 0};
+constexpr Point DropOrigin = ScreenCenter + Point{-110, 55};
+constexpr float ButtonScale = 0.8f;
+constexpr float DropBackScale = 0.8f, DropPictureScale = 0.5f;
+constexpr float DropGapAcross = 15, DropGapDown = 5;
+constexpr int DropsALine = 2;
+constexpr int BackDepth = 1, TextDepth = 2, DropDepth = 2, DropTopDepth = 3;
+constexpr TextStyle Heading{.size = 18, .z = TextDepth};
 
 // One kind of goods that a sweep dropped.
 struct CleanUpSimpleData {
@@ -37,42 +42,60 @@ const char* startCaption(int32_t state) {
 
 void CleansingPopupLayer::init() {
     // The strip along the top, with the cross painted on it, counts as outside.
-    const Rect area = addPicture("Mission/cleans_bg.png", ScreenCenter)->bounds();
-    setBox({area.x + 10, area.y + 10, area.width - 20, area.height - 65});
+    const auto background = addPicture("Mission/cleans_bg.png", ScreenCenter);
+    background->setScale(0.7f, 0.8f);
+    const Rect area = background->bounds();
+    setBox({area.x + 10, area.y + 10, area.width - 20, area.height - 55});
     addYield();
     addControls();
-    countdown_ = add<Countdown>([this](int64_t left) { time_->setText(formatCountdown(left)); },
-                                [this] { setState(SweepState::Finished); });
+    // The popup's own count: a tick that finds no seconds left finishes the sweep.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    countdown_ = add<Countdown>(
+        rules, [this](int64_t left) { time_->setText(formatCountdown(left)); },
+        [this] { setState(SweepState::Finished); });
     showCount(fewestSweeps());
 }
 
 void CleansingPopupLayer::addYield() {
-    dropsTitle_ = addLabel("扫荡获得的物品", {YieldCenter, 432}, Heading);
+    dropsTitle_ = addLabel("扫荡获得的物品", ScreenCenter + Point{-100, 135}, Heading);
     const Crystal crystal = crystalOf(mine_.sequence);
-    crystal_ = addGroup();
-    crystal_->addPicture(crystal.picture, {YieldCenter, 335});
-    crystal_->addLabel(crystal.name, {YieldCenter, 262}, {.size = 24});
-    drops_ = add<MyRectLayer>(Rect{YieldCenter - DropCell.width, 178, 2 * DropCell.width, 3 * DropCell.height});
-    drops_->setColumns(2, DropCell.width);
-    addLabel(fmt::sprintf("一次能量消耗:%d", energyPerSweep()), {YieldCenter, 160});
+    addPicture(crystal.picture, DropOrigin, {.z = BackDepth});
+    addLabel(crystal.name, ScreenCenter + Point{-110, -9}, {.size = 24, .z = TextDepth});
+    addLabel(fmt::sprintf("%s%s:%d", "一次", "能量消耗", energyPerSweep()), ScreenCenter + Point{-110, -59},
+             {.z = TextDepth});
+    drops_ = addGroup();
 }
 
 void CleansingPopupLayer::addControls() {
-    addLabel(mine_.name, {ControlsCenter, 456}, Heading);
-    addPicture("Mission/cleans_bg2.png", {ControlsCenter, 395});
-    addLabel("预计耗时", {ControlsCenter, 416}, Heading);
-    time_ = addLabel({}, {ControlsCenter, 378}, {.size = 22});
+    title_ = addLabel(mine_.name, Controls + Point{0, 145}, Heading);
+    title_->setVisible(false);
+    addPicture("Mission/cleans_bg2.png", Controls + Point{0, 75}, {.scale = 0.8f, .z = BackDepth});
+    addLabel("预计耗时", Controls + Point{0, 95}, Heading);
+    time_ = addLabel({}, Controls + Point{0, 60}, Heading);
+    time_->setVisible(false);
 
-    constexpr float Line = 260;
-    addPicture("Mission/cleans_bg2.png", {ControlsCenter, 280});
-    addLabel("扫荡次数", {ControlsCenter, 304}, Heading);
-    addButton({"Mission/button_jian.png", "Mission/button_jian_BW.png"}, {518, Line}, [this] { menuReduceCallBack(); });
-    countLabel_ = addLabel({}, {559, Line}, {.size = 22, .maxWidth = 42});
-    addButton({"Mission/button_jia.png", "Mission/button_jia_BW.png"}, {600, Line}, [this] { menuAddCallBack(); });
-    addButton({"Mission/cleans_max.png", "Mission/cleans_max_BW.png"}, {659, Line}, [this] { menuMaxCallBack(); });
+    addPicture("Mission/cleans_bg2.png", Controls + Point{0, -40}, {.z = BackDepth});
+    addLabel("扫荡次数", Controls + Point{0, -20}, Heading);
+    const ButtonStyle small{.scale = ButtonScale, .z = BackDepth};
+    addButton(
+        {"Mission/button_jian.png", "Mission/button_jian_BW.png"}, ScreenCenter + Point{35, -57},
+        [this] { menuReduceCallBack(); }, small);
+    addButton(
+        {"Mission/button_jia.png", "Mission/button_jia_BW.png"}, ScreenCenter + Point{96, -57},
+        [this] { menuAddCallBack(); }, small);
+    addButton(
+        {"Mission/cleans_max.png", "Mission/cleans_max_BW.png"}, ScreenCenter + Point{153, -57},
+        [this] { menuMaxCallBack(); }, small);
+    countLabel_ = addLabel({}, ScreenCenter + Point{66, -55}, Heading);
 
-    start_ = addButton({"Mission/button_cleans2.png", "Mission/button_cleans2_BW.png"}, {ControlsCenter, 182},
-                       [this] { menuCleansingCallBack(); }, {.caption = startCaption(state_), .size = 24});
+    start_ =
+        addButton({"Mission/button_cleans2.png", "Mission/button_cleans2_BW.png"}, ScreenCenter + Point{103, -127},
+                  [this] { menuCleansingCallBack(); }, {.caption = startCaption(state_), .size = 24, .z = BackDepth});
+    start_->setScale(0.7f, 0.8f);
 }
 
 int32_t CleansingPopupLayer::energyPerSweep() const {
@@ -128,22 +151,34 @@ void CleansingPopupLayer::UpdateData() {
     const bool idle = sweep.state == SweepState::Idle;
     setState(sweep.state);
     showCount(idle ? fewestSweeps() : sweep.sweepCount);
-    countdown_->start(sweep.state == SweepState::Running ? sweep.secondsLeft : 0);
+    const int64_t secondsLeft = sweep.state == SweepState::Running ? sweep.secondsLeft : 0;
+    if (secondsLeft > 0) {
+        countdown_->start(secondsLeft);
+    } else {
+        countdown_->stop();
+        time_->setText(formatCountdown(0));
+    }
     dropsTitle_->setText(idle ? "有机率掉落:" : "扫荡获得的物品");
+    title_->setVisible(true);
+    time_->setVisible(true);
     ShowGoodsData();
 }
 
 void CleansingPopupLayer::ShowGoodsData() {
-    drops_->clear();
+    drops_->removeAllChildren();
+    Point point = DropOrigin;
+    int shown = 0;
     for (const CleanWeapon_NET& drop : session().sweep->weapons) {
         const auto entry = state_ == SweepState::Idle ? std::nullopt : entryOf(drop);
         if (!entry) continue;
-        View& cell = drops_->addRow(DropCell.height);
-        cell.addPicture("Mission/mission_wbg.png", DropCell.center());
-        cell.addPicture(entry->picture, DropCell.center() + Point{0, 10}, {.scale = 0.5f});
-        cell.addLabel(fmt::sprintf("x%d", entry->count), DropCell.center() - Point{0, 25}, {.maxWidth = 70});
+        const Size back =
+            drops_->addPicture("Mission/mission_wbg.png", point, {.scale = DropBackScale, .z = DropDepth})->size();
+        const Size scaled{back.width * DropBackScale, back.height * DropBackScale};
+        drops_->addPicture(entry->picture, point + Point{0, 10}, {.scale = DropPictureScale, .z = DropTopDepth});
+        drops_->addLabel(fmt::sprintf("x%d", entry->count), point - Point{0, 20}, {.z = DropTopDepth});
+        point.x += scaled.width + DropGapAcross;
+        if (++shown % DropsALine == 0) point = {DropOrigin.x, point.y - scaled.height - DropGapDown};
     }
-    crystal_->setVisible(drops_->rowCount() == 0);
 }
 
 }  // namespace bxxl

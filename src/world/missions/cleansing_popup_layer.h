@@ -2,7 +2,6 @@
 
 #include "ui/popup.h"
 #include "ui/widgets/countdown.h"
-#include "ui/widgets/my_rect_layer.h"
 #include "world/missions/mines.h"
 
 namespace bxxl {
@@ -35,11 +34,10 @@ private:
     int32_t state_ = SweepState::Idle;
     int32_t count_ = 0;
 
-    std::shared_ptr<Label> time_, countLabel_, dropsTitle_;
+    std::shared_ptr<Label> title_, time_, countLabel_, dropsTitle_;
     std::shared_ptr<Button> start_;
     std::shared_ptr<Countdown> countdown_;
-    std::shared_ptr<View> crystal_;
-    std::shared_ptr<MyRectLayer> drops_;
+    std::shared_ptr<View> drops_;
 };
 
 }  // namespace bxxl

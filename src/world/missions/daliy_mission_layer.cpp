@@ -14,31 +14,35 @@ bool hasQi() {
 }  // namespace
 
 void DaliyMissionLayer::init() {
-    addPicture("Common/popup_bg_b.png", ScreenCenter, {.stretch = {460, 380}});
-    addLabel("隐藏任务", {ScreenCenter.x, 458}, {.size = 24});
+    const auto background = addPicture("Common/popup_bg_b.png", ScreenCenter);
+    background->setScale(1, 0.8f);
+    const float top = ScreenCenter.y + 0.4f * background->size().height - 70;
+    addLabel("隐藏任务", {ScreenCenter.x, top}, {.size = 24});
 
-    constexpr Point icon{345, 345};
+    const Point icon{ScreenCenter.x - 108, top - 108};
     addPicture("Business/business_box.png", icon, {.scale = 0.7f});
-    if (mission_.drop) addPicture(mission_.drop->iconPath, icon);
+    if (mission_.drop) addPicture(mission_.drop->iconPath, icon, {.z = 2});
 
-    constexpr float TextWidth = 260;
-    constexpr TextStyle line{.anchor = Anchor::Left, .maxWidth = TextWidth};
-    addLabel(mission_.name, {420, 382},
-             {.size = 22, .color = Colors::Red, .anchor = Anchor::Left, .maxWidth = TextWidth});
-    addLabel(mission_.dropText, {420, 342}, line);
-    addLabel("消耗1个气", {420, 310}, line);
+    const float left = ScreenCenter.x - 8;
+    constexpr TextStyle line{.anchor = Anchor::Left};
+    addLabel(mission_.name, {left, top - 68}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Left});
+    addLabel(mission_.dropText, {left, top - 108}, line);
+    addLabel("消耗1个气", {left, top - 138}, line);
 
-    start_ = addTextButton("开 始", {ScreenCenter.x, 210}, [this] { menuStartCallBack(); });
-    updateBtn();
+    start_ = addTextButton("开 始", {ScreenCenter.x, ScreenCenter.y - 90}, [this] { menuStartCallBack(); });
+    active_ = hasQi();
 }
 
-// Without qi the button is grey but keeps its touches, which would otherwise close the popup.
+// Only the pressed picture tells an active button from one without qi.
 void DaliyMissionLayer::updateBtn() {
-    start_->setPictures(hasQi() ? Pictures::standard() : Pictures("Common/button_BW.png"));
+    if (hasQi() == active_) return;
+    active_ = hasQi();
+    start_->setPictures(
+        {"Common/button_normal.png", active_ ? "Common/button_normal.png" : "Common/button_highlight.png"});
 }
 
 void DaliyMissionLayer::menuStartCallBack() {
-    if (!hasQi()) return;
+    if (!active_) return;
     send(pt_ROLE_DailyDealMission_REQ{.roleId = g_Player.roleId, .missionId = mission_.missionId});
     screens().showLoading();
 }

@@ -19,6 +19,7 @@ private:
 
     DailyMissionData mission_;
     std::shared_ptr<Button> start_;
+    bool active_ = false;
 };
 
 }  // namespace bxxl

@@ -16,12 +16,13 @@ MeiRiRenWuLayer* MeiRiRenWuLayer::getInstance() {
 }
 
 void MeiRiRenWuLayer::oneItem(View& row, const BonusMissionData& mission) {
-    constexpr float Line = 66;
-    row.addPanel("LittleHelper/renwu_bg.png", {0, 8, rowWidth(), RowHeight - 8});
-    row.addLabel(mission.name, {rowWidth() / 2, 134}, {.size = 24, .maxWidth = 500});
-    addNeededItems(row, mission, "LittleHelper/renwu_wp.png", {66, Line}, 100);
-    row.addLabel(mission.dropText, {550, Line}, {.maxWidth = 270});
-    addStartButton(row, mission, {rowWidth() - 84, Line});
+    constexpr float Top = RowHeight;
+    const auto background = row.addPicture("LittleHelper/renwu_bg.png", {0, Top}, {.anchor = Anchor::TopLeft});
+    const float middle = background->bounds().center().y;
+    row.addLabel(mission.name, {background->size().width / 2, middle + 35}, {.size = 24});
+    addNeededItems(row, mission, "LittleHelper/renwu_wp.png", {60, Top - 74}, 100);
+    row.addLabel(mission.dropText, {450, Top - 80});
+    addStartButton(row, mission, {740, Top - 80});
 }
 
 }  // namespace bxxl

@@ -15,13 +15,26 @@ void MissionItemLayer::init() {
                       [this] { menuShaoDangMissionCallBack(); }, {.scale = 0.9f});
 
     cooldown_ = addGroup();
-    const Rect sign = cooldown_->addPicture("Mission/cleans_bg2.png", {290, 234}, {.scale = 0.7f})->bounds();
-    cooldown_->addLabel("冷却中...", sign.center() + Point{0, 14}, {.size = 18});
-    time_ = cooldown_->addLabel({}, sign.center() - Point{0, 14}, {.size = 18});
-    cooldown_->addTapArea(sign, [] { screens().openInstead<CleanCDPopupLayer>(Slot::Prompt); });
+    constexpr Point Sign{290, 242};
+    const Size sign = cooldown_->addPicture("Mission/cleans_bg2.png", Sign, {.scale = 0.7f})->size();
+    cooldown_->addLabel("冷却中...", {290, 262}, {.size = 18});
+    time_ = cooldown_->addLabel({}, {290, 227}, {.size = 18});
+    constexpr float TapScale = 0.8f;  // of the sign's picture
+    cooldown_->addTapArea(Rect::around(Sign, {sign.width * TapScale, sign.height * TapScale}),
+                          [] { screens().openInstead<CleanCDPopupLayer>(Slot::Prompt); });
 
-    countdown_ = add<Countdown>([this](int64_t left) { updateTime(left); }, [this] { finishSweep(); });
-    countdown_->start(session().sweep ? session().sweep->secondsLeft : 0);
+    // The row counts while it is on the scene; a tick that finds no seconds left ends the sweep.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = true,
+                                 .writesBeforeCounting = false};
+    countdown_ = add<Countdown>(
+        rules, [this](int64_t left) { updateTime(left); }, [this] { finishSweep(); });
+}
+
+void MissionItemLayer::onEnter() {
+    if (session().sweep && session().sweep->secondsLeft > 0) countdown_->start(session().sweep->secondsLeft);
 }
 
 void MissionItemLayer::setData(const MissionData* mine) {
@@ -31,9 +44,10 @@ void MissionItemLayer::setData(const MissionData* mine) {
 }
 
 void MissionItemLayer::updateAllEn() {
-    // Only an answer stores other seconds than the countdown did; nothing else may restart it.
+    // A running count keeps its beat; the seconds are the session's, which the count itself keeps up to date.
     const auto& sweep = session().sweep;
-    if (sweep && sweep->secondsLeft != storedSeconds_) countdown_->start(sweep->secondsLeft);
+    if (sweep && sweep->secondsLeft > 0) countdown_->start(sweep->secondsLeft);
+    if (sweep && sweep->secondsLeft <= 0) countdown_->set(0);
     updateBtn();
 }
 
@@ -48,17 +62,20 @@ void MissionItemLayer::updateBtn() {
 
 void MissionItemLayer::updateTime(int64_t secondsLeft) {
     time_->setText(formatCountdown(secondsLeft));
-    storedSeconds_ = static_cast<int32_t>(secondsLeft);
-    if (session().sweep) session().sweep->secondsLeft = storedSeconds_;
+    if (session().sweep) session().sweep->secondsLeft = static_cast<int32_t>(secondsLeft);
 }
 
 void MissionItemLayer::finishSweep() {
-    if (session().sweep) session().sweep->state = SweepState::Finished;
-    updateBtn();
+    if (session().sweep) {
+        session().sweep->state = SweepState::Finished;
+        session().sweep->secondsLeft = 0;
+    }
+    updateAllEn();
 }
 
 void MissionItemLayer::menuShaoDangMissionCallBack() {
     if (!mine_ || !checkMineGates(*mine_, LeastSweepEnergy)) return;
+    if (session().sweep && session().sweep->state == SweepState::Running) return;
     screens().CleansingLayer(*mine_);
     send(pt_ROLE_CleanupGet_REQ{.roleId = g_Player.roleId});
     screens().showLoading();

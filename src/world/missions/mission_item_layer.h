@@ -17,6 +17,9 @@ public:
     // Follows the player's energy and the session's sweep state.
     void updateAllEn();
 
+protected:
+    void onEnter() override;
+
 private:
     void updateBtn();
     void updateTime(int64_t secondsLeft);
@@ -28,7 +31,6 @@ private:
     std::shared_ptr<View> cooldown_;
     std::shared_ptr<Label> time_;
     std::shared_ptr<Countdown> countdown_;
-    int32_t storedSeconds_ = 0;  // what the countdown last wrote into the session
 };
 
 }  // namespace bxxl

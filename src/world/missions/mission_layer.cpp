@@ -17,7 +17,8 @@ constexpr int EffectTag = 5000, ConfirmBoxTag = 5001;
 constexpr int EffectDepth = 5, ConfirmBoxDepth = 6;
 constexpr int32_t CopyLevel = 5;
 constexpr int32_t ExperienceOverMineId = 6;
-constexpr float MineCenter = 278, CopyCenter = 739;
+constexpr Point DigAnimation{ScreenCenter.x / 2, ScreenCenter.y};
+constexpr int PictureDepth = 1;
 constexpr const char* DigSheet = "Mission/wakuang.plist";
 constexpr float DigSeconds = 1.4f;
 
@@ -53,8 +54,8 @@ std::string randomThief() {
 
 std::shared_ptr<Label> flyingExperience(int32_t amount) {
     constexpr float Height = 120;
-    auto label = makeLabel(fmt::sprintf("经验  +%d", amount), {-50, Height},
-                           {.size = 64, .color = Colors::Yellow, .outlined = true});
+    auto label = makeLabel(fmt::sprintf("经验  +%d", amount), {-50, Height}, {.size = 32, .color = Colors::Yellow});
+    label->setScale(2);
     label->runAction(act::sequence({act::moveTo(0.4f, {50, Height}), act::moveTo(0.8f, {400, Height}),
                                     act::moveTo(0.4f, {750, Height}), act::fadeOut(0.1f), act::removeSelf()}));
     return label;
@@ -63,7 +64,7 @@ std::shared_ptr<Label> flyingExperience(int32_t amount) {
 }  // namespace
 
 void MissionLayer::init() {
-    addBackdrop("Common/shop_bg_2.png");
+    addPicture("Common/shop_bg_2.png", {ScreenCenter.x, 0}, {.anchor = Anchor::Bottom});
     addPicture("Skill/skill_bg0.png", {ScreenCenter.x, 25}, {.anchor = Anchor::Bottom});
     menu_ = engine::make<engine::Menu>();
     addMineBlock();
@@ -73,41 +74,44 @@ void MissionLayer::init() {
     initData();
 }
 
+// The descriptions stand in the middle of their boxes: at the top, they would run into the titles above them.
 void MissionLayer::addMineBlock() {
     addPicture("Mission/bg1.png", {23, 44}, {.anchor = Anchor::BottomLeft});
-    mineTitle_ = addLabel({}, {MineCenter, 476}, {.size = 24});
+    mineTitle_ = addLabel({}, {262, 472}, {.size = 24});
     addLabel(
         "锻造装备需大量各种颜色的晶石，可在各个矿区挖掘获得，或到商店购买。挖矿一次消耗70-140点能量，增加7-14点经验。",
-        {MineCenter, 360}, {.box = {400, 0}, .outlined = true});
+        {268, 360}, {.box = {360, 230}, .vAlign = VAlign::Center});
 
     constexpr TextStyle requirement{.color = Colors::Yellow, .anchor = Anchor::Left};
     attackNeeded_ = addLabel({}, {60, 230}, requirement);
     defenceNeeded_ = addLabel({}, {180, 230}, requirement);
 
     constexpr TextStyle line{.size = 24, .anchor = Anchor::Left};
-    crystal_ = addAt<Sprite>({117, 129});
-    crystalName_ = addLabel({}, {190, 148}, line);
-    addLabel("可用于强化装备", {190, 108}, line);
+    crystal_ = addAt<Sprite>({117, 139});
+    crystal_->setZOrder(PictureDepth);
+    crystalName_ = addLabel({}, {190, 140}, line);
+    addLabel("可用于强化装备", {190, 100}, line);
     menu_->addChild(makeButton({"Mission/button_cleans.png", "Mission/button_cleans_BW.png"}, {440, 163},
                                [this] { menuWabaoCallback(); }));
 }
 
 void MissionLayer::addCopyBlock() {
     addPicture("Mission/bg2.png", {541, 44}, {.anchor = Anchor::BottomLeft});
-    addLabel("副本", {CopyCenter, 476}, {.size = 24});
+    addLabel("副本", {749, 482}, {.size = 24});
     addLabel(
         "每次挑战副本，失败可得10点经验，赢了可得20点经验和奖励。每天可正常挑战5次，也可以通过购买来增加挑战次数。",
-        {CopyCenter, 360}, {.box = {320, 0}, .outlined = true});
-    attempts_ = addLabel(attemptsText("0"), {640, 230}, {.anchor = Anchor::Left, .maxWidth = 190});
+        {732, 360}, {.box = {280, 250}, .vAlign = VAlign::Center});
+    attempts_ = addLabel(attemptsText("0"), {640, 230}, {.anchor = Anchor::Left});
 
-    constexpr TextStyle figure{.anchor = Anchor::Left, .maxWidth = 115};
-    thief_ = addAt<Sprite>({622, 129});
-    guardName_ = addLabel("盗贼", {695, 168}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 220});
-    guardAttack_ = addLabel({}, {695, 130}, figure);
-    guardDefence_ = addLabel({}, {695, 96}, figure);
-    menu_->addChild(makeButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {866, 114},
+    constexpr TextStyle figure{.anchor = Anchor::Left};
+    thief_ = addAt<Sprite>({618, 139});
+    thief_->setZOrder(PictureDepth);
+    guardName_ = addLabel("盗贼", {695, 182}, {.size = 24, .anchor = Anchor::Left});
+    guardAttack_ = addLabel({}, {695, 150}, figure);
+    guardDefence_ = addLabel({}, {695, 110}, figure);
+    menu_->addChild(makeButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {861, 114},
                                [this] { menuTiaozhanCallback(); }));
-    menu_->addChild(makeButton({"Common/add_normal.png", "Common/add_highlight.png"}, {866, 230},
+    menu_->addChild(makeButton({"Common/add_normal.png", "Common/add_highlight.png"}, {861, 230},
                                [this] { menuAddYYDCallback(); }));
 }
 
@@ -141,15 +145,17 @@ const MissionData* MissionLayer::mine() const {
 
 void MissionLayer::showRequirements() {
     const bool tooWeak = mine() && !isStrongEnoughFor(*mine());
-    attackNeeded_->setText(tooWeak ? fmt::sprintf("攻:%d", mine()->attackNeeded) : "");
-    defenceNeeded_->setText(tooWeak ? fmt::sprintf("防:%d", mine()->defenceNeeded) : "");
+    attackNeeded_->setVisible(tooWeak);
+    defenceNeeded_->setVisible(tooWeak);
+    if (!tooWeak) return;
+    attackNeeded_->setText(fmt::sprintf("%s:%d", "攻", mine()->attackNeeded));
+    defenceNeeded_->setText(fmt::sprintf("%s:%d", "防", mine()->defenceNeeded));
 }
 
 void MissionLayer::onEnter() {
-    // The player may have left in the middle of a dig, or with the purchase box open.
+    // A dig whose animation was cut off by leaving would never free the buttons, since leaving stops its actions.
     menu_->setEnabled(true);
     removeChildByTag(EffectTag);
-    removeChildByTag(ConfirmBoxTag);
 
     UpdataGuide();
     send(pt_ROLE_EnterCarbon_REQ{.roleId = g_Player.roleId});
@@ -158,16 +164,13 @@ void MissionLayer::onEnter() {
 
     setKuangquID(screens().kuangQuId);
     thief_->setPicture(randomThief());
-    fitInto(*thief_, {120, 130});
 }
 
 void MissionLayer::onEnergyChanged() {
     sweepRow_->updateAllEn();
 }
 
-// The points of a new level can be spent without leaving the screen.
 void MissionLayer::onPlayerChanged() {
-    showRequirements();
     sweepRow_->updateAllEn();
 }
 
@@ -193,7 +196,7 @@ void MissionLayer::playAni() {
     menu_->setEnabled(false);
     const auto miner = engine::make<Sprite>(frames.front());
     const float perFrame = DigSeconds / static_cast<float>(frames.size());
-    miner->setPosition({MineCenter, ScreenCenter.y});
+    miner->setPosition(DigAnimation);
     miner->runAction(act::sequence({act::animate(std::move(frames), perFrame), act::fadeOut(0.1f),
                                     act::call([this] { openMenu(); }), act::removeSelf()}));
     showEffect(miner);

@@ -19,12 +19,15 @@ void MissionOPPopup::init() {
     addBox("Common/popup_bg_s.png");
     addLabel(fmt::sprintf("做完任务需要能量%d", int64_t{energyPerRun_} * count_), ScreenCenter + Point{0, 20},
              {.size = 24, .color = Parchment});
-    addTextButton("一次", {box().x + 100, box().y + 52}, [this] { run(1); });
-    toTheEnd_ = addTextButton("做完", {box().right() - 100, box().y + 52}, [this] { runToTheEnd(); });
+    addTextButton("一次", {box().x + 80, box().y + 40}, [this] { run(1); });
+    toTheEnd_ = addTextButton("做完", {box().right() - 80, box().y + 40}, [this] { runToTheEnd(); });
 }
 
 void MissionOPPopup::onEnter() {
-    if (isGuided()) screens().addShieldinglayer(toTheEnd_->bounds());
+    if (!isGuided()) return;
+    screens().removeShieldinglayer();
+    // The hole lies over the button that moves the guide on, which is the only way out of it.
+    screens().addShieldinglayer(toTheEnd_->bounds());
 }
 
 void MissionOPPopup::run(int32_t count) {

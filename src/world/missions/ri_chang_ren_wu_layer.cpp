@@ -86,16 +86,19 @@ void RiChangRenWuLayer::showRows() {
 
 void RiChangRenWuLayer::fillRow(View& row, const RichangSimpleData& task) {
     const float width = size().width;
-    row.addPanel("LittleHelper/renwu_bg.png", {0, 8, width, RowHeight - 8});
-    row.addLabel(task.name, {width / 2 + 20, 106}, {.size = 24, .anchor = Anchor::Right, .maxWidth = 300});
-    row.addLabel(fmt::sprintf("(%d/%d)", task.progress, task.target), {width / 2 + 35, 106},
+    constexpr float Base = 71;  // of the row, from which its lines are placed
+    const auto background = row.addPicture("LittleHelper/renwu_bg.png", {});
+    const float half = background->size().width / 2;
+    background->setPosition({half, Base});
+    row.addLabel(task.name, {half, Base + 35}, {.size = 24, .box = {120, 28}, .align = Align::Right});
+    row.addLabel(fmt::sprintf("(%d/%d)", task.progress, task.target), {half + 95, Base + 35},
                  {.size = 24, .anchor = Anchor::Left});
 
     const TextStyle line{.anchor = Anchor::Left, .maxWidth = width - 170};
-    row.addLabel("说明:" + task.description, {24, 67}, line);
-    row.addLabel("奖励:" + task.rewardText, {24, 34}, line);
+    row.addLabel(fmt::sprintf("%s:%s", "说明", task.description), {20, 67}, line);
+    row.addLabel(fmt::sprintf("%s:%s", "奖励", task.rewardText), {20, 34}, line);
     if (task.state != TaskState::Running) return;
-    row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {width - 76, 50},
+    row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {width - 72, 50},
                   [taskId = task.taskId] { menuSendCallBack(taskId); });
 }
 
@@ -107,7 +110,10 @@ void RiChangRenWuLayer::menuSendCallBack(int32_t taskId) {
     screens().SwitchLayerWithId(ScreenId::HelperPanel, ScreenId::MainMenu);
     if (destination->screen != ScreenId::MainMenu) {
         screens().switchFromMainMenu(destination->screen, destination->title);
-        if (Screen* screen = screens().built(destination->screen)) screen->setSuperLayerId(ScreenId::MainMenu);
+        // Only the challenge list, the training room and the business screen are told to return to the main menu.
+        constexpr std::array ToldWhereToReturn{2, 3, 9, 10, 11};
+        Screen* screen = screens().built(destination->screen);
+        if (screen && std::ranges::count(ToldWhereToReturn, taskId)) screen->setSuperLayerId(ScreenId::MainMenu);
     }
     if (destination->then) destination->then();
 }

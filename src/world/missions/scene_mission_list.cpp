@@ -103,13 +103,10 @@ void SceneMissionList::addNeededItems(View& row, const BonusMissionData& mission
                                       float pitch) {
     Point place = first;
     for (const ItemData& item : mission.neededItems) {
-        const Rect area = row.addPicture(frame, place)->bounds();
-        fitInto(*row.addPicture(item.iconPath, place), {area.width - 12, area.height - 12});
-        // On a plate, since a red count would be lost on a red icon.
-        const Rect plate{area.right() - 50, area.y + 5, 45, 22};
-        row.addAt<engine::ColorLayer>(plate.origin(), Colors::Black, 220, plate.size());
-        row.addLabel(fmt::sprintf("x%d", item.needed), plate.center(),
-                     {.color = isSufficient(item) ? Colors::White : Colors::Red, .maxWidth = plate.width});
+        const Rect area = row.addPicture(frame, place, {.z = 2})->bounds();
+        row.addPicture(item.iconPath, place, {.scale = 0.8f, .z = 3});
+        row.addLabel(fmt::sprintf("x%d", item.needed), place + Point{40, -20},
+                     {.color = isSufficient(item) ? Colors::White : Colors::Red, .z = 3});
         row.addTapArea(area, [item] { screens().popupItem(item, ItemMode::TaskItem); });
         place.x += pitch;
     }
@@ -118,9 +115,13 @@ void SceneMissionList::addNeededItems(View& row, const BonusMissionData& mission
 void SceneMissionList::addStartButton(View& row, const BonusMissionData& mission, Point position) {
     const bool active = mission.state != Done && std::ranges::all_of(mission.neededItems, isSufficient);
     const char* caption = active ? "开 始" : mission.state != Open ? "已完成" : "道具不足";
-    const auto start = [id = mission.missionId] { menuStartMissionCallBack(id); };
-    const Pictures pictures = active ? Pictures::standard() : Pictures("Common/button_BW.png");
-    row.addButton(pictures, position, start, {.caption = caption})->setEnabled(active);
+    // An inactive button keeps its touches and does nothing with them.
+    const auto start = [id = mission.missionId, active] {
+        if (active) menuStartMissionCallBack(id);
+    };
+    const Pictures pictures =
+        active ? Pictures::standard() : Pictures{"Common/button_highlight.png", "Common/button_highlight.png"};
+    row.addButton(pictures, position, start, {.caption = caption});
 }
 
 }  // namespace bxxl
