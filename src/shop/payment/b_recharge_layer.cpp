@@ -9,7 +9,7 @@
 namespace bxxl {
 namespace {
 
-constexpr Color CurrentStep{214, 140, 0};
+constexpr Color CurrentStep{252, 190, 3};
 constexpr TextStyle Plain{.size = 22, .color = Colors::Black, .anchor = Anchor::Left};
 
 bool onBaiDu() {
@@ -28,12 +28,14 @@ bool isOffered(const PayMethod& method) {
 RechargePage::RechargePage(const char* title, size_t step) {
     add<engine::ColorLayer>(Color{250, 250, 250});
     addPanel("Recharge/pay_top_bg.png", {0, 576, 960, 64});
-    addLabel(title, {480, 608}, {.size = 26});
-    addButton({"Recharge/g.png", "Recharge/g2.png"}, {890, 608}, menuReturnCallback);
+    addLabel(title, {480, 608}, {.size = 24});
+    addButton({"Recharge/g.png", "Recharge/g2.png"}, {890, 608}, menuReturnCallback, {.scale = 1.1f});
     addPanel("Recharge/pay_top_two_bg.png", {0, 534, 960, 42});
     for (size_t index = 0; const char* name : {"01订单填写", ">02订单确认", ">03完成充值"}) {
         addLabel(name, {60 + 130.0 * index, 555},
-                 {.size = 18, .color = index == step ? CurrentStep : Color{127, 127, 127}, .anchor = Anchor::Left});
+                 {.size = index == 0 ? 18.0f : 16.0f,
+                  .color = index == step ? CurrentStep : Color{127, 127, 127},
+                  .anchor = Anchor::Left});
         ++index;
     }
 }
@@ -49,7 +51,7 @@ void RechargePage::menuReturnCallback() {
 
 void BRechargeLayer::init() {
     constexpr int Columns = 4;
-    addLabel("选择支付方式:", {60, 495}, Plain);
+    addLabel("选择支付方式:", {60, 495}, {.size = 20, .color = Colors::Black, .anchor = Anchor::Left});
     int place = 0;
     for (const PayMethod& method : PayMethods) {
         if (!isOffered(method)) continue;

@@ -36,7 +36,10 @@ void startIdling() {
 class VipGuajiPopupLayer : public ChoicePopup {
 public:
     VipGuajiPopupLayer()
-        : ChoicePopup(fmt::sprintf("剩余精力不足%d,是否继续挂机?", FullIdleEnergy), {"确定", startIdling}, {"取消"}) {}
+        : ChoicePopup(
+              fmt::sprintf("剩余精力不足%d,是否继续挂机?", FullIdleEnergy), {"确定", startIdling}, {"取消"},
+              {.size = 24, .color = Parchment, .box = {220, 180}, .align = Align::Center, .vAlign = VAlign::Center},
+              0) {}
 };
 
 void offerIdling() {
