@@ -236,7 +236,9 @@ TEST_F(Shops, TheMysteryShopSellsBySlotAndPagesInThrees) {
     const std::vector<driver::Sight> frames = player.nodes("Common/mysterious_things.png");
     ASSERT_EQ(frames.size(), 3u) << "the panel always holds three frames";
     EXPECT_EQ(frames[2].bounds.origin(), (Point{654, 73}));
-    const driver::Sight first = player.nodes("PlayerInfo/icon_4.png").front();
+    const std::vector<driver::Sight> prices = player.nodes("PlayerInfo/icon_4.png");
+    const driver::Sight first =
+        *std::ranges::min_element(prices, {}, [](const driver::Sight& sight) { return sight.at.x; });
     EXPECT_EQ(first.at, (Point{40 + 88, 148 + 96})) << "the rows stand 268 below the list's top";
     EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{100, 40}));
     const std::string weapon = findWeapon("we303")->name;

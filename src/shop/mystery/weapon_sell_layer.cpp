@@ -98,8 +98,9 @@ void WeaponSellLayer::initWeaponSellData(int32_t secondsToRenewal) {
     nameLines_.clear();
     offers_->removeAllChildren();
     for (size_t index = 0; index < rows_.size(); ++index) {
-        // Past the third, goods share the three columns, each over the one before.
+        // Past the third, goods share the three columns, each hiding the one before.
         View& card = *offers_->addGroup({40 + 308.0 * (index % FrameCount), OffersArea.top() - 268});
+        card.setVisible(index + FrameCount >= rows_.size());
         nameLines_.push_back(rows_[index].draw(card));
         card.addTapArea({{0, 0}, OfferFrame}, [this, index] { rows_[index].choose(); });
     }
