@@ -148,6 +148,12 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
 
     player.tap("一键购买");
     shot("vip_mall");
+    // Two columns 240 apart, rows 100 apart, each 220 x 90 from its top edge; the whole row buys.
+    EXPECT_EQ(player.node("8个元宝").anchor, (Point{0, 0.5}));
+    EXPECT_EQ(player.node("8个元宝").at, (Point{10 + 100, 490 - 30 - 30})) << "30 below the name, 30 below the top";
+    EXPECT_EQ(player.node("限量销售3个").at.x, 10 + 100);
+    EXPECT_EQ(player.node("限量销售3个").fontSize, 16);
+    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{480, 490 - 130}));
     const int32_t gold = g_Player.gold;
     player.tap("8个元宝");
     player.tap(Buy);

@@ -41,6 +41,8 @@ std::string packPicture(const ShopData_NET& record, int32_t price) {
     return engine::assetExists(path) ? path : std::string();
 }
 
+}  // namespace
+
 bool isAvailable(const ShopData& goods) {
     if (!servicePicture(goods.type)) return true;
     const auto page = static_cast<ShopPage>(goods.page);
@@ -73,6 +75,8 @@ std::string priceText(const ShopData& goods) {
     }
     return fmt::sprintf("%d%s", goods.price, goods.currency == InPoints && !showsOffers(goods) ? "积分" : "个91豆");
 }
+
+namespace {
 
 bool hasOfferLines(const ShopData& goods) {
     return showsOffers(goods) && (goods.currentPrice != goods.price || goods.stock > 0);
