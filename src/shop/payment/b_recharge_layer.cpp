@@ -50,15 +50,25 @@ void RechargePage::menuReturnCallback() {
 }
 
 void BRechargeLayer::init() {
-    constexpr int Columns = 4;
+    constexpr int Columns = 3;
+    constexpr float Scale = 1.2f;
+    constexpr double Gap = 5;
     addLabel("选择支付方式:", {60, 495}, {.size = 20, .color = Colors::Black, .anchor = Anchor::Left});
     int place = 0;
     for (const PayMethod& method : PayMethods) {
         if (!isOffered(method)) continue;
-        const int line = place / Columns;
-        addButton({fmt::format("Recharge/c{}.png", method.picture), fmt::format("Recharge/c{}a.png", method.picture)},
-                  {156 + 216.0 * (place++ % Columns), 410 - 104.0 * line},
-                  [this, &method] { screens().RechargePopup(engine::make<BRechargeConfirmLayer>(method, pack_)); });
+        const auto button = addButton(
+            {fmt::format("Recharge/c{}.png", method.picture), fmt::format("Recharge/c{}a.png", method.picture)}, {},
+            [this, &method] { screens().RechargePopup(engine::make<BRechargeConfirmLayer>(method, pack_)); },
+            {.scale = Scale, .z = 1});
+        // Each method sits on a grey frame one unit wider all round.
+        const Size frame{button->bounds().width + 2, button->bounds().height + 2};
+        const Point centre{60 + frame.width / 2 + (frame.width + Gap) * (place % Columns),
+                           470 - frame.height / 2 - (frame.height + Gap) * (place / Columns)};
+        button->setPosition(centre);
+        add<engine::ColorLayer>(Color{200, 200, 200}, 255, frame)
+            ->setPosition({centre.x - frame.width / 2, centre.y - frame.height / 2});
+        ++place;
     }
 }
 
