@@ -91,8 +91,8 @@ void BRechargeConfirmLayer::init() {
     }
     if (!method_.isCard() || onBaiDu()) addServiceLine();
     addPanel("Recharge/activity_download_line.png", {60, 170, 840, 2});
-    addButton({"Recharge/btn1.png", "Recharge/btn1a.png"}, {370, 115}, [this] { confirm(); });
-    addButton({"Recharge/btn3.png", "Recharge/btn3a.png"}, {590, 115}, [this] { close(); });
+    addButton({"Recharge/btn1.png", "Recharge/btn1a.png"}, {370, 115}, [this] { confirm(); }, {.scale = 1.2f});
+    addButton({"Recharge/btn3.png", "Recharge/btn3a.png"}, {590, 115}, [this] { close(); }, {.scale = 1.2f});
 }
 
 void BRechargeConfirmLayer::addOrder() {
@@ -164,8 +164,8 @@ BRechargeResultLayer::BRechargeResultLayer(int result, const std::string& text) 
                  {.color = Colors::Black, .anchor = Anchor::Top, .box = {640, 120}, .align = Align::Center});
     }
     addServiceLine();
-    addButton({"Recharge/bye.png", "Recharge/byea.png"}, {370, 115}, [this] { close(); });
-    addButton({"Recharge/bye3.png", "Recharge/bye3a.png"}, {590, 115}, menuReturnCallback);
+    addButton({"Recharge/bye.png", "Recharge/byea.png"}, {370, 115}, [this] { close(); }, {.scale = 1.2f});
+    addButton({"Recharge/bye3.png", "Recharge/bye3a.png"}, {590, 115}, menuReturnCallback, {.scale = 1.2f});
 }
 
 }  // namespace bxxl
