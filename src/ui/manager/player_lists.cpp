@@ -42,7 +42,9 @@ void LayerManage::checkAllFightBtn(int kind) {
     if (Screen* list = built(kind == 0 ? ScreenId::FriendList : ScreenId::Challenge)) list->checkAllBtnState();
 }
 
+// Only the friend list and the challenge list wait for their fights.
 void LayerManage::fightNetReceive() {
+    if (currentScreen() != ScreenId::FriendList && currentScreen() != ScreenId::Challenge) return;
     if (Screen* shown = currentLayer()) shown->netRecieve();
 }
 
