@@ -66,7 +66,8 @@ TEST_F(Rankings, EachTabIsAskedOnceAndTheSelectedPlayerIsViewed) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(Rankings, TheHeroesAndTheChallengeListShareTheirOpponents) {
+// Both lists show the one list of roles that either answer brings.
+TEST_F(Rankings, TheHeroesAndTheChallengeListShareTheirAnswers) {
     server.answer<pt_TOP_HERO_REQ>(std::vector{2001});
     server.answer<pt_ROLE_FightGetList_REQ>(std::vector{2024});
     logInAsVeteran();
@@ -86,7 +87,7 @@ TEST_F(Rankings, TheHeroesAndTheChallengeListShareTheirOpponents) {
     openRankings();
     letRowsFill();
     EXPECT_TRUE(player.sees("独孤寒"));
-    EXPECT_TRUE(player.sees("阿朱砂"));
+    EXPECT_TRUE(player.sees("阿朱砂")) << "the opponents' answer reached the heroes";
 
     // No part of a table row starts a fight.
     for (float x = 200; x < 780; x += 40) player.tap(Point{x, 449});

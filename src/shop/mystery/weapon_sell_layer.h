@@ -16,12 +16,13 @@ public:
     // After a purchase: only the stock of the offers shown changes.
     void refreshSellList(int32_t secondsToRenewal);
     void menuReturnCallback();
+    // Rewrites the gold and the points.
+    void UpdataOwnMsg();
 
 protected:
     void onEnter() override;
 
 private:
-    void UpdataOwnMsg();
     void restartCountdown(int32_t secondsToRenewal);
 
     std::shared_ptr<View> offers_;

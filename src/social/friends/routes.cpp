@@ -11,6 +11,7 @@ void LayerManage::updataFriendList(size_t start, size_t count, ScreenId list) {
         if (auto* friends = dynamic_cast<FriendListLayer*>(built(list))) friends->updataList(start, count);
         return;
     }
+    // The opponents and the heroes share one list of roles, so either answer reaches both screens.
     if (auto* challenge = dynamic_cast<ChallengeListLayer*>(built(ScreenId::Challenge))) {
         challenge->updataList(start, count);
     }
