@@ -52,6 +52,10 @@ TEST_F(Rewards, WorshipCountsDownUntilTheServerRefuses) {
     screens().popupGodLayer();
     shot("worship");
     EXPECT_EQ(player.count("Common/num_bg.png"), 3u);
+    const engine::Rect shrine = player.node("Common/god_button1_normal.png").bounds;
+    const driver::Sight badge = player.nodes("Common/num_bg.png").front();
+    EXPECT_EQ(badge.at, (Point{shrine.right(), shrine.top()})) << "on the shrine's top-right corner";
+    EXPECT_FLOAT_EQ(badge.size.width, 0.7f * 30) << "drawn at 0.7";
     for (const char* answer : {"财神显灵", "今日次数已用完"}) {
         player.tap("Common/god_button3_normal.png");
         player.tap(answer);

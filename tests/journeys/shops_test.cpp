@@ -57,6 +57,37 @@ TEST_F(Shops, TheMallSellsAtOnceAndThroughThePopup) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) {
+    logInAsVeteran();
+    player.tap("MainMenu/icon_shop_normal.png");
+    const driver::Sight pack = player.node("1元");
+    EXPECT_EQ(pack.at, (Point{62 + 130, 345 + 70})) << "a recharge pack shows its price in place of a price line";
+    EXPECT_EQ(pack.fontSize, 18);
+
+    player.tap("用\n元\n宝");
+    const driver::Sight name = player.node("满血");
+    EXPECT_EQ(name.at, (Point{62 + 120, 345 + 110}));
+    EXPECT_EQ(name.fontSize, 20);
+    EXPECT_EQ(name.color, Colors::White);
+    const driver::Sight price = player.node("5个元宝");
+    EXPECT_EQ(price.at, (Point{62 + 120, 345 + 80})) << "30 below the name";
+    EXPECT_EQ(price.color, (Color{232, 197, 115}));
+    EXPECT_EQ(player.nodes(Buy).front().at, (Point{62 + 200, 345 + 30}));
+
+    // The sixth card is on offer, the seventh limited: their prices move up to make room.
+    EXPECT_EQ(player.node("40个元宝").at, (Point{649 + 120, 189 + 90}));
+    const driver::Sight discount = player.node("折");
+    EXPECT_EQ(discount.at, (Point{649 + 80, 189 + 100}));
+    EXPECT_EQ(discount.fontSize, 24);
+    EXPECT_EQ(discount.color, Colors::Red);
+    const driver::Sight until = player.node("截止至12-31");
+    EXPECT_EQ(until.at, (Point{649 + 160, 189 + 90}));
+    EXPECT_EQ(until.fontSize, 16);
+    EXPECT_EQ(player.node("100个元宝").at, (Point{62 + 120, 32 + 90}));
+    EXPECT_EQ(player.node("限量销售5个").fontSize, 16);
+    EXPECT_EQ(player.node("Weapon/dangqianjifen.png").at, (Point{608, 512}));
+}
+
 TEST_F(Shops, GoodsWithAShortEndDateOrNoPictureShowNone) {
     logInAsVeteran();
     for (ShopData_NET& goods : session().shopTable) goods.text16 = "12";
@@ -101,6 +132,8 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     player.tap("MainMenu/icon_vip_normal.png");
     EXPECT_TRUE(player.sees("450/1000"));
     shot("vip_info");
+    EXPECT_EQ(player.node("VIP商城").at.x, 380);
+    EXPECT_EQ(player.node("充值").at, (Point{892, 37})) << "68 left of and 37 above the corner";
     for (const char* answer : {"武神丹X1", "礼包已经领取"}) {
         player.tap("领取");
         player.tap(answer);
@@ -115,6 +148,12 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
 
     player.tap("一键购买");
     shot("vip_mall");
+    // Two columns 240 apart, rows 100 apart, each 220 x 90 from its top edge; the whole row buys.
+    EXPECT_EQ(player.node("8个元宝").anchor, (Point{0, 0.5}));
+    EXPECT_EQ(player.node("8个元宝").at, (Point{10 + 100, 490 - 30 - 30})) << "30 below the name, 30 below the top";
+    EXPECT_EQ(player.node("限量销售3个").at.x, 10 + 100);
+    EXPECT_EQ(player.node("限量销售3个").fontSize, 16);
+    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{480, 490 - 130}));
     const int32_t gold = g_Player.gold;
     player.tap("8个元宝");
     player.tap(Buy);
@@ -176,7 +215,7 @@ TEST_F(Shops, AVipLevelAboveThreeOpensTheTopLevelsPage) {
     EXPECT_TRUE(player.sees("可领取VIP3礼包"));
 }
 
-TEST_F(Shops, TheVipCentreLeadsToTheGoldPageAndKeepsItsTabsWorkingWithoutALevel) {
+TEST_F(Shops, TheVipCentreLeadsToTheGoldPageAndKeepsItsTabMarksWithoutALevel) {
     logInAsVeteran();
     player.tap("MainMenu/icon_vip_normal.png");
     player.tap("前往VIP2");
@@ -190,6 +229,9 @@ TEST_F(Shops, TheVipCentreLeadsToTheGoldPageAndKeepsItsTabsWorkingWithoutALevel)
     player.tap("MainMenu/icon_vip_normal.png");
     EXPECT_FALSE(player.sees("8个元宝"));
     player.tap("VIP商城");
+    EXPECT_FALSE(player.sees("8个元宝")) << "the answer moved no tab mark, so the mall's tab is still held down";
+    player.tap("VIP信息");
+    player.tap("VIP商城");
     EXPECT_TRUE(player.sees("8个元宝"));
 }
 
@@ -197,6 +239,14 @@ TEST_F(Shops, TheMysteryShopSellsBySlotAndPagesInThrees) {
     logInAsVeteran();
     openBuilding(player, "神秘商店");
     shot("mystery_shop");
+    const std::vector<driver::Sight> frames = player.nodes("Common/mysterious_things.png");
+    ASSERT_EQ(frames.size(), 3u) << "the panel always holds three frames";
+    EXPECT_EQ(frames[2].bounds.origin(), (Point{654, 73}));
+    const std::vector<driver::Sight> prices = player.nodes("PlayerInfo/icon_4.png");
+    const driver::Sight first =
+        *std::ranges::min_element(prices, {}, [](const driver::Sight& sight) { return sight.at.x; });
+    EXPECT_EQ(first.at, (Point{40 + 88, 148 + 96})) << "the rows stand 268 below the list's top";
+    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{100, 40}));
     const std::string weapon = findWeapon("we303")->name;
     player.tap(weapon + " x1");
     shot("mystery_shop_weapon");

@@ -5,7 +5,8 @@
 namespace bxxl {
 namespace {
 
-constexpr float Margin = 24, LineHeight = 26, FootHeight = 16;
+constexpr float Left = 10, FirstDrop = 15, LineDrop = 22, ContentDrop = 10, Gap = 20;
+constexpr float ContentCentre = 180, ContentWidth = 340, SeparatorCentre = 190;
 
 }  // namespace
 
@@ -13,27 +14,34 @@ void ActivityItemLayer::init() {
     for (const MainMenuActivityData_NET& activity : session().activities) addActivity(activity);
 }
 
+// Drawn from the block's top down: three lines, the content under its caption, and the separator.
 void ActivityItemLayer::addActivity(const MainMenuActivityData_NET& activity) {
-    const float width = size().width - 2 * Margin;
-    const auto text = makeLabel("活动内容:" + activity.text3, {Margin, FootHeight},
-                                {.color = Parchment, .anchor = Anchor::BottomLeft, .box = {width, 0}});
-    const std::string lines[] = {"活动名称:" + activity.name, "开始时间:" + activity.text4,
-                                 "结束时间:" + activity.text5};
-    float y = text->bounds().top() + LineHeight * std::size(lines);
+    const TextStyle line{.color = Parchment, .anchor = Anchor::TopLeft};
+    const auto content =
+        makeLabel(activity.text3, {}, {.color = Parchment, .anchor = Anchor::Top, .box = {ContentWidth, 0}});
+    const std::string lines[] = {fmt::sprintf("%s:%s", "活动名称", activity.name),
+                                 fmt::sprintf("%s:%s", "开始时间", activity.text4),
+                                 fmt::sprintf("%s:%s", "结束时间", activity.text5)};
+    const float captionDrop = FirstDrop + LineDrop * (std::size(lines) - 1) + ContentDrop + LineDrop;
+    const float contentDrop = captionDrop + LineDrop;
+    const float height = contentDrop + content->bounds().height + Gap;
 
-    View& block = addRow(y + FootHeight);
-    for (const std::string& line : lines) {
-        block.addLabel(line, {Margin, y}, {.color = Parchment, .anchor = Anchor::TopLeft, .maxWidth = width});
-        y -= LineHeight;
+    View& block = addRow(height);
+    float drop = FirstDrop;
+    for (const std::string& text : lines) {
+        block.addLabel(text, {Left, height - drop}, line);
+        drop += LineDrop;
     }
-    block.addChild(text);
-    block.addPanel("Common/line.png", {Margin, 0, width, 4});
+    block.addLabel(fmt::sprintf("%s:", "活动内容"), {Left, height - captionDrop}, line);
+    content->setPosition({ContentCentre, height - contentDrop});
+    block.addChild(content);
+    block.addPicture("Common/line.png", {SeparatorCentre, Gap / 2})->setScale(0.6f, 1);
 }
 
 void ActivityPopupLayer::init() {
     const Rect area = addPicture("Common/popup_bg_b.png", ScreenCenter)->bounds();
-    addLabel("活动", {ScreenCenter.x, area.top() - 40}, {.size = 26});
-    setBox({area.x + 10, area.y + 20, area.width - 20, area.height - 85});
+    addLabel("活动", {ScreenCenter.x, area.top() - 40}, {.size = 26})->setScale(0.8f);
+    setBox({area.x + 10, area.y + 20, area.width - 20, area.height - 85});  // less 65 at the top, 20 at the bottom
     add<ActivityItemLayer>(box());
 }
 

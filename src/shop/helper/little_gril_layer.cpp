@@ -9,7 +9,7 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect PageArea{76, 42, 850, 480};
+constexpr Rect PageArea{80, 30, 837, 510};
 constexpr int32_t LastGuidedStep = 113;
 
 }  // namespace
@@ -23,7 +23,7 @@ void LittleGrilLayer::init() {
     Point place{31, 489};
     for (const char* caption : {"日\n常\n任\n务", "隐\n藏\n任\n务", "活\n动"}) {
         tabs_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, place,
-                      {.caption = caption, .size = 18});
+                      {.caption = caption, .size = 20});
         place.y -= 104;
     }
 }

@@ -31,13 +31,14 @@ bool opensOnGoldPage() {
 
 void BlackShopLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
-    addPanel("Common/shop_bg_3.png", {51, 26, 900, 474});
-    addPicture("Weapon/dangqianjifen.png", {608, 522});
-    points_ = addLabel({}, {664, 522}, {.anchor = Anchor::Left});
-    addTextButton(
-        "兑换码", {886, 522}, [] { screens().popupExchangeCode(); }, 0.8f);
+    addPanel("Common/shop_bg_3.png", {51, 26, 900, 483});
+    addPicture("Common/state_line.png", {2, 546}, {.anchor = Anchor::BottomLeft});
+    addPicture("Weapon/dangqianjifen.png", {608, 512});
+    // Left-aligned just past the caption, which is wider than the gap to the points.
+    points_ = addLabel({}, {664, 512}, {.anchor = Anchor::Left});
+    addTextButton("兑换码", {886, 523}, [] { screens().popupExchangeCode(); });
 
-    pages_ = add<PagedLayer>(Rect{56, 30, 890, 466}, ScreenSize.width, Swiping);
+    pages_ = add<PagedLayer>(Rect{56, 20, 884, 480}, ScreenSize.width, Swiping);
     pages_->canDrag = [this] { return page_ != ShopPage::Recharge; };
     dots_ = add<MyPageLayer>(Dots);
     pages_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
@@ -48,7 +49,7 @@ void BlackShopLayer::init() {
         tab == RechargeTab ? menuRechargeCallBack() : SetCurSelect(static_cast<int>(tab));
     };
     for (double y = 446; const char* caption : {"用\n积\n分", "用\n元\n宝", "充\n值"}) {
-        tabs_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, {31, y},
+        tabs_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, {32, y},
                       {.caption = caption, .size = 20});
         y -= 104;
     }
@@ -58,13 +59,13 @@ void BlackShopLayer::init() {
 void BlackShopLayer::onEnter() {
     screens().updatePlayerDotAttribute();
     pages_->showPage(0);
-    if (opensOnGoldPage()) SetCurSelect(GoldTab);
+    // These channels always come back to the gold goods; the tabs keep whatever they showed.
+    if (opensOnGoldPage()) selectLayer(ShopPage::Gold);
     updateData();
 }
 
 void BlackShopLayer::SetCurSelect(int tab) {
     if (tab != PointsTab && tab != GoldTab) return;
-    tabs_->mark(static_cast<size_t>(tab));
     selectLayer(tab == PointsTab ? ShopPage::Points : ShopPage::Gold);
 }
 
@@ -90,8 +91,9 @@ void BlackShopLayer::updateData() {
     goods.resize(std::min(goods.size(), CardsPerPage * (page_ == ShopPage::Recharge ? 1 : MostPages)));
     pages_->content().removeAllChildren();
     for (size_t index = 0; index < goods.size(); ++index) {
-        const size_t line = index % CardsPerPage / Columns;
-        const Point corner{67 + 293.0 * (index % Columns), 346 - 152.0 * line};
+        constexpr std::array<double, Columns> Xs{62, 355, 649};
+        constexpr std::array<double, 3> Ys{345, 189, 32};
+        const Point corner{Xs[index % Columns], Ys[index % CardsPerPage / Columns]};
         addGoodsCard(pages_->content(), pages_->onPage(index / CardsPerPage, corner), goods[index]);
     }
     dots_->setPage(pages_->page());

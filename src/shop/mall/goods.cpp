@@ -41,6 +41,8 @@ std::string packPicture(const ShopData_NET& record, int32_t price) {
     return engine::assetExists(path) ? path : std::string();
 }
 
+}  // namespace
+
 bool isAvailable(const ShopData& goods) {
     if (!servicePicture(goods.type)) return true;
     const auto page = static_cast<ShopPage>(goods.page);
@@ -74,17 +76,26 @@ std::string priceText(const ShopData& goods) {
     return fmt::sprintf("%d%s", goods.price, goods.currency == InPoints && !showsOffers(goods) ? "积分" : "个91豆");
 }
 
-void addOffers(View& card, const ShopData& goods) {
+namespace {
+
+bool hasOfferLines(const ShopData& goods) {
+    return showsOffers(goods) && (goods.currentPrice != goods.price || goods.stock > 0);
+}
+
+void addOffers(View& card, const ShopData& goods, Point price) {
     constexpr size_t YearLength = 5;  // "2026-"
     constexpr size_t DayLength = 5;   // "12-31"
-    const TextStyle small{.size = 15, .color = OfferColor, .anchor = Anchor::Left, .maxWidth = 140};
     if (goods.currentPrice != goods.price) {
-        card.addLabel("折", {26, 114}, {.size = 24, .color = OfferColor, .outlined = true});
+        card.addLabel("折", {price.x - 40, price.y + 10}, {.size = 24, .color = OfferColor});
         if (goods.endDate.size() >= YearLength + DayLength) {
-            card.addLabel(fmt::sprintf("截止至%s", goods.endDate.substr(YearLength, DayLength)), {126, 66}, small);
+            card.addLabel(fmt::sprintf("截止至%s", goods.endDate.substr(YearLength, DayLength)),
+                          {price.x + 40, price.y}, {.size = 16, .color = OfferColor, .anchor = Anchor::Left});
         }
     }
-    if (goods.stock > 0) card.addLabel(fmt::sprintf("限量销售%d个", goods.stock), {18, 15}, small);
+    if (goods.stock > 0) {
+        card.addLabel(fmt::sprintf("限量销售%d个", goods.stock), {18, 15},
+                      {.size = 16, .color = OfferColor, .anchor = Anchor::Left});
+    }
 }
 
 }  // namespace
@@ -133,17 +144,24 @@ void addGoodsCard(View& parent, Point corner, const ShopData& goods) {
     const bool available = isAvailable(goods);
     View& card = *parent.addGroup(corner);
     card.addPanel(available ? "Weapon/shop_bg.png" : "Weapon/shop_bg_BW.png", {{0, 0}, GoodsCardSize});
-    fitInto(*card.addPicture(available ? goods.picturePath : goods.greyPicturePath, {64, 74}), {92, 92});
-    card.addLabel(goods.name, {126, 114}, {.anchor = Anchor::Left, .maxWidth = 144});
-    card.addLabel(priceText(goods), {126, 87},
-                  {.size = 18, .color = PriceColor, .anchor = Anchor::Left, .maxWidth = 144});
-    if (showsOffers(goods)) addOffers(card, goods);
+    const bool small = goods.type == GoodsType::SmallItem || goods.type == GoodsType::Weapon;
+    card.addPicture(available ? goods.picturePath : goods.greyPicturePath, {67, 67}, {.scale = small ? 0.5f : 1.0f});
+    const Point name{120, 110};
+    card.addLabel(goods.name, name);
+    const TextStyle priceStyle{.size = 18, .color = PriceColor};
+    if (static_cast<ShopPage>(goods.page) == ShopPage::Recharge) {
+        card.addLabel(goods.description, {130, 70}, priceStyle);
+    } else {
+        const Point price{name.x, name.y - (hasOfferLines(goods) ? 20 : 30)};
+        card.addLabel(priceText(goods), price, priceStyle);
+        if (showsOffers(goods)) addOffers(card, goods, price);
+    }
     const auto buy = [goods] { menuBuyCallback(goods); };
     if (static_cast<ShopPage>(goods.page) == ShopPage::Vip) {
         card.addTapArea({{0, 0}, GoodsCardSize}, buy);
         return;
     }
-    card.addButton({"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"}, {206, 32}, buy)
+    card.addButton({"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"}, {200, 30}, buy)
         ->setEnabled(available);
 }
 

@@ -21,6 +21,13 @@ inline constexpr int32_t FullEnergy = 7;
 std::optional<ShopData> goodsOf(const ShopData_NET& record);
 std::vector<ShopData> goodsOnPage(ShopPage page);
 
+// Whether goods that take effect at once are of use and affordable; other goods always are.
+bool isAvailable(const ShopData& goods);
+// Buys at once, opens the goods popup or the recharge confirmation, as the goods require.
+void menuBuyCallback(const ShopData& goods);
+bool showsOffers(const ShopData& goods);
+std::string priceText(const ShopData& goods);
+
 inline constexpr Size GoodsCardSize{280, 140};
 
 // Draws a card from `corner` upwards, greyed if the goods are of no use or too dear, with the button that buys them.

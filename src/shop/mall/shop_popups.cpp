@@ -22,16 +22,18 @@ void menuButtonOkCall(const ShopData& pack) {
 void ShopShowPopup::init() {
     const bool weapon = goods_.type == GoodsType::Weapon;
     const Rect area = addPicture("Common/popup_bg_s.png", ScreenCenter)->bounds();
-    addLabel(weapon ? "特殊武器" : "特殊物品", {ScreenCenter.x, area.top() - 34}, {.size = 24, .color = Parchment});
-    addPicture(goods_.picturePath, {area.x + 84, 345});
-    addLabel(goods_.name, {area.x + 148, 345}, {.color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 140});
+    addLabel(weapon ? "特殊武器" : "特殊物品", {ScreenCenter.x, area.top() - 30}, {.size = 24, .color = Parchment});
+    const Point picture{area.x + 70, area.top() - 90};
+    addPicture(goods_.picturePath, picture);
+    addLabel(goods_.name, picture + Point{120, 0},
+             {.color = Colors::Yellow, .box = {120, 60}, .align = Align::Center, .vAlign = VAlign::Center});
 
     const int32_t purse = static_cast<ShopPage>(goods_.page) == ShopPage::Points ? g_Player.score : g_Player.gold;
     addButton({"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"},
-              {area.right() - 84, 345}, [this] { menuBuyCallBack(); })
+              picture + Point{270, 0}, [this] { menuBuyCallBack(); })
         ->setEnabled(purse >= goods_.currentPrice);
     addLabel(weapon ? goods_.description : findItem(goods_.itemId).value_or(ItemData{}).description,
-             {ScreenCenter.x, 240}, {.size = 18, .color = Colors::Yellow, .box = {365, 76}});
+             {ScreenCenter.x, area.y + 40}, {.size = 18, .color = Colors::Yellow, .box = {355, 60}});
 }
 
 void ShopShowPopup::menuBuyCallBack() {
@@ -46,9 +48,9 @@ ShopSucceedPopup::ShopSucceedPopup(int kind) {
              {.size = 24, .color = Parchment});
 }
 
-ChoicePopup::ChoicePopup(std::string question, Choice left, Choice right) {
+ChoicePopup::ChoicePopup(std::string question, Choice left, Choice right, const TextStyle& style, double rise) {
     addPicture("Common/popup_bg_s.png", ScreenCenter);
-    addLabel(std::move(question), ScreenCenter + Point{0, 40}, {.size = 24, .box = {380, 0}, .align = Align::Center});
+    addLabel(std::move(question), ScreenCenter + Point{0, rise}, style);
     addChoice(std::move(left), {395, 240});
     addChoice(std::move(right), {565, 240});
 }

@@ -33,7 +33,12 @@ protected:
         Callback action{};
     };
 
-    ChoicePopup(std::string question, Choice left, Choice right);
+    // The question sits in a box of the given size, centred on the screen and raised by `rise`.
+    ChoicePopup(std::string question, Choice left, Choice right, const TextStyle& style = QuestionStyle,
+                double rise = 40);
+
+    static constexpr TextStyle QuestionStyle{
+        .size = 24, .box = {260, 140}, .align = Align::Center, .vAlign = VAlign::Center};
 
 private:
     void addChoice(Choice choice, Point position);

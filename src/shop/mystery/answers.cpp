@@ -16,12 +16,14 @@ bool succeeded(CInputStream& in) {
     return !failed(in, Prompt::OnRefusalOnly);
 }
 
-// False for the offers of another role.
-bool takeOffers(CInputStream& in) {
+// False for the offers of another role. A purchase only updates the stock of the offers shown.
+bool takeOffers(CInputStream& in, bool purchase = false) {
     if (read<int32_t>(in) != g_Player.roleId) return false;
     const auto secondsToRenewal = read<int32_t>(in);
     session().mysteryShopGoods.set_role_Data_NET(readList<PShopVOData_NET>(in));
-    if (auto* shop = screens().find<WeaponSellLayer>()) shop->initWeaponSellData(secondsToRenewal);
+    if (auto* shop = screens().find<WeaponSellLayer>()) {
+        purchase ? shop->refreshSellList(secondsToRenewal) : shop->initWeaponSellData(secondsToRenewal);
+    }
     return true;
 }
 
@@ -45,7 +47,7 @@ void pt_ROLE_PShopRefresh_RESP_handler::handler(CInputStream in, PlayerSession*)
 void pt_ROLE_PShopBuy_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (!succeeded(in)) return;
     takeRole(in);
-    if (!takeOffers(in)) return;
+    if (!takeOffers(in, true)) return;
     showOwnFigures();
     GainsText gains;
     const auto gain = static_cast<Gain>(read<int32_t>(in));

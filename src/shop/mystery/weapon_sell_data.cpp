@@ -41,21 +41,29 @@ std::vector<WeaponSellData> WeaponSellData::onSale() {
     return rows;
 }
 
-void WeaponSellData::draw(View& card) const {
-    const auto addFigure = [&](const char* icon, Point position, std::string text) {
-        card.addPicture(icon, position, {.scale = 0.6f});
-        card.addLabel(std::move(text), position + Point{18, 0}, {.size = 18, .anchor = Anchor::Left});
+std::shared_ptr<Label> WeaponSellData::draw(View& card) const {
+    const auto addNumber = [&](Point position, std::string text) {
+        card.addLabel(std::move(text), position, {.size = 18, .anchor = Anchor::Left});
     };
-    card.addPicture(iconPath, {133, 216});
+    card.addPicture(iconPath, {133, 196});
     if (weapon) {
-        addFigure("PlayerInfo/icon_5.png", {62, 136}, std::to_string(attack));
-        addFigure("PlayerInfo/icon_6.png", {152, 136}, std::to_string(defence));
+        card.addPicture("PlayerInfo/icon_5.png", {68, 141}, {.anchor = Anchor::Left, .scale = 0.4f});
+        addNumber({83, 141}, std::to_string(attack));
+        card.addPicture("PlayerInfo/icon_6.png", {138, 141}, {.anchor = Anchor::Left, .scale = 0.4f});
+        addNumber({153, 141}, std::to_string(defence));
     }
     constexpr std::array currencies{"积分", "银两", "元宝"};
     const bool known = currency >= 1 && currency <= std::ssize(currencies);
-    addFigure("PlayerInfo/icon_4.png", {84, 98}, known ? fmt::sprintf("%s:%d", currencies[currency - 1], price) : "");
-    card.addLabel(fmt::sprintf("%s x%d", name, stock), {133, 58},
-                  {.color = stock > 0 ? Colors::White : Colors::Red, .maxWidth = 220});
+    card.addPicture("PlayerInfo/icon_4.png", {88, 96}, {.scale = 0.5f});
+    addNumber({108, 96}, known ? fmt::sprintf("%s:%d", currencies[currency - 1], price) : "");
+    const auto nameLine = card.addLabel({}, {133, 76}, {.box = {130, 0}, .align = Align::Center});
+    showStock(*nameLine);
+    return nameLine;
+}
+
+void WeaponSellData::showStock(Label& nameLine) const {
+    nameLine.setText(fmt::sprintf("%s x%d", name, stock));
+    nameLine.setColor(stock > 0 ? Colors::White : Colors::Red);
 }
 
 void WeaponSellData::choose() const {

@@ -12,7 +12,9 @@ struct WeaponSellData {
     static std::vector<WeaponSellData> onSale();
 
     // Draws it into a frame whose bottom-left corner is the origin of `card`.
-    void draw(View& card) const;
+    // Returns the name line, which shows the stock.
+    std::shared_ptr<Label> draw(View& card) const;
+    void showStock(Label& nameLine) const;
     // Opens the popup from which it is bought.
     void choose() const;
 

@@ -11,7 +11,8 @@ namespace {
 constexpr int32_t RefreshPrice = 99;
 // The panel has three frames, and the offers do not scroll: a fourth lies over the first, and so on.
 constexpr size_t FrameCount = 3;
-constexpr Rect OffersArea{26, 90, 908, 370};
+constexpr Rect OffersArea{0, 56, 960, 360};
+constexpr Size OfferFrame{266, 326};
 constexpr int32_t TownGuideStep = 218;
 
 void getSelldata() {
@@ -41,9 +42,9 @@ void offerRefresh() {
 
 void WeaponSellLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
-    addPanel("Common/shop_bg_3.png", {18, 20, 925, 524});
-    addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {866, 498}, offerRefresh);
-    const auto notice = addLabel({}, {44, 498}, {.anchor = Anchor::Left});
+    addPanel("Common/shop_bg_3.png", {480 - 925 / 2.0, 284 - 528 / 2.0, 925, 528});
+    addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {872, 515}, offerRefresh);
+    const auto notice = addLabel({}, {30, 515}, {.anchor = Anchor::Left});
     const auto show = [notice](int64_t left) {
         notice->setText(fmt::sprintf("%s.  %s:%s", "刷新将会更新商店物品，更新后可以从新购买", "下次刷新时间",
                                      formatCountdown(left)));
@@ -58,10 +59,13 @@ void WeaponSellLayer::init() {
                                  .writesBeforeCounting = false};
     renewal_ = add<Countdown>(rules, show, getSelldata);
 
+    for (size_t index = 0; index < FrameCount; ++index) {
+        addPicture("Common/mysterious_things.png", {38 + 308.0 * index, 73}, {.anchor = Anchor::BottomLeft});
+    }
     offers_ = addGroup();
     offers_->setClip(OffersArea);
-    gold_ = addLabel({}, {50, 56}, {.size = 18, .anchor = Anchor::Left});
-    points_ = addLabel({}, {220, 56}, {.size = 18, .anchor = Anchor::Left});
+    gold_ = addLabel({}, {100, 40}, {.size = 18, .z = 5});
+    points_ = addLabel({}, {240, 40}, {.size = 18, .z = 5});
 }
 
 void WeaponSellLayer::onEnter() {
@@ -79,21 +83,36 @@ void WeaponSellLayer::UpdataOwnMsg() {
     points_->setText(fmt::sprintf("%s:%d", "积分", g_Player.score));
 }
 
-void WeaponSellLayer::initWeaponSellData(int32_t secondsToRenewal) {
+void WeaponSellLayer::restartCountdown(int32_t secondsToRenewal) {
     // The running second is not shown. An overdue renewal only ends a running count with its next tick.
     if (secondsToRenewal > 0) {
         renewal_->start(secondsToRenewal - 1);
     } else {
         renewal_->set(secondsToRenewal);
     }
-    const std::vector<WeaponSellData> rows = WeaponSellData::onSale();
+}
+
+void WeaponSellLayer::initWeaponSellData(int32_t secondsToRenewal) {
+    restartCountdown(secondsToRenewal);
+    rows_ = WeaponSellData::onSale();
+    nameLines_.clear();
     offers_->removeAllChildren();
-    for (size_t index = 0; index < rows.size(); ++index) {
-        View& card = *offers_->addGroup({39 + 308.0 * (index % FrameCount), 112});
-        const Rect frame =
-            card.addPicture("Common/mysterious_things.png", {}, {.anchor = Anchor::BottomLeft})->bounds();
-        rows[index].draw(card);
-        card.addTapArea(frame, [row = rows[index]] { row.choose(); });
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        // Past the third, goods share the three columns, each hiding the one before.
+        View& card = *offers_->addGroup({40 + 308.0 * (index % FrameCount), OffersArea.top() - 268});
+        card.setVisible(index + FrameCount >= rows_.size());
+        nameLines_.push_back(rows_[index].draw(card));
+        card.addTapArea({{0, 0}, OfferFrame}, [this, index] { rows_[index].choose(); });
+    }
+}
+
+void WeaponSellLayer::refreshSellList(int32_t secondsToRenewal) {
+    restartCountdown(secondsToRenewal);
+    for (const PShopVOData_NET& offer : session().mysteryShopGoods) {
+        const auto row = std::ranges::find(rows_, offer.text3, &WeaponSellData::code);
+        if (row == rows_.end()) continue;
+        row->stock = offer.value8 != 0 ? 0 : offer.value4;
+        row->showStock(*nameLines_[static_cast<size_t>(row - rows_.begin())]);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace bxxl {
 namespace {
 
-constexpr Color CurrentStep{214, 140, 0};
+constexpr Color CurrentStep{252, 190, 3};
 constexpr TextStyle Plain{.size = 22, .color = Colors::Black, .anchor = Anchor::Left};
 
 bool onBaiDu() {
@@ -28,12 +28,14 @@ bool isOffered(const PayMethod& method) {
 RechargePage::RechargePage(const char* title, size_t step) {
     add<engine::ColorLayer>(Color{250, 250, 250});
     addPanel("Recharge/pay_top_bg.png", {0, 576, 960, 64});
-    addLabel(title, {480, 608}, {.size = 26});
-    addButton({"Recharge/g.png", "Recharge/g2.png"}, {890, 608}, menuReturnCallback);
+    addLabel(title, {480, 608}, {.size = 24});
+    addButton({"Recharge/g.png", "Recharge/g2.png"}, {890, 608}, menuReturnCallback, {.scale = 1.1f});
     addPanel("Recharge/pay_top_two_bg.png", {0, 534, 960, 42});
     for (size_t index = 0; const char* name : {"01订单填写", ">02订单确认", ">03完成充值"}) {
         addLabel(name, {60 + 130.0 * index, 555},
-                 {.size = 18, .color = index == step ? CurrentStep : Color{127, 127, 127}, .anchor = Anchor::Left});
+                 {.size = index == 0 ? 18.0f : 16.0f,
+                  .color = index == step ? CurrentStep : Color{127, 127, 127},
+                  .anchor = Anchor::Left});
         ++index;
     }
 }
@@ -48,15 +50,25 @@ void RechargePage::menuReturnCallback() {
 }
 
 void BRechargeLayer::init() {
-    constexpr int Columns = 4;
-    addLabel("选择支付方式:", {60, 495}, Plain);
+    constexpr int Columns = 3;
+    constexpr float Scale = 1.2f;
+    constexpr double Gap = 5;
+    addLabel("选择支付方式:", {60, 495}, {.size = 20, .color = Colors::Black, .anchor = Anchor::Left});
     int place = 0;
     for (const PayMethod& method : PayMethods) {
         if (!isOffered(method)) continue;
-        const int line = place / Columns;
-        addButton({fmt::format("Recharge/c{}.png", method.picture), fmt::format("Recharge/c{}a.png", method.picture)},
-                  {156 + 216.0 * (place++ % Columns), 410 - 104.0 * line},
-                  [this, &method] { screens().RechargePopup(engine::make<BRechargeConfirmLayer>(method, pack_)); });
+        const auto button = addButton(
+            {fmt::format("Recharge/c{}.png", method.picture), fmt::format("Recharge/c{}a.png", method.picture)}, {},
+            [this, &method] { screens().RechargePopup(engine::make<BRechargeConfirmLayer>(method, pack_)); },
+            {.scale = Scale, .z = 1});
+        // Each method sits on a grey frame one unit wider all round.
+        const Size frame{button->bounds().width + 2, button->bounds().height + 2};
+        const Point centre{60 + frame.width / 2 + (frame.width + Gap) * (place % Columns),
+                           470 - frame.height / 2 - (frame.height + Gap) * (place / Columns)};
+        button->setPosition(centre);
+        add<engine::ColorLayer>(Color{200, 200, 200}, 255, frame)
+            ->setPosition({centre.x - frame.width / 2, centre.y - frame.height / 2});
+        ++place;
     }
 }
 
@@ -79,8 +91,8 @@ void BRechargeConfirmLayer::init() {
     }
     if (!method_.isCard() || onBaiDu()) addServiceLine();
     addPanel("Recharge/activity_download_line.png", {60, 170, 840, 2});
-    addButton({"Recharge/btn1.png", "Recharge/btn1a.png"}, {370, 115}, [this] { confirm(); });
-    addButton({"Recharge/btn3.png", "Recharge/btn3a.png"}, {590, 115}, [this] { close(); });
+    addButton({"Recharge/btn1.png", "Recharge/btn1a.png"}, {370, 115}, [this] { confirm(); }, {.scale = 1.2f});
+    addButton({"Recharge/btn3.png", "Recharge/btn3a.png"}, {590, 115}, [this] { close(); }, {.scale = 1.2f});
 }
 
 void BRechargeConfirmLayer::addOrder() {
@@ -152,8 +164,8 @@ BRechargeResultLayer::BRechargeResultLayer(int result, const std::string& text) 
                  {.color = Colors::Black, .anchor = Anchor::Top, .box = {640, 120}, .align = Align::Center});
     }
     addServiceLine();
-    addButton({"Recharge/bye.png", "Recharge/byea.png"}, {370, 115}, [this] { close(); });
-    addButton({"Recharge/bye3.png", "Recharge/bye3a.png"}, {590, 115}, menuReturnCallback);
+    addButton({"Recharge/bye.png", "Recharge/byea.png"}, {370, 115}, [this] { close(); }, {.scale = 1.2f});
+    addButton({"Recharge/bye3.png", "Recharge/bye3a.png"}, {590, 115}, menuReturnCallback, {.scale = 1.2f});
 }
 
 }  // namespace bxxl

@@ -26,12 +26,12 @@ void RechargeLayer::init() {
     addBackdrop("Common/bg.png");
     carriers_ = add<TabBar>([this](size_t carrier) { menuMenuCallBack(carrier); });
     for (double x = 330; const Carrier& carrier : Carriers) {
-        carriers_->addTab(Pictures::standard(), {x, 590}, {.caption = carrier.name});
+        carrierButtons_.push_back(carriers_->addTab(Pictures::standard(), {x, 590}, {.caption = carrier.name}));
         x += 150;
     }
     addPanel("Business/business_bg.png", {100, 420, 760, 130});
     addLabel("请选择充值金额", {480, 520}, {.size = 22});
-    amounts_ = add<TabBar>([](size_t) {});
+    amounts_ = add<TabBar>([this](size_t) { showChoices(); });
     for (double x = 190; const int32_t yuan : Amounts) {
         amountButtons_.push_back(amounts_->addTab(Pictures::standard(), {x, 464}, {.caption = std::to_string(yuan)}));
         x += 145;
@@ -39,10 +39,12 @@ void RechargeLayer::init() {
 
     const auto addField = [this](const char* name, float y, bool password) {
         addPicture("Login/wood_bar.png", {480, y});
-        addLabel(name, {315, y}, {.size = 22});
-        addAt<engine::ColorLayer>({370, y - 19}, Colors::White, 255, Size{298, 38});
-        return addTextField(*this, Rect{376, y - 19, 286, 38},
-                            FieldStyle{.color = Colors::Black, .password = password, .maxCharacters = 20});
+        addLabel(name, {480 - 140, y}, {.size = 22});
+        // A white box in a grey frame, a unit narrower each time.
+        addAt<engine::ColorLayer>({370, y - 20.5}, Color{180, 180, 180}, 255, Size{298, 41});
+        addAt<engine::ColorLayer>({371, y - 19.5}, Colors::White, 255, Size{296, 39});
+        return addTextField(*this, Rect{372, y - 18.5, 294, 37},
+                            FieldStyle{.size = 24, .color = Colors::Black, .password = password, .maxCharacters = 20});
     };
     number_ = addField("卡号:", 372, false);
     password_ = addField("密码:", 302, true);
@@ -50,7 +52,7 @@ void RechargeLayer::init() {
     addLabel(
         "1)请选择正确的充值卡面额,以免造成充值失败和卡内金额流失\n"
         "2)支持中国移动发行的全球通,动感地带,神州行手机话费充值卡,中国联通发行的一卡通手机话费充值卡和电信充值卡",
-        {480, 140}, {.box = {760, 0}, .outlined = true});
+        {480, 140}, {.box = {452, 0}});
     LayerManage::backBtn(*this, [] { screens().RechargeToBlackShop(); });
 }
 
@@ -66,8 +68,20 @@ void RechargeLayer::onExit() {
 void RechargeLayer::menuMenuCallBack(size_t carrier) {
     const Carrier& chosen = Carriers[carrier];
     for (size_t index = 0; index < Amounts.size(); ++index) {
-        amountButtons_[index]->setEnabled(Amounts[index] >= chosen.least && Amounts[index] <= chosen.most);
         if (Amounts[index] == chosen.least) amounts_->mark(index);
+    }
+    showChoices();
+}
+
+// The chosen type and amount are held down and take no taps; amounts the type does not offer take none either.
+void RechargeLayer::showChoices() {
+    const Carrier& chosen = Carriers[carriers_->selected()];
+    for (size_t index = 0; index < carrierButtons_.size(); ++index) {
+        carrierButtons_[index]->setEnabled(index != carriers_->selected());
+    }
+    for (size_t index = 0; index < Amounts.size(); ++index) {
+        const bool offered = Amounts[index] >= chosen.least && Amounts[index] <= chosen.most;
+        amountButtons_[index]->setEnabled(offered && index != amounts_->selected());
     }
 }
 

@@ -14,13 +14,12 @@ constexpr float RowHeight = 140;
 
 void drawReward(View& row, const RoleHors_NET& entry) {
     row.addPicture("Hit/line_bg.png", {212, 70});
-    row.addPicture(entry.iconPath.value, {70, 70});
-    row.addLabel(fmt::sprintf("%s:", entry.text4), {132, 98},
-                 {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 165});
-    row.addLabel(entry.text5, {132, 66}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {280, 56}});
+    row.addPicture(entry.iconPath.value, {90, 70});
+    row.addLabel(fmt::sprintf("%s:", entry.text4), {160, 90}, {.color = Parchment, .anchor = Anchor::Left});
+    row.addLabel(entry.text5, {160, 40}, {.color = Parchment, .anchor = Anchor::Left, .box = {280, 0}});
     if (entry.value6 == Collected) return;
 
-    const auto collect = row.addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {360, 98}, {});
+    const auto collect = row.addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {354, 80}, {});
     collect->setCallback([button = collect.get(), entryId = entry.entryId] {
         screens().showLoading();
         send(pt_ROLE_GainHorsOne_REQ{.roleId = g_Player.roleId, .entryId = entryId});
@@ -36,8 +35,7 @@ bool GetRewardsLayer::isGetRewards() {
 
 void GetRewardsLayer::init() {
     addBox("Common/dc_bg.png");
-    addLabel("奖励", {ScreenCenter.x, 572}, {.size = 26, .color = Parchment});
-    list_ = add<MyRectLayer>(Rect{268, 132, 424, 416});
+    list_ = add<MyRectLayer>(Rect{262, 124, 424, 424});
     collectAll_ = addButton({"Common/quanbulingqu_normal.png", "Common/quanbulingqu_select.png"}, {480, 100},
                             [this] { menuGetAllRewardsCallBack(); });
     updataGetRewardsData();

@@ -27,14 +27,17 @@ void VipLayer::init() {
     addBackdrop("Common/bg.png");
     page_ = addGroup();
     tabs_ = add<TabBar>([this](size_t tab) { menuMenuCallBack(tab); });
-    for (double x = 92; const char* caption : {"VIP信息", "VIP功能", "VIP商城"}) {
-        tabs_->addTab({"LittleHelper/LittleHelperTileBtn.png", "LittleHelper/LittleHelperTileBtnSle.png"}, {x, 515},
-                      {.caption = caption, .size = 24, .scale = 0.9f});
-        x += 142;
+    // The tabs sit just below the status bar's title strip.
+    for (double x = 100; const char* caption : {"VIP信息", "VIP功能", "VIP商城"}) {
+        tabs_
+            ->addTab({"LittleHelper/LittleHelperTileBtn.png", "LittleHelper/LittleHelperTileBtnSle.png"}, {x, 515},
+                     {.caption = caption, .size = 24})
+            ->setScale(0.9f, 0.7f);
+        x += 140;
     }
     tabs_->mark(InfoTab);
     LayerManage::backBtn(*this, [this] { menuReturnCallback(); });
-    addButton(Pictures::standard(), {888, 37}, menuCharge, {.caption = "充值", .z = 3});
+    addButton(Pictures::standard(), {892, 37}, menuCharge, {.caption = "充值", .z = 3});
 }
 
 void VipLayer::updateData() {
@@ -48,12 +51,11 @@ void VipLayer::menuMenuCallBack(size_t tab) {
 }
 
 void VipLayer::updateLayer(int page) {
+    // Only a tab press moves the tab marks.
     if (page <= NoPage || page > Mall) {
-        tabs_->mark(InfoTab);
         emptyPage();
         return;
     }
-    tabs_->mark(page <= TopLevel ? InfoTab : (page == Mall ? MallTab : FunctionTab));
     switch (page) {
         case Compose: showMergeInfo(0); break;
         case Idle: framedPage(page).add<VipGuajiLayer>([this] { updateLayer(Mall); }); break;
@@ -89,7 +91,8 @@ View& VipLayer::framedPage(int page) {
         const std::string caption =
             levels ? fmt::sprintf("%s%d", "VIP", other) : (other == Compose ? "一键合成" : "挂机");
         frame
-            .addButton({"LittleHelper/LittleHelperBtn1.png", "LittleHelper/LittleHelperBtn2.png"},
+            .addButton(levels ? Pictures{"LittleHelper/LittleHelperBtn1.png", "LittleHelper/LittleHelperBtn2.png"}
+                              : Pictures{"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"},
                        {103, 434 - 70.0 * (other - first)}, [this, other] { updateLayer(other); },
                        {.caption = caption, .size = 18, .scale = 1.25f})
             ->setSelected(other == page);

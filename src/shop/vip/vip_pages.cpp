@@ -36,7 +36,10 @@ void startIdling() {
 class VipGuajiPopupLayer : public ChoicePopup {
 public:
     VipGuajiPopupLayer()
-        : ChoicePopup(fmt::sprintf("剩余精力不足%d,是否继续挂机?", FullIdleEnergy), {"确定", startIdling}, {"取消"}) {}
+        : ChoicePopup(
+              fmt::sprintf("剩余精力不足%d,是否继续挂机?", FullIdleEnergy), {"确定", startIdling}, {"取消"},
+              {.size = 24, .color = Parchment, .box = {220, 180}, .align = Align::Center, .vAlign = VAlign::Center},
+              0) {}
 };
 
 void offerIdling() {
@@ -90,20 +93,59 @@ VipGuajiLayer::VipGuajiLayer(const Callback& openMall) {
     addButton(smallButton(), {655, 150}, openMall, {.caption = "一键购买"});
 }
 
+namespace {
+
+// A row of the VIP mall, drawn down from its top edge; the whole row buys.
+void addVipGoodsRow(View& cell, const ShopData& goods) {
+    constexpr size_t YearLength = 5;  // "2026-"
+    constexpr size_t DayLength = 5;   // "12-31"
+    constexpr Color PriceColor{232, 197, 115};
+    constexpr TextStyle Offer{.size = 16, .color = Colors::Red, .anchor = Anchor::Left, .z = 6};
+    const bool available = isAvailable(goods);
+    View& row = *cell.addGroup({10, VipShopLayer::RowPitch});
+    row.addPicture(available ? "Weapon/shop_bg.png" : "Weapon/shop_bg_BW.png", {110, -45},
+                   {.stretch = VipShopLayer::RowSize, .z = 5});
+    const bool small = goods.type == GoodsType::SmallItem || goods.type == GoodsType::Weapon;
+    row.addPicture(available ? goods.picturePath : goods.greyPicturePath, {50, -45},
+                   {.scale = small ? 0.5f : 1.0f, .z = 6});
+    const bool discount = goods.currentPrice != goods.price;
+    const bool tight = discount || goods.stock > 0;
+    const double step = tight ? 20 : 30;
+    const Point name{100, -step};
+    row.addLabel(goods.name, name, {.anchor = Anchor::Left, .z = 6});
+    Point line{name.x, name.y - step};
+    row.addLabel(priceText(goods), line, {.size = 18, .color = PriceColor, .anchor = Anchor::Left, .z = 6});
+    if (discount) {
+        row.addLabel("折", {line.x - 40, line.y + 10}, {.size = 24, .color = Colors::Red, .z = 6});
+        line.y -= 20;
+        const std::string end =
+            goods.endDate.size() >= YearLength + DayLength ? goods.endDate.substr(YearLength, DayLength) : "";
+        row.addLabel(fmt::sprintf("截止至%s", end), line, Offer);
+    }
+    if (goods.stock > 0) {
+        line.y -= 20;
+        row.addLabel(fmt::sprintf("限量销售%d个", goods.stock), line, Offer);
+    }
+    row.addTapArea({{0, -VipShopLayer::RowSize.height}, VipShopLayer::RowSize}, [goods] { menuBuyCallback(goods); });
+}
+
+}  // namespace
+
 void VipShopLayer::init() {
-    addPanel("LittleHelper/LittleHelperbg3.png", {18, 86, 924, 398});
-    addPicture("Weapon/shop_rp_bg.png", {820, 515});
-    gold_ = addLabel({}, {820, 515});
-    list_ = add<MyRectLayer>(Rect{44, 98, 880, 374});
-    list_->setColumns(3, 296);
+    // The list starts just below the tabs, which sit below the status bar; the gold keeps its place beside it.
+    constexpr Rect Clip{0, 60, 960, 430};
+    constexpr Point Gold{ScreenCenter.x, Clip.top() - 130};
+    addPicture("Weapon/shop_rp_bg.png", Gold, {.z = 2});
+    gold_ = addLabel({}, Gold, {.z = 2});
+    list_ = add<MyRectLayer>(Clip);
+    list_->setColumns(2, 240);
     updateData();
 }
 
 void VipShopLayer::updateData() {
     gold_->setText(fmt::sprintf("%s:%d", "元宝数", g_Player.gold));
     const std::vector<ShopData> goods = goodsOnPage(ShopPage::Vip);
-    list_->setRows(goods.size(), GoodsCardSize.height + 12,
-                   [goods](View& row, size_t index) { addGoodsCard(row, {}, goods[index]); });
+    list_->setRows(goods.size(), RowPitch, [goods](View& row, size_t index) { addVipGoodsRow(row, goods[index]); });
 }
 
 }  // namespace bxxl

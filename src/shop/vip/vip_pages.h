@@ -26,6 +26,9 @@ public:
 // The goods that only the VIP centre sells.
 class VipShopLayer : public View {
 public:
+    static constexpr float RowPitch = 100;
+    static constexpr Size RowSize{220, 90};
+
     void init() override;
     void updateData();
 

@@ -31,22 +31,31 @@ void worship(int32_t kind) {
 void GodPopupLayer::init() {
     addBox("Common/god_bg_b.png", ScreenCenter, {.scale = Scale});
     for (int32_t kind = 1; kind <= KindCount; ++kind) {
-        addButton(
-            {fmt::format("Common/god_button{}_normal.png", kind), fmt::format("Common/god_button{}_press.png", kind)},
-            shrineOf(kind), [kind] { worship(kind); }, {.scale = Scale});
+        const Rect button = addButton({fmt::format("Common/god_button{}_normal.png", kind),
+                                       fmt::format("Common/god_button{}_press.png", kind)},
+                                      shrineOf(kind), [kind] { worship(kind); }, {.scale = Scale})
+                                ->bounds();
+        const int64_t left = worshipsLeft(kind);
+        if (left == 0) continue;
+        const auto index = static_cast<size_t>(kind - 1);
+        badges_[index] = addGroup({button.right(), button.top()});
+        badges_[index]->addPicture("Common/num_bg.png", {}, {.scale = 0.7f});
+        counts_[index] = badges_[index]->addLabel(std::to_string(left), {}, {.size = 18});
     }
-    badges_ = addGroup();
-    UpdateData();
 }
 
 void GodPopupLayer::UpdateData() {
-    badges_->removeAllChildren();
     for (int32_t kind = 1; kind <= KindCount; ++kind) {
+        const auto index = static_cast<size_t>(kind - 1);
+        if (!badges_[index]) continue;
         const int64_t left = worshipsLeft(kind);
-        if (left == 0) continue;
-        const Point corner = shrineOf(kind) + Point{100, 28};
-        badges_->addPicture("Common/num_bg.png", corner);
-        badges_->addLabel(std::to_string(left), corner, {.size = 18});
+        if (left != 0) {
+            counts_[index]->setText(std::to_string(left));
+            continue;
+        }
+        badges_[index]->removeFromParent();
+        badges_[index].reset();
+        counts_[index].reset();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "ui/popup.h"
 
 namespace bxxl {
@@ -11,7 +13,9 @@ public:
     void UpdateData();
 
 private:
-    std::shared_ptr<View> badges_;
+    // One a kind; a kind that had none left when the popup opened gets none later.
+    std::array<std::shared_ptr<View>, 3> badges_;
+    std::array<std::shared_ptr<Label>, 3> counts_;
 };
 
 }  // namespace bxxl
