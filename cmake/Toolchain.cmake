@@ -19,3 +19,8 @@ if(BXXL_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${BXXL_SANITIZERS})
 endif()
+if(BXXL_SANITIZERS MATCHES "fuzzer")
+    # Unused where a target turns the sanitizers off.
+    add_compile_options(-fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/fuzz_coverage_ignore.txt
+        -Wno-unused-command-line-argument)
+endif()

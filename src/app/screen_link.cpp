@@ -10,7 +10,6 @@ void ScreenLink::showPrompt(const std::string& text) {
 }
 
 void ScreenLink::onConnectFailed() {
-    screens().disMissLoading(false);  // no answer can come, and the overlay would cover the prompt
     screens().popupPrompt("大侠，你的网速不给力啊");
 }
 

@@ -81,7 +81,10 @@ bool TextureCache::contains(std::string_view path) const {
 }
 
 std::vector<SpriteFrame> SpriteFrameCache::addSheet(std::string_view plistPath) {
-    const auto sheet = readSheet(plistPath);
+    // Screens add their sheets each time they open; a file is read once.
+    auto read = sheets_.find(plistPath);
+    if (read == sheets_.end()) read = sheets_.emplace(plistPath, readSheet(plistPath)).first;
+    const std::optional<Sheet>& sheet = read->second;
     if (!sheet) textures().reportMissing(plistPath);
     const auto texture = sheet ? textures().get(sheet->picture) : nullptr;
     if (!texture) return {};
@@ -116,6 +119,7 @@ void SpriteFrameCache::removeUnused() {
 
 void SpriteFrameCache::removeAll() {
     frames_.clear();
+    sheets_.clear();
 }
 
 TextureCache& textures() {

@@ -9,6 +9,7 @@
 
 #include "engine/assets.h"
 #include "engine/geometry.h"
+#include "engine/sheet_file.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ private:
     };
 
     std::map<std::string, Entry, std::less<>> frames_;
+    std::map<std::string, std::optional<Sheet>, std::less<>> sheets_;
 };
 
 TextureCache& textures();

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/log.h"
 
@@ -58,7 +60,9 @@ bool isTransient(int error) {
 }  // namespace
 
 ODSocket::ODSocket(int descriptor)
-    : socket_(std::make_shared<Descriptor>(descriptor)), receiver_(&ODSocket::RecvFunc, this) {}
+    : socket_(std::make_shared<Descriptor>(descriptor)),
+      wakeUp_(eventfd(0, EFD_CLOEXEC)),
+      receiver_(&ODSocket::RecvFunc, this) {}
 
 ODSocket::~ODSocket() {
     stopReceiving();
@@ -251,16 +255,19 @@ void ODSocket::stopReceiving() {
     {
         const std::scoped_lock guard(lock_);
         stopping_ = true;
+        changed_.notify_one();
     }
-    Close();
+    const uint64_t once = 1;
+    if (write(wakeUp_.get(), &once, sizeof once) < 0) Close();  // which wakes it too
     receiver_.join();
+    socket_->release();
 }
 
 void ODSocket::RecvFunc() {
     while (const SharedDescriptor socket = awaitConnection()) {
         receiveFrom(socket);
         const std::scoped_lock guard(lock_);
-        if (!isCurrent(socket)) continue;  // the main thread ended it, which is no loss
+        if (stopping_ || !isCurrent(socket)) continue;  // the main thread ended it, which is no loss
         dropped_ = true;
         connected_ = false;
     }
@@ -276,8 +283,9 @@ ODSocket::SharedDescriptor ODSocket::awaitConnection() {
 void ODSocket::receiveFrom(const SharedDescriptor& socket) {
     std::string pending;
     while (true) {
-        pollfd watch{.fd = socket->get(), .events = POLLIN};
-        poll(&watch, 1, -1);
+        std::array<pollfd, 2> watch{{{.fd = socket->get(), .events = POLLIN}, {.fd = wakeUp_.get(), .events = POLLIN}}};
+        poll(watch.data(), watch.size(), -1);
+        if (watch[1].revents != 0) return;
         const ssize_t count = socket->receiveInto(pending);
         if (count == 0) return;
         if (count > 0 && !queueFrames(socket, pending, count)) return;
@@ -307,7 +315,7 @@ bool ODSocket::queueFrames(const SharedDescriptor& socket, std::string& pending,
 
 bool ODSocket::pauseAfterError(const SharedDescriptor& socket) {
     std::unique_lock guard(lock_);
-    return !changed_.wait_for(guard, ReceiveRetryDelay, [&] { return !isCurrent(socket); });
+    return !changed_.wait_for(guard, ReceiveRetryDelay, [&] { return stopping_ || !isCurrent(socket); });
 }
 
 bool ODSocket::isCurrent(const SharedDescriptor& socket) const {

@@ -85,7 +85,8 @@ public:
 protected:
     ~ODSocket();
 
-    // A subclass's destructor calls this first, as the thread uses the virtual operations.
+    // A subclass's destructor calls this first, as the thread uses the virtual operations. The line stays open: the
+    // process is ending, and takes it along.
     void stopReceiving();
     // Runs once for a frame that could not be sent; a further failure meanwhile loses the connection.
     virtual void recoverFromFailedSend(std::string frame);
@@ -98,7 +99,7 @@ protected:
 
 private:
     // Shared with the receive thread, so that a number is never closed, and perhaps reused, while the thread reads it.
-    using SharedDescriptor = std::shared_ptr<const Descriptor>;
+    using SharedDescriptor = std::shared_ptr<Descriptor>;
 
     void RecvFunc();
     SharedDescriptor awaitConnection();
@@ -123,6 +124,7 @@ private:
     Traffic traffic_;
     bool stopping_ = false;
 
+    Descriptor wakeUp_;  // readable once the receive thread is to stop
     std::thread receiver_;
 };
 

@@ -31,17 +31,18 @@ std::map<MessageId, Answer> byId(std::span<const Answer> rows) {
 
 }  // namespace
 
-PlayerSession::PlayerSession() {
-    init();
-}
+// Built when the library is loaded, so that its receive thread waits for a line from then on.
+PlayerSession PlayerSession::instance_;
+
+PlayerSession::PlayerSession() = default;
 
 PlayerSession::~PlayerSession() {
     stopReceiving();
 }
 
 PlayerSession* PlayerSession::GetInstancePtr() {
-    static PlayerSession instance;
-    return &instance;
+    [[maybe_unused]] static const bool initialised = instance_.init();
+    return &instance_;
 }
 
 bool PlayerSession::init() {

@@ -78,6 +78,8 @@ private:
     void recoverFromFailedSend(std::string frame) override;
     bool reconnect();
 
+    static PlayerSession instance_;
+
     SessionListener* listener_ = nullptr;
     MessageId answerInHand_ = noMessageId;
     std::map<MessageId, Answer> gatewayAnswers_;

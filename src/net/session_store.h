@@ -46,6 +46,12 @@ struct LastingStores {
     CloudAtticUnion_NET cloudAtticHolder;
     RoleRoulette_NET roulette;
     int32_t rouletteResultTime = 0;
+    UnionDetailData_NET unionDetail;
+    UnionMemberData_NET ownUnionMember;
+    GroupWarConfigData_NET warTimetable;
+    GroupWarData_NET ownUnionWar;
+    GroupWarData_NET opposingUnionWar;
+    GroupWarMemberData_NET ownWarMember;
     std::vector<RoleHortationVOData> rewardStates;
     int32_t orderId = 0;
     int32_t rechargeTotal = 0;
@@ -129,17 +135,11 @@ struct LoginStores {
     DealData_Vector_Point<LocalRingRoleGrabVOData> ladderCounters;
 
     // Union and union war
-    UnionDetailData_NET unionDetail;
-    UnionMemberData_NET ownUnionMember;
     std::vector<UnionMemberSimpleData_NET> unionMembers;
     std::vector<ApplySimpleData_NET> unionApplicants;
     std::vector<UnionSkillData_NET> unionFormations;
     std::vector<RoleGroupMissionData_NET> unionMissions;
     DealData_Vector_Point<GroupStorageItemVoData_NET> unionStorage;
-    GroupWarConfigData_NET warTimetable;
-    GroupWarData_NET ownUnionWar;
-    GroupWarData_NET opposingUnionWar;
-    GroupWarMemberData_NET ownWarMember;
     std::vector<GroupWarMemberData_NET> warMembers;
 
     // Shops and events

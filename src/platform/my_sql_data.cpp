@@ -43,7 +43,7 @@ std::vector<PayOrder> execute(const char* sql, const std::vector<std::string>& v
     const bool opened = sqlite3_open((engine::writablePath() / DatabaseFile).c_str(), &database) == SQLITE_OK;
     const Database owner(database, sqlite3_close);
     std::vector<PayOrder> rows;
-    if (!opened || !run(database, sql, values, rows)) engine::log("%s: %s", DatabaseFile, sqlite3_errmsg(database));
+    if (opened && !run(database, sql, values, rows)) engine::log("%s: %s", DatabaseFile, sqlite3_errmsg(database));
     return rows;
 }
 
@@ -54,7 +54,7 @@ std::vector<PayOrder> allOrders() {
 }  // namespace
 
 void MySqlData::createDataBase() {
-    execute("CREATE TABLE IF NOT EXISTS fooPay (id, code, state)");
+    execute("CREATE TABLE fooPay (id, code, state)");  // once there, the table stays as it is
 }
 
 void MySqlData::insertPay(const std::string& id, const std::string& code) {

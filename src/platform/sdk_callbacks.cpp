@@ -51,8 +51,10 @@ void outLogin() {
 }
 
 void onPay(int a, int b, int c) {
-    engine::log("onPay %d %d %d", a, b, c);
-    tellListener(&PlatformListener::onPaid);
+    NetMgr::post([=] {
+        engine::log("onPay %d %d %d", a, b, c);
+        if (PlatformListener* listener = platformListener()) listener->onPaid();
+    });
 }
 
 void setPayChargeId(std::string orderId, std::string code) {

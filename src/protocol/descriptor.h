@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 
 namespace bxxl {
 
@@ -18,6 +19,8 @@ public:
 
     int get() const { return number_; }
     bool isOpen() const { return number_ != None; }
+    // Lets go of the number without closing it.
+    int release() { return std::exchange(number_, None); }
 
     // Never blocks, and sends small messages at once.
     void tuneForMessages() const;

@@ -1,9 +1,11 @@
 #include "protocol/streams.h"
 
 #include <algorithm>
-#include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <limits>
 
 namespace bxxl {
 
@@ -16,13 +18,16 @@ bool CInputStream::ReadData(void* destination, int size) {
     return true;
 }
 
-// from_chars ignores the locale, which the Java host may have set to one with a decimal comma.
+// Read as the C library reads a decimal number, but in the "C" locale: the Java host may have set one with a
+// decimal comma. Too large a value reads as an infinity.
 CInputStream& CInputStream::operator>>(float& value) {
+    static const locale_t plain = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     std::string text;
     *this >> text;
-    float parsed = 0;
-    std::from_chars(text.data(), text.data() + text.size(), parsed);
-    value = std::isfinite(parsed) ? parsed : 0;
+    const double parsed = strtod_l(text.c_str(), nullptr, plain);
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const bool fits = std::isnan(parsed) || std::abs(parsed) <= std::numeric_limits<float>::max();
+    value = fits ? static_cast<float>(parsed) : std::signbit(parsed) ? -infinity : infinity;
     return *this;
 }
 

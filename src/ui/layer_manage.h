@@ -331,6 +331,8 @@ public:
     void updatePlayerAttackAttribute();
     void updatePlayerDotAttribute();
     void updataInfoTitleIcon();
+    void InfoTitleUpdate();
+    void updataInfoPoints();
     void updataXiaLvInfor();
     void updataOwnHead(const std::string& path);
     void changePointsData(int row);

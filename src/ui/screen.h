@@ -31,7 +31,6 @@ public:
     virtual void onPointsChanged(int /*row*/) {}
     virtual void onTitlesChanged() {}
     virtual void onPartnerChanged() {}
-    virtual void onWeaponChanged(const RoleWeaponData_NET&) {}
     virtual void onSecond() {}  // the status bar's tick
 
     // For screens that list other players.

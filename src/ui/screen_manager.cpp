@@ -9,7 +9,6 @@ namespace {
 
 constexpr float SlideSeconds = 0.1f;
 constexpr int SlideAction = 1;
-constexpr int ShieldDepth = 1000;
 
 // The weapon screen is one screen with two ids.
 ScreenId keyOf(ScreenId id) {
@@ -144,18 +143,22 @@ void ScreenManager::moveRight(engine::Node* out, engine::Node* in) {
 }
 
 void ScreenManager::slide(engine::Node* out, engine::Node* in, float distance) {
-    auto shield = engine::make<TransparentLayer>();
-    addChild(shield, ShieldDepth);
-    shield->runAction(act::sequence({act::delay(SlideSeconds), act::removeSelf()}));
+    if (!touchShield_) touchShield_ = engine::make<TransparentLayer>();
+    if (!touchShield_->parent()) addChild(touchShield_);
 
     if (out && out->parent()) {
-        const auto moveCallBack = [out] {
+        // The first screen to finish sliding out takes the shield with it.
+        const auto moveCallBack = [this, out] {
             out->removeFromParent();
             out->setPosition({0, 0});
+            touchShield_->removeFromParent();
         };
         out->stopAction(SlideAction);
         out->setPosition({0, 0});
         out->runAction(act::sequence({act::moveTo(SlideSeconds, {distance, 0}), act::call(moveCallBack)}), SlideAction);
+    } else if (!touchShield_->hasAction(SlideAction)) {
+        // With nothing sliding out, the shield would stay and take every later touch.
+        touchShield_->runAction(act::sequence({act::delay(SlideSeconds), act::removeSelf()}), SlideAction);
     }
     if (in) {
         in->setPosition({-distance, 0});

@@ -63,6 +63,8 @@ public:
 
     // Puts a screen on the scene at z-order = tag = its id, building it if need be.
     Screen* attach(ScreenId id);
+    // The same at another z-order and tag.
+    Screen* attachAt(ScreenId id, int depth);
     void detach(ScreenId id, engine::Cleanup cleanup = engine::Cleanup::Stop);
     bool isAttached(ScreenId id) const;
     // Takes `from` off the scene and makes `to` current in its place.
@@ -140,7 +142,6 @@ protected:
 
 private:
     Screen& keep(ScreenId id, std::shared_ptr<Screen> screen);
-    Screen* attachAt(ScreenId id, int depth);
     std::vector<Screen*> screensAndPopups() const;
     bool isPopup(const engine::Node& child) const;
     void slide(engine::Node* out, engine::Node* in, float distance);
@@ -151,6 +152,7 @@ private:
     ScreenId current_ = ScreenId::Title;
     ScreenId overMap_ = ScreenId::OverMap;
     std::vector<ScreenId> wayBack_;
+    std::shared_ptr<engine::Layer> touchShield_;  // lies over the scene while screens slide
 };
 
 }  // namespace bxxl

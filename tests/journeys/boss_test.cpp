@@ -113,6 +113,8 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
     player.tap("Common/close.png");
     EXPECT_EQ(server.count<pt_CarbonTeam_ExitTeam_REQ>(), 2);
     player.tapNear(FightButton, "铁掌魔君");
+    EXPECT_FALSE(player.sees("加入")) << "the own team's tab stays chosen";
+    player.tap("队\n伍");
     EXPECT_TRUE(player.sees("加入"));
 }
 

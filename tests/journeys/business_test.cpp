@@ -80,7 +80,9 @@ TEST_F(Businesses, TheftAlertsWaitAndAreAnsweredInTurn) {
     server.push(pt_Push_IsStoleMsg_RESP::id, 2002, "乙");
     settle();
     openBuilding(player, "生意");
+    player.run(0.3f);
     EXPECT_TRUE(player.sees("甲%s在偷你的保护费"));
+    EXPECT_EQ(player.node("抓住").at, (engine::Point{540, 32}));
     shot("business_alert");
     player.tap("抓住");
     player.tap("追回500银两");
@@ -137,7 +139,7 @@ TEST_F(Businesses, AFullBagIsEnlargedForGoldOrLeadsToTheMall) {
     EXPECT_EQ(player.screen(), ScreenId::BlackShop);
     EXPECT_FALSE(player.sees("Business/bu501.png"));
     player.tap("Common/close.png");
-    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_EQ(player.screen(), ScreenId::Business);
 }
 
 TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
@@ -150,19 +152,24 @@ TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
     EXPECT_FALSE(player.sees(Collect));
     player.run(30);
     shot("detail_fees");
-    player.tap(Collect);
+    // The display made for the protection time brings no collect button: the popup steals.
+    EXPECT_TRUE(player.sees("偷300"));
+    EXPECT_FALSE(player.sees(Collect));
+    player.tap("Business/bu501.png");
+    player.run(0.3f);
+    player.tap("Business/button_collect.png");
     EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, victim);
     EXPECT_FALSE(player.sees("偷300"));
 }
 
-TEST_F(Businesses, TheGuidesVictimHasNothingToStealOnceTheGuideIsOver) {
+TEST_F(Businesses, TheGuidesVictimsFeesShowLikeAnyOthersAndTheGuideStealsThem) {
     practice::Role victim = *server.findRole(practice::world::RoleId::FirstPlayer);
     victim.data.roleId = victim.businesses.at(Tavern).value1 = 1;
     server.addRole(victim);
     logInAsVeteran();
     openFeesOf(1);
     EXPECT_TRUE(player.sees("小酒馆"));
-    EXPECT_FALSE(player.sees(Collect));
+    EXPECT_TRUE(player.sees(Collect));
 
     screens().detailBack();
     g_Player.guideStep = 107;
@@ -180,7 +187,7 @@ TEST_F(Businesses, TheGuideLeadsThroughAPurchaseToTheCloseButton) {
     g_Player.guideStep = 102;
     screens().switchFromMainMenu(ScreenId::Business, "生意");
     player.tap("Business/bu001.png");
-    player.tap({590, 455});
+    player.tap({340, 565});  // the popup's window, which closes it
     EXPECT_EQ(g_Player.guideStep, 103);
     EXPECT_FALSE(player.tryTap("保\n护\n费"));
     screens().isYetGuide = true;

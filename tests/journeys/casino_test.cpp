@@ -102,12 +102,19 @@ TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
     for (const auto& request : server.all<pt_ROLE_RockPSGet_REQ>()) starts.push_back(request.start);
     EXPECT_THAT(starts, testing::ElementsAre(0, 9, 18));
 
-    for (int drag = 0; drag < 8; ++drag) player.drag({470, 560}, {470, 100});
+    for (int drag = 0; drag < 16; ++drag) player.drag({470, 560}, {470, 100});
     player.run(0.4f);
     const int32_t score = g_Player.score;
     player.tap("Duchang/fist3.png", 0);  // cloth against rock
     shot("guess_fist_result");
-    player.tap("+95");
+    const auto exactly = [&](const char* text) {
+        const std::vector<driver::Sight> seen = player.nodes(text);
+        const auto found = std::ranges::find(seen, std::string(text), &driver::Sight::name);
+        return found == seen.end() ? driver::Sight{} : *found;
+    };
+    EXPECT_EQ(exactly("+95").at, (engine::Point{480 - 230 + 20 + 50, 320 - 70}));  // the answerer's column
+    EXPECT_EQ(exactly("胜").color, Colors::Black);
+    player.tap({480, 200});  // any touch closes it
     EXPECT_TRUE(player.sees(fmt::format("当前积分:{}", score + 95)));
 
     player.tap("战绩");

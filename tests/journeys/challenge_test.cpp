@@ -34,6 +34,26 @@ protected:
     }
 };
 
+TEST_F(Challenge, TheHeaderAndTheHintStandOnTheirLines) {
+    openList();
+    const auto expectAt = [this](std::string_view target, Point at) {
+        const driver::Sight sight = player.node(target);
+        EXPECT_NEAR(sight.at.x, at.x, 0.5) << target;
+        EXPECT_NEAR(sight.at.y, at.y, 0.5) << target;
+        return sight;
+    };
+    expectAt("PlayerInfo/icon_5.png", {380, 522});
+    expectAt(std::to_string(g_Player.attack), {420, 522});
+    expectAt("PlayerInfo/icon_6.png", {530, 522});
+    expectAt(std::to_string(g_Player.defend), {570, 522});
+    EXPECT_EQ(expectAt("Common/btn_xy_1.png", {760, 522}).size, (Size{104, 44}));
+    expectAt(Refresh, {872, 522});
+    // Across the foot of the list, on a translucent grey strip.
+    const driver::Sight hint = expectAt("点击头像加好友", {480, 75});
+    EXPECT_EQ(hint.color, Colors::Red);
+    EXPECT_EQ(hint.fontSize, 20);
+}
+
 TEST_F(Challenge, CardsFillAFightShowsItsResultAndRefreshBringsOthers) {
     openList();
     EXPECT_EQ(server.count<pt_ROLE_FightGetDetail_REQ>(), 8);

@@ -18,6 +18,11 @@ constexpr const char* Badge = "Common/num_bg.png";
 constexpr const char* Close = "Common/close.png";
 constexpr int32_t Rival = practice::world::RoleId::FirstPlayer;
 
+void expectAt(const driver::Sight& sight, Point at) {
+    EXPECT_NEAR(sight.at.x, at.x, 0.5) << sight.name;
+    EXPECT_NEAR(sight.at.y, at.y, 0.5) << sight.name;
+}
+
 class Chat : public SocialJourney {
 protected:
     void SetUp() override {
@@ -64,6 +69,41 @@ TEST_F(Chat, AWorldLineRunsOnTheTickerUntilItIsReadAndOneCostsAHorn) {
     player.tap(Close);
     player.run(3);
     EXPECT_FALSE(player.sees("真心"));
+}
+
+TEST_F(Chat, TheTabsBadgesAndRowsStandWhereTheyAreLookedFor) {
+    server.push(pt_ROLE_GlobalChat_RESP::id, GlobalChatData{0, Rival, 1, "0", "甲", "一句 话", "正午"});
+    server.push(pt_ROLE_GlobalChat_RESP::id, GlobalChatData{0, Rival, 0, "0", "乙", "再来", "午后"});
+    player.waitFor("甲 正午 一句 话");
+    player.run(3);
+    // On the ticker a line is centred on its height, and the next one follows at 10 units a byte of the first.
+    const driver::Sight first = player.node("甲 正午 一句 话");
+    EXPECT_NEAR(first.center().y, 627, 0.5);
+    const size_t bytes = std::string("甲正午一句 话").size() + 4;
+    EXPECT_NEAR(player.node("乙 午后 再来").at.x - first.at.x, 20 * (bytes / 2), 0.5);
+    openCentre();
+    EXPECT_EQ(player.count(Badge), 1u);
+    expectAt(player.node(Badge), {234 + 109 - 40, 531 + 42 - 20});
+    const driver::Sight caption = player.node("世界");
+    expectAt(caption, {234 + 54.5 - 5, 552});
+    EXPECT_EQ(caption.fontSize, 24);
+
+    player.tap("世界");
+    EXPECT_FALSE(player.sees(Badge));
+    // The newest row's top lies 5 below the list's top at 530; this is the second row.
+    const float bottom = 435 - 90;
+    const driver::Sight heading = player.node("甲 正午");
+    expectAt(heading, {66 + 27.5, bottom + 85});
+    EXPECT_EQ(heading.anchor, Anchor::TopLeft);
+    EXPECT_EQ(heading.fontSize, 16);
+    EXPECT_EQ(heading.color, Colors::Red);
+    expectAt(player.node("一句话"), {66 + 27.5, bottom + 65});
+    EXPECT_EQ(player.node("一句话").fontSize, 18);
+
+    const driver::Sight send = player.node(Send);
+    expectAt(send, {810 + 120 * 1.14 / 2, 16 + 24});
+    EXPECT_NEAR(send.size.width, 120 * 1.14, 0.5);
+    expectAt(player.node("Common/send_content.png"), {4 + 850 * 0.94 / 2, 13 + 24});
 }
 
 TEST_F(Chat, OnlyAStandingBroadcastComesRoundAgain) {
@@ -169,12 +209,15 @@ TEST_F(Chat, APrivateLineIsSentFromItsRowAndItsReplyFollows) {
     shot("chat_private");
     player.tap("好，八点见。");
     EXPECT_TRUE(player.sees("今晚一起去打副本吗？"));
+    expectAt(player.node("Friend/friend_sl_box.png"), {436, 100});
+    expectAt(player.node(Send), {642, 95});
     write("我到了", {400, 98});
     EXPECT_EQ(server.last<pt_ROLE_Chat_REQ>().targetRoleId, Rival + 1);
     EXPECT_TRUE(player.sees("我到了"));
     shot("whisper");
     server.forgetRequests();
-    player.tap({100, 620});
+    // On the window's picture, but outside the window's own area.
+    player.tap({250, 300});
     EXPECT_EQ(server.last<pt_ROLE_UpdateLook_REQ>().tab, 2);
     EXPECT_FALSE(player.sees("我到了"));
     EXPECT_TRUE(player.sees("收到，后会有期！"));

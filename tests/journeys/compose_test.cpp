@@ -156,6 +156,17 @@ TEST_F(ComposeJourney, TheSmithMergesThreeWeaponsWithACrystal) {
     EXPECT_FALSE(player.tryTap("合成"));
 
     screens().changePopupWeaponData({.weaponCode = "we840", .value5 = 1});
+    // The smith counts the crystals when the screen is entered.
+    EXPECT_FALSE(player.tryTap("合成"));
+    player.tap("返回");
+    screens().obtain<ComposeLayer>(ScreenId::Compose);
+    openSmithy();
+    player.tap("Merge/merge_wframe.png", 0);
+    player.tap("孔明扇 x1");
+    player.tap("Merge/merge_wframe.png", 1);
+    player.tap("霸王枪 x4");
+    player.tap("Merge/merge_wframe.png", 2);
+    player.tap("霸王枪 x3");
     shot("crystal-merge");
     EXPECT_TRUE(player.sees("合成概率11%"));
     player.tap("合成");

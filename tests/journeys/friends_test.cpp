@@ -70,7 +70,8 @@ TEST_F(Friends, TwentyArriveInPagesOncePerLoginAndOnlyRowsInSightAreFetched) {
     EXPECT_TRUE(player.sees("210级 华山长老"));
     EXPECT_TRUE(player.sees("银两8820万 攻/防4200/3360"));
     EXPECT_TRUE(player.sees("Weapon/head2.png"));
-    EXPECT_EQ(server.count<pt_ROLE_FightGetDetail_REQ>(), 5);
+    // The five rows in sight, and the one below them that the window still draws.
+    EXPECT_EQ(server.count<pt_ROLE_FightGetDetail_REQ>(), 6);
     EXPECT_EQ(player.count(LitFightButton), 5);
 
     dragToTheEnd();
@@ -84,7 +85,36 @@ TEST_F(Friends, TwentyArriveInPagesOncePerLoginAndOnlyRowsInSightAreFetched) {
     EXPECT_TRUE(player.sees("韩十三"));
 }
 
-TEST_F(Friends, AKnownFriendInAPageLosesNoOthersAndAnEmptyPageEndsThePaging) {
+TEST_F(Friends, TheHeaderAndTheRowsStandInTheirPlacesAndOnlyTheListsAreaKeepsThePanel) {
+    logInAndOpenList();
+    const auto expectAt = [this](std::string_view target, Point at) {
+        const driver::Sight sight = player.node(target);
+        EXPECT_NEAR(sight.at.x, at.x, 0.5) << target;
+        EXPECT_NEAR(sight.at.y, at.y, 0.5) << target;
+    };
+    expectAt("好友数:20", {230, 566});
+    expectAt("Friend/add_edit.png", {414, 563});
+    EXPECT_EQ(player.node("Friend/add_edit.png").size, (Size{120, 35}));
+    expectAt(LookUp, {414 + 132, 563});
+    expectAt(Refresh, {670, 564});
+    // The first row hangs from the list's top at 540.
+    expectAt("独孤寒", {220 + 108, 440 + 80});
+    expectAt("210级 华山长老", {220 + 108, 440 + 55});
+    const auto expectFirstAt = [this](std::string_view target, Point at) {
+        const Point center = player.nodes(target).front().center();
+        EXPECT_NEAR(center.x, at.x, 0.5) << target;
+        EXPECT_NEAR(center.y, at.y, 0.5) << target;
+    };
+    expectFirstAt("Friend/friend_bg2.png", {220 + 254, 440 + 50});
+    expectFirstAt(LitFightButton, {220 + 445, 440 + 43});
+
+    player.tap({480, 620});
+    EXPECT_EQ(player.screen(), ScreenId::FriendList);
+    player.tap({210, 300});
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(Friends, AKnownFriendInAPageEndsItsRowsAndAnEmptyPageEndsThePaging) {
     server.on<pt_ROLE_FriendsGetList_REQ>([](Client& client, const auto& request) {
         std::vector<FriendListDetail_NET> page;
         if (request.start == 0) page = {{.roleId = 2001}, {.roleId = 2001}, {.roleId = 2002}};
@@ -92,7 +122,7 @@ TEST_F(Friends, AKnownFriendInAPageLosesNoOthersAndAnEmptyPageEndsThePaging) {
     });
     logInAndOpenList();
     EXPECT_EQ(player.count("独孤寒"), 1);
-    EXPECT_TRUE(player.sees("慕容雪"));
+    EXPECT_FALSE(player.sees("慕容雪"));
     EXPECT_EQ(server.count<pt_ROLE_FriendsGetList_REQ>(), 2);
 }
 
@@ -169,9 +199,25 @@ TEST_F(Friends, TheDetailShowsUnionAndPartnerAndDeletesAFriend) {
     }
     EXPECT_THAT(player.popups(), IsEmpty());
     shot("player_detail");
+    const auto expectAt = [this](std::string_view target, Point at) {
+        const driver::Sight sight = player.node(target);
+        EXPECT_NEAR(sight.at.x, at.x, 0.5) << target;
+        EXPECT_NEAR(sight.at.y, at.y, 0.5) << target;
+    };
+    constexpr const char* Notice = "60级以上玩家的保护费才可以产积分";
+    expectAt("信息", {170, 502});
+    expectAt("成就", {790, 502});
+    // The seventh line; friends and fighting power stand 10 further left.
+    expectAt("赢: 486", {50, 460 - 6 * 28});
+    expectAt("侠友: ", {40, 460 - 5 * 28});
+    expectAt("战斗力: ", {40, 460 - 4 * 28});
+    expectAt("英雄", {680, 460 - 42});
+    expectAt(Notice, {480, 18});
+    EXPECT_EQ(player.node(Notice).color, Colors::Red);
 
     player.tap("Common/btn_tq_1.png");
     EXPECT_FALSE(player.sees("赢: 486"));
+    EXPECT_EQ(player.count(Notice), 1u);
     shot("player_detail_fees");
     player.tap(CloseButton);
     player.tap(DeleteFriend);
@@ -234,7 +280,7 @@ TEST_F(Friends, AFriendIsFoughtAndCheckedAgain) {
     player.waitFor("战胜了");
     dismiss();
     letRowsFill();
-    EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 6);
+    EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 7);
     EXPECT_EQ(player.count(LitFightButton), 5);
     setStrength(19, 5);
     EXPECT_EQ(player.count(GreyFightButton), 5);

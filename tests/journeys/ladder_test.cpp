@@ -42,9 +42,7 @@ TEST_F(Ladder, WinAPlaceBuyChallengesAndLeave) {
     EXPECT_EQ(g_Player.gold, 4980);
 
     player.tap("Common/rewards_normal.png");
-    EXPECT_TRUE(player.sees("第1名：50000积分"));
-    shot("ladder_rules");
-    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::LocalRingList);
     player.drag({900, 330}, {220, 330});
     EXPECT_FALSE(player.sees("独孤寒"));
     player.tap(player.find("叶知秋") - Point{0, 70});

@@ -265,11 +265,14 @@ TEST_F(Login, TheDropPromptTakesTheFirstTouchDespiteAWaitAndTheGuideMask) {
     EXPECT_EQ(player.screen(), ScreenId::Title);
 }
 
-TEST_F(Login, AFailedConnectEndsTheWait) {
+TEST_F(Login, AFailedConnectPromptsAndLeavesTheWaitToItsTimeOut) {
     chooseServer();
     screens().showLoading();
     NetMgr::shareNetMgr()->connect("127.0.0.1", 0);
     settle();
+    EXPECT_TRUE(screens().popupAt(Slot::Prompt));
+    EXPECT_TRUE(screens().popupAt(Slot::Loading));
+    player.run(15);
     dismiss("网速不给力");
     EXPECT_FALSE(screens().popupAt(Slot::Loading));
     EXPECT_FALSE(screens().popupAt(Slot::Prompt));

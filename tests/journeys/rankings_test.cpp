@@ -20,6 +20,15 @@ TEST_F(Rankings, EachTabIsAskedOnceAndTheSelectedPlayerIsViewed) {
     logInAsVeteran();
     openRankings();
     letRowsFill();
+    // The columns stand under their headings, the first row 40 below the list's top at 484.
+    const std::tuple<const char*, float, const char*, float> columns[] = {
+        {"名次", 150, "1", 140}, {"姓名", 263, "独孤寒", 256}, {"等级", 376, "210", 372}};
+    for (const auto& [heading, headingX, cell, cellX] : columns) {
+        EXPECT_NEAR(player.node(heading).at.x, headingX, 0.5) << heading;
+        EXPECT_NEAR(player.node(cell).at.x, cellX, 0.5) << cell;
+        EXPECT_NEAR(player.node(cell).at.y, 484 - 40, 0.5) << cell;
+    }
+    EXPECT_NEAR(player.node(ViewButton).at.x, 821 + 56, 0.5);
     player.tap("云中鹤");
     player.tap(ViewButton);
     EXPECT_EQ(player.screen(), ScreenId::HeroList);
@@ -49,13 +58,16 @@ TEST_F(Rankings, EachTabIsAskedOnceAndTheSelectedPlayerIsViewed) {
     EXPECT_EQ(server.count<pt_TOP_LEV_REQ>(), 1);
     EXPECT_EQ(server.count<pt_TOP_ATK_REQ>() + server.count<pt_TOP_DEF_REQ>(), 0);
     EXPECT_TRUE(player.sees("独孤寒"));
+    // The love panel lies over the table, which stays.
     player.tap("爱\n情\n榜");
-    EXPECT_FALSE(player.sees("名次"));
+    EXPECT_TRUE(player.sees("周榜"));
+    EXPECT_TRUE(player.sees("名次"));
     player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(Rankings, TheHeroesAndTheChallengeListEachTakeOnlyTheirOwnAnswer) {
+// Both lists show the one list of roles that either answer brings.
+TEST_F(Rankings, TheHeroesAndTheChallengeListShareTheirAnswers) {
     server.answer<pt_TOP_HERO_REQ>(std::vector{2001});
     server.answer<pt_ROLE_FightGetList_REQ>(std::vector{2024});
     logInAsVeteran();
@@ -69,12 +81,13 @@ TEST_F(Rankings, TheHeroesAndTheChallengeListEachTakeOnlyTheirOwnAnswer) {
     player.tap(CloseButton);
     openBuilding(player, "挑战");
     letRowsFill();
-    EXPECT_FALSE(player.sees("独孤寒"));
+    EXPECT_TRUE(player.sees("独孤寒"));
+    EXPECT_TRUE(player.sees("阿朱砂"));
     player.tap(CloseButton);
     openRankings();
     letRowsFill();
     EXPECT_TRUE(player.sees("独孤寒"));
-    EXPECT_FALSE(player.sees("阿朱砂"));
+    EXPECT_TRUE(player.sees("阿朱砂")) << "the opponents' answer reached the heroes";
 
     // No part of a table row starts a fight.
     for (float x = 200; x < 780; x += 40) player.tap(Point{x, 449});

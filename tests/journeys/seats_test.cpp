@@ -15,6 +15,12 @@ TEST_F(Seats, ABathSeatBringsItsBonusUntilThePlayerIsPushedOff) {
     logInAsVeteran();
     openBuilding(player, "浴池");
     player.waitFor("空位置");
+    // Three rows of three, then the next page.
+    const std::vector<driver::Sight> seats = player.nodes("Bathcell/bathcell_bg.png");
+    ASSERT_GE(seats.size(), 4u);
+    EXPECT_EQ(seats[0].at, (engine::Point{167, 464}));
+    EXPECT_EQ(seats[2].at, (engine::Point{793, 464}));
+    EXPECT_EQ(seats[3].at, (engine::Point{167, 306}));
     player.tap("空位置", 0);
     EXPECT_EQ(server.last<pt_ROLE_BathRoomEnter_REQ>().seat, 3);
     EXPECT_EQ(session().bonuses.at(0).multiplier, 3);
@@ -40,6 +46,11 @@ TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
     openBuilding(player, "藏金阁");
     player.run(1.5f);
     shot("gold_attic");
+    // Four to a row, 210 apart, 80 in from the list's corner.
+    const std::vector<driver::Sight> boxes = player.nodes("cangjinge/cangjinge_box.png");
+    ASSERT_GE(boxes.size(), 5u);
+    EXPECT_EQ(boxes[0].at, (engine::Point{165, 460}));
+    EXPECT_EQ(boxes[4].at, (engine::Point{165, 300}));
     player.tap("抢", 0);
     EXPECT_THAT(player.popups(), testing::ElementsAre(93));
     screens().closeSlot(Slot::FightResult);
@@ -129,10 +140,17 @@ TEST_F(Seats, TrainingAtAWoodenManSpendsQiUntilItsGateCloses) {
     server.restore<pt_ROLE_StudyChump_REQ>();
 
     server.role().data.qi = session().puppetTable.at(0).value3;
+    const size_t buttons = player.count("puppet/puppet_btn_lg1.png");
     player.tapNear("puppet/puppet_btn_lg1.png", session().puppetTable.at(0).name);
-    EXPECT_TRUE(player.sees("熟练度: 1"));
+    EXPECT_TRUE(player.sees("熟练度 1"));
     EXPECT_TRUE(player.sees("气不足"));
-    EXPECT_FALSE(player.sees("puppet/puppet_btn_lg1.png"));
+    // In place of the button, at its point, larger than a gate that was there from the start.
+    const std::vector<driver::Sight> gates = player.nodes("气不足");
+    const auto trained = std::ranges::find(gates, engine::Point{20 + 94, 61 + 68}, &driver::Sight::at);
+    ASSERT_NE(trained, gates.end());
+    EXPECT_EQ(trained->fontSize, 28);
+    // Only the slot whose proficiency changed is redrawn; the others wait for the next player update.
+    EXPECT_EQ(player.count("puppet/puppet_btn_lg1.png"), buttons - 1);
 }
 
 }  // namespace

@@ -292,7 +292,8 @@ TEST_F(UnionHub, AMemberLeavesJoinsAgainAndLogsOut) {
     screens().exitToLogin();
     settle();
     EXPECT_EQ(screens().getUnionControlInstance(), nullptr);
-    EXPECT_EQ(session().unionDetail.unionId, 0);
+    // Kept for the next login, until an answer overwrites it.
+    EXPECT_NE(session().unionDetail.unionId, 0);
 }
 
 TEST_F(UnionHub, TheLeaderDissolvesTheUnionForGood) {

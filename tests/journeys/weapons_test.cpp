@@ -57,6 +57,9 @@ TEST_F(WeaponJourney, ForgingRaisesTheSelectedWeaponAndUsesCrystals) {
     EXPECT_EQ(forgingLevel("we202"), 1);
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    // The totals are written when the screen is entered.
+    openEquipment();
+    EXPECT_TRUE(player.sees(std::to_string(server.role().attack.defence)));
 }
 
 TEST_F(WeaponJourney, CardsFollowTheAnswersOnEveryTab) {
@@ -200,6 +203,9 @@ TEST_F(WeaponJourney, ACityShopSellsItsWeaponBox) {
     shot("weapon-obtained");
     player.tap("获得\"霸王枪\"");
     EXPECT_TRUE(player.sees("霸王枪 x5"));
+    EXPECT_TRUE(player.sees("可用元宝:5000")) << "the box's gold is written when the screen is entered";
+    player.tap("Common/close.png");
+    openEquipment();
     EXPECT_TRUE(player.sees("可用元宝:4990"));
 }
 

@@ -173,6 +173,15 @@ TEST_F(SocketTest, AFullSendBufferIsWaitedOut) {
     EXPECT_EQ(server.count<pt_ROLE_Chat_REQ>(), Messages);
 }
 
+TEST_F(SocketTest, TheLineOutlivesTheSocket) {
+    {
+        Socket leaving;
+        ASSERT_TRUE(leaving.Create() && leaving.Connect(practice::Host, server.gamePort()));
+    }
+    for (int poll = 0; poll < 5; ++poll) server.poll(10ms);
+    EXPECT_EQ(server.clients().size(), 2U);
+}
+
 TEST_F(SocketTest, TheThreadWakesAtOnceForAConnectionAndForItsEnd) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 20; ++i) {

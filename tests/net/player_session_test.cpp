@@ -149,10 +149,12 @@ TEST_F(PlayerSessionTest, ThePlatformLogsThePlayerOutOnlyInGame) {
     EXPECT_THAT(events, ElementsAre("logged out"));
 }
 
-TEST_F(PlayerSessionTest, ReleaseForgetsThePlayerAndTheUnionButNotTheConfigurationOrTheLogin) {
+TEST_F(PlayerSessionTest, ReleaseForgetsThePlayerButNotTheConfigurationTheUnionOrTheLogin) {
     session().set_play_RoleData_NET({.roleId = 7});
     session().items[1] = {};
     session().unionDetail.name = "丐帮";
+    session().ownWarMember.roleId = 7;
+    session().unionMembers.emplace_back();
     session().dailyMissionTable[{}] = {};
     session().phase = Phase::InGame;
     session().setLoginInfo("a", "b", "c");
@@ -161,7 +163,9 @@ TEST_F(PlayerSessionTest, ReleaseForgetsThePlayerAndTheUnionButNotTheConfigurati
 
     EXPECT_FALSE(session().role);
     EXPECT_TRUE(session().items.empty());
-    EXPECT_EQ(session().unionDetail.name, "");
+    EXPECT_TRUE(session().unionMembers.empty());
+    EXPECT_EQ(session().unionDetail.name, "丐帮");
+    EXPECT_EQ(session().ownWarMember.roleId, 7);
     EXPECT_EQ(session().dailyMissionTable.size(), 1U);
     EXPECT_EQ(session().phase, Phase::InGame);
     EXPECT_THAT(session().loginTexts, ElementsAre("", "", "a", "b", "c"));

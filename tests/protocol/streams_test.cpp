@@ -1,6 +1,8 @@
 #include "protocol/streams.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "protocol/wire.h"
 #include "tests/support/hex_bytes.h"
@@ -44,13 +46,29 @@ TEST(Streams, AShortReadLeavesTargetAndPositionAlone) {
 TEST(Streams, FloatsTravelAsText) {
     EXPECT_EQ(toBytes(1.5F), hexBytes("0008 '1.500000'"));
 
-    const std::pair<std::string, float> cases[] = {{"2.25", 2.25F}, {"-0.5", -0.5F}, {"1.0E-2", 0.01F}, {"", 0},
-                                                   {"x", 0},        {"NaN", 0},      {"inf", 0},        {"1e99", 0}};
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const std::pair<std::string, float> cases[] = {
+        {"2.25", 2.25F},
+        {"-0.5", -0.5F},
+        {"1.0E-2", 0.01F},
+        {"", 0},
+        {"x", 0},
+        {" +3", 3},
+        {"1,5", 1},
+        {"inf", infinity},
+        {"1e99", infinity},
+        {"-1e99", -infinity},
+        {"NaN", std::nanf("")},
+    };
     for (const auto& [text, expected] : cases) {
         const Bytes bytes = toBytes(text);
         float value = 9;
         CInputStream{bytes} >> value;
-        EXPECT_EQ(value, expected) << text;
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(value)) << text;
+        } else {
+            EXPECT_EQ(value, expected) << text;
+        }
     }
 }
 

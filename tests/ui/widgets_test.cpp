@@ -50,6 +50,11 @@ TEST_F(Widgets, AListClipsScrollsAndSpringsBack) {
     player.run(0.4f);
     EXPECT_EQ(list.offset(), 0);
 
+    // Pulled down past 10 and brought back to 5 from the start: still a drag, so it springs back.
+    player.drag({{300, 150}, {300, 110}, {300, 145}});
+    player.run(0.4f);
+    EXPECT_EQ(list.offset(), 0);
+
     list.scrollToEnd();
     player.drag({300, 150}, {300, 390});
     player.run(0.4f);
@@ -94,6 +99,15 @@ TEST_F(Widgets, APageTurnsAsItsOwnerJudgesTheSwipeAndNeverPastTheEnds) {
         for (int turns = 0; turns < 3; ++turns) pages->turnTo(pages->page() + 1);
         EXPECT_EQ(pages->page(), 2u);
         pages->removeFromParent();
+    }
+}
+
+TEST_F(Widgets, TheHighlightTakesEachPagesOwnPlaceAlongTheDotsAndStaysForAPageBeyondThem) {
+    const auto dots = stage().add<MyPageLayer>(PageDots::fourAlongTheBottom());
+    // Lower-left corners: the highlight is not the same distance from its dot on every page.
+    for (const auto& [page, x] : {std::pair{1u, 483.f}, {2u, 506.f}, {3u, 532.f}, {4u, 532.f}, {0u, 459.f}}) {
+        dots->setPage(page);
+        EXPECT_EQ(player.node("Common/page_h.png").bounds.origin(), Point(x, 12)) << page;
     }
 }
 

@@ -21,11 +21,6 @@ void ComposeLayer::onEnter() {
     showPanel();
 }
 
-void ComposeLayer::onWeaponChanged(const RoleWeaponData_NET&) {
-    initGoodsData();
-    panel_->updateMergeState();
-}
-
 // What the player owns, less what lies in the frames.
 void ComposeLayer::initGoodsData() {
     constexpr int32_t gradesAboveCity = 2;

@@ -11,7 +11,6 @@ namespace bxxl {
 class ComposeLayer : public Screen {
 public:
     void init() override;
-    void onWeaponChanged(const RoleWeaponData_NET&) override;
 
 protected:
     void onEnter() override;

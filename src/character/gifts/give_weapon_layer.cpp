@@ -60,9 +60,8 @@ void GiveWeaponLayer::initData() {
     cards_->setData(std::move(gifts));
 }
 
-void GiveWeaponLayer::onWeaponChanged(const RoleWeaponData_NET& record) {
+void GiveWeaponLayer::changeData(const RoleWeaponData_NET& record) {
     if (const auto weapon = findWeapon(record)) cards_->changeDate(*weapon);
-    changeAttackDefend();
 }
 
 void GiveWeaponLayer::changeAttackDefend() {

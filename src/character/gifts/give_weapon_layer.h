@@ -12,7 +12,8 @@ public:
 
     void init() override;
     void setLayerinformation(std::string friendName, int32_t friendId);
-    void onWeaponChanged(const RoleWeaponData_NET& record) override;
+    // Shows a weapon's new counts.
+    void changeData(const RoleWeaponData_NET& record);
 
 protected:
     void onEnter() override;

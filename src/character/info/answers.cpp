@@ -14,6 +14,7 @@ void takeSpentPoints(CInputStream& in) {
         session().set_play_RoleAttack_NET(read<RoleAttack_NET>(in));
     }
     screens().updatePlayerAttribute();
+    screens().updataInfoPoints();
 }
 
 }  // namespace
@@ -25,7 +26,9 @@ void pt_ROLE_GetRoleTitle_RESP_handler::handler(CInputStream in, PlayerSession* 
 }
 
 void pt_ROLE_SetTitle_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (!failed(in, Prompt::OnRefusalOnly)) takeRole(in);
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    takeRole(in);
+    screens().InfoTitleUpdate();
 }
 
 void pt_ROLE_UsePoints_RESP_handler::handler(CInputStream in, PlayerSession*) {

@@ -117,6 +117,7 @@ void pt_ROLE_BuyItem_RESP_handler::handler(CInputStream in, PlayerSession* sessi
     takePurchase(in);
     screens().updatePlayerRoleAttribute();
     screens().updateBlackShopData();
+    if (Screen* vip = screens().built(ScreenId::Vip)) vip->updateData();
 }
 
 }  // namespace bxxl

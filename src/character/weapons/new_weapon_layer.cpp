@@ -111,11 +111,6 @@ void NewWeaponLayer::changeData(const RoleWeaponData_NET& record) {
     if (tab == tabBar_->selected()) updateNewGoodsUp();
 }
 
-void NewWeaponLayer::onWeaponChanged(const RoleWeaponData_NET& record) {
-    changeData(record);
-    if (isRunning()) changeAttackDefend();
-}
-
 void NewWeaponLayer::onPlayerChanged() {
     if (isRunning() && box_) box_->changeDate();
 }

@@ -22,7 +22,9 @@ public:
     void init() override;
     void UpdataGuide() override;
     void onPlayerChanged() override;
-    void onWeaponChanged(const RoleWeaponData_NET& record) override;
+    // Shows a weapon's new counts, and the totals that they make.
+    void changeData(const RoleWeaponData_NET& record);
+    void changeAttackDefend();
     // Shows the result of a forging.
     void animationStart();
     // Fills the lists with the own weapons, the most forged first. Entering the screen lists them by code instead.
@@ -43,8 +45,6 @@ private:
     void updateOwnData();
     void initNpcData();
     void setData(const std::vector<WeaponData>& weapons);
-    void changeData(const RoleWeaponData_NET& record);
-    void changeAttackDefend();
     void setSelectLayer(size_t tab);
     void updateNewGoodsUp();
 

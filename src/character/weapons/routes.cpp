@@ -1,4 +1,6 @@
+#include "character/gifts/give_weapon_layer.h"
 #include "character/weapons/merge_weapon_popup.h"
+#include "character/weapons/new_weapon_layer.h"
 #include "character/weapons/nmgv_popup.h"
 #include "character/weapons/weapon_popup.h"
 #include "net/player_session.h"
@@ -23,6 +25,21 @@ WeaponData withMissionSource(WeaponData weapon) {
 void LayerManage::popupWeapon(const WeaponData& weapon, WeaponPopupMode mode, int32_t target, int32_t quickBuyOffer,
                               int32_t currency) {
     open<WeaponPopup>(Slot::Shared, withMissionSource(weapon), mode, target, quickBuyOffer, currency);
+}
+
+void LayerManage::changePopupWeaponData(const RoleWeaponData_NET& weapon) {
+    if (auto* popup = find<WeaponPopup>()) popup->changeData(weapon.weaponCode, weapon.value5, weapon.value6);
+    changeWeaponData(weapon);
+    // The weapon screen is current under either of its ids.
+    const ScreenId current = currentScreen();
+    if (current == ScreenId::Weapon || current == ScreenId::WeaponFromHome) {
+        if (auto* screen = find<NewWeaponLayer>()) {
+            screen->changeData(weapon);
+            screen->changeAttackDefend();
+        }
+    } else if (current == ScreenId::GiveWeapon) {
+        if (auto* screen = find<GiveWeaponLayer>()) screen->changeData(weapon);
+    }
 }
 
 void LayerManage::popupNmgv(const WeaponData& weapon) {

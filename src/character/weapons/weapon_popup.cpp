@@ -170,10 +170,6 @@ bool WeaponPopup::canAffordTarget() const {
     return g_Player.silver >= weapon_.price * (int64_t{target_} - weapon_.owned);
 }
 
-void WeaponPopup::onWeaponChanged(const RoleWeaponData_NET& record) {
-    changeData(record.weaponCode, record.value5, record.value6);
-}
-
 void WeaponPopup::changeData(const std::string& code, int32_t owned, int32_t equipped) {
     if (code != weapon_.code) return;
     weapon_.owned = owned;

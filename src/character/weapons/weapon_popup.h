@@ -12,7 +12,6 @@ public:
 
     void init() override;
     void UpdataGuide() override;
-    void onWeaponChanged(const RoleWeaponData_NET& record) override;
     void changeData(const std::string& code, int32_t owned, int32_t equipped);
 
 protected:

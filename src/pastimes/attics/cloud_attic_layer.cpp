@@ -11,6 +11,8 @@ namespace {
 constexpr size_t Columns = 5;
 constexpr size_t CellsPerPage = 10;
 constexpr size_t MostCells = 4 * CellsPerPage;
+constexpr std::array<float, Columns> CellX{13, 200, 387, 574, 761};
+constexpr std::array<float, 2> CellY{306, 73};
 
 void drawCell(View& cell, const CloudAtticData_NET& record) {
     constexpr Point head{89, 114};
@@ -20,9 +22,14 @@ void drawCell(View& cell, const CloudAtticData_NET& record) {
                    [id = record.seat] { send(pt_ROLE_LoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); },
                    {.anchor = Anchor::BottomLeft});
     if (taken) cell.addAt<HeadPicture>(head, 110, record.roleId, record.headKey);
+    if (!taken) {
+        cell.addLabel(holderText(record), {92, 20}, {.size = 24});
+        cell.addLabel("占", {92, 50}, {.color = Colors::Red});
+        return;
+    }
+    // The name under the head and the word beside it, so that neither covers the head.
     cell.addLabel(holderText(record), {89, 21}, {.maxWidth = 140});
-    cell.addLabel(taken ? "打" : "占", taken ? Point{138, 68} : head,
-                  {.size = 28, .color = Colors::Red, .outlined = true});
+    cell.addLabel("打", {138, 68}, {.color = Colors::Red});
 }
 
 // Four pages, whatever the number of cells, and page 0 each time the attic comes on screen.
@@ -41,12 +48,12 @@ CloudAtticLayer::~CloudAtticLayer() {
 
 void CloudAtticLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
-    addPanel("Skill/skill_bg0.png", {6, 26, 948, 518});
+    addPicture("Skill/skill_bg0.png", {480, 27}, {.anchor = Anchor::Bottom});
     unionHead_ = addAt<HeadPicture>({62, 504}, 48);
     title_ = addLabel({}, {96, 504}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 330});
     addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Right});
-    addLabel("占领格子超过11格的公会奖励X2", {480, 54}, {.size = 22, .color = Parchment});
-    pages_ = add<PagedLayer>(Rect{16, 72, 928, 402}, ScreenSize.width, Swiping);
+    addLabel("占领格子超过11格的公会奖励X2", {480, 50}, {.size = 22, .color = Parchment});
+    pages_ = add<PagedLayer>(Rect{11, 28, 938, 502}, ScreenSize.width, Swiping);
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     pages_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
     UpdataUnion();
@@ -76,7 +83,7 @@ void CloudAtticLayer::UpdateSeat() {
 void CloudAtticLayer::drawCells() {
     pages_->content().removeAllChildren();
     for (size_t index = 0; index < cells_.size(); ++index) {
-        const Point corner{25 + 183.0 * (index % Columns), index % CellsPerPage < Columns ? 280.0 : 80.0};
+        const Point corner{CellX[index % Columns], CellY[index % CellsPerPage / Columns]};
         drawCell(*pages_->content().addGroup(pages_->onPage(index / CellsPerPage, corner)), cells_[index]);
     }
     dots_->setPage(pages_->page());

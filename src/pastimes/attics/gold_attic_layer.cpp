@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::array Numerals{"一", "二", "三", "四", "五"};
 constexpr Size Cell{210, 160};
+// From the middle of a cell: the seats sit 80 in from the list's corner at (85, 540), below the clipped top.
+constexpr Point SeatOffset{2, -20};
 
 void getSeatListInfo() {
     screens().showLoading();
@@ -25,13 +27,14 @@ std::vector<GoldAtticData_NET> takeSeatsOfFloor(size_t index) {
 }
 
 void drawSeat(View& cell, const GoldAtticData_NET& seat) {
-    const Point center = Cell.center();
+    const Point center = Cell.center() + SeatOffset;
     const bool taken = isHeld(seat);
     cell.addButton("cangjinge/cangjinge_box.png", center,
                    [id = seat.seat] { send(pt_ROLE_GoldLoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); });
-    if (taken) cell.addAt<HeadPicture>(center + Point{0, 16}, 78, seat.roleId, seat.headKey);
-    cell.addLabel(holderText(seat), center - Point{0, 46}, {.maxWidth = 150});
-    cell.addLabel(taken ? "抢" : "占", center + Point{62, 48}, {.size = 24, .color = Colors::Red, .outlined = true});
+    if (taken) cell.addAt<HeadPicture>(center, 66, seat.roleId, seat.headKey);
+    cell.addLabel(holderText(seat), center - Point{0, 35},
+                  {.anchor = Anchor::Top, .box = {120, 0}, .align = Align::Center});
+    cell.addLabel(taken ? "抢" : "占", center + Point{30, 30}, {.color = Colors::Red});
 }
 
 }  // namespace
@@ -40,8 +43,8 @@ void GoldAtticLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
     addPanel("cangjinge/cangjinge_line.png", {70, 112, 860, 4});
-    rules_ = addLabel({}, {84, 102}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {836, 0}});
-    list_ = add<MyRectLayer>(Rect{80, 120, 840, 408});
+    rules_ = addLabel({}, {88, 110}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {860, 60}});
+    list_ = add<MyRectLayer>(Rect{58, 120, 900, 440});
     list_->setColumns(4, Cell.width);
 
     // Also the floor that is shown asks again.
@@ -57,13 +60,17 @@ void GoldAtticLayer::init() {
 
 void GoldAtticLayer::onEnter() {
     screens().removeShieldinglayer();
-    levelReturnCallback(floor_);
+    getSeatListInfo();
 }
 
-void GoldAtticLayer::levelReturnCallback(size_t floor) {
-    floor_ = floor;
+void GoldAtticLayer::onExit() {
     seats_.clear();
     redraw();
+}
+
+// The seats and the rules of the floor that was shown stay until the answer.
+void GoldAtticLayer::levelReturnCallback(size_t floor) {
+    floor_ = floor;
     getSeatListInfo();
 }
 

@@ -18,6 +18,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void levelReturnCallback(size_t floor);

@@ -11,9 +11,11 @@ namespace bxxl {
 namespace {
 
 constexpr size_t Columns = 3;
+constexpr std::array<float, Columns> SeatX{167, 484, 793};
+constexpr std::array<float, 3> SeatY{464, 306, 148};
 constexpr size_t SeatsPerPage = 9;
 constexpr size_t MostSeats = 4 * SeatsPerPage;
-constexpr Size SeatSize{290, 144};
+constexpr Size SeatTapSize{300, 160};
 constexpr Color NameColor{255, 255, 200};
 constexpr Color TimeColor{255, 255, 105};
 constexpr int PaneTag = 1000;
@@ -34,10 +36,10 @@ BathcellLayer::~BathcellLayer() {
 
 void BathcellLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
-    addPanel("Common/shop_bg_3.png", {10, 26, 940, 518});
-    addLabel("这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {480, 54},
-             {.color = Colors::Yellow});
-    grid_ = add<PagedLayer>(Rect{20, 72, 920, 464}, ScreenSize.width, Swiping);
+    addPanel("Common/shop_bg_3.png", {10, 30, 940, 530});
+    addLabel("这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {480, 42},
+             {.color = Colors::Yellow, .box = {860, 40}, .align = Align::Center, .vAlign = VAlign::Center});
+    grid_ = add<PagedLayer>(Rect{15, 50, 960, 540}, ScreenSize.width, Swiping);
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     grid_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
 }
@@ -45,7 +47,6 @@ void BathcellLayer::init() {
 void BathcellLayer::onEnter() {
     screens().removeShieldinglayer();
     scheduleOnce("ask", 1, [] { send(pt_ROLE_BathRoomGet_REQ{.roleId = g_Player.roleId}); });
-    schedule("seated", 1, [this] { updateTime(); });
 }
 
 void BathcellLayer::loadBathRoomInfo(std::vector<BathRoom> seats) {
@@ -53,6 +54,7 @@ void BathcellLayer::loadBathRoomInfo(std::vector<BathRoom> seats) {
     seats_.resize(std::min(seats_.size(), MostSeats));
     grid_->showPage(0);
     drawSeats();
+    schedule("seated", 1, [this] { updateTime(); });
 }
 
 void BathcellLayer::drawSeats() {
@@ -61,7 +63,7 @@ void BathcellLayer::drawSeats() {
     grid_->content().removeAllChildren();
     for (size_t index = 0; index < seats_.size(); ++index) {
         const size_t line = index % SeatsPerPage / Columns;
-        const Point center{180 + 300.0 * (index % Columns), 454 - 150.0 * line};
+        const Point center{SeatX[index % Columns], SeatY[line]};
         drawSeat(*grid_->content().addGroup(grid_->onPage(index / SeatsPerPage, center)), index);
     }
     dots_->setPage(grid_->page());
@@ -89,14 +91,14 @@ void BathcellLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
 void BathcellLayer::drawSeat(View& cell, size_t index) {
     const BathRoom& seat = seats_[index];
     cell.addPicture("Bathcell/bathcell_bg.png", {});
-    cell.addTapArea(Rect::around({}, SeatSize), [this, index] { takeSeat(index); });
+    cell.addTapArea(Rect::around({}, SeatTapSize), [this, index] { takeSeat(index); });
     if (seat.isFree()) {
         cell.addLabel("空位置", {0, 16}, {.color = NameColor, .outlined = true});
         cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor, .outlined = true});
         return;
     }
-    heads_[index] = cell.addAt<HeadPicture>(Point{-72, 0}, 90.f);
-    cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 140, .outlined = true});
+    heads_[index] = cell.addAt<HeadPicture>(Point{-60, 0}, 90.f);
+    cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 120, .outlined = true});
     times_[index] =
         cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor, .outlined = true});
 }

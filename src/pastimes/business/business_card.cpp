@@ -7,6 +7,9 @@ namespace bxxl {
 namespace {
 
 constexpr Size CardSize{425, 226};
+// The picture's, scaled down about its centre; a fee's is the picture's own size, near enough.
+constexpr Rect EstateTapArea = Rect::around(BusinessCard::PictureArea.center(), {110, 108});
+constexpr Rect FeeTapArea = Rect::around(BusinessCard::PictureArea.center(), {144, 140});
 constexpr TextStyle Figure{.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 190};
 
 }  // namespace
@@ -15,7 +18,7 @@ void BusinessCard::init() {
     const bool estate = data.kind == EstateKind;
     addPanel("Business/business_bg.png", {{0, 0}, CardSize});
     addPanel(data.picturePath, PictureArea);
-    addTapArea(PictureArea, [this] { openPopup(); });
+    addTapArea(estate ? EstateTapArea : FeeTapArea, [this] { openPopup(); });
     addLabel(data.name, {172, 200}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 240});
 
     const auto addLine = [this](const char* caption, float y) {
@@ -48,37 +51,72 @@ void BusinessCard::init() {
 }
 
 void BusinessCard::addFeeParts() {
-    footnote_ = addLabel({}, {166, 68}, {.size = 16, .color = Colors::Green, .anchor = Anchor::Left, .maxWidth = 250});
-    amount_ = addGroup({PictureArea.center().x, 100});
-    amount_->addPicture("Business/word_bg.png", {});
-    amountTop_ = amount_->addLabel({}, {0, 13}, {.size = 17, .maxWidth = 136});
-    amountBottom_ = amount_->addLabel({}, {0, -13}, {.size = 17, .maxWidth = 136});
-    collect_ = addButton({"Business/zheng_normal.png", "Business/zheng_highlight.png"}, {84, 34},
-                         [this] { collectFee(data); }, {.caption = owner_ == FeeOwner::Player ? "收" : "偷"});
+    footnote_ = addLabel({}, {100, 20}, {.size = 16, .anchor = Anchor::Left, .maxWidth = 190});
+    amount_ = addGroup({PictureArea.center().x, 135});
+    amount_->addPicture("Business/word_bg.png", {0, 30});
+    amount_->addPicture("Business/word_bg.png", {0, -30});
+    amountTop_ = amount_->addLabel({}, {0, 30}, {.size = 16, .maxWidth = 136});
+    amountBottom_ = amount_->addLabel({}, {0, -30}, {.size = 16, .maxWidth = 136});
+    // Above the remaining time, which starts under it.
+    collect_ = addButton("Business/zheng_normal.png", {84, 52}, [this] { collectFee(data); });
 }
 
 bool BusinessCard::isUnlocked() const {
     return owner_ == FeeOwner::Other ? data.unlocked : g_Player.level >= data.unlockLevel;
 }
 
-void BusinessCard::refresh() {
+void BusinessCard::refresh(bool periodEnded) {
     lock_->setVisible(owner_ == FeeOwner::Player && !isUnlocked());
     count_->setText(std::to_string(data.count));
     price_->setText(std::to_string(data.price));
     price_->setColor(g_Player.silver < data.price ? Colors::Red : Parchment);
     sellValue_->setText(std::to_string(data.sellValue));
-    data.kind == EstateKind ? footnote_->setText(LayerManage::subStringMoney(g_Player.income)) : refreshFee();
+    data.kind == EstateKind ? footnote_->setText(LayerManage::subStringMoney(g_Player.income))
+                            : refreshFee(periodEnded);
 }
 
-void BusinessCard::refreshFee() {
+// The display keeps the look it was made with: an amount in money format and the collect button when it was made
+// for an amount, and the two lines of the protection time otherwise; later amounts are written out in full.
+void BusinessCard::refreshFee(bool periodEnded) {
     const char* verb = owner_ == FeeOwner::Player ? "收" : "偷";
     const int64_t protection = owner_ == FeeOwner::Other ? protectionLeft(data) : 0;
-    footnote_->setText(data.count > 0 ? surplusText(data) : "");
-    amount_->setVisible(protection > 0 || data.collectable > 0);
-    collect_->setVisible(protection == 0 && data.collectable > 0);
-    amountTop_->setText(protection > 0 ? "保护时间" : verb + LayerManage::subStringMoney(data.collectable));
-    amountBottom_->setText(protection > 0 ? std::to_string(protection)
-                                          : fmt::sprintf("%s%d%s", verb, data.points, "积分"));
+    if (data.count <= 0) {
+        footnote_->setText({});
+    } else if (!periodEnded) {
+        footnote_->setText(surplusText(data));
+    }
+    if (protection >= ProtectionSeconds) return;  // the first period has just ended
+    const auto show = [this](Display made, float size) {
+        if (display_ == Display::Absent) {
+            amountTop_->setFontSize(size);
+            amountBottom_->setFontSize(size);
+            collect_->setVisible(made == Display::Amount);
+            display_ = made;
+        }
+        amount_->setVisible(true);
+    };
+    if (protection > 0) {
+        show(Display::Protection, 24);
+        amountTop_->setText("保护时间");
+        amountBottom_->setText(std::to_string(protection));
+        shownAmount_ = 0;
+        return;
+    }
+    if (data.collectable <= 0) {
+        display_ = Display::Absent;
+        amount_->setVisible(false);
+        collect_->setVisible(false);
+        shownAmount_ = 0;
+        return;
+    }
+    if (display_ == Display::Absent) {
+        show(Display::Amount, 16);
+        amountTop_->setText(verb + LayerManage::subStringMoney(data.collectable));
+    } else if (shownAmount_ != data.collectable) {
+        amountTop_->setText(fmt::sprintf("%s%lld", verb, data.collectable));
+    }
+    shownAmount_ = data.collectable;
+    amountBottom_->setText(fmt::sprintf("%s%d%s", verb, data.points, "积分"));
 }
 
 void BusinessCard::openPopup() {

@@ -12,18 +12,23 @@ public:
     BusinessCard(ProtectBusinessDate card, FeeOwner owner) : data(std::move(card)), owner_(owner) {}
 
     void init() override;
-    // Rewrites what can change, from `data` and the player record.
-    void refresh();
+    // Rewrites what can change, from `data` and the player record; the step on which a period ends leaves the
+    // remaining time as it was.
+    void refresh(bool periodEnded = false);
 
     ProtectBusinessDate data;
 
 private:
     bool isUnlocked() const;
     void addFeeParts();
-    void refreshFee();
+    void refreshFee(bool periodEnded);
+
+    enum class Display { Absent, Protection, Amount };
     void openPopup();
 
     FeeOwner owner_;
+    Display display_ = Display::Absent;
+    int64_t shownAmount_ = 0;
     std::shared_ptr<View> lock_;
     std::shared_ptr<View> amount_;
     std::shared_ptr<Button> collect_;

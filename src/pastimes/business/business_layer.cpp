@@ -10,6 +10,9 @@ namespace {
 constexpr int32_t LeaveStep = 103;
 constexpr int32_t Catch = 1;
 constexpr int32_t LetGo = 2;
+constexpr Color FeeTabCaption{170, 173, 92};
+constexpr float AlertPeriod = 0.3f;
+constexpr Rect EstateGuideHole{9, 425, 150, 150};
 const PageDots Dots{.dots = {{456, 8}, {480, 8}, {503, 8}, {529, 8}},
                     .highlights = {{459, 12}, {483, 12}, {506, 12}, {532, 12}},
                     .clip = std::nullopt};
@@ -19,11 +22,15 @@ const PageDots Dots{.dots = {{456, 8}, {480, 8}, {503, 8}, {529, 8}},
 void BusinessLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
-    addLabel("60级以上玩家的保护费才可以产积分", {500, 46}, {.color = Colors::Red});
+    addLabel("60级以上玩家的保护费才可以产积分", {480, 42}, {.color = Colors::Red});
     tabs_ = add<TabBar>([this](size_t tab) { showTab(tab); });
     const Pictures tab{"Business/shengyi_normal.png", "Business/shengyi_selected.png"};
-    tabs_->addTab(tab, {31, 489}, {.caption = "地\n产"});
-    tabs_->addTab(tab, {31, 385}, {.caption = "保\n护\n费"});
+    const auto addTab = [&](Point position, const char* caption, Color color) {
+        const auto button = tabs_->addTab(tab, position);
+        button->addChild(makeLabel(caption, button->bounds().size().center(), {.size = 24, .color = color}));
+    };
+    addTab({31, 489}, "地\n产", Colors::White);
+    addTab({31, 385}, "保\n护\n费", FeeTabCaption);
     dots_ = add<MyPageLayer>(Dots);
     alertBar_ = addGroup({}, 10);
 }
@@ -33,9 +40,13 @@ void BusinessLayer::onEnter() {
     tabs_->select(Estates);
     updateData();
     UpdataGuide();
+    schedule("alerts", AlertPeriod, [this] {
+        if (!alerting_ && !alerts_.empty()) showAlert();
+    });
 }
 
 void BusinessLayer::onExit() {
+    unschedule("alerts");
     if (g_Player.guideStep != LeaveStep) return;
     // The step stays: for the next one the main map has no control under its hole.
     screens().removeShieldinglayer();
@@ -55,7 +66,15 @@ void BusinessLayer::showTab(size_t tab) {
 }
 
 void BusinessLayer::updateData() {
+    updateEstates();
+    updateFees();
+}
+
+void BusinessLayer::updateEstates() {
     if (estates_) estates_->updateData();
+}
+
+void BusinessLayer::updateFees() {
     if (fees_) fees_->updateData();
 }
 
@@ -64,10 +83,8 @@ void BusinessLayer::onSecond() {
 }
 
 void BusinessLayer::UpdataGuide() {
-    const Rect& picture = BusinessCard::PictureArea;
     switch (g_Player.guideStep) {
-        case BuyEstateStep:
-            return screens().addShieldinglayer({BusinessListLayer::FirstCard + picture.origin(), picture.size()});
+        case BuyEstateStep: return screens().addShieldinglayer(EstateGuideHole);
         case LeaveStep:
             return wayOutShown_ ? screens().removeShieldinglayer() : screens().addShieldinglayer(CloseButtonHole);
         default: return screens().removeShieldinglayer();
@@ -76,19 +93,17 @@ void BusinessLayer::UpdataGuide() {
 
 void BusinessLayer::isStoleNetData(int32_t thiefId, std::string name) {
     alerts_.push_back({thiefId, std::move(name)});
-    if (alerts_.size() == 1) showAlert();
 }
 
 void BusinessLayer::showAlert() {
     alertBar_->removeAllChildren();
-    if (alerts_.empty()) return;
+    alerting_ = !alerts_.empty();
+    if (!alerting_) return;
     alertBar_->addPicture("Friend/buddy_bar.png", {480, 0}, {.anchor = Anchor::Bottom});
-    alertBar_->addLabel(fmt::sprintf("%s%s", alerts_.front().name, "在偷你的保护费"), {170, 32},
+    alertBar_->addLabel(fmt::sprintf("%s%s", alerts_.front().name, "在偷你的保护费"), {180, 32},
                         {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 340});
-    alertBar_->addTextButton(
-        "抓住", {590, 32}, [this] { answerAlert(Catch); }, 0.9f);
-    alertBar_->addTextButton(
-        "不抓", {720, 32}, [this] { answerAlert(LetGo); }, 0.9f);
+    alertBar_->addTextButton("抓住", {540, 32}, [this] { answerAlert(Catch); });
+    alertBar_->addTextButton("不抓", {670, 32}, [this] { answerAlert(LetGo); });
 }
 
 void BusinessLayer::answerAlert(int32_t decision) {

@@ -13,6 +13,9 @@ class BusinessLayer : public Screen {
 public:
     void init() override;
     void updateData() override;
+    // One page only.
+    void updateEstates();
+    void updateFees();
     void UpdataGuide() override;
     void onSecond() override;
     void isStoleNetData(int32_t thiefId, std::string name);
@@ -40,6 +43,7 @@ private:
     std::shared_ptr<MyPageLayer> dots_;
     std::deque<IsStoleData> alerts_;  // the first is the one that is shown
     std::shared_ptr<View> alertBar_;
+    bool alerting_ = false;     // a bar shows the first alert
     bool wayOutShown_ = false;  // by the guide, which then leaves later visits alone
 };
 

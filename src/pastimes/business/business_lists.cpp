@@ -15,16 +15,10 @@ constexpr Paging Swiping{.pages = 4,
                          .tap = {Axis::Horizontal, 240, true},
                          .settle = {0.3f, Ease::BounceOut, true},
                          .firstPageOnEnter = true};
-constexpr int32_t GuidesVictim = 1;  // the role whose fees are there only for the guide to steal from
-
-bool isBeingGuided() {
-    return g_Player.guideStep < PlayerAttribute::GuideOver;
-}
-
 }  // namespace
 
 void BusinessListLayer::init() {
-    pages_ = add<PagedLayer>(Rect{55, 39, 889, 496}, ScreenSize.width, Swiping);
+    pages_ = add<PagedLayer>(Rect{55, 39, 889, 512}, ScreenSize.width, Swiping);
     pages_->onPageChanged = [this](size_t page) {
         if (onPageChanged) onPageChanged(page);
     };
@@ -32,7 +26,7 @@ void BusinessListLayer::init() {
         const size_t place = cards_.size() % CardsPerPage;
         const size_t line = place / 2;
         const Point corner =
-            pages_->onPage(cards_.size() / CardsPerPage, FirstCard + Point{437.0 * (place % 2), -236.0 * line});
+            pages_->onPage(cards_.size() / CardsPerPage, FirstCard + Point{437.0 * (place % 2), -239.0 * line});
         for (RoleBusinessData_NET& record : session().businesses) {
             if (owner_ != FeeOwner::Player || record.businessId != card.businessId) continue;
             takeRecord(card, record);
@@ -73,14 +67,15 @@ void ProtectBusinessLayer::showPlayer(const PlayerDetailData& player) {
     }
     for (const FirendBusinessData& fee : player.businesses) {
         BusinessCard* card = fee.kind == FeeKind ? cardOf(fee.businessId) : nullptr;
-        if (!card || (player.roleId == GuidesVictim && !isBeingGuided())) continue;
+        if (!card) continue;
         takeRecord(card->data, {fee.ownerId, fee.businessId, fee.kind, fee.count, fee.periods, fee.collectable,
                                 fee.points, fee.price, fee.sellValue, fee.secondsLeft});
-        card->data.unlocked = player.roleId == GuidesVictim || player.level >= card->data.unlockLevel;
     }
-    for (const auto& card : cards_) card->refresh();
+    for (const auto& card : cards_) {
+        card->data.unlocked = true;  // another player's fees are all open to a thief
+        card->refresh();
+    }
     pages_->showPage(0);
-    pages_->canDrag = [] { return !isBeingGuided(); };
 }
 
 void ProtectBusinessLayer::changePlayer(const RoleBusinessData_NET& record) {
@@ -97,8 +92,9 @@ void ProtectBusinessLayer::backUpdateTime() {
 
 void ProtectBusinessLayer::updateTime() {
     for (const auto& card : cards_) {
+        const int32_t periods = card->data.periods;
         countDown(card->data);
-        card->refresh();
+        card->refresh(card->data.periods != periods);
     }
 }
 

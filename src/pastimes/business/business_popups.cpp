@@ -11,8 +11,12 @@ void BusinessPopup::init() {
     addPicture("Business/business_box.png", {375, 420});
     addPicture(pictureOf(card_), {375, 420}, {.stretch = {136, 136}});
     if (owner_ == FeeOwner::Player) {
-        buy_ = addTextButton("购买", {590, 455}, [this] { buyBusiness(card_); });
-        sell_ = addTextButton("卖出", {590, 385}, [this] { sellBusiness(card_); });
+        // The pressed face is also the disabled one.
+        const Pictures faces{"Common/button_normal.png", "Common/button_highlight.png", "Common/button_highlight.png"};
+        buy_ =
+            addButton(faces, {590, 455}, [this] { buyBusiness(card_); }, {.caption = "购买", .size = StandardCaption});
+        sell_ =
+            addButton(faces, {590, 385}, [this] { sellBusiness(card_); }, {.caption = "卖出", .size = StandardCaption});
     }
     figures_ = addGroup();
     showFigures();
@@ -32,9 +36,9 @@ void BusinessPopup::showFigures() {
     figures_->removeAllChildren();
     float y = 316;
     const auto addRow = [&](const char* caption, std::string value, bool changes) {
-        figures_->addLabel(caption, {300, y}, {.size = 24, .anchor = Anchor::Left});
+        figures_->addLabel(caption, {300, y}, {.size = 28, .anchor = Anchor::Left});
         const auto label =
-            figures_->addLabel(std::move(value), {375, y}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
+            figures_->addLabel(std::move(value), {375, y}, {.size = 28, .color = Parchment, .anchor = Anchor::Left});
         y -= 35;
         if (!changes || !screens().isOpenAnimation) return;
         label->setScale(2.5f);
@@ -59,7 +63,7 @@ void BusinessPopup::onTouchOutside() {
 }
 
 void landedPopup::onEnter() {
-    if (g_Player.guideStep == BuyEstateStep) screens().addShieldinglayer(buy_->bounds());
+    if (g_Player.guideStep == BuyEstateStep) screens().addShieldinglayer(Rect{272, 545, 135, 40});
 }
 
 std::string landedPopup::incomeText() const {
@@ -67,7 +71,7 @@ std::string landedPopup::incomeText() const {
 }
 
 void landedPopup::drawFooter(View& footer) {
-    const TextStyle style{.size = 22, .color = Colors::Yellow, .anchor = Anchor::Left};
+    const TextStyle style{.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left};
     footer.addLabel(fmt::sprintf("%s  %s", "生意总收入", LayerManage::subStringMoney(g_Player.income)), {300, 155},
                     style);
     footer.addLabel(fmt::sprintf(g_Player.upkeep != 0 ? "%s  -%s" : "%s  %s", "武器总维护费",
@@ -86,12 +90,13 @@ std::string ProtectPopup::incomeText() const {
 void ProtectPopup::drawFooter(View& footer) {
     footer.addLabel(
         fmt::sprintf("%d%s%d%s/%s", card_.pointsThreshold, "个以上得", card_.periodPoints, "积分", periodText(card_)),
-        {300, 172}, {.size = 22, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 380});
+        {300, 172}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 380});
     if (card_.collectable == 0 || (traded_ && card_.count == 0)) return;
-    const auto collect = footer.addButton({"Business/button_collect.png", "Business/button_collect_bw.png"}, {370, 115},
+    const auto collect = footer.addButton({"Business/button_collect.png", "Business/button_collect_bw.png"}, {480, 115},
                                           [this] { collectFee(card_); });
-    footer.addLabel(fmt::format("银两 {}", card_.collectable), {455, 128}, {.anchor = Anchor::Left, .maxWidth = 225});
-    footer.addLabel(fmt::format("积分 {}", card_.points), {455, 102}, {.anchor = Anchor::Left});
+    footer.addLabel(fmt::sprintf("%lld", card_.collectable), {560, 128}, {.anchor = Anchor::Left, .maxWidth = 140});
+    footer.addLabel(fmt::sprintf("%d", card_.points), {560, 102}, {.anchor = Anchor::Left});
+    // The hole is over the button wherever it is: elsewhere the newcomer would find nothing to press.
     if (g_Player.guideStep == StealStep) screens().addShieldinglayer(collect->bounds());
 }
 

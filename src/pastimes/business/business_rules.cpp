@@ -9,7 +9,6 @@ namespace bxxl {
 namespace {
 
 constexpr size_t MostCards = 14;
-constexpr int64_t ProtectionSeconds = 30;
 
 // The figures are the server's, so the sums must hold whatever they are.
 template <class T>

@@ -22,8 +22,10 @@ int64_t yieldSoFar(const ProtectBusinessDate& card, int64_t base);
 
 // One second of a protection fee; the end of a period adds its yield.
 void countDown(ProtectBusinessDate& card);
-// The seconds for which a fee cannot be stolen after its first period; otherwise 0.
+// The seconds for which a fee cannot be stolen after its first period; otherwise 0. It is ProtectionSeconds on
+// the step on which that period ends.
 int64_t protectionLeft(const ProtectBusinessDate& card);
+inline constexpr int64_t ProtectionSeconds = 30;
 
 // The picture that goes with the card's place in its list.
 std::string pictureOf(const BusinessDate& card);

@@ -12,7 +12,7 @@ constexpr int32_t EnlargingPrice = 100;
 void goToTheMall() {
     screens().closePopup();
     screens().detailBack();
-    screens().SwitchLayerWithId(screens().currentScreen(), ScreenId::MainMenu);
+    screens().friendToScene();
     screens().sceneToBlackShop();
 }
 
@@ -21,13 +21,15 @@ void goToTheMall() {
 void JifenDaiPopup::init() {
     const auto& totals = session().rechargeRows;
     addBox("Common/popup_bg_s.png");
-    addLabel(fmt::sprintf("积分袋容量为%d", totals.empty() ? 0 : totals.front().value14), {480, 415}, {.size = 24});
-    addLabel("每日偷取的积分为积分袋容量上限", {480, 360});
-    addLabel("是否增加积分袋容量上限,100元宝加100积分?", {480, 322}, {.maxWidth = 390});
-    addButton(Pictures::standard(), {375, 240}, [this] { close(); },
-              {.caption = "明天再偷", .size = 18, .scale = 1.2f});
-    addButton(Pictures::standard(), {585, 240}, [this] { enlarge(); },
-              {.caption = "购买100积分", .size = 18, .scale = 1.2f});
+    addLabel(fmt::sprintf("积分袋容量为%d", totals.empty() ? 0 : totals.front().value14), {480, 440},
+             {.box = {350, 0}, .align = Align::Center});
+    const TextStyle line{.anchor = Anchor::Left, .box = {350, 0}};
+    addLabel("每日偷取的积分为积分袋容量上限", {310, 400}, line);
+    addLabel("是否增加积分袋容量上限,100元宝加100积分?", {310, 360}, line);
+    addButton(Pictures::standard(), {360, 220}, [this] { close(); },
+              {.caption = "明天再偷", .size = 20, .scale = 1.2f});
+    addButton(Pictures::standard(), {600, 220}, [this] { enlarge(); },
+              {.caption = "购买100积分", .size = 20, .scale = 1.2f});
 }
 
 void JifenDaiPopup::enlarge() {

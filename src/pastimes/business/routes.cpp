@@ -38,13 +38,20 @@ void LayerManage::changePopupBusinessData(RoleBusinessData_NET record) {
         record.amount6 = record.value7 = 0;
         session().insert_role_BusinessData_NET(record);
     }
-    if (auto* popup = find<BusinessPopup>()) popup->changeDate(record);
-    if (auto* screen = find<BusinessLayer>()) screen->updateData();
+    // An open popup of the same kind shows the change; the page beneath it follows when the popup closes.
+    auto* screen = find<BusinessLayer>();
+    if (record.kind == EstateKind) {
+        if (auto* popup = find<landedPopup>()) return popup->changeDate(record);
+        if (screen) screen->updateEstates();
+    } else {
+        if (auto* popup = find<ProtectPopup>()) return popup->changeDate(record);
+        if (screen) screen->updateFees();
+    }
 }
 
 void LayerManage::initiativeBusiessUpdate() {
     if (isLoadingLayer()) return loadingNextStep();
-    if (auto* screen = find<BusinessLayer>()) screen->updateData();
+    if (auto* screen = find<BusinessLayer>()) screen->updateFees();
 }
 
 void LayerManage::isStoleMsg(int32_t thiefId, const std::string& name) {

@@ -25,22 +25,27 @@ void pt_ROLE_RockPSGet_RESP_handler::handler(CInputStream in, PlayerSession*) {
     read<int32_t>(in);
     const auto page = readList<GuessFistData_NET>(in);
     for (const auto& hand : page) hall->setData(GuessFistSimpleData::from(hand));
-    hall->setAllIndex(total, static_cast<int32_t>(std::min<int64_t>(start + std::ssize(page), total)));
+    hall->setAllIndex(total, static_cast<int32_t>(std::min<int64_t>(int64_t{start} + std::ssize(page),
+                                                                    std::numeric_limits<int32_t>::max())));
 }
 
 void pt_ROLE_RockPSAdd_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::OnRefusalOnly)) return;
     takeRole(in);
+    auto* hall = screens().find<GuessFistLayer>();
+    if (hall) hall->UpdataPlayerScore();
     const auto hand = read<GuessFistData_NET>(in);
-    if (auto* hall = screens().find<GuessFistLayer>()) hall->addData(GuessFistSimpleData::from(hand));
+    if (hall) hall->addData(GuessFistSimpleData::from(hand));
 }
 
 void pt_ROLE_RockPSGuess_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::OnRefusalOnly)) return;
     takeRole(in);
+    auto* hall = screens().find<GuessFistLayer>();
+    if (hall) hall->UpdataPlayerScore();
     const auto result = read<GuessFistResultData>(in);
     screens().popupGuessFist(result);
-    if (auto* hall = screens().find<GuessFistLayer>()) hall->delData(result.hand.value1);
+    if (hall) hall->delData(result.hand.value1);
 }
 
 }  // namespace bxxl

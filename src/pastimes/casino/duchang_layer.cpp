@@ -9,9 +9,14 @@ namespace bxxl {
 namespace {
 
 constexpr float BarHeight = 48;
+constexpr float TableTop = 680;
+constexpr Rect Bowl{185, 571, 130, 80};
 constexpr Color Ink{117, 58, 0};
 constexpr float AnswerSeconds = 15;
 constexpr float UncoverSeconds = 1.5f;
+constexpr float BlinkSeconds = 0.3f;
+constexpr int WinnerBlinks = 6;  // ticks: three times lit, three times not
+constexpr int WinnersTag = 10000;
 constexpr int DieTag = 110;  // and the two that follow
 constexpr std::array<Point, 3> DiceInPan{{{440, 325}, {480, 310}, {520, 325}}};
 constexpr std::array<Point, 3> DiceShown{{{400, 300}, {480, 290}, {560, 300}}};
@@ -35,8 +40,9 @@ void DuchangLayer::init() {
     addPanel("Common/bottom_bg.png", {0, 0, 960, BarHeight});
     addTextButton(
         "返回", {66, BarHeight / 2}, [this] { menuReturnCallback(); }, 0.85f);
-    addButton("Duchang/bsOpen.png", {185, 571}, [this] { drawZhiShaizi(); }, {.anchor = Anchor::BottomLeft});
-    for (BsCoin& bet : table_) addTapArea(bet.area, [this, &bet] { openChips(bet); });
+    addPicture("Duchang/bsOpen.png", Bowl.origin(), {.anchor = Anchor::BottomLeft});
+    touchPanes_ = addGroup({}, 1);
+    enableTouch(0);
     purseLabel_ = addLabel({}, {240, 248}, {.size = 24, .color = Ink, .anchor = Anchor::Bottom});
     totalLabel_ = addLabel({}, {240, 530}, {.size = 24, .color = Ink, .anchor = Anchor::Bottom});
     coins_ = addGroup();
@@ -45,6 +51,33 @@ void DuchangLayer::init() {
 
 void DuchangLayer::onEnter() {
     removeData();
+}
+
+// The table's own touches: a pane lights what is touched until the finger lifts.
+bool DuchangLayer::onTouchBegan(const engine::Touch& touch) {
+    const Point point = touch.location;
+    if (point.y < BarHeight || point.y > TableTop || !ready_) return false;
+    const auto light = [this](Rect area) {
+        touchPanes_->addAt<engine::ColorLayer>(area.origin(), Color{192, 192, 192}, 100, area.size());
+    };
+    if (Bowl.contains(point)) {
+        light(Bowl);
+        drawZhiShaizi();
+    }
+    for (BsCoin& bet : table_) {
+        if (!bet.area.contains(point)) continue;
+        light(bet.area);
+        openChips(bet);
+    }
+    return true;
+}
+
+void DuchangLayer::onTouchEnded(const engine::Touch&) {
+    touchPanes_->removeAllChildren();
+}
+
+void DuchangLayer::onTouchCancelled(const engine::Touch&) {
+    touchPanes_->removeAllChildren();
 }
 
 void DuchangLayer::openChips(BsCoin& bet) {
@@ -137,20 +170,32 @@ void DuchangLayer::deletePan() {
 }
 
 void DuchangLayer::blinkWinners() {
-    const auto panes = bowl_->addGroup();
+    blinks_ = 0;
+    schedule("blink", BlinkSeconds, [this] { updateTime(); });
+}
+
+void DuchangLayer::updateTime() {
+    removeChildByTag(WinnersTag);
+    if (blinks_ >= WinnerBlinks) {
+        blinks_ = 0;
+        return unschedule("blink");
+    }
+    if (blinks_++ % 2 == 0) return;
+    const auto panes = addGroup({}, 1);
+    panes->setTag(WinnersTag);
     for (const BsCoin& bet : table_) {
         if (!bet.lightsUp(roll_)) continue;
         panes->addAt<engine::ColorLayer>(bet.area.origin(), Color{192, 192, 192}, 100, bet.area.size());
     }
-    panes->runAction(act::sequence({act::blink(1.8f, 3), act::removeSelf()}));
 }
 
 void DuchangLayer::drawWinOrLose(int64_t win) {
     const auto band = bowl_->addGroup({0, 320});
     band->setVisible(win > 0);
     band->add<engine::ColorLayer>(Color{234, 117, 0}, 205, Size{960, 100});
-    const auto text = band->addLabel(fmt::sprintf("你赢了:%lld", win), {960, 50}, {.size = 50, .anchor = Anchor::Left});
-    text->runAction(act::sequence({act::moveTo(2, {-text->size().width, 50}), act::call([this] { closeDrawWin(); })}));
+    const auto text =
+        band->addLabel(fmt::sprintf("你赢了:%lld", win), {960, 0}, {.size = 50, .anchor = Anchor::BottomLeft});
+    text->runAction(act::sequence({act::moveTo(2, {-text->size().width, 0}), act::call([this] { closeDrawWin(); })}));
 }
 
 void DuchangLayer::closeDrawWin() {

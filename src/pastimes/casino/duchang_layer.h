@@ -18,6 +18,9 @@ public:
 
 protected:
     void onEnter() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
     void openChips(BsCoin& bet);
@@ -29,6 +32,7 @@ private:
     void sendBet();
     void deletePan();
     void blinkWinners();
+    void updateTime();
     void drawWinOrLose(int64_t win);
     void closeDrawWin();
     void menuReturnCallback();
@@ -38,9 +42,11 @@ private:
     int64_t purse_ = 0;
     int64_t total_ = 0;
     bool ready_ = true;  // no throw is under way
+    int blinks_ = 0;     // ticks of the winners' highlight
 
     std::shared_ptr<Label> purseLabel_;
     std::shared_ptr<Label> totalLabel_;
+    std::shared_ptr<View> touchPanes_;
     std::shared_ptr<View> coins_;
     std::shared_ptr<View> bowl_;
     std::shared_ptr<View> dice_;

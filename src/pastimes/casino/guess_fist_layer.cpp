@@ -9,18 +9,16 @@ namespace bxxl {
 namespace {
 
 constexpr int32_t PageSize = 9;
-constexpr Size RowSize{480, 210};
+constexpr Size RowSize{960, 210};
 
 void drawHand(View& row, const GuessFistSimpleData& posted) {
     row.addPicture("Duchang/hand_bg.png", RowSize.center());
-    row.addLabel(posted.posterName, {36, 172},
+    const TextStyle figure{.color = Colors::Black, .anchor = Anchor::Left};
+    row.addLabel(fmt::sprintf("%s:%d", "所押积分", posted.stake), {28, 172}, figure);
+    row.addLabel(fmt::sprintf("%s+%d", "胜", posted.win()), {228, 172}, figure);
+    row.addLabel(fmt::sprintf("%s-%d", "败", posted.stake), {368, 172}, figure);
+    row.addLabel(posted.posterName, {80, 134},
                  {.size = 22, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 400});
-    row.addLabel(fmt::sprintf("%s:%d", "所押积分", posted.stake), {36, 136},
-                 {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 185});
-    row.addLabel(fmt::sprintf("%s+%d", "胜", posted.win()), {236, 136},
-                 {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 105});
-    row.addLabel(fmt::sprintf("%s-%d", "败", posted.stake), {350, 136},
-                 {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 105});
     for (int32_t hand = 1; hand <= HandCount; ++hand) {
         const pt_ROLE_RockPSGuess_REQ guess{.handRoleId = posted.posterId, .handId = posted.handId, .hand = hand};
         row.addButton({handPicture(hand), handPicture(hand, "_bw")}, {120.0 * hand, 64}, [guess] { send(guess); });
@@ -31,22 +29,19 @@ void drawHand(View& row, const GuessFistSimpleData& posted) {
 
 void GuessFistLayer::init() {
     addBackdrop("Common/bg.png");
-    list_ = add<MyRectLayer>(Rect{0, 74, 960, 510});
-    list_->setColumns(2, RowSize.width);
+    list_ = add<MyRectLayer>(Rect{0, 60, 960, 540});
     list_->onScrolled = [this] {
         const bool pastTheEnd = list_->offset() > std::max(0.f, list_->totalHeight() - list_->size().height);
         if (pastTheEnd && !awaitingPage_) sendMsgreq(PageSize);
     };
-    addPanel("Common/bottom_bg.png", {0, 584, 960, 56});
-    score_ = addLabel({}, {24, 611}, {.size = 24, .color = Colors::Red, .anchor = Anchor::Left});
+    score_ = addLabel({}, {100, 620}, {.size = 24, .color = Colors::Red});
     UpdataPlayerScore();
 
     posting_ = engine::make<SetGuessFistLayer>();
-    addTextButton(
-        "先出拳", {480, 611}, [this] { addChild(posting_, 10); }, 0.9f);
+    addTextButton("先出拳", {400, 620}, [this] { addChild(posting_, 10); });
     LayerManage::backBtn(*this, [] { screens().GuessFistLayerToscene(); });
-    addButton(Pictures::standard(), {240, 37}, [] { screens().showGuessFistRecord(); }, {.caption = "战绩", .z = 3});
-    addButton(Pictures::standard(), {400, 37}, [] { screens().showGuessFistHelp(); }, {.caption = "帮助", .z = 3});
+    addButton(Pictures::standard(), {240, 26}, [] { screens().showGuessFistRecord(); }, {.caption = "战绩", .z = 3});
+    addButton(Pictures::standard(), {400, 26}, [] { screens().showGuessFistHelp(); }, {.caption = "帮助", .z = 3});
 }
 
 void GuessFistLayer::onEnter() {

@@ -13,6 +13,8 @@ class GuessFistLayer : public Screen {
 public:
     void init() override;
     void onPlayerChanged() override;
+    // Rewrites the player's points.
+    void UpdataPlayerScore();
 
     // A hand that is listed already is ignored. The player's own goes to the top.
     void setData(GuessFistSimpleData hand);
@@ -28,7 +30,6 @@ private:
     bool isListed(int32_t handId) const;
     void showRows();
     void sendMsgreq(int32_t count);
-    void UpdataPlayerScore();
 
     std::vector<GuessFistSimpleData> hands_;
     int32_t nextStart_ = 0;

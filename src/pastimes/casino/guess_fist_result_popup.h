@@ -13,7 +13,7 @@ public:
     void init() override;
 
 private:
-    void addSide(float x, int32_t roleId, const std::string& name, int32_t change, int32_t hand);
+    void addSide(Rect area, bool right, int32_t roleId, const std::string& name, int32_t change, int32_t hand);
 
     GuessFistResultData result_;
 };

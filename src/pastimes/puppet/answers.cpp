@@ -13,7 +13,7 @@ void pt_ROLE_GetChump_RESP_handler::handler(CInputStream in, PlayerSession* sess
 
 void pt_ROLE_StudyChump_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     screens().disMissLoading();
-    if (failed(in, Prompt::OnRefusalOnly)) return;
+    if (failed(in, Prompt::OnRefusalOnly)) return screens().updataPuppetdata();
     takeRole(in);
     session->add_role_puppet_Data_NET(read<RolePuppetData_NET>(in));
     screens().updataPuppetdata();

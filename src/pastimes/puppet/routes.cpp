@@ -4,7 +4,8 @@
 namespace bxxl {
 
 void LayerManage::updataPuppetdata() {
-    if (auto* screen = find<PuppetLayer>()) screen->updateShow();
+    // The answer may come before the screen is first shown.
+    if (auto* screen = dynamic_cast<PuppetLayer*>(obtain(ScreenId::Puppet))) screen->updatePuppetlist();
 }
 
 }  // namespace bxxl

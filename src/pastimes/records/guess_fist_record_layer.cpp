@@ -11,26 +11,24 @@ constexpr Size ReportBox{668, 542};
 constexpr Rect EmbeddedReport{55, 38, 628, 442};
 constexpr float TitleHeight = 46;
 constexpr float Margin = 20;
-constexpr float LinePadding = 12;
+constexpr Size Separator{440 * 0.8f, 4};  // the line, shortened
 
 }  // namespace
 
 GuessFistRecordLayer::GuessFistRecordLayer(RecordKind kind, Form form) : kind_(kind), form_(form) {}
 
 void GuessFistRecordLayer::init() {
-    if (form_ == Form::Popup) {
-        addVeil();
-    } else {
-        disableTouch();
-    }
-    list_ = add<RectLayer>(kind_ == RecordKind::GuessFist ? addGamesFrame() : addReportFrame());
+    if (form_ == Form::Embedded) disableTouch();
+    const Rect region = kind_ == RecordKind::GuessFist ? addGamesFrame() : addReportFrame();
+    // The games' list closes on a touch anywhere outside it, the title and the margins included.
+    if (kind_ == RecordKind::GuessFist) setBox(region);
+    list_ = add<RectLayer>(region);
 }
 
 Rect GuessFistRecordLayer::addGamesFrame() {
     addBox("Common/popup_bg_b.png", ScreenCenter, {.stretch = GamesBox});
     addLabel("战绩", {ScreenCenter.x, box().top() - 40}, {.size = 28, .color = Parchment});
-    return {box().x + Margin, box().y + Margin, GamesBox.width - 2 * Margin,
-            GamesBox.height - 2 * Margin - TitleHeight};
+    return {box().x + 10, box().y + 10, GamesBox.width - 20, GamesBox.height - 74};
 }
 
 Rect GuessFistRecordLayer::addReportFrame() {
@@ -59,14 +57,17 @@ void GuessFistRecordLayer::UpdataLayer() {
     }
 }
 
+// A line, and under it a separator with 20 units below it; the boss report's lines start further right.
 void GuessFistRecordLayer::addLine(const std::string& text) {
-    const float width = list_->size().width;
-    const Align align = kind_ == RecordKind::GuessFist ? Align::Center : Align::Left;
-    auto label = makeLabel(text, {Margin, LinePadding},
-                           {.anchor = Anchor::BottomLeft, .box = {width - 2 * Margin, 0}, .align = align});
-    View& row = list_->addRow(label->size().height + 2 * LinePadding);
+    const bool games = kind_ == RecordKind::GuessFist;
+    const float wrap = games ? 340 : 460;
+    auto label = games ? makeLabel(text, {}, {.box = {wrap, 0}, .align = Align::Center})
+                       : makeLabel(text, {}, {.anchor = Anchor::Left, .box = {wrap, 0}});
+    const float height = label->size().height;
+    View& row = list_->addRow(height + (games ? 20 : 30));
+    label->setPosition({games ? 180.f : 80.f, 20 + height / 2});
     row.addChild(std::move(label));
-    row.addPanel("Common/line.png", {0, 0, width, 4});
+    row.addPicture("Common/line.png", {games ? 190.f : 290.f, 20}, {.stretch = Separator});
 }
 
 }  // namespace bxxl

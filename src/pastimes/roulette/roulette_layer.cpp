@@ -8,7 +8,7 @@ namespace bxxl {
 namespace {
 
 constexpr Point Hub{587, 276};
-constexpr std::array<Point, 6> PrizePlaces{{{672, 423}, {757, 276}, {672, 129}, {502, 129}, {417, 276}, {502, 423}}};
+constexpr std::array<Point, 6> PrizePlaces{{{681, 423}, {751, 290}, {681, 137}, {501, 137}, {422, 290}, {501, 423}}};
 constexpr int FastTicks = 30;
 constexpr float FastTick = 0.08f;
 constexpr float SlowTick = 0.1f;
@@ -18,11 +18,11 @@ class ResultBox : public DismissiblePopup {
 public:
     explicit ResultBox(const Roulette& prize) {
         addPicture("Common/popup_bg_s.png", ScreenCenter);
-        addLabel("获得物品", {480, 420}, {.size = 30, .color = Parchment});
-        addPicture(prize.picture, {360, 335});
-        addLabel(fmt::sprintf("%sx1", prize.name), {430, 335},
-                 {.size = 24, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 240});
-        addLabel(prize.text, {312, 275}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {340, 80}});
+        addLabel("获得物品", {460, 420}, {.size = 30, .color = Parchment});
+        addPicture(prize.picture, {360, 360});
+        addLabel(fmt::sprintf("%sx1", prize.name), {490, 360},
+                 {.size = 24, .color = Parchment, .anchor = Anchor::BottomLeft, .maxWidth = 200});
+        addLabel(prize.text, {360, 300}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {240, 0}});
     }
 };
 
@@ -45,7 +45,9 @@ void RouletteLayer::showRouletteResult(std::optional<Roulette> prize) {
     const auto won = std::ranges::find(prizes_, session().role_Roulette_NET_().value3, &Roulette_NET::value1);
     target_ = won == prizes_.end() ? std::nullopt : std::optional<size_t>(won - prizes_.begin());
 
-    if (!isRunning()) {
+    state_ = State::Turning;
+    const bool built = !isRunning();
+    if (built) {
         screens().SwitchLayerWithId(screens().currentScreen(), ScreenId::MainMenu);
         screens().removeShieldinglayer();
         screens().showOverMap(ScreenId::Roulette);
@@ -56,9 +58,15 @@ void RouletteLayer::showRouletteResult(std::optional<Roulette> prize) {
         const auto goods = Roulette::find(static_cast<Roulette::Kind>(prizes_[sector].kind), prizes_[sector].text3);
         if (goods) icons_->addPicture(goods->picture, PrizePlaces[sector], {.scale = 0.8f});
     }
-    showFreeSpins();
-    state_ = State::Turning;
-    menuStartButton();
+    if (built) {
+        showFreeSpins();
+        menuStartButton();
+        showCost(paid_);
+        return;
+    }
+    // The wheel turns on from where it is, its fast turns counted anew from the answer.
+    ticks_ = 0;
+    if (!isScheduled("turn")) schedule("turn", FastTick, [this] { updateTime(); });
 }
 
 void RouletteLayer::build() {
@@ -72,7 +80,6 @@ void RouletteLayer::build() {
     addButton("Roulette/roulette_start.png", Hub, [this] { menuStart(); });
     pointer_ = addPicture("Roulette/roulette_pointer.png", Hub);
     sector_ = 0;
-    showCost(paid_);
 }
 
 void RouletteLayer::showFreeSpins() {
@@ -81,8 +88,8 @@ void RouletteLayer::showFreeSpins() {
 
 void RouletteLayer::showCost(bool paid) {
     if (!paid) return;
-    const auto cost = addLabel(fmt::sprintf("%s  -%d", "积分", session().config.value10), {50, 160},
-                               {.size = 64, .color = Colors::Yellow, .outlined = true});
+    const auto cost = cost_ = addLabel(fmt::sprintf("%s  -%d", "积分", session().config.value10), {50, 160},
+                                       {.size = 64, .color = Colors::Yellow, .outlined = true});
     cost->runAction(act::sequence({act::moveBy(0.4f, {100, 0}), act::moveBy(0.8f, {350, 0}),
                                    act::moveBy(0.4f, {350, 0}), act::fadeOut(0.1f), act::removeSelf()}));
 }
@@ -90,13 +97,18 @@ void RouletteLayer::showCost(bool paid) {
 void RouletteLayer::menuStart() {
     if (state_ != State::Idle) return;
     send(pt_DATA_GetRoulette_REQ{.roleId = g_Player.roleId});
-    showCost(freeSpinsLeft() <= 0 && g_Player.score >= session().config.value10);
+    showFreeSpins();
     state_ = State::AwaitingPrize;
     menuStartButton();
+    showCost(freeSpinsLeft() <= 0 && g_Player.score >= session().config.value10);
 }
 
+// Each spin starts from the first sector, and counts its first fast turn as done.
 void RouletteLayer::menuStartButton() {
-    ticks_ = 0;
+    sector_ = 0;
+    ticks_ = 1;
+    if (cost_) cost_->removeFromParent();
+    cost_ = nullptr;
     schedule("turn", FastTick, [this] { updateTime(); });
 }
 

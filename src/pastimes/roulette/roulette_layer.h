@@ -41,6 +41,7 @@ private:
     std::shared_ptr<View> icons_;
     std::shared_ptr<Sprite> pointer_;
     std::shared_ptr<Label> freeSpins_;
+    std::shared_ptr<Label> cost_;  // of the spin under way
 };
 
 // Offers one spin or ten for points. A touch beside its buttons closes it.

@@ -25,6 +25,11 @@ bool takeOffers(CInputStream& in) {
     return true;
 }
 
+// The gold and points that a renewal or a purchase has spent.
+void showOwnFigures() {
+    if (auto* shop = screens().find<WeaponSellLayer>()) shop->UpdataOwnMsg();
+}
+
 }  // namespace
 
 void pt_ROLE_GetPShop_RESP_handler::handler(CInputStream in, PlayerSession*) {
@@ -34,13 +39,14 @@ void pt_ROLE_GetPShop_RESP_handler::handler(CInputStream in, PlayerSession*) {
 void pt_ROLE_PShopRefresh_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (!succeeded(in)) return;
     takeRole(in);
-    takeOffers(in);
+    if (takeOffers(in)) showOwnFigures();
 }
 
 void pt_ROLE_PShopBuy_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (!succeeded(in)) return;
     takeRole(in);
     if (!takeOffers(in)) return;
+    showOwnFigures();
     GainsText gains;
     const auto gain = static_cast<Gain>(read<int32_t>(in));
     if (gain == Gain::Item) {

@@ -13,13 +13,13 @@ public:
     // Redraws the offers from the session, and counts down to their renewal.
     void initWeaponSellData(int32_t secondsToRenewal);
     void menuReturnCallback();
+    // Rewrites the gold and the points.
+    void UpdataOwnMsg();
 
 protected:
     void onEnter() override;
 
 private:
-    void UpdataOwnMsg();
-
     std::shared_ptr<View> offers_;
     std::shared_ptr<Countdown> renewal_;
     std::shared_ptr<Label> gold_;

@@ -37,7 +37,7 @@ void VipLayer::init() {
     addButton(Pictures::standard(), {888, 37}, menuCharge, {.caption = "充值", .z = 3});
 }
 
-void VipLayer::onPlayerChanged() {
+void VipLayer::updateData() {
     if (const auto mall = mall_.lock()) mall->updateData();
 }
 

@@ -15,7 +15,8 @@ public:
     enum Page { NoPage, TopLevel = 3, Compose, Idle, Mall };
 
     void init() override;
-    void onPlayerChanged() override;
+    // Rewrites the mall's gold, when the mall is shown.
+    void updateData() override;
     void updateLayer(int page);
     void showMergeInfo(int32_t blueprintId) override;
     void showDrowingInfo() override;

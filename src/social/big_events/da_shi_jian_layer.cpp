@@ -18,21 +18,29 @@ std::string pictureOf(int32_t kind) {
     return fmt::format("GMMessage/gm_{}.png", Names[index < Names.size() ? index : 0]);
 }
 
+constexpr float RowPitch = 70;
+constexpr float LineY = 20;  // a line's own origin, above the bottom of its row
+// The text box stops short of the screen's right edge, so that a long line wraps where it can be read.
+constexpr Size TextBox{820, 50};
+
 }  // namespace
 
 void DaShiJianDataItemLayer::init() {
-    addPicture("GMMessage/gm_title.png", {0, 35}, {.anchor = Anchor::Left});
-    addPicture(pictureOf(event_.kind), {40, 35}, {.stretch = {58, 58}});
-    addLabel(event_.text, {86, 35},
+    addPicture("GMMessage/gm_title.png", {35, LineY + 5}, {.anchor = Anchor::Left});
+    addPicture(pictureOf(event_.kind), {44 + 31, LineY + 10}, {.stretch = {62, 62}});
+    addLabel(event_.text, {130, LineY + TextBox.height / 4},
              {.size = 22,
               .color = event_.kind == 0 ? Colors::Red : Parchment,
               .anchor = Anchor::Left,
-              .box = {780, 62},
+              .box = TextBox,
               .vAlign = VAlign::Center});
 }
 
 void DaShiJianDataLayer::setData(const DaShiJianSimpleData& event) {
-    if (listed_.insert(event.eventId).second) addRow<DaShiJianDataItemLayer>(70, event);
+    if (!listed_.insert(event.eventId).second) return;
+    addRow<DaShiJianDataItemLayer>(RowPitch, event);
+    // One row more than the rows fill.
+    SetTotalHeight(RowPitch * static_cast<float>(rowCount() + 1));
 }
 
 void DaShiJianDataLayer::clearAllShowListData() {
@@ -42,8 +50,9 @@ void DaShiJianDataLayer::clearAllShowListData() {
 
 void DaShiJianLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
-    addPanel("Common/shop_bg_3.png", {14, 14, 932, 526});
-    list_ = add<DaShiJianDataLayer>(Rect{40, 32, 880, 490});
+    addPanel("Common/shop_bg_3.png", {30, 20, 947, 530});
+    list_ = add<DaShiJianDataLayer>(Rect{0, 19, ScreenSize.width, 521});
+    list_->setZOrder(2);
 }
 
 void DaShiJianLayer::onEnter() {

@@ -9,9 +9,10 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect ListArea{26, 22, 916, 472};
-constexpr Rect HintStrip{24, 510, 300, 30};
-constexpr float HeaderY = 525;
+constexpr Rect ListArea{10, 16, 940, 484};
+constexpr Rect HintStrip{0, 60, 960, 30};
+constexpr Color HintGrey{192, 192, 192};
+constexpr float HeaderY = 522;
 constexpr size_t CardsQueuedAtOnce = 8;
 
 constexpr int32_t GuideOpponent = 1;
@@ -21,11 +22,12 @@ Rect onFirstCard(Rect part) {
     return {part.origin() + Point{ListArea.x, ListArea.top() - PlayerItem::heightOf(RowType::Card)}, part.size()};
 }
 
+// Each hole lies over the control that the step asks for.
 std::optional<Rect> guideHole(int32_t step) {
     switch (step) {
         case 24:
         case 26: return Rect{};
-        case 25:
+        case 25: return Rect{375, 414, 79, 72};
         case SecondFightStep: return onFirstCard(PlayerItem::CardFightButton);
         case 106: return onFirstCard(PlayerItem::CardHead);
         case 27:
@@ -38,31 +40,31 @@ std::optional<Rect> guideHole(int32_t step) {
 
 void ChallengeListLayer::init() {
     addPicture("Common/shop_bg_2.png", ScreenCenter);
-    addPicture("Common/state_line.png", {ScreenCenter.x, 547});
-    addPanel("Common/shop_bg_3.png", {10, 13, 940, 490});
+    addPicture("Common/state_line.png", {ScreenCenter.x, 543});
+    addPanel("Common/shop_bg_3.png", {13, 13, 940, 490});
     list_ = add<FriendItemListLayer>(ListArea, ListType::Challenge);
     buildHeader();
 }
 
 void ChallengeListLayer::buildHeader() {
-    addAt<engine::ColorLayer>(HintStrip.origin(), Colors::Black, 100, HintStrip.size());
-    addLabel("点击头像加好友", HintStrip.center(), {.color = Colors::Red, .outlined = true});
+    auto strip = addAt<engine::ColorLayer>(HintStrip.origin(), HintGrey, 100, HintStrip.size());
+    strip->setZOrder(2);
+    strip->addChild(
+        makeLabel("点击头像加好友", Point{HintStrip.width / 2, HintStrip.height / 2}, {.color = Colors::Red}));
 
     const TextStyle figure{.anchor = Anchor::Left, .maxWidth = 100};
     addPicture("PlayerInfo/icon_5.png", {380, HeaderY});
-    attackLabel_ = addLabel({}, {405, HeaderY}, figure);
+    attackLabel_ = addLabel({}, {420, HeaderY}, figure);
     addPicture("PlayerInfo/icon_6.png", {530, HeaderY});
-    defenceLabel_ = addLabel({}, {555, HeaderY}, figure);
+    defenceLabel_ = addLabel({}, {570, HeaderY}, figure);
 
-    addButton({"Common/btn_xy_1.png", "Common/btn_xy_2.png"}, {760, HeaderY}, [this] { menuArmoryCallBack(); },
-              {.scale = 0.92f});
+    addButton({"Common/btn_xy_1.png", "Common/btn_xy_2.png"}, {760, HeaderY}, [this] { menuArmoryCallBack(); });
     addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {872, HeaderY},
-              [this] { menuUpdateCallBack(); }, {.scale = 0.92f});
+              [this] { menuUpdateCallBack(); });
 }
 
 void ChallengeListLayer::onEnter() {
     onPlayerChanged();
-    checkAllBtnState();
     UpdataGuide();
 }
 

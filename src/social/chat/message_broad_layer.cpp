@@ -13,28 +13,29 @@ using Kind = BroadData::Kind;
 constexpr float Tick = 0.1f;
 constexpr float LineStep = 10, NoticeStep = 5;
 constexpr float NoticeInterval = 300;
-constexpr float WidestLine = 2000, Margin = 30;
-constexpr size_t LongestChat = 98, LongestBroadcast = 120;  // bytes
+constexpr float TickerY = 627;
+constexpr float FontSize = 20;
+constexpr float WidestLine = 2000;
+constexpr size_t LongestBroadcast = 120;  // bytes
 constexpr std::array Notices{
     "有困难,请点击游戏内左下角聊天,随时向GM提问!帮助您解决江湖中所遇到的问题!",
     "武林大会 每天12:00,每晚20:00,准时启动,请各位大虾踊跃参加哇",
     "每周一、四的20:30,帮战准时启动,请诸位公会成员提前做好准备哦",
 };
 
-// A text on a dark band, which keeps it readable over a status bar.
-std::shared_ptr<View> addStrip(View& ticker, const std::string& text, Color color, float left) {
-    TextStyle style{.color = color, .anchor = Anchor::TopLeft, .z = 1};
-    auto label = makeLabel(text, {Margin, -1}, style);
-    if (label->size().width > WidestLine) {
-        style.box = {WidestLine, 0};
-        label = makeLabel(text, {Margin, -1}, style);
-    }
-    const Size size{label->size().width + 2 * Margin, label->size().height + 2};
-    auto strip = ticker.addGroup({left, ScreenSize.height});
-    strip->setSize(size);
-    strip->addAt<engine::ColorLayer>({0, -size.height}, Colors::Black, uint8_t{200}, size);
-    strip->addChild(label);
-    return strip;
+std::shared_ptr<Label> makeLine(const std::string& text, Color color, bool wrapped) {
+    TextStyle style{.size = FontSize, .color = color, .anchor = Anchor::TopLeft};
+    if (wrapped) style.box = {WidestLine, 0};
+    return makeLabel(text, {}, style);
+}
+
+// A line's holder sets where the next line starts; the text is centred on the ticker's height.
+std::shared_ptr<View> addHolder(View& ticker, const std::shared_ptr<Label>& label, float left, float width) {
+    auto holder = ticker.addGroup({left, TickerY});
+    holder->setSize({width, FontSize});
+    label->setPosition({0, label->size().height / 2});
+    holder->addChild(label);
+    return holder;
 }
 
 float rightEnd(const View& strip) {
@@ -63,6 +64,10 @@ void MessageBroadLayer::openUpdateTime(bool run) {
     }
 }
 
+float MessageBroadLayer::nextLeft() const {
+    return lines_.empty() ? ScreenSize.width : rightEnd(*lines_.back().layer);
+}
+
 void MessageBroadLayer::addWorldBroad(const GlobalChatData& line) {
     addShowLayer({Kind::World, line.name, line.text, line.time});
 }
@@ -71,15 +76,21 @@ void MessageBroadLayer::addMessageBroad(const RoleMessageData& message) {
     addShowLayer({Kind::RoleMessage, message.text1, message.text3, message.text5});
 }
 
+// A chat line is spaced by its length in bytes, whatever its characters' widths.
 void MessageBroadLayer::addShowLayer(const BroadData& chat) {
-    addShowLayer2(std::string(engine::cutUtf8(chat.first + " " + chat.third + " " + chat.second, LongestChat)),
-                  chat.kind);
+    const size_t bytes = chat.first.size() + chat.third.size() + chat.second.size() + 4;
+    std::string text = chat.first + " " + chat.third + " " + chat.second;
+    const bool wrapped = FontSize * static_cast<float>(bytes) >= WidestLine;
+    if (wrapped) text = engine::cutUtf8(text, static_cast<size_t>(WidestLine / FontSize) - 2);
+    const float width = FontSize * static_cast<float>(bytes / 2);
+    lines_.push_back({chat.kind, addHolder(*this, makeLine(text, Colors::White, wrapped), nextLeft(), width)});
     if (lines_.size() == 1 && screens().currentScreen() != ScreenId::Message) openUpdateTime(true);
 }
 
 void MessageBroadLayer::addShowLayer2(const std::string& text, Kind kind) {
-    const float left = lines_.empty() ? ScreenSize.width : rightEnd(*lines_.back().layer);
-    lines_.push_back({kind, addStrip(*this, text, kind == Kind::Standing ? Colors::Red : Colors::White, left)});
+    const bool wrapped = FontSize * static_cast<float>(text.size()) >= WidestLine;
+    const auto label = makeLine(text, kind == Kind::Standing ? Colors::Red : Colors::White, wrapped);
+    lines_.push_back({kind, addHolder(*this, label, nextLeft(), label->size().width)});
 }
 
 void MessageBroadLayer::addShowMessageBroad(BroadData broadcast) {
@@ -122,7 +133,7 @@ void MessageBroadLayer::delShowMessageBroad() {
 void MessageBroadLayer::updateLayerPos() {
     float left = ScreenSize.width;
     for (const Line& line : lines_) {
-        line.layer->setPosition({left, ScreenSize.height});
+        line.layer->setPosition({left, TickerY});
         left = rightEnd(*line.layer);
     }
 }
@@ -133,15 +144,20 @@ void MessageBroadLayer::updateTime() {
     if (rightEnd(*lines_.back().layer) < 0) delShowMessageBroad();
 }
 
+// The notice starts its own width beyond the right edge, and runs until its middle is that far past the left one.
 void MessageBroadLayer::updateCountGMTime() {
     if (notice_) return;
-    notice_ = addStrip(*this, Notices[nextNotice_], Colors::White, ScreenSize.width);
+    notice_ = addLabel(Notices[nextNotice_], {}, {.size = FontSize, .box = {50 * FontSize, 0}});
+    notice_->setPosition({ScreenSize.width + notice_->size().width, TickerY});
     nextNotice_ = (nextNotice_ + 1) % Notices.size();
     schedule("notice", Tick, [this] { updateGMTime(); });
 }
 
 void MessageBroadLayer::updateGMTime() {
-    if (lines_.empty() && rightEnd(*notice_) > 0) return moveLeft(*notice_, NoticeStep);
+    if (lines_.empty() && notice_->position().x + notice_->size().width > 0) {
+        notice_->setPosition(notice_->position() - Point{NoticeStep, 0});
+        return;
+    }
     std::exchange(notice_, nullptr)->removeFromParent();
     unschedule("notice");
 }

@@ -39,6 +39,8 @@ private:
         std::shared_ptr<View> layer;
     };
 
+    // Where a new line starts: after the last one, or at the right edge.
+    float nextLeft() const;
     void addShowLayer(const BroadData& chat);
     void addShowLayer2(const std::string& text, BroadData::Kind kind);
     void removeLines(BroadData::Kind kind);
@@ -48,7 +50,7 @@ private:
     void updateGMTime();
 
     std::vector<Line> lines_;
-    std::shared_ptr<View> notice_;
+    std::shared_ptr<Label> notice_;
     size_t nextNotice_ = 0;
     bool paused_ = false;
 };

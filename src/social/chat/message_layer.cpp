@@ -19,11 +19,16 @@ namespace bxxl {
 namespace {
 
 constexpr int MessageButtonTag = 7;
+constexpr float BadgeWidth = 30;  // of "Common/num_bg.png"
 constexpr const char* NoUnion = "没有加入公会";
 constexpr std::array<const char*, MessageTab::Count> Captions{"动态", "私聊", "世界", "公会", "GM"};
 
-Point tabCenter(size_t tab) {
-    return {71.5 + 109.0 * static_cast<double>(tab), 552};
+constexpr std::array<float, MessageTab::Count> TabLefts{17, 125, 234, 343, 452};
+constexpr float TabBottom = 531;
+constexpr Size TabSize{109, 42};
+
+Rect tabRect(size_t tab) {
+    return {TabLefts.at(tab), TabBottom, TabSize.width, TabSize.height};
 }
 
 void reportLook(size_t tab) {
@@ -43,11 +48,19 @@ void MessageLayer::init() {
     addButton(Pictures::close(), {927, 607}, [this] { menuReturnCallback(); });
     addPanel("Skill/skill_bg0.png", {14, 65, 932, 470});
     page_ = addGroup();
-    tabs_ = add<TabBar>([this](size_t tab) { showTab(tab); });
+    // Another tab is drawn on the next frame, under the loading overlay.
+    tabs_ = add<TabBar>([this](size_t tab) {
+        tab_ = tab;
+        screens().showLoading();
+        scheduleOnce("updateTime2", 0, [this] {
+            showTab(tab_);
+            screens().disMissLoading();
+        });
+    });
     tabs_->onPress = [this](size_t tab) { markRead(tab); };
     for (size_t tab = 0; tab < Captions.size(); ++tab) {
-        tabs_->addTab({"Common/toptitle_normal.png", "Common/toptitle_select.png"}, tabCenter(tab),
-                      {.caption = Captions[tab], .size = 24});
+        tabs_->addTab({"Common/toptitle_normal.png", "Common/toptitle_select.png"}, tabRect(tab).center());
+        addLabel(Captions[tab], tabRect(tab).center() - Point{5, 0}, {.size = 24, .z = 6});
     }
     badges_ = addGroup();
     buildInputLine();
@@ -62,11 +75,19 @@ void MessageLayer::init() {
 void MessageLayer::buildInputLine() {
     constexpr int Longest = 80;  // characters, of up to four bytes
     inputLine_ = addGroup();
-    inputLine_->addPanel("Common/send_content.png", {14, 11, 790, 48});
-    field_ = addTextField(*inputLine_, Rect{30, 11, 760, 48},
-                          FieldStyle{.limitBytes = Longest * 4, .inputMode = 2, .maxCharacters = Longest});
-    inputLine_->addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, {880, 35},
-                          [this] { menuSendChat(); });
+    constexpr Size Background{850, 48};
+    constexpr float Narrowed = 0.94f;
+    inputLine_->addPanel("Common/send_content.png", {4, 13, Background.width * Narrowed, Background.height});
+    field_ = addTextField(
+        *inputLine_, Rect{33, 20, Background.width * Narrowed, Background.height * 1.2f},
+        FieldStyle{
+            .size = 24, .color = Colors::White, .limitBytes = Longest * 4, .inputMode = 2, .maxCharacters = Longest});
+    constexpr Size Send{120, 48};
+    constexpr float Widened = 1.14f;
+    auto send = inputLine_->addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"},
+                                      {810 + Send.width * Widened / 2, 16 + Send.height / 2},
+                                      [this] { menuSendChat(); }, {.z = 3});
+    send->setScale(Widened, 1);
     hint_ = addLabel("点击你想回复的信息进行私聊。", {30, 35}, {.size = 24, .anchor = Anchor::Left});
 }
 
@@ -142,9 +163,10 @@ void MessageLayer::drawNewMessageCount() {
     badges_->removeAllChildren();
     for (size_t tab = 0; tab < unread_.size(); ++tab) {
         if (unread_[tab] < 1) continue;
-        const Point place = tabCenter(tab) + Point{38, 20};
+        const Rect area = tabRect(tab);
+        const Point place{area.right() - 40, area.top() - 20};
         const auto number = badges_->addLabel(std::to_string(unread_[tab]), place, {.z = 1});
-        badges_->addPicture("Common/num_bg.png", place, {.stretch = {number->size().width + 20, 28}});
+        badges_->addPicture("Common/num_bg.png", place)->setScale((number->size().width + 20) / BadgeWidth, 1);
     }
 }
 

@@ -11,16 +11,23 @@
 #include "social/gm/gm_question.h"
 #include "social/player_fights/fight_chance.h"
 #include "ui/boxes/loading_layer.h"
+#include "ui/default_head.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 #include "ui/widgets/separator.h"
 
 namespace bxxl {
 namespace {
 
+constexpr Rect ListArea{0, 70, ScreenSize.width, 460};
 constexpr float RowHeight = 90;
+constexpr float TopMargin = 5;       // above the first row
+constexpr float ContentMargin = 75;  // the content is this much taller than its rows
 constexpr size_t MostRows = 40;
 constexpr size_t ChecksAhead = 7;
-constexpr Point FightBackPlace{830, 45};
+constexpr float FightBackLeft = 680;
+constexpr Rect Head{30, RowHeight / 2 - 27.5f, 55, 55};  // the default picture at half size
+constexpr Color Highlight{6, 131, 255};
 constexpr std::array TypesWithoutFightBack{8, 10, 14, 15, 16, 17};
 
 template <class Line>
@@ -45,20 +52,47 @@ std::string partnerHeadKey(const std::vector<RoleChatData>& store, int32_t partn
     return received == store.rend() ? "0" : received->headKey;
 }
 
-void drawRow(View& row, int32_t roleId, const std::string& headKey, const std::string& heading, const std::string& text,
-             bool red, float width = 790) {
-    const Color color = red ? Colors::Red : Parchment;
-    addMemberHead(
-        row, {24, 11, 68, 68}, roleId, headKey, [] { screens().messageToDetail(); }, HeadTarget::ChatLine);
-    row.addLabel(heading, {108, 82}, {.size = 17, .color = color, .anchor = Anchor::TopLeft, .maxWidth = width});
-    row.addLabel(text, {108, 56}, {.size = 19, .color = color, .anchor = Anchor::TopLeft, .box = {width, 52}});
-    addSeparator(row, {16, 0}, 900);
+Color lineColor(bool red) {
+    return red ? Colors::Red : Parchment;
 }
+
+// The head on the left of a row, and the line under it.
+void drawHead(View& row, int32_t roleId, const std::string& headKey) {
+    addMemberHead(
+        row, Head, roleId, headKey, [] { screens().messageToDetail(); }, HeadTarget::ChatLine);
+    addSeparator(row, {30, 0}, 900);
+}
+
+// A name line over a text box, as the world and private tabs draw them.
+void drawLine(View& row, float left, float boxWidth, const std::string& heading, const std::string& text, bool red) {
+    const Color color = lineColor(red);
+    const float x = left + Head.width / 2;
+    row.addLabel(heading, {x, 85}, {.size = 16, .color = color, .anchor = Anchor::TopLeft});
+    row.addLabel(text, {x, 65}, {.size = 18, .color = color, .anchor = Anchor::TopLeft, .box = {boxWidth, 72}});
+}
+
+// A private row lights up while it is pressed, and opens the conversation when the touch ends on it.
+class ConversationRow : public engine::MenuItem {
+public:
+    explicit ConversationRow(Callback open) : MenuItem(std::move(open)) {
+        setSize({ScreenSize.width, RowHeight});
+        setAnchor(Anchor::BottomLeft);
+        highlight_ = engine::make<engine::ColorLayer>(Highlight, uint8_t{255}, size());
+        highlight_->setVisible(false);
+        addChild(highlight_, -1);
+    }
+
+protected:
+    void showLook() override { highlight_->setVisible(look() == Look::Pressed); }
+
+private:
+    std::shared_ptr<engine::ColorLayer> highlight_;
+};
 
 }  // namespace
 
 MessageWorldLayer::MessageWorldLayer(size_t tab, const MessageStores& stores)
-    : RectLayer({14, 74, 932, 452}), tab_(tab), stores_(stores) {}
+    : RectLayer(ListArea), tab_(tab), stores_(stores) {}
 
 void MessageWorldLayer::init() {
     switch (tab_) {
@@ -70,47 +104,71 @@ void MessageWorldLayer::init() {
     }
 }
 
+void MessageWorldLayer::drawRows(size_t count, const std::function<void(View& row, size_t index)>& draw) {
+    addRow(TopMargin);
+    for (size_t index = 0; index < count; ++index) draw(addRow(RowHeight), index);
+    SetTotalHeight(RowHeight * static_cast<float>(count) + ContentMargin);
+}
+
 void MessageWorldLayer::drawPlyStateMessage() {
-    for (const RoleMessageData& message : newestFirst(stores_.roleMessages)) {
-        View& row = addRow(RowHeight);
-        drawRow(row, message.otherId, message.headKey, message.text1 + "在" + message.text5,
-                message.text2 + ": " + g_Player.nickname + message.text3, message.type == 0, 660);
+    const auto messages = newestFirst(stores_.roleMessages);
+    drawRows(messages.size(), [&](View& row, size_t index) {
+        const RoleMessageData& message = messages[index];
+        const Color color = lineColor(message.type == 0);
+        const float x = 50 + Head.width / 2;
+        drawHead(row, message.otherId, message.headKey);
+        row.addLabel(message.text2 + ": " + g_Player.nickname + message.text3, {x, 15},
+                     {.color = color, .anchor = Anchor::BottomLeft});
+        row.addLabel(message.text1 + "在" + message.text5, {x, 60},
+                     {.color = color, .anchor = Anchor::BottomLeft, .box = {520, 0}});
         if (std::ranges::count(TypesWithoutFightBack, message.type) == 0) addFightBack(row, message.otherId);
-    }
+    });
     onScrolled = [this] { checkFurtherRows(); };
 }
 
 void MessageWorldLayer::drawPrivateMessage() {
     const auto entries = conversations(stores_.privateLines);
-    setRows(entries.size(), RowHeight, [this, entries](View& row, size_t index) {
+    drawRows(entries.size(), [&](View& row, size_t index) {
         const RoleChatData& line = entries[index];
-        row.addButton({"Friend/chat_row.png", "Friend/chat_row_h.png"}, {100, 1},
-                      [partner = line.partnerId] { screens().sceneToWhisper(partner); },
-                      {.anchor = Anchor::BottomLeft});
-        drawRow(row, line.partnerId, partnerHeadKey(stores_.privateLines, line.partnerId), line.name + " " + line.time,
-                line.text, line.highlight == 1);
+        row.add<ConversationRow>([partner = line.partnerId] { screens().sceneToWhisper(partner); });
+        drawHead(row, line.partnerId, partnerHeadKey(stores_.privateLines, line.partnerId));
+        drawLine(row, 50, 340, line.name + " " + line.time, line.text, line.highlight == 1);
     });
 }
 
 void MessageWorldLayer::drawWorldMessage() {
     const auto lines = newestFirst(stores_.worldLines);
-    setRows(lines.size(), RowHeight, [lines](View& row, size_t index) {
+    drawRows(lines.size(), [&](View& row, size_t index) {
         GlobalChatData line = lines[index];
         std::erase_if(line.text, [](char c) { return c == ' ' || c == '\n'; });
-        drawRow(row, line.senderId, line.headKey, line.name + " " + line.time, line.text, line.highlight == 1);
+        drawHead(row, line.senderId, line.headKey);
+        drawLine(row, 66, 440, line.name + " " + line.time, line.text, line.highlight == 1);
     });
 }
 
+// One question and its answer, in fixed places on the screen.
 void MessageWorldLayer::drawGMMessage() {
     const onlineHelp& question = stores_.question;
     if (question.state == onlineHelp::NoQuestion) return;
-    View& asked = addQuestionRow(*this, g_Player.nickname + " " + question.questionTime, question.question);
-    if (question.state == onlineHelp::Answered) {
-        addAnswerRow(*this, question.answerHeader, question.answer);
-    } else {
-        asked.addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, {836, 45},
-                        menuCanaleGMQuestionCallBack);
+    View& page = addRow(size().height);
+    const Point screen{0, -ListArea.y};  // the page's bottom lies at the list's bottom
+    const auto addLine = [&](const std::string& text, Point at, Point anchor) {
+        page.addLabel(text, at + screen, {.size = 16, .color = Parchment, .anchor = anchor});
+    };
+    constexpr float Head = 55;  // the default picture at half size
+    page.addAt<HeadPicture>(Point{60, 482} + screen, Head)
+        ->showPath(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath);
+    addLine(g_Player.nickname + " " + question.questionTime, {120, 502}, Anchor::Left);
+    addLine(question.question, {120, 462}, Anchor::Left);
+    addSeparator(page, Point{30, 442} + screen, 900);
+    if (question.state != onlineHelp::Answered) {
+        page.addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, Point{850, 482} + screen,
+                       menuCanaleGMQuestionCallBack, {.z = 3});
+        return;
     }
+    page.addPicture("Common/gm_head.png", Point{900, 400} + screen, {.scale = 0.5f});
+    addLine(question.answerHeader, {840, 420}, Anchor::Right);
+    addLine(question.answer, {840, 380}, Anchor::Right);
 }
 
 void MessageWorldLayer::FightBack::wait() const {
@@ -126,8 +184,9 @@ void MessageWorldLayer::FightBack::show(bool enabled) const {
 
 void MessageWorldLayer::addFightBack(View& row, int32_t roleId) {
     const char* grey = "Common/button_fightback_BW.png";
-    auto button = row.addButton({"Common/button_fightback.png", grey, grey}, FightBackPlace,
-                                [this, index = fightBacks_.size()] { menuEnterFanji(index); });
+    auto button =
+        row.addButton({"Common/button_fightback.png", grey, grey}, {FightBackLeft, RowHeight / 2},
+                      [this, index = fightBacks_.size()] { menuEnterFanji(index); }, {.anchor = Anchor::Left});
     fightBacks_.push_back({roleId, std::move(button), nullptr});
 }
 
@@ -137,13 +196,14 @@ void MessageWorldLayer::sendFight() {
         if (fightBack.spinner) fightBack.spinner->removeFromParent();
         fightBack.spinner = makeSpinner(3.2f);
         fitInto(*fightBack.spinner, {40, 40});
-        fightBack.spinner->setPosition(FightBackPlace);
+        fightBack.spinner->setPosition(fightBack.button->position());
         fightBack.button->parent()->addChild(fightBack.spinner);
         fightBack.wait();
     }
     checksCounted_ = 0;
     checkBudget_ = ChecksAhead;
     scrollTo(0);
+    lastOffset_ = offset();
     sendOneFight();
 }
 
@@ -162,21 +222,27 @@ void MessageWorldLayer::changeFightBtn(int32_t roleId, int32_t state) {
     sendOneFight();
 }
 
+// Each move up may reach rows whose buttons were not asked for yet.
 void MessageWorldLayer::checkFurtherRows() {
-    const size_t budget = static_cast<size_t>(std::max(offset(), 0.0f) / RowHeight) + ChecksAhead;
-    if (budget <= checkBudget_) return;
-    checkBudget_ = budget;
+    const float moved = offset() - lastOffset_;
+    lastOffset_ = offset();
+    if (moved <= 0) return;
+    const auto reached = static_cast<size_t>(std::max(offset(), 0.0f) / RowHeight) + ChecksAhead;
+    checkBudget_ = std::max(checkBudget_, reached);
     if (checksCounted_ < checkBudget_) sendOneFight();
 }
 
+// A press that the blood or qi refuses leaves the button as it was, since no answer will bring it back.
 void MessageWorldLayer::menuEnterFanji(size_t index) {
-    if (g_Player.gas <= 0) return screens().SkipPromptPopupShow(Shortage::Qi, ScreenId::Message);
     if (g_Player.blood <= FightChance::LeastBlood) {
-        return screens().SkipPromptPopupShow(Shortage::Blood, ScreenId::Message);
+        screens().SkipPromptPopupShow(Shortage::Blood, ScreenId::Message);
+    } else if (g_Player.gas > 0) {
+        pressed_ = &fightBacks_.at(index);
+        pressed_->wait();
+        send(pt_ROLE_Fight_REQ{.roleId = g_Player.roleId, .targetRoleId = pressed_->roleId});
     }
-    pressed_ = &fightBacks_.at(index);
-    pressed_->wait();
-    send(pt_ROLE_Fight_REQ{.roleId = g_Player.roleId, .targetRoleId = pressed_->roleId});
+    // This box takes the place of the blood one.
+    if (g_Player.gas == 0) screens().SkipPromptPopupShow(Shortage::Qi, ScreenId::Message);
 }
 
 void MessageWorldLayer::messageFightRESP(int code) {

@@ -27,6 +27,8 @@ private:
         void show(bool enabled) const;
     };
 
+    // Below a margin at the top; the content reaches further down than the rows.
+    void drawRows(size_t count, const std::function<void(View& row, size_t index)>& draw);
     void drawPlyStateMessage();
     void drawPrivateMessage();
     void drawWorldMessage();
@@ -41,6 +43,7 @@ private:
     std::vector<FightBack> fightBacks_;
     size_t checksCounted_ = 0;
     size_t checkBudget_ = 0;
+    float lastOffset_ = 0;
     const FightBack* pressed_ = nullptr;
 };
 

@@ -12,7 +12,10 @@ namespace bxxl {
 namespace {
 
 constexpr size_t MostLines = 49;
-constexpr int LongestLine = 20;  // characters, of up to four bytes
+constexpr float RowHeight = 80;
+constexpr Color HeaderWhite{254, 255, 255};
+constexpr Rect Window{260, 40, 440, 550};  // a touch that ends outside it closes the window
+constexpr int LongestLine = 20;            // characters, of up to four bytes
 
 void sendPrivateLine(int32_t partnerId, const std::string& text) {
     send(pt_ROLE_Chat_REQ{.roleId = g_Player.roleId, .targetRoleId = partnerId, .text = text});
@@ -22,12 +25,13 @@ void reportRead() {
     send(pt_ROLE_UpdateLook_REQ{.roleId = g_Player.roleId, .tab = MessageTab::Private + 1});
 }
 
+// Newest first, all of them.
 std::vector<RoleChatData> linesWith(int32_t partnerId) {
     std::vector<RoleChatData> lines;
     const MessageLayer* centre = MessageLayer::getInterface();
     if (!centre) return lines;
     const auto& store = centre->getRoleChatData();
-    for (auto line = store.rbegin(); line != store.rend() && lines.size() < MostLines; ++line) {
+    for (auto line = store.rbegin(); line != store.rend(); ++line) {
         if (std::minmax(line->playerId, line->partnerId) == std::minmax(g_Player.roleId, partnerId)) {
             lines.push_back(*line);
         }
@@ -37,34 +41,51 @@ std::vector<RoleChatData> linesWith(int32_t partnerId) {
 
 }  // namespace
 
-WhisperInfoLayer::WhisperInfoLayer(int32_t partnerId) : RectLayer({286, 134, 390, 382}), partnerId_(partnerId) {}
+WhisperInfoLayer::WhisperInfoLayer(int32_t partnerId) : RectLayer({286, 126, 390, 390}), partnerId_(partnerId) {}
 
 void WhisperInfoLayer::init() {
     const auto lines = linesWith(partnerId_);
-    setRows(lines.size(), 80, [this, lines](View& row, size_t index) {
+    const size_t shown = std::min(lines.size(), MostLines);
+    addRow(6);  // between the clip's top and the newest row
+    for (size_t index = 0; index < shown; ++index) {
         const RoleChatData& line = lines[index];
         const bool received = line.direction == RoleChatData::FromPartner;
-        row.addLabel(
-            (line.partnerId == partnerId_ ? line.name + " " : "我") + line.time, {14, 74},
-            {.size = 16, .color = received ? Colors::Red : Colors::White, .anchor = Anchor::TopLeft, .maxWidth = 360});
-        row.addLabel(
-            line.text, {14, 52},
-            {.size = 18, .color = received ? Colors::Red : Parchment, .anchor = Anchor::TopLeft, .box = {360, 50}});
-        addSeparator(row, {5, 0}, 380);
-    });
+        auto& rowBody = *addRow(RowHeight).addGroup({4, 0}, 2);
+        rowBody.addLabel(
+            (line.partnerId == partnerId_ ? line.name + " " : "我") + line.time, {10, 72},
+            {.size = 16, .color = received ? Colors::Red : HeaderWhite, .anchor = Anchor::TopLeft, .z = 1});
+        rowBody.addLabel(line.text, {10, 50},
+                         {.size = 18,
+                          .color = received ? Colors::Red : Parchment,
+                          .anchor = Anchor::TopLeft,
+                          .box = {360, 54},
+                          .z = 7});
+        addSeparator(rowBody, {0, 0}, 380);
+    }
+    // Every stored line counts, also those beyond the rows drawn.
+    SetTotalHeight(RowHeight * static_cast<float>(lines.size()) + 50);
 }
 
 void WhisperLayer::init() {
-    addVeil(100);
-    addBox("Common/dc_bg.png");
-    addPicture("Friend/friend_sl_top.png", ScreenCenter + Point{0, 232});
-    addPicture("Friend/friend_sl_bg.png", ScreenCenter + Point{0, 5});
-    addPicture("Friend/friend_sl_box.png", {431, 98});
-    field_ = addTextField(*this, Rect{291, 75, 280, 46},
+    addPicture("Common/dc_bg.png", ScreenCenter);
+    addPicture("Friend/friend_sl_top.png", ScreenCenter + Point{0, 232}, {.z = 1});
+    addPicture("Friend/friend_sl_bg.png", ScreenCenter, {.z = 2});
+    constexpr Size Box{300, 46};
+    const Point boxAt = ScreenCenter + Point{-44, -220};
+    addPicture("Friend/friend_sl_box.png", boxAt, {.z = 3});
+    const Point fieldCorner{boxAt.x - Box.width / 2 + 10, boxAt.y - Box.height / 2 + 6};
+    field_ = addTextField(*this, Rect{fieldCorner.x, fieldCorner.y, Box.width, Box.height * 1.2f},
                           FieldStyle{.limitBytes = LongestLine * 4, .inputMode = 1, .maxCharacters = LongestLine});
-    addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, {634, 98},
+    addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, fieldCorner + Point{346, 12},
               [this] { menuSubmitCallButtom(); }, {.scale = 0.8f});
-    conversation_ = add<WhisperInfoLayer>(partnerId_);
+    conversation_ = addConversation();
+}
+
+std::shared_ptr<WhisperInfoLayer> WhisperLayer::addConversation() {
+    constexpr int OverThePanel = 5;
+    auto conversation = engine::make<WhisperInfoLayer>(partnerId_);
+    addChild(conversation, OverThePanel);
+    return conversation;
 }
 
 void WhisperLayer::menuSubmitCallButtom() {
@@ -78,10 +99,15 @@ void WhisperLayer::updateMessageInfo(const RoleChatData& line) {
     if (!isRunning()) return;
     reportRead();
     conversation_->removeFromParent();
-    conversation_ = add<WhisperInfoLayer>(partnerId_);
+    conversation_ = addConversation();
 }
 
-void WhisperLayer::onTouchOutside() {
+bool WhisperLayer::onTouchBegan(const Touch&) {
+    return true;
+}
+
+void WhisperLayer::onTouchEnded(const Touch& touch) {
+    if (Window.contains(toLocal(touch.location))) return;
     reportRead();
     close();
 }

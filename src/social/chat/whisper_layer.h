@@ -26,8 +26,10 @@ public:
     void menuReturnCallBack();
 
 private:
-    void onTouchOutside() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
     void menuSubmitCallButtom();
+    std::shared_ptr<WhisperInfoLayer> addConversation();
 
     int32_t partnerId_;
     std::shared_ptr<WhisperInfoLayer> conversation_;

@@ -11,17 +11,23 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect FeeButton{410, 416, 140, 48};
-constexpr const char* PointsNotice = "60级以上玩家的保护费才可以产积分";
+constexpr Point FeeButton{480, 440};
+constexpr Size WidenedButton{140, 48};
 constexpr Rect FirstFeeCardPicture{70, 297, 160, 220};
+
+Rect around(Point center, Size size) {
+    return {center.x - size.width / 2, center.y - size.height / 2, size.width, size.height};
+}
+constexpr const char* PointsNotice = "60级以上玩家的保护费才可以产积分";
 constexpr Color TabCaption{170, 173, 92};
 
 constexpr int32_t OpenFeesStep = 107, LeaveStep = 109;
 
+// Each hole lies over the control that the step asks for.
 std::optional<Rect> guideHole(int32_t step) {
     switch (step) {
-        case MakeFriendStep: return FriendStateLayer::FriendButton;
-        case OpenFeesStep: return FeeButton;
+        case MakeFriendStep: return around(FriendStateLayer::FriendButton, WidenedButton);
+        case OpenFeesStep: return around(FeeButton, WidenedButton);
         case StealStep: return FirstFeeCardPicture;
         case LeaveStep: return CloseButtonHole;
         default: return std::nullopt;
@@ -38,16 +44,14 @@ void FriendInfoLayer::init() {
               [this] { tab_ == Tab::Fees ? menuStateCallBack() : menuReturnCallBack(); });
     buildInfoTab();
     buildFeeTab();
-    const TextStyle notice{.color = Colors::Red, .outlined = true};
-    infoPane_->addLabel(PointsNotice, {ScreenCenter.x, 14}, notice);
-    feeTab_->addLabel(PointsNotice, {500, 46}, notice);
+    addLabel(PointsNotice, {ScreenCenter.x, 18}, {.color = Colors::Red, .z = 6});
     showTab(Tab::None);
 }
 
 void FriendInfoLayer::buildInfoTab() {
     infoPane_ = add<FriendStateLayer>(*this);
-    infoPane_->addButton({"Common/btn_tq_1.png", "Common/btn_tq_2.png"}, FeeButton.center(),
-                         [this] { menuBusinessCallBack(); });
+    infoPane_->addButton({"Common/btn_tq_1.png", "Common/btn_tq_2.png"}, FeeButton, [this] { menuBusinessCallBack(); })
+        ->setScale(1.4f, 1);
 }
 
 void FriendInfoLayer::changePlayerBusiness(const RoleBusinessData_NET& fee) {
@@ -58,7 +62,12 @@ void FriendInfoLayer::buildFeeTab() {
     feeTab_ = addGroup();
     feeTab_->addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
     const auto marker = feeTab_->addPicture("Business/shengyi_selected.png", {9, 439}, {.anchor = Anchor::BottomLeft});
-    feeTab_->addLabel("保\n护\n费", marker->bounds().center(), {.size = 24, .color = TabCaption, .outlined = true});
+    const Point middle = marker->bounds().center();
+    const char* characters[] = {"保", "护", "费"};
+    for (int line = 0; line < 3; ++line) {
+        feeTab_->addLabel(characters[line], middle + Point{0, 30.0f - 30.0f * static_cast<float>(line)},
+                          {.size = 24, .color = TabCaption, .z = 4});
+    }
     fees_ = feeTab_->add<ProtectBusinessLayer>(FeeOwner::Other);
 }
 

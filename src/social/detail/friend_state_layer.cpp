@@ -1,5 +1,7 @@
 #include "social/detail/friend_state_layer.h"
 
+#include <set>
+
 #include "character/player_attribute.h"
 #include "character/titles.h"
 #include "engine/log.h"
@@ -15,7 +17,9 @@ namespace {
 
 constexpr float FirstColumn = 21, ColumnPitch = 311, ColumnWidth = 296;
 constexpr float TextLeft = 50, TextWidth = 240;
+constexpr float Widened = 1.4f;  // the three buttons of the middle column
 constexpr int TitlesInALine = 3;
+constexpr Size TitleIcon{56, 56};
 
 const char* sexText(int32_t sex) {
     return sex == 0 ? "性别:尚未鉴定" : sex == 1 ? "性别:男" : "性别:女";
@@ -35,16 +39,21 @@ FriendStateLayer::FriendStateLayer(View& screen) : screen_(screen) {}
 
 void FriendStateLayer::init() {
     addPicture("PlayerInfo/playerInfoBg2.png", {6, 27}, {.anchor = Anchor::BottomLeft});
+    const std::pair<const char*, float> columns[] = {{"信息", 170}, {"属性", 480}, {"成就", 790}};
     float left = FirstColumn;
-    for (const char* heading : {"信息", "属性", "成就"}) {
+    for (const auto& [heading, middle] : columns) {
         addPicture("PlayerInfo/playerInfoBg.png", {left, 36}, {.anchor = Anchor::BottomLeft});
-        addLabel(heading, {left + ColumnWidth / 2, 498}, {.size = 32});
+        addLabel(heading, {middle, 502}, {.size = 32});
         left += ColumnPitch;
     }
-    addButton("Friend/talk_btn.png", {480, 380}, [this] { menuTaklCallBack(); });
-    addButton_ = addButton("Friend/f_add_btn.png", FriendButton.center(), [this] { menuAddFriendCallBack(); });
-    deleteButton_ = addButton("Friend/f_del_btn.png", FriendButton.center(), [this] { menuDeleteFriendCallBack(); });
-    addButton("Friend/tongji_btn.png", {480, 260}, [this] { menuTongJiCallBack(); });
+    const auto widen = [](const std::shared_ptr<Button>& button) {
+        button->setScale(Widened, 1);
+        return button;
+    };
+    widen(addButton("Friend/talk_btn.png", {480, 380}, [this] { menuTaklCallBack(); }));
+    addButton_ = widen(addButton("Friend/f_add_btn.png", FriendButton, [this] { menuAddFriendCallBack(); }));
+    deleteButton_ = widen(addButton("Friend/f_del_btn.png", FriendButton, [this] { menuDeleteFriendCallBack(); }));
+    widen(addButton("Friend/tongji_btn.png", {480, 260}, [this] { menuTongJiCallBack(); }));
     values_ = addGroup();
     partner_ = addGroup();
 }
@@ -67,8 +76,8 @@ void FriendStateLayer::drawHeader(const PlayerDetailData& detail) {
         who = fmt::format("({}){}", detail.unionName, who);
         standing += fmt::format("(公会贡献值:{} 职位:{})", detail.unionContribution, postText(detail.unionPost));
     }
-    values_->addLabel(who, {30, 555}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 420});
-    values_->addLabel(standing, {460, 555}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 480});
+    values_->addLabel(who, {30, 562}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 420});
+    values_->addLabel(standing, {460, 562}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 480});
 }
 
 void FriendStateLayer::drawFigures(const PlayerDetailData& detail) {
@@ -77,10 +86,13 @@ void FriendStateLayer::drawFigures(const PlayerDetailData& detail) {
         {"战斗力", detail.fightPower}, {"侠友", detail.friendCount}, {"赢", detail.wins},
         {"输", detail.losses},         {"攻击", detail.attack},      {"防御", detail.defence},
     };
-    Point place{TextLeft, 456};
+    // Silver, energy, fighting power and friends stand 10 units further left than the others.
+    const std::set<std::string_view> outdented{"银两", "能量", "战斗力", "侠友"};
+    float y = 460;
     const auto addLine = [&](const char* name, const auto& value) {
-        values_->addLabel(fmt::format("{}: {}", name, value), place, {.anchor = Anchor::Left, .maxWidth = TextWidth});
-        place.y -= 28;
+        const float x = outdented.contains(name) ? 40 : 50;
+        values_->addLabel(fmt::format("{}: {}", name, value), {x, y}, {.anchor = Anchor::Left, .maxWidth = TextWidth});
+        y -= 28;
     };
     addLine("银两", LayerManage::subStringMoney(detail.silver));
     for (const auto& [name, value] : figures) addLine(name, value);
@@ -88,16 +100,17 @@ void FriendStateLayer::drawFigures(const PlayerDetailData& detail) {
 
 void FriendStateLayer::drawTitles(const PlayerDetailData& detail) {
     for (int kind = 0; kind < std::ssize(detail.titleLevel); ++kind) {
-        const Point place{703.0 + 88 * (kind % TitlesInALine), 432.0 - 104 * (kind / TitlesInALine)};
+        const Point place{680 + (TitleIcon.width + 32) * static_cast<float>(kind % TitlesInALine),
+                          460 - (TitleIcon.height + 40) * static_cast<float>(kind / TitlesInALine)};
         values_->addPicture(titleIcon(kind, detail.titleLevel[kind]), place);
-        values_->addLabel(titleName(kind, detail.titleLevel[kind]), place + Point{0, -44}, {.size = 22});
+        values_->addLabel(titleName(kind, detail.titleLevel[kind]), place + Point{0, -42}, {.size = 24});
     }
 }
 
 void FriendStateLayer::updataxialvinfo(const std::string& partnerName, int32_t loveValue) {
     partner_->removeAllChildren();
     if (partnerName.empty()) return;
-    const TextStyle style{.size = 24, .color = Parchment, .anchor = Anchor::Left, .maxWidth = TextWidth};
+    const TextStyle style{.size = 26, .color = Parchment, .anchor = Anchor::Left, .maxWidth = TextWidth};
     partner_->addPanel("Common/line.png", {FirstColumn + 16, 168, ColumnWidth - 32, 4});
     partner_->addLabel("侠侣:" + partnerName, {TextLeft, 136}, style);
     partner_->addLabel(fmt::format("爱情值:{}", loveValue), {TextLeft, 98}, style);

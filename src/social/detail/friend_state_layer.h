@@ -8,7 +8,7 @@ namespace bxxl {
 // The info pane of another player's detail: figures, partner, titles, and what can be done with the player.
 class FriendStateLayer : public View {
 public:
-    static constexpr Rect FriendButton{410, 296, 140, 48};
+    static constexpr Point FriendButton{480, 320};
 
     // Popups that the pane opens become children of `screen`.
     explicit FriendStateLayer(View& screen);

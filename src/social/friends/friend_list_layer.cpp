@@ -16,8 +16,10 @@ namespace bxxl {
 namespace {
 
 constexpr Rect ListArea{220, 40, 520, 500};
-constexpr Rect IdBox{350, 547, 132, 35};
-constexpr float HeaderY = 565;
+constexpr Rect IdBox{354, 545.5, 120, 35};  // the box's picture, centred at (414, 563)
+constexpr Rect IdField{358, 550, 112, 27};
+// A touch that ends outside the list and the header above it closes the panel.
+constexpr Rect Panel{ListArea.x, ListArea.y, ListArea.width, ListArea.height + 90};
 constexpr Color Veil{192, 192, 192};
 constexpr size_t LongestId = 9;  // digits, which an int always holds
 constexpr float Tick = FriendItemListLayer::TickSeconds;
@@ -48,7 +50,8 @@ void getPlayerBtn(int32_t roleId) {
 FriendListLayer::FriendListLayer()
     : summaries_(SummaryPace, getPlayerInfo),
       fightChecks_(FightCheckPace, getPlayerBtn),
-      heads_(HeadPace, [this](int32_t roleId) { getPlayerHead(roleId); }) {
+      heads_(HeadPace, [this](int32_t roleId) { getPlayerHead(roleId); }),
+      fight_(PlayerFight::Shortages::Everywhere) {
     screens().isGetFriendLIst = false;
 }
 
@@ -59,14 +62,14 @@ void FriendListLayer::init() {
     friendList_ = addList(friends_);
     lookupList_ = addList(found_);
 
-    countLabel_ = addLabel({}, {230, HeaderY}, {.color = Colors::Red, .anchor = Anchor::Left, .maxWidth = 114});
+    countLabel_ = addLabel({}, {230, 566}, {.color = Colors::Red, .anchor = Anchor::Left, .maxWidth = 114});
     addPanel("Friend/add_edit.png", IdBox);
     idField_ = addTextField(
-        *this, Rect{IdBox.x + 8, IdBox.y, IdBox.width - 12, IdBox.height},
+        *this, IdField,
         FieldStyle{.placeholder = "请输入好友ID", .size = 18, .color = Colors::Black, .limitBytes = LongestId});
-    addButton_ =
-        addButton({"Common/btn_ck_1.png", "Common/btn_ck_2.png"}, {552, HeaderY}, [this] { menuAddFriendCallBack(); });
-    addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {678, HeaderY},
+    addButton_ = addButton({"Common/btn_ck_1.png", "Common/btn_ck_2.png"}, {IdBox.center().x + 132, 563},
+                           [this] { menuAddFriendCallBack(); });
+    addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {670, 564},
               [this] { menuRefreshFriendCallBack(); });
     editLabel_ = addLabel({}, {ListArea.right(), 598}, {.size = 16, .anchor = Anchor::Right});
 
@@ -100,14 +103,17 @@ void FriendListLayer::onExit() {
     friendList_->setPosition(ListArea.origin());
 }
 
-void FriendListLayer::onTouchOutside() {
+bool FriendListLayer::onTouchBegan(const Touch&) {
+    return true;
+}
+
+void FriendListLayer::onTouchEnded(const Touch& touch) {
+    if (Panel.contains(toLocal(touch.location))) return;
     LayerManage& manager = screens();
     close();
     manager.returnTo(superLayerId());
-    // It is gone from the scene if this list slid in.
+    // A friend's detail takes the screen beneath off the scene.
     if (!manager.isAttached(superLayerId())) manager.attach(superLayerId());
-    // Blood and qi may have changed in fights from this list.
-    if (Screen* beneath = manager.currentLayer()) beneath->checkAllBtnState();
 }
 
 void FriendListLayer::updateTime() {
@@ -131,7 +137,8 @@ void FriendListLayer::layOut() {
 void FriendListLayer::updataList(size_t start, size_t count) {
     const auto& stored = session().friends;
     for (size_t index = start; index < std::min(start + count, stored.size()); ++index) {
-        if (!findFriend(stored[index].roleId)) friends_.push_back({.roleId = stored[index].roleId});
+        if (findFriend(stored[index].roleId)) break;
+        friends_.push_back({.roleId = stored[index].roleId});
     }
     layOut();
 }
@@ -182,7 +189,6 @@ void FriendListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
         row->summary->headPath = headPath;
         if (summary.headKey != "0") heads_.push(summary.roleId);
     }
-    friendList_->updateWidget();
 }
 
 void FriendListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
@@ -217,13 +223,18 @@ void FriendListLayer::updatePlayerBtn(int32_t roleId) {
 void FriendListLayer::setChance(int32_t roleId, FightChance chance) {
     if (FriendShowData* row = findFriend(roleId)) row->chance = chance;
     if (!found_.empty() && found_.front().roleId == roleId) found_.front().chance = chance;
-    friendList_->updateWidget();
-    lookupList_->updateWidget();
 }
 
 void FriendListLayer::checkAllBtnState() {
     for (FriendShowData& row : friends_) row.chance.followOwnStrength();
-    friendList_->updateWidget();
+}
+
+// A looked-up player's fight closes the overlay at once; the friends' wait for the next tick.
+void FriendListLayer::netRecieve() {
+    fight_.netRecieve();
+    if (found_.empty()) return;
+    lookupList_->changeList();
+    fight_.tick();
 }
 
 void FriendListLayer::fight(const PlayerSimpleData& opponent, FightChance chance) {

@@ -38,7 +38,7 @@ public:
     void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
     void changeFightBtn(int32_t roleId, int32_t state) override;
     void checkAllBtnState() override;
-    void netRecieve() override { fight_.netRecieve(); }
+    void netRecieve() override;
     bool findWaitList(int32_t roleId, RowDetail detail) const override;
 
     // For the rows.
@@ -54,7 +54,8 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
-    void onTouchOutside() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
 
 private:
     void initData();

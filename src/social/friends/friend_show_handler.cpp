@@ -20,17 +20,20 @@ constexpr float TextLeft = 108, TextWidth = 290;
 FriendShowHandler::FriendShowHandler(FriendListLayer& list) : list_(list) {}
 
 void FriendShowHandler::init() {
-    addPicture("Friend/friend_bg2.png", RowSize.center());
+    addPicture("Friend/friend_bg2.png", {254, 50});
     head_ = addAt<HeadPicture>(Head.center(), Head.width);
     addTapArea(Head, [this] { openDetail(); });
 
     texts_ = addGroup();
     const TextStyle line{.size = 18, .anchor = Anchor::Left, .maxWidth = TextWidth};
-    name_ = texts_->addLabel({}, {TextLeft, 77},
+    name_ = texts_->addLabel({}, {TextLeft, 80},
                              {.size = 22, .color = Parchment, .anchor = Anchor::Left, .maxWidth = TextWidth});
-    line1_ = texts_->addLabel({}, {TextLeft, 50}, line);
-    line2_ = texts_->addLabel({}, {TextLeft, 25}, line);
-    fightButton_ = addAt<FightButton>({455, 50}, [this] { fight(); });
+    line1_ = texts_->addLabel({}, {TextLeft, 55}, line);
+    line2_ = texts_->addLabel({}, {TextLeft, 30}, line);
+    constexpr Rect FightArea{400, 20, 90, 46};
+    constexpr Point WaitMark{420, 60};
+    fightButton_ = addAt<FightButton>(FightArea.center(), [this] { fight(); });
+    fightButton_->placeWaitMark(WaitMark - FightArea.center());
 }
 
 void FriendShowHandler::updateWidget(const FriendShowData& row) {

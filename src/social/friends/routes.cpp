@@ -5,11 +5,19 @@
 
 namespace bxxl {
 
+// The challenge list and the heroes tab of the rankings share their opponents.
 void LayerManage::updataFriendList(size_t start, size_t count, ScreenId list) {
-    Screen* screen = built(list);
-    if (auto* friends = dynamic_cast<FriendListLayer*>(screen)) friends->updataList(start, count);
-    if (auto* challenge = dynamic_cast<ChallengeListLayer*>(screen)) challenge->updataList(start, count);
-    if (auto* rankings = dynamic_cast<HeroListLayer*>(screen)) rankings->updataChallengeList(start, count);
+    if (list == ScreenId::FriendList) {
+        if (auto* friends = dynamic_cast<FriendListLayer*>(built(list))) friends->updataList(start, count);
+        return;
+    }
+    // The opponents and the heroes share one list of roles, so either answer reaches both screens.
+    if (auto* challenge = dynamic_cast<ChallengeListLayer*>(built(ScreenId::Challenge))) {
+        challenge->updataList(start, count);
+    }
+    if (auto* rankings = dynamic_cast<HeroListLayer*>(built(ScreenId::HeroList))) {
+        rankings->updataChallengeList(start, count);
+    }
 }
 
 void LayerManage::askAddFriend(int32_t roleId, const std::string& name) {

@@ -10,6 +10,11 @@
 namespace bxxl {
 namespace {
 
+// What the fight changed. The server's figures may be anything, so the difference wraps rather than overflows.
+int64_t gain(int64_t after, int64_t before) {
+    return static_cast<int64_t>(static_cast<uint64_t>(after) - static_cast<uint64_t>(before));
+}
+
 void noteOwnRank(const LocalRingListData& entry) {
     if (entry.roleId == g_Player.roleId) g_Player.ladderRank = entry.rank;
 }
@@ -48,8 +53,8 @@ void pt_ROLE_FightGrabMatch_RESP_handler::handler(CInputStream in, PlayerSession
     const int64_t scoreBefore = g_Player.score, silverBefore = g_Player.silver;
     takePlayer(in);
     auto fight = FightResultData::from(read<FightResultData_NET>(in), FightKind::Ladder);
-    fight.points = static_cast<int32_t>(g_Player.score - scoreBefore);
-    fight.silver = g_Player.silver - silverBefore;
+    fight.points = static_cast<int32_t>(gain(g_Player.score, scoreBefore));
+    fight.silver = gain(g_Player.silver, silverBefore);
     takeEntries(in);
     takeCounters(in);
 

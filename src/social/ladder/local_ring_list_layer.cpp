@@ -12,8 +12,8 @@ namespace bxxl {
 namespace {
 
 constexpr Slot PurchaseSlot{1006};
-constexpr Rect OwnCard{24, 170, 172, 336};
-constexpr Rect ClockField{290, 48, 490, 104};
+constexpr Point OwnCardCorner{15, 146};     // of "Common/player_info.png"
+constexpr Point ClockFieldCorner{275, 31};  // of "Common/record_bg.png"
 
 constexpr const char* Rules =
     "1:龙虎榜是各位侠友按实力强弱排位的地方，每次挑战都掉落积分和一定概率掉落一些稀有道具。\n"
@@ -30,7 +30,8 @@ constexpr const char* Rules =
     "51到100名：8000积分，小钱袋1个\n"
     "100到200名：5000积分";
 
-void menuHelpCallBack() {
+// No button leads to the rules: a help button in the lower-right corner would lie over the reward countdown.
+[[maybe_unused]] void menuHelpCallBack() {
     screens().entryHelp(Rules);
 }
 
@@ -42,8 +43,8 @@ std::string challengeTimeText(int64_t seconds) {
     return seconds > 0 ? fmt::format("挑战倒计时:{:02}:{:02}", seconds / 60, seconds % 60) : "可以发起挑战";
 }
 
-std::string percent(float value) {
-    return fmt::format("{:.0f}%", value);
+std::string whole(float value) {
+    return std::to_string(static_cast<int64_t>(value));
 }
 
 }  // namespace
@@ -51,23 +52,25 @@ std::string percent(float value) {
 void LocalRingListLayer::init() {
     addPicture("Common/shop_bg_2.png", ScreenCenter);
     addPicture("Skill/skill_bg0.png", {ScreenCenter.x, 27}, {.anchor = Anchor::Bottom});
-    addPanel("Common/player_info.png", OwnCard);
+    addPicture("Common/player_info.png", OwnCardCorner, {.anchor = Anchor::BottomLeft});
     ownValues_ = addGroup();
     buildCountdowns();
-    addButton({"Common/add_normal.png", "Common/add_highlight.png"}, {240, 80}, [this] { menuAddTimeCallback(); });
-    // The rules are mostly the table of rewards.
-    addButton({"Common/rewards_normal.png", "Common/rewards_highlight.png"}, {860, 100}, menuHelpCallBack);
+    constexpr int Buttons = 1000;
+    addButton({"Common/add_normal.png", "Common/add_highlight.png"}, {240, 65}, [this] { menuAddTimeCallback(); },
+              {.z = Buttons});
+    addButton({"Common/rewards_normal.png", "Common/rewards_highlight.png"}, {792, 67}, [] {},
+              {.anchor = Anchor::BottomLeft, .z = Buttons});
     strip_ = add<LocalRingListDataLayer>();
     showOwnValues();
 }
 
 void LocalRingListLayer::buildCountdowns() {
-    addPanel("Common/record_bg.png", ClockField);
-    const auto addClock = [this](float y, Color color, std::string (*text)(int64_t)) {
-        return addLabel(text(0), ClockField.center() + Point{0, y}, {.size = 22, .color = color});
-    };
-    challengeTime_ = addClock(20, Parchment, challengeTimeText);
-    const auto rewardTime = addClock(-20, Colors::White, rewardTimeText);
+    addPicture("Common/record_bg.png", ClockFieldCorner, {.anchor = Anchor::BottomLeft});
+    // The challenge wait is kept but never shown.
+    challengeTime_ = addLabel(challengeTimeText(0), {20, 50}, {.color = Colors::Black, .anchor = Anchor::Left, .z = 3});
+    challengeTime_->setVisible(false);
+    const auto rewardTime = addLabel(rewardTimeText(0), {792, 50},
+                                     {.box = {520, 70}, .align = Align::Center, .vAlign = VAlign::Center, .z = 3});
     // One beat for the screen: each tick shows the times it finds and then takes a second away, and the reward
     // time rests at zero. The heads of the strip go with the same beat.
     const Countdown::Rules rules{.interval = 1,
@@ -85,28 +88,20 @@ void LocalRingListLayer::buildCountdowns() {
 
 void LocalRingListLayer::showOwnValues() {
     ownValues_->removeAllChildren();
-    const auto head = ownValues_->addAt<HeadPicture>({OwnCard.center().x, 448}, 96.f);
+    const auto head = ownValues_->addAt<HeadPicture>({108, 435}, 110.f);
     if (!g_Player.headPath.empty()) head->showPath(g_Player.headPath);
 
-    const std::pair<const char*, std::string> values[] = {
-        {"攻击", std::to_string(g_Player.attack)},
-        {"防御", std::to_string(g_Player.defend)},
-        {"公会加成", percent(g_Player.sociatyAdd * 100)},
-        {"功夫加成", percent(g_Player.gongFuAdd)},
-        {"忽视防守", percent(g_Player.ignoreDefend)},
-        {"忽视进攻", percent(g_Player.ignoreAttack)},
-        {"强攻", percent(g_Player.storm)},
-        {"闪避", percent(g_Player.dodge)},
+    const std::pair<Point, std::string> values[] = {
+        {{85, 358}, std::to_string(g_Player.attack)}, {{85, 333}, std::to_string(g_Player.defend)},
+        {{118, 308}, whole(g_Player.sociatyAdd)},     {{118, 282}, whole(g_Player.gongFuAdd)},
+        {{118, 256}, whole(g_Player.ignoreDefend)},   {{118, 230}, whole(g_Player.ignoreAttack)},
+        {{85, 204}, whole(g_Player.storm)},           {{85, 178}, whole(g_Player.dodge)},
     };
-    float y = 378;
-    for (const auto& [name, value] : values) {
-        ownValues_->addLabel(name, {OwnCard.x + 14, y}, {.size = 18, .color = Parchment, .anchor = Anchor::Left});
-        ownValues_->addLabel(value, {OwnCard.right() - 14, y}, {.size = 18, .anchor = Anchor::Right, .maxWidth = 70});
-        y -= 26;
-    }
-    const TextStyle line{.anchor = Anchor::Left, .maxWidth = 176};
-    ownValues_->addLabel(fmt::sprintf("龙虎榜排名%d", g_Player.ladderRank), {34, 122}, line);
-    ownValues_->addLabel(fmt::sprintf("今日还可挑战%d次", challengesLeft_), {34, 80}, line);
+    for (const auto& [place, value] : values)
+        ownValues_->addLabel(value, place, {.anchor = Anchor::Left, .maxWidth = 90});
+    const TextStyle line{.anchor = Anchor::Left, .z = 3};
+    ownValues_->addLabel(fmt::sprintf("龙虎榜排名%d", g_Player.ladderRank), {18, 90}, line);
+    ownValues_->addLabel(fmt::sprintf("今日还可挑战%d次", challengesLeft_), {18, 60}, line);
 }
 
 void LocalRingListLayer::onEnter() {

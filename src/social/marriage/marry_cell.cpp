@@ -10,9 +10,11 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect HeadArea{30, 48, 84, 84};
-constexpr Point NamePlace{72, 26};
-constexpr float RightColumn = 216;
+constexpr float HeadSide = 55;  // the default picture at half size
+constexpr Rect HeadArea = Rect::around({80, 100}, {HeadSide, HeadSide});
+constexpr Point NamePlace{85, 37};
+constexpr float RightColumn = 250;
+constexpr float CellPitch = 310;
 constexpr int32_t UndeterminedSex = 0;
 
 // By state.
@@ -27,15 +29,17 @@ std::string personText(const char* part, const std::string& name) {
 
 void MarryCell::init() {
     addPicture("SpouseJoust/marrycell.png", {0, 0}, {.anchor = Anchor::BottomLeft});
-    addPicture("SpouseJoust/name_bg.png", NamePlace);
-    freeLabel_ = addLabel("空位置", NamePlace, {.size = 18});
+    addPicture("SpouseJoust/name_bg.png", {0, 20}, {.anchor = Anchor::BottomLeft});
+    freeLabel_ = addLabel("空位置", NamePlace);
 
     contest_ = addGroup();
     head_ = contest_->addAt<HeadPicture>(HeadArea.center(), HeadArea.width);
     contest_->addTapArea(HeadArea, [this] { menuEnterCallBack(); });
-    opener_ = contest_->addLabel("", NamePlace, {.size = 18, .maxWidth = 124});
-    holder_ = contest_->addLabel("", {RightColumn, 120}, {.size = 18, .maxWidth = 150});
-    const auto timeLeft = contest_->addLabel("", {RightColumn, NamePlace.y}, {.size = 18, .maxWidth = 146});
+    opener_ = contest_->addLabel("", NamePlace, {.maxWidth = 150});
+    holder_ = contest_->addLabel("", {RightColumn, 126}, {.maxWidth = 150});
+    // Centred this far right, a full countdown would reach into the next cell: it is narrowed to stop at this one's
+    // edge.
+    const auto timeLeft = contest_->addLabel("", {RightColumn, 46}, {.maxWidth = 2 * (CellPitch - RightColumn)});
     // The place's own count: it goes with the list's beat while the list is on the scene and rests at zero.
     const Countdown::Rules rules{.interval = 1,
                                  .ends = Countdown::Ends::Never,
@@ -44,7 +48,7 @@ void MarryCell::init() {
                                  .writesBeforeCounting = false};
     clock_ =
         add<Countdown>(rules, [timeLeft](int64_t seconds) { timeLeft->setText("倒计时:" + formatCountdown(seconds)); });
-    action_ = addButton(ActionPictures[0], {RightColumn, 73}, [this] { ButtonCallback(); });
+    action_ = addButton(ActionPictures[0], {RightColumn, 90}, [this] { ButtonCallback(); });
 }
 
 MarryCell::State MarryCell::stateOf(const ContestDetailData_NET& place) {

@@ -1,5 +1,7 @@
 #include "social/marriage/marry_list_layer.h"
 
+#include <array>
+
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
 #include "social/marriage/marry_cell.h"
@@ -7,7 +9,7 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect ListArea{20, 76, 920, 448};
+constexpr Rect ListArea{11, 28, 938, 502};
 constexpr size_t Columns = 3, PerPage = 9;
 // As many pages as the places fill, swiped as the other screens' pages are.
 constexpr Paging Swiping{.pages = 1,
@@ -17,9 +19,11 @@ constexpr Paging Swiping{.pages = 1,
                          .settle = {0.3f, Ease::BounceOut, true},
                          .firstPageOnEnter = false};
 
+// The cells' corners on the screen, from the list's own corner.
 Point placeOnPage(size_t index) {
+    static constexpr std::array<float, Columns> Xs{11, 321, 632}, Ys{372, 204, 34};
     const size_t column = index % Columns, line = index % PerPage / Columns;
-    return {26.0 + 304.0 * column, 376.0 - 148.0 * line};
+    return Point{Xs.at(column), Ys.at(line)} - ListArea.origin();
 }
 
 }  // namespace

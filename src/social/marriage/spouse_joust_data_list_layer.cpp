@@ -6,24 +6,27 @@
 namespace bxxl {
 namespace {
 
-constexpr float RowHeight = 136;
+constexpr float RowHeight = 160;
+constexpr float Origin = 110;  // a couple's own origin, above the bottom of its row
+constexpr float Head = 55;     // the default picture at half size
 
 int32_t loveOf(const ELoveTopVOData_NET& entry, LovePeriod period) {
     if (period == LovePeriod::Total) return entry.value6;
     return period == LovePeriod::ThisWeek ? entry.value7 : entry.value8;
 }
 
-void drawPartner(View& row, const SpouseJoustSimpleData::Partner& partner, float x) {
-    addHeadButton(row, Rect::around({x, 82}, {76, 76}), partner.roleId);
-    row.addLabel(partner.name, {x, 28}, {.color = Colors::Black, .maxWidth = 160});
+// The head at (x, headY) and the name resting on nameY under it, from the couple's origin.
+void drawPartner(View& row, const SpouseJoustSimpleData::Partner& partner, float x, float headY, float nameY) {
+    addHeadButton(row, Rect::around({x, Origin + headY}, {Head, Head}), partner.roleId);
+    row.addLabel(partner.name, {x, Origin + nameY},
+                 {.color = Colors::Black, .anchor = Anchor::Bottom, .box = {160, 0}, .align = Align::Center});
 }
 
-void drawCouple(View& row, const SpouseJoustSimpleData& couple, float width) {
-    row.addPanel("SpouseJoust/marrylist.png", {0, 3, width, RowHeight - 6});
-    drawPartner(row, couple.first, width * 0.22f);
-    drawPartner(row, couple.second, width * 0.78f);
-    row.addPicture("SpouseJoust/marry.png", {width / 2, 82});
-    row.addLabel(std::to_string(couple.love), {width / 2, 32}, {.size = 24, .color = Colors::Black, .maxWidth = 100});
+void drawCouple(View& row, const SpouseJoustSimpleData& couple) {
+    row.addPicture("SpouseJoust/marrylist.png", {240, Origin - 20})->setScale(1.4f, 0.9f);
+    drawPartner(row, couple.first, 120, 0, -75);
+    drawPartner(row, couple.second, 360, -36, -5);
+    row.addLabel(std::to_string(couple.love), {240, Origin - 70}, {.color = Colors::Black});
 }
 
 }  // namespace
@@ -51,8 +54,9 @@ void SpouseJoustDataListLayer::insert(SpouseJoustSimpleData couple) {
 }
 
 void SpouseJoustDataListLayer::showRows() {
-    setRows(couples_.size(), RowHeight,
-            [this](View& row, size_t index) { drawCouple(row, couples_[index], size().width); });
+    setRows(couples_.size(), RowHeight, [this](View& row, size_t index) { drawCouple(row, couples_[index]); });
+    // One row more than the rows fill.
+    SetTotalHeight(RowHeight * static_cast<float>(couples_.size() + 1));
 }
 
 bool SpouseJoustDataListLayer::lists(int32_t roleId) const {

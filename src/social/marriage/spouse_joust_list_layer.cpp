@@ -21,7 +21,7 @@ struct TabButton {
 };
 
 // By tab.
-constexpr TabButton TabButtons[] = {{"周榜", 54}, {"总榜", 282}, {"永恒", 396}, {"上周奖励", 168}};
+constexpr TabButton TabButtons[] = {{"周榜", 80}, {"总榜", 300}, {"永恒", 410}, {"上周奖励", 190}};
 
 template <class Request, class... Fields>
 void askAndWait(Fields... fields) {
@@ -32,9 +32,7 @@ void askAndWait(Fields... fields) {
 }  // namespace
 
 void SpouseJoustListLayer::init() {
-    backdrop_ = addGroup();
-    backdrop_->addPicture("Common/shop_bg_2.png", ScreenCenter);
-    backdrop_->addPicture("Common/shop_bg_3.png", {-70, 25}, {.anchor = Anchor::BottomLeft});
+    addPicture("Common/shop_bg_3.png", {-70, 25}, {.anchor = Anchor::BottomLeft});
     page_ = addGroup();
     week_ = engine::make<SpouseJoustDataListLayer>(ListArea, LovePeriod::ThisWeek);
     total_ = engine::make<SpouseJoustDataListLayer>(ListArea, LovePeriod::Total);
@@ -45,13 +43,11 @@ void SpouseJoustListLayer::init() {
 void SpouseJoustListLayer::buildTabs() {
     tabBar_ = add<TabBar>([this](size_t tab) { openAfresh(static_cast<Tab>(tab)); });
     for (const auto& [caption, x] : TabButtons) {
-        tabBar_->addTab(Pictures::standard(), {x, 506}, {.caption = caption, .scale = 0.9f});
+        tabBar_->addTab(Pictures::standard(), {x, 518}, {.caption = caption})->setScale(0.9f, 0.8f);
     }
 }
 
 void SpouseJoustListLayer::onEnter() {
-    // The hero rankings have their own.
-    backdrop_->setVisible(screens().currentLayer() == this);
     SetSelectButtonAndLayer(Week);
     askAndWait<pt_TOP_WEEKELOVE_REQ>();
 }

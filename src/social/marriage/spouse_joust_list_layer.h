@@ -32,7 +32,6 @@ private:
     // Empties the tab's list, shows it and asks for its ranking.
     void openAfresh(Tab tab);
 
-    std::shared_ptr<View> backdrop_;
     std::shared_ptr<TabBar> tabBar_;
     std::shared_ptr<View> page_;
     std::shared_ptr<SpouseJoustDataListLayer> week_;

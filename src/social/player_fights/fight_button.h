@@ -12,6 +12,8 @@ public:
     explicit FightButton(Callback onTap, bool waitMarkAtFirst = true);
 
     void show(const FightChance& chance);
+    // Where a row draws the wait mark apart from the button, measured from the button's centre.
+    void placeWaitMark(Point offset) { waitMark_->setPosition(offset); }
 
 protected:
     void onEnter() override;

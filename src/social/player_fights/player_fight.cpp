@@ -9,16 +9,19 @@
 
 namespace bxxl {
 
-bool isFitToFight() {
+bool isFitToFight(bool saysWhy) {
     const bool bloodLow = g_Player.blood <= FightChance::LeastBlood;
-    if (bloodLow || g_Player.gas == 0) {
+    if (saysWhy && (bloodLow || g_Player.gas == 0)) {
         screens().SkipPromptPopupShow(bloodLow ? Shortage::Blood : Shortage::Qi, screens().currentScreen());
     }
     return !bloodLow && g_Player.gas > 0;
 }
 
 bool PlayerFight::start(const PlayerSimpleData& opponent, const FightChance& chance) {
-    if (!isFitToFight() || !chance.isOpen() || opponent.roleId == g_Player.roleId) return false;
+    const ScreenId shown = screens().currentScreen();
+    const bool saysWhy =
+        shortages_ == Shortages::Everywhere || shown == ScreenId::HeroList || shown == ScreenId::Challenge;
+    if (!isFitToFight(saysWhy) || !chance.isOpen() || opponent.roleId == g_Player.roleId) return false;
     progress_ = Progress::Sent;
     screens().showLoading();
     screens().initFightData(opponent);

@@ -6,14 +6,21 @@ namespace bxxl {
 namespace {
 
 constexpr size_t PoolSize = 10;
+constexpr float TickSeconds = 0.3f;
 
 }  // namespace
 
 OSVerticalityLayer::OSVerticalityLayer(Rect viewport, float rowHeight, const WidgetMaker& makeWidget)
     : MyRectLayer(viewport), rowHeight_(rowHeight) {
-    while (pool_.size() < PoolSize) content().addChild(pool_.emplace_back(makeWidget()));
-    onScrolled = [this] { updateWidget(); };
-    updateWidget();
+    while (pool_.size() < PoolSize) {
+        content().addChild(pool_.emplace_back(makeWidget()));
+        pool_.back()->setVisible(false);
+    }
+}
+
+void OSVerticalityLayer::onEnter() {
+    MyRectLayer::onEnter();
+    schedule("updatetimer", TickSeconds, [this] { updatetimer(); });
 }
 
 void OSVerticalityLayer::setShowList(std::vector<FriendShowData>& rows) {
@@ -23,17 +30,25 @@ void OSVerticalityLayer::setShowList(std::vector<FriendShowData>& rows) {
 }
 
 void OSVerticalityLayer::changeList() {
+    laidOut_ = rowTotal();
     SetTotalHeight(static_cast<float>(rowTotal()) * rowHeight_);
+}
+
+// Rows that came since the last layout are laid out on this tick and drawn on the next.
+void OSVerticalityLayer::updatetimer() {
+    if (!rows_) return;
+    if (rowTotal() != laidOut_) return changeList();
     updateWidget();
 }
 
-// A row keeps its widget for as long as it is in sight, so that a touch on it stays with it.
+// A row keeps its widget for as long as it is in sight, so that a touch on it stays with it. The end row is drawn too.
 void OSVerticalityLayer::updateWidget() {
     const size_t start = getShowStart(), end = getShowEnd();
     for (size_t index = start; index < start + PoolSize; ++index) {
         OSVerticalityHandler& widget = *pool_[index % PoolSize];
-        widget.setVisible(index < end);
-        if (index >= end) continue;
+        const bool shown = index <= end && index < rowTotal();
+        widget.setVisible(shown);
+        if (!shown) continue;
         FriendShowData& row = (*rows_)[index];
         widget.setPosition({0, -rowHeight_ * static_cast<float>(index + 1)});
         widget.updateWidget(row);
@@ -45,13 +60,16 @@ void OSVerticalityLayer::resetPosition() {
     scrollTo(0);
 }
 
+// A row leaves the window once it is more than half a row above the top, and one enters it once it is less than half
+// a row below the bottom.
 size_t OSVerticalityLayer::getShowStart() const {
-    return std::min(static_cast<size_t>(std::max(0.f, offset()) / rowHeight_), rowTotal());
+    const float passed = std::floor(std::max(0.f, offset() - rowHeight_ / 2) / rowHeight_);
+    return std::min(static_cast<size_t>(passed), rowTotal());
 }
 
 size_t OSVerticalityLayer::getShowEnd() const {
-    const float rowsAboveBottom = std::ceil(std::max(0.f, offset() + size().height) / rowHeight_);
-    return std::min(static_cast<size_t>(rowsAboveBottom), rowTotal());
+    const float reached = std::floor(std::max(0.f, offset() + size().height + rowHeight_ / 2) / rowHeight_);
+    return std::min(static_cast<size_t>(reached), rowTotal());
 }
 
 int32_t OSVerticalityLayer::getShowindexToRoleid(size_t index) {

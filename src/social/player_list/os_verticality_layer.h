@@ -24,22 +24,27 @@ public:
 
     // The rows stay the caller's, and must outlive the list.
     void setShowList(std::vector<FriendShowData>& rows);
-    // After rows were added or removed.
+    // After rows were added or removed; they are drawn on the next tick.
     void changeList();
-    // Redraws the rows in sight.
+    // Redraws the rows of the window.
     void updateWidget();
     void resetPosition();
 
-    // The rows in sight; the end is one past the last.
+    // The window; its end row is drawn, but a refresh stops short of it.
     size_t getShowStart() const;
     size_t getShowEnd() const;
     // Forgets a row's details, for the caller to ask for them anew, and gives its role id; 0 past the end.
     int32_t getShowindexToRoleid(size_t index);
 
+protected:
+    void onEnter() override;
+
 private:
+    void updatetimer();
     size_t rowTotal() const { return rows_ ? rows_->size() : 0; }
 
     float rowHeight_;
+    size_t laidOut_ = 0;  // rows at the last layout
     std::vector<FriendShowData>* rows_ = nullptr;
     std::vector<std::shared_ptr<OSVerticalityHandler>> pool_;
 };

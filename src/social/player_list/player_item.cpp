@@ -1,5 +1,7 @@
 #include "social/player_list/player_item.h"
 
+#include <array>
+
 #include "character/player_attribute.h"
 #include "social/player_fights/fight_button.h"
 #include "social/player_list/row_contents.h"
@@ -10,6 +12,10 @@ namespace {
 
 constexpr float RowGap = 2;
 constexpr float TableWidth = 690, FirstColumn = 55, ColumnPitch = 113;
+// A table row's columns and its frame stand at fixed places across the screen, a little low in their rows.
+constexpr std::array<float, 5> ColumnX{140, 256, 372, 485, 598};
+constexpr float CellY = 8, FrameY = 4, FrameLeft = 95;
+constexpr Size Frame{690, 46};  // of "Common/change3.png"
 constexpr float LineSize = 18;
 
 enum Column : size_t { Rank, Name, Level, School, ListKey };
@@ -66,7 +72,7 @@ struct Places {
 };
 
 Places placesOf(RowType type) {
-    if (type == RowType::Card) return {PlayerItem::CardHead, {22, 26}, {136, 103}, {136, 58}};
+    if (type == RowType::Card) return {PlayerItem::CardHead, {12, 22}, {142, 78}, {142, 78 - 28}};
     const Look& look = lookOf(type);
     const float middle = look.height / 2;
     const Rect head{look.ranked ? 62.0 : 16.0, middle - 36, 72, 72};
@@ -92,14 +98,20 @@ PlayerItem::PlayerItem(RowType type, size_t index, float width, Taps taps)
 void PlayerItem::init() {
     const Rect face{0, RowGap / 2, size().width, size().height - RowGap};
     if (type_ == RowType::Table) {
-        addPanel("Common/change3.png", face);
-        selectionMark_ = addPanel("Common/change1.png", face);
+        table_ = addGroup();
+        const Point frame{FrameLeft + Frame.width / 2, FrameY};
+        table_->addPicture("Common/change3.png", frame);
+        selectionMark_ = table_->addPicture("Common/change1.png", frame);
         selectionMark_->setVisible(false);
-        addTapArea(face, [this] { taps_.select(*this); });
+        table_->addTapArea(Rect::around(frame, Frame), [this] { taps_.select(*this); });
         return;
     }
     const bool card = type_ == RowType::Card;
-    addPanel(card ? "Friend/friend_bg.png" : "Friend/friend_bg2.png", face);
+    if (card) {
+        addPicture("Friend/friend_bg.png", {}, {.anchor = Anchor::BottomLeft});
+    } else {
+        addPanel("Friend/friend_bg2.png", face);
+    }
     if (!lookOf(type_).fights) return;
 
     const bool waitMark = card ? g_Player.currentMap == g_Player.mapProgress : type_ == RowType::Friend;
@@ -117,21 +129,21 @@ void PlayerItem::setData(const PlayerSimpleData& summary) {
     if (line2_) line2_->setText(lookOf(type_).line2(summary));
 }
 
+void PlayerItem::onEnter() {
+    View::onEnter();
+    // Measured from the screen's left edge, wherever the list lies.
+    if (table_) table_->setPosition({toLocal({0, 0}).x, 0});
+}
+
 void PlayerItem::drawTableRow() {
-    const float width = size().width, height = size().height;
     const auto addCell = [&](Column column, std::string text) {
-        return addLabel(std::move(text), {columnCenter(column, width), height / 2},
-                        {.maxWidth = ColumnPitch * width / TableWidth - 4});
+        return table_->addLabel(std::move(text), {ColumnX.at(column), CellY}, {.maxWidth = ColumnPitch - 4});
     };
-    addCell(Rank, std::to_string(index_ + 1))->setColor(Colors::Yellow);
+    addCell(Rank, std::to_string(index_ + 1));
     addCell(Name, data_->name);
     line1_ = addCell(Level, {});
     addCell(School, data_->schoolText);
     addCell(ListKey, std::to_string(data_->listKey));
-
-    // The table shows no heads, but the detail that the rank opens is given the picture.
-    addHead({columnCenter(Rank, width) - height / 2, 0, height, height});
-    head_->setOpacity(0);
 }
 
 void PlayerItem::drawTextRow() {

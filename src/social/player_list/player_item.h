@@ -34,8 +34,8 @@ public:
     };
 
     // Of a card, from its bottom-left corner.
-    static constexpr Rect CardHead{22, 46, 96, 96};
-    static constexpr Rect CardFightButton{345, 80, 90, 46};
+    static constexpr Rect CardHead{22, 50, 96, 96};
+    static constexpr Rect CardFightButton{350, 70, 90, 46};
 
     static float heightOf(RowType type);
     // The middle of a table row's column: rank, name, level, school, union, and a sixth that the row leaves free.
@@ -66,6 +66,9 @@ public:
     void drawEditBtn();
     void removeEditBtn();
 
+protected:
+    void onEnter() override;
+
 private:
     void showChance();
     void drawTableRow();
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<Label> line1_;
     std::shared_ptr<Label> line2_;
     std::shared_ptr<FightButton> fightButton_;
+    std::shared_ptr<View> table_;  // a table row's frame and cells
     std::shared_ptr<Sprite> selectionMark_;
     std::shared_ptr<Sprite> editMark_;
 };

@@ -8,28 +8,33 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect Panel{220, 84, 520, 510};
-constexpr Rect ListArea{240, 99, 480, 480};
+constexpr Size TitleBox{420, 40};
+constexpr float TitleY = 620;
+constexpr float ListTop = TitleY - TitleBox.height / 2;
+constexpr Rect ListArea{0, 60, ScreenSize.width, ListTop - 60};
 constexpr float RowHeight = 30;
 
 }  // namespace
 
 void ChinaHeartDataLayer::initData() {
     clear();
-    setRows(session().heartRanking.size(), RowHeight, [ranking = session().heartRanking](View& row, size_t index) {
+    const auto& ranking = session().heartRanking;
+    setRows(ranking.size(), RowHeight, [ranking](View& row, size_t index) {
+        // Each row's texts stand on the line 30 below its top.
         const TextStyle style{.size = 24, .anchor = Anchor::Left, .maxWidth = 270};
-        row.addLabel(ranking[index].text3, {30, RowHeight / 2}, style);
-        row.addLabel(fmt::format("{}点", ranking[index].value7), {310, RowHeight / 2}, style);
+        row.addLabel(ranking[index].text3, {70, 0}, style);
+        row.addLabel(fmt::format("{}点", ranking[index].value7), {350, 0}, style);
     });
+    SetTotalHeight(RowHeight * static_cast<float>(ranking.size()) + 100);
 }
 
 void ChinaHeartLayer::init() {
     addBackdrop("Common/bg.png");
     const auto& totals = session().rechargeRows;
-    addLabel(fmt::format("中国魂榜:{}", totals.empty() ? 0 : totals.front().value7), {ScreenCenter.x, 616},
-             {.size = 22, .color = Colors::Yellow});
-    addPanel("Common/shop_bg_3.png", Panel);
+    addLabel(fmt::format("中国魂榜:{}", totals.empty() ? 0 : totals.front().value7), {ScreenCenter.x, TitleY},
+             {.size = 22, .color = Colors::Black, .box = TitleBox, .align = Align::Center, .vAlign = VAlign::Center});
     rows_ = add<ChinaHeartDataLayer>(ListArea);
+    rows_->setZOrder(1);
     LayerManage::backBtn(*this, [this] { menuReturnCallback(); });
 }
 

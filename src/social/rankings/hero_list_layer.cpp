@@ -14,7 +14,8 @@ namespace {
 
 using Tab = HeroListLayer::Tab;
 
-constexpr Rect ListArea{92, 89, 690, 384};
+constexpr Rect ListArea{90, 78, 700, 406};
+constexpr int LovePanelZ = 3;
 constexpr Point LovePanelPlace{120, 0};
 constexpr size_t AllRows = std::numeric_limits<size_t>::max();
 
@@ -67,10 +68,9 @@ void HeroListLayer::init() {
 void HeroListLayer::buildTable() {
     table_ = addGroup();
     table_->addPicture("Common/paihangbang_bg.png", {67, 71}, {.anchor = Anchor::BottomLeft});
-    size_t column = 0;
-    for (const char* heading : {"名次", "姓名", "等级", "门派", "公会", "战绩"}) {
-        table_->addLabel(heading, {ListArea.x + PlayerItem::columnCenter(column++, ListArea.width), 510}, {.size = 24});
-    }
+    const std::pair<const char*, float> headings[] = {{"名次", 150}, {"姓名", 263}, {"等级", 376},
+                                                      {"门派", 489}, {"公会", 602}, {"战绩", 715}};
+    for (const auto& [heading, x] : headings) table_->addLabel(heading, {x, 510}, {.size = 24});
 }
 
 void HeroListLayer::buildSideButtons() {
@@ -83,10 +83,10 @@ void HeroListLayer::buildSideButtons() {
         {{"Common/yqbh_normal.png", "Common/yqbh_selected.png"}, nothing},
         {{"Common/yqzd_normal.png", "Common/yqzd_selected.png"}, nothing},
     };
-    Point place{874, 463};
-    for (const auto& [pictures, onTap] : buttons) {
-        table_->addButton(pictures, place, onTap);
-        place.y -= 90;
+    const float bottoms[] = {461, 374, 283, 191, 100};
+    for (size_t index = 0; index < std::size(buttons); ++index) {
+        const auto& [pictures, onTap] = buttons[index];
+        table_->addButton(pictures, {821, bottoms[index]}, onTap, {.anchor = Anchor::BottomLeft});
     }
 }
 
@@ -95,7 +95,7 @@ void HeroListLayer::buildTabs() {
     Point place{31, 489};
     for (const TabButton& button : TabButtons) {
         tabBar_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, place,
-                        {.caption = button.caption, .size = 20});
+                        {.caption = button.caption, .size = 24 * 0.8f});
         place.y -= 102;
     }
     tabBar_->mark(0);
@@ -114,22 +114,40 @@ void HeroListLayer::askOnce(Tab tab) {
     if (tab != Love && !std::exchange(asked_[tab], true)) Rankings[tab].request();
 }
 
-View* HeroListLayer::page() const {
-    if (tab_ == Love) return screens().obtain(ScreenId::LoveRanking);
-    return lists_[tab_].get();
+void HeroListLayer::showTab(Tab tab) {
+    if (tab == Love) return showLove();
+    // Nothing else takes the love panel away again.
+    const bool leftLove = hideLove();
+    if (tab == tab_) {
+        if (leftLove) markTab(tab_);
+        return;
+    }
+    askOnce(tab);
+    lists_[tab_]->removeFromParent(engine::Cleanup::Keep);
+    tab_ = tab;
+    markTab(tab);
+    addChild(lists_[tab]);
 }
 
-void HeroListLayer::showTab(Tab tab) {
-    if (tab == tab_) return;
-    askOnce(tab);
-    if (View* leaving = page()) leaving->removeFromParent(engine::Cleanup::Keep);
-    tab_ = tab;
+void HeroListLayer::markTab(Tab tab) {
     tabBar_->mark(std::ranges::find(TabButtons, tab, &TabButton::tab) - std::begin(TabButtons));
-    table_->setVisible(tab != Love);
-    View* entering = page();
-    if (!entering) return;
-    if (tab == Love) entering->setPosition(LovePanelPlace);
-    addChild(entering->shared_from_this());
+}
+
+// Over the list and the table, which stay as they are.
+void HeroListLayer::showLove() {
+    if (loveShown_) return;
+    View* love = screens().obtain(ScreenId::LoveRanking);
+    if (!love) return;
+    loveShown_ = true;
+    markTab(Love);
+    love->setPosition(LovePanelPlace);
+    addChild(love->shared_from_this(), LovePanelZ);
+}
+
+bool HeroListLayer::hideLove() {
+    if (!std::exchange(loveShown_, false)) return false;
+    if (Screen* love = screens().built(ScreenId::LoveRanking)) love->removeFromParent(engine::Cleanup::Keep);
+    return true;
 }
 
 void HeroListLayer::updataList(size_t start, size_t count, Tab tab) {
@@ -142,7 +160,7 @@ void HeroListLayer::updataList(size_t start, size_t count, Tab tab) {
 }
 
 void HeroListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
-    if (tab_ != Love) return lists_[tab_]->setPlayerItemData(summary);
+    if (!loveShown_) return lists_[tab_]->setPlayerItemData(summary);
     if (Screen* love = screens().built(ScreenId::LoveRanking)) love->setPlayerSimpleData(summary);
 }
 
@@ -156,7 +174,7 @@ void HeroListLayer::changeFightBtn(int32_t roleId, int32_t state) {
 }
 
 const PlayerSimpleData* HeroListLayer::selectedPlayer() const {
-    const PlayerItem* row = tab_ == Love ? nullptr : lists_[tab_]->selectedItem();
+    const PlayerItem* row = lists_[tab_]->selectedItem();
     return row ? row->data() : nullptr;
 }
 

@@ -46,11 +46,14 @@ private:
     void buildTabs();
     void askOnce(Tab tab);
     // The current tab's list or panel; null for a love panel that cannot be built.
-    View* page() const;
+    void markTab(Tab tab);
+    void showLove();
+    bool hideLove();
     // Null without a selected row, or while its summary has not arrived.
     const PlayerSimpleData* selectedPlayer() const;
 
-    Tab tab_ = Attack;
+    Tab tab_ = Attack;  // of the list shown, also under the love panel
+    bool loveShown_ = false;
     std::array<std::shared_ptr<FriendItemListLayer>, ListTabs> lists_;
     std::array<bool, ListTabs> asked_{};
     std::shared_ptr<View> table_;  // what the list tabs share

@@ -124,8 +124,10 @@ void pt_ROLE_ArenaGetWeekTopRecord_RESP_handler::handler(CInputStream in, Player
 
 void pt_ROLE_UseYYPoint2_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::OnRefusalOnly)) return;
-    takeEntry(in);
+    const auto entry = read<RoleEnterArenaData_NET>(in);
     if (const auto item = findItem(takeItem(in))) screens().popupItem(*item, ItemMode::Obtained);
+    session().arenaEntry = entry;
+    screens().updataEnterArena();
 }
 
 // The list of prizes that follows the entry is not shown.

@@ -14,7 +14,8 @@ namespace bxxl {
 namespace {
 
 constexpr float Middle = 134;
-constexpr Point HeadPlace{Middle, 216};
+constexpr Point HeadPlace{136, 216};
+constexpr float HeadSide = 110 * 0.7f;  // the default picture at 0.7
 // Beside the panel: the log fills only while the panel is a screen of its own.
 constexpr Rect LogArea{290, 30, 360, 460};
 
@@ -25,15 +26,15 @@ void renew() {
 }  // namespace
 
 void ArenaLayer::init() {
-    shakePointsLabel_ = addFigure("摇摇点：", {50, 480}, 150);
-    editionLabel_ = addLabel("", {Middle, 346}, {.maxWidth = 230});
-    const auto timeLeft = addFigure("结束：", {50, 314}, Middle);
-    scoreLabel_ = addFigure("积分：", {50, 284}, Middle);
+    shakePointsLabel_ = addFigure("摇摇点：", {10, 490}, 120);
+    editionLabel_ = addLabel("", {50, 340}, {.size = 18, .anchor = Anchor::Left, .maxWidth = 230});
+    const auto timeLeft = addFigure("结束：", {50, 310}, Middle);
+    scoreLabel_ = addFigure("积分：", {50, 286}, Middle);
     addPicture("arena/kuang2.png", HeadPlace);
-    head_ = addAt<HeadPicture>(HeadPlace, 80.f);
+    head_ = addAt<HeadPicture>(HeadPlace, HeadSide);
     recoveryBar_ = addBar("arena/prog_red.png", 140);
     actionsBar_ = addBar("arena/prog_green.png", 100);
-    addButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {Middle, 47},
+    addButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {136, 47},
               [this] { menuFightingCallBack(); });
     results_ = add<FightLogLayer>(LogArea);
 
@@ -58,9 +59,10 @@ std::shared_ptr<Label> ArenaLayer::addFigure(const char* name, Point position, f
 }
 
 ArenaLayer::Bar ArenaLayer::addBar(const char* fill, float y) {
-    const Rect track = addPicture("Mission/mission_prog_e.png", {Middle, y})->bounds();
-    return {addAt<Gauge>({track.x, y}, fill),
-            addLabel("", {Middle, y}, {.size = 18, .maxWidth = track.width, .outlined = true})};
+    const auto track = addPicture("Mission/mission_prog_e.png", {Middle, y});
+    track->setScale(0.8f, 1);
+    const Rect bounds = track->bounds();
+    return {addAt<Gauge>({bounds.x, y}, fill), addLabel("", {Middle, y}, {.maxWidth = bounds.width})};
 }
 
 void ArenaLayer::Bar::show(const char* name, int32_t value, int32_t maximum) const {

@@ -5,6 +5,7 @@
 #include "social/player_list/head_button.h"
 #include "social/tournament/arena_list_layer.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/separator.h"
 
 namespace bxxl {
 namespace {
@@ -16,14 +17,16 @@ constexpr int32_t PageSize = 9;
 class ArenaWeekRecordItemLayer : public View {
 public:
     explicit ArenaWeekRecordItemLayer(const ArenaWeekRecordSimpleData& champion) {
-        addHeadButton(*this, {30, 14, 76, 76}, champion.roleId, champion.headKey);
-        const auto addLine = [this](std::string text, float y, Color color) {
-            addLabel(std::move(text), {140, y}, {.size = 22, .color = color, .anchor = Anchor::Left, .maxWidth = 470});
+        constexpr float Middle = RowHeight / 2;
+        constexpr float Head = 55;  // the default picture at half size
+        addHeadButton(*this, {60 - Head / 2, Middle - Head / 2, Head, Head}, champion.roleId, champion.headKey);
+        const auto addLine = [this](std::string text, float y) {
+            addLabel(std::move(text), {140, Middle + y}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 470});
         };
-        addLine(fmt::sprintf("第%d届盟主", champion.edition), 80, Colors::Yellow);
-        addLine(champion.name, 52, Parchment);
-        addLine(fmt::sprintf("积分：%d", champion.score), 24, Colors::White);
-        addPanel("Common/line.png", {14, 0, 600, 4});
+        addLine(fmt::sprintf("第%d届盟主", champion.edition), 30);
+        addLine(champion.name, 0);
+        addLine(fmt::sprintf("积分：%d", champion.score), -30);
+        addSeparator(*this, {20, 0}, 600);
     }
 };
 
@@ -33,7 +36,10 @@ ArenaWeekRecordListLayer::ArenaWeekRecordListLayer(Callback afterTouch)
     : MyRectLayer(ListArea), afterTouch_(std::move(afterTouch)) {}
 
 void ArenaWeekRecordListLayer::setData(const ArenaWeekRecordSimpleData& champion) {
-    if (editions_.insert(champion.edition).second) addRow<ArenaWeekRecordItemLayer>(RowHeight, champion);
+    if (!editions_.insert(champion.edition).second) return;
+    addRow<ArenaWeekRecordItemLayer>(RowHeight, champion);
+    // As tall as all the champions, also those whose pages are still to come.
+    SetTotalHeight(RowHeight * static_cast<float>(total_));
 }
 
 void ArenaWeekRecordListLayer::onTouchEnded(const Touch& touch) {
@@ -48,6 +54,7 @@ void ArenaWeekRecordLayer::init() {
 
 void ArenaWeekRecordLayer::setAllIndex(int32_t total, int32_t nextStart) {
     total_ = total;
+    list_->setTotal(total);
     nextStart_ = nextStart;
 }
 

@@ -22,10 +22,13 @@ public:
     explicit ArenaWeekRecordListLayer(Callback afterTouch);
 
     void setData(const ArenaWeekRecordSimpleData& champion);
+    // Of all the champions there are.
+    void setTotal(int32_t total) { total_ = std::max(total, 0); }
     void onTouchEnded(const Touch& touch) override;
 
 private:
     Callback afterTouch_;
+    int32_t total_ = 0;
     std::set<int32_t> editions_;
 };
 

@@ -21,14 +21,13 @@ constexpr Offer Offers[] = {
 }  // namespace
 
 void GetRewardPopup::init() {
-    addVeil();
-    addPicture("Common/popup_bg_s.png", ScreenCenter);
+    const float width = addPicture("Common/popup_bg_s.png", ScreenCenter)->size().width;
     for (const Offer& offer : Offers) {
-        addLabel(offer.text, ScreenCenter + Point{0, offer.y});
+        addLabel(offer.text, ScreenCenter + Point{0, offer.y}, {.box = {width, 0}, .align = Align::Center});
         const auto collect = [box = offer.box] {
             send(pt_ROLE_UseYYPoint2_REQ{.roleId = g_Player.roleId, .box = box});
         };
-        addTextButton("领取", ScreenCenter + Point{0, offer.y - 36}, collect, 0.8f);
+        addTextButton("领取", ScreenCenter + Point{0, offer.y - 32}, collect, 0.8f);
     }
 }
 

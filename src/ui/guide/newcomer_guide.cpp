@@ -82,9 +82,9 @@ void NewcomerGuide::init() {
         addPanel("Logopic/guide_box.png", speech);
         addPicture(PictureOfKind.at(bubble_.picture), {speech.x + 125, speech.y + 6}, {.anchor = Anchor::Bottom});
     }
-    addLabel("少侠", {speech.x + 240, 336}, {.size = 24, .anchor = Anchor::Left});
-    addLabel(Texts.at(bubble_.text), {speech.x + 240, 318},
-             {.anchor = Anchor::TopLeft, .box = {speech.width - 270, 0}});
+    const Point title{speech.x + 240, 336};
+    addLabel("少侠", title, {.size = 24, .anchor = Anchor::Left});
+    addLabel(Texts.at(bubble_.text), {title.x + 224, 278}, {.box = {350, 98}});
 }
 
 void NewcomerGuide::onTouchOutside() {

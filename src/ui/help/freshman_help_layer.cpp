@@ -62,10 +62,10 @@ void FreshmanHelpMenuLayer::clearAllShowListData() {
 
 void FreshmanHelpLayer::init() {
     addPicture("Common/shop_bg_2.png", {0, 0}, {.anchor = Anchor::BottomLeft});
-    addPicture("LittleHelper/LittleHelperbg1.png", {547, 275}, {.stretch = {795, 510}});
-    addPicture("LittleHelper/LittleHelperbg.png", {547, 275}, {.stretch = {755, 466}});
-    text_ = add<FreshmanHelpMsgLayer>(Rect{174, 46, 740, 458}, Topics[0].text);
-    add<FreshmanHelpMenuLayer>(Rect{10, 24, 138, 514}, [this](int topic) { menuButtonCallback(topic); });
+    addPicture("LittleHelper/LittleHelperbg1.png", {541, 275}, {.stretch = {807, 510}});
+    addPicture("LittleHelper/LittleHelperbg.png", {543, 275}, {.stretch = {755, 466}});
+    text_ = add<FreshmanHelpMsgLayer>(Rect{174, 42, 740, 466}, Topics[0].text);
+    add<FreshmanHelpMenuLayer>(Rect{10, 24, 134, 514}, [this](int topic) { menuButtonCallback(topic); });
 }
 
 void FreshmanHelpLayer::onEnter() {

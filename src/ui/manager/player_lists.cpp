@@ -5,28 +5,50 @@
 namespace bxxl {
 namespace {
 
-// An answer about another player goes to the screen that is shown, and to the friend list if it waits for it unseen.
-void route(int32_t roleId, RowDetail detail, const std::function<void(Screen&)>& deliver) {
+// An answer about another player goes to the shown screen when it is one of those that ask for it, and otherwise to
+// the friend list if that waits for it.
+void route(int32_t roleId, RowDetail detail, std::initializer_list<ScreenId> takers,
+           const std::function<void(Screen&)>& deliver) {
+    LayerManage& manager = screens();
+    Screen* shown = manager.currentLayer();
+    // The bounty list is shown over the map, or as itself on the way back from a player's detail.
+    const bool bounty = shown && shown == manager.built(ScreenId::Hit) && std::ranges::count(takers, ScreenId::Hit);
+    if (shown && (bounty || std::ranges::count(takers, manager.currentScreen()))) return deliver(*shown);
+    Screen* friends = manager.built(ScreenId::FriendList);
+    if (friends && friends->findWaitList(roleId, detail)) deliver(*friends);
+}
+
+// A head goes to the screen that is shown, and to the friend list if it waits for it unseen.
+void routeHead(int32_t roleId, const std::function<void(Screen&)>& deliver) {
     Screen* shown = screens().currentLayer();
     Screen* friends = screens().built(ScreenId::FriendList);
     if (shown) deliver(*shown);
-    if (friends && friends != shown && friends->findWaitList(roleId, detail)) deliver(*friends);
+    if (friends && friends != shown && friends->findWaitList(roleId, RowDetail::Head)) deliver(*friends);
 }
+
+// The union war list counts: its rows ask for the summaries under its id.
+constexpr std::initializer_list<ScreenId> SummaryTakers{ScreenId::Challenge,  ScreenId::UnionHub,
+                                                        ScreenId::HeroList,   ScreenId::Hit,
+                                                        ScreenId::FriendList, ScreenId::UnionHeroList};
+constexpr std::initializer_list<ScreenId> FightCheckTakers{ScreenId::Challenge, ScreenId::Message, ScreenId::HeroList,
+                                                           ScreenId::FriendList};
 
 }  // namespace
 
 void LayerManage::setPlayerSimpleData(const PlayerSimpleData& summary) {
-    route(summary.roleId, RowDetail::Summary, [&](Screen& screen) { screen.setPlayerSimpleData(summary); });
+    route(summary.roleId, RowDetail::Summary, SummaryTakers,
+          [&](Screen& screen) { screen.setPlayerSimpleData(summary); });
 }
 
 void LayerManage::setPlayerHeadPath(int32_t roleId, const std::string& path) {
     if (currentScreen() == ScreenId::Challenge) engine::log("CHALLENGE_LAYER::setPlayerHeadPath [%s]", path);
     if (currentScreen() == ScreenId::FriendList) engine::log("LayerManage::setPlayerHeadPath [%s]", path);
-    route(roleId, RowDetail::Head, [&](Screen& screen) { screen.setPlayerHeadPath(roleId, path); });
+    routeHead(roleId, [&](Screen& screen) { screen.setPlayerHeadPath(roleId, path); });
 }
 
 void LayerManage::changeFriendFightBtn(int32_t roleId, int32_t state) {
-    route(roleId, RowDetail::FightCheck, [&](Screen& screen) { screen.changeFightBtn(roleId, state); });
+    route(roleId, RowDetail::FightCheck, FightCheckTakers,
+          [&](Screen& screen) { screen.changeFightBtn(roleId, state); });
 }
 
 void LayerManage::setChatHandPath(int32_t roleId, const std::string& path) {
@@ -42,7 +64,9 @@ void LayerManage::checkAllFightBtn(int kind) {
     if (Screen* list = built(kind == 0 ? ScreenId::FriendList : ScreenId::Challenge)) list->checkAllBtnState();
 }
 
+// Only the friend list and the challenge list wait for their fights.
 void LayerManage::fightNetReceive() {
+    if (currentScreen() != ScreenId::FriendList && currentScreen() != ScreenId::Challenge) return;
     if (Screen* shown = currentLayer()) shown->netRecieve();
 }
 

@@ -15,21 +15,35 @@ void redraw(ScreenId id) {
 void LayerManage::updatePlayerAttribute() {
     if (isLoadingLayer()) return loadingNextStep();
     g_Player.updateData();
-    tellAll(&Screen::onPlayerChanged);
+    // The wooden men are measured against the player's own figures.
+    if (currentScreen() == ScreenId::Puppet) {
+        if (Screen* puppet = obtain(ScreenId::Puppet)) puppet->onPlayerChanged();
+    }
 }
 
 void LayerManage::updatePlayerRoleAttribute() {
     g_Player.updateRole();
-    tellAll(&Screen::onPlayerChanged);
 }
 
 void LayerManage::updatePlayerAttackAttribute() {
     g_Player.updateAttack();
-    tellAll(&Screen::onPlayerChanged);
 }
 
 void LayerManage::updatePlayerDotAttribute() {
     g_Player.updateDot();
+}
+
+void LayerManage::updataXiaLvInfor() {
+    if (Screen* info = built(ScreenId::PlayerInfo)) info->onPartnerChanged();
+}
+
+// The information screen redraws its level and points lines with the rest.
+void LayerManage::InfoTitleUpdate() {
+    redraw(ScreenId::PlayerInfo);
+}
+
+void LayerManage::updataInfoPoints() {
+    redraw(ScreenId::PlayerInfo);
 }
 
 void LayerManage::updataInfoTitleIcon() {
@@ -51,7 +65,6 @@ void LayerManage::changePointsData(int row) {
 }
 
 // clang-format off
-void LayerManage::updataXiaLvInfor() { tellAll(&Screen::onPartnerChanged); }
 void LayerManage::updateMissionEn() { tellAll(&Screen::onEnergyChanged); }
 void LayerManage::updateDailyMissionBtn() { tellAll(&Screen::onQiChanged); }
 void LayerManage::updateBusiessTime() { tellAll(&Screen::onSecond); }
@@ -78,11 +91,6 @@ void LayerManage::changeWeaponData(const RoleWeaponData_NET& weapon) {
     }
     stored.value5 = weapon.value5;
     stored.value6 = weapon.value6;
-}
-
-void LayerManage::changePopupWeaponData(const RoleWeaponData_NET& weapon) {
-    changeWeaponData(weapon);
-    tellAll([&](Screen& screen) { screen.onWeaponChanged(weapon); });
 }
 
 }  // namespace bxxl

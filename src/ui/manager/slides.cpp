@@ -109,7 +109,12 @@ void LayerManage::missionToChallenge() {
 }
 
 void LayerManage::challengeToMission() {
-    slideOut(ScreenId::Challenge, ScreenId::Mission);
+    if (isAttached(ScreenId::Challenge) && obtain(ScreenId::Mission)) {
+        returnTo(ScreenId::Mission);
+        // The mission screen comes back at the main menu's depth.
+        moveRight(built(ScreenId::Challenge), attachAt(ScreenId::Mission, static_cast<int>(ScreenId::MainMenu)));
+        release(ScreenId::Challenge);
+    }
     challengeFromMission = false;
 }
 
@@ -138,7 +143,8 @@ void LayerManage::exitHelp() {
     slideOut(ScreenId::Help, caller);
     if (helpCallerHasBars_) showStatusBars();
     if (caller == ScreenId::Challenge) send(pt_ROLE_EnterArena_REQ{.roleId = g_Player.roleId});
-    if (caller == ScreenId::Challenge || caller == ScreenId::ArenaRanking) {
+    // The ranking is asked for again even when it has gone meanwhile.
+    if (caller == ScreenId::Challenge || helpCaller_ == ScreenId::ArenaRanking) {
         send(pt_ROLE_ArenaTop_REQ{.roleId = g_Player.roleId});
     }
 }

@@ -166,7 +166,7 @@ void LayerManage::InfoToScene() {
 }
 
 void LayerManage::showFriendList() {
-    if (currentScreen() != ScreenId::MainMenu || !obtain(ScreenId::FriendList)) return;
+    if (!obtain(ScreenId::FriendList)) return;
     built(ScreenId::FriendList)->setSuperLayerId(ScreenId::MainMenu);
     makeCurrent(ScreenId::FriendList);
     attach(ScreenId::FriendList);

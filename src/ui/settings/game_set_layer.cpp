@@ -41,10 +41,11 @@ void GameSetLayer::init() {
     addButton(Pictures::close(), {649, 564}, [this] { menuReturnCallback(); }, {.anchor = Anchor::BottomLeft});
     addButton({"Common/chongzhi_normal.png", "Common/chongzhi_select.png"}, {400, 95}, [this] { menuResetCallback(); });
     addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, {560, 95}, [this] { menuCloseCallback(); });
+    constexpr std::array switchHeights{420.0, 308.0, 196.0};
     for (size_t index = 0; index < switches_.size(); ++index) {
-        const double y = 434 - 106.0 * index;
-        addLabel(Captions[index], {330, y}, {.size = 28, .color = Parchment, .anchor = Anchor::Left});
-        switches_[index] = addButton(SwitchOn, {520, y}, [this, index] {
+        addLabel(Captions[index], {ScreenCenter.x - 150, ScreenCenter.y + 128 - 100.0 * index},
+                 {.size = 28, .color = Parchment, .anchor = Anchor::Left});
+        switches_[index] = addButton(SwitchOn, {480, switchHeights[index]}, [this, index] {
             turn(index, !isOn(index));
             showSwitches();
         });
@@ -61,7 +62,7 @@ void GameSetLayer::addChannelButtons() {
         addTextButton("充值", second, menuButtonChongZiCall);
     } else if (getChannelId() == ChannelId::UserCentre) {
         addTextButton("个人中心", first, EnterZhongXinUUC);
-        addTextButton("注销", second, EnterZhuXiaoUUC);
+        addTextButton("", second, EnterZhuXiaoUUC);
     }
 }
 

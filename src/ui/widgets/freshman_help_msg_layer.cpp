@@ -22,7 +22,7 @@ FreshmanHelpMsgLayer::FreshmanHelpMsgLayer(Rect viewport, const std::string& tex
 void FreshmanHelpMsgLayer::updateInfo(const std::string& text) {
     label_->setText(engine::cutUtf8(text, LongestText));
     scrollTo(0);
-    SetTotalHeight(label_->size().height + 2 * Margin.y);
+    SetTotalHeight(label_->size().height + 60);
 }
 
 }  // namespace bxxl

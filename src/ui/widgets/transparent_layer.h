@@ -7,7 +7,7 @@ namespace bxxl {
 // An invisible shield that swallows every touch while screens slide.
 class TransparentLayer : public engine::Layer {
 public:
-    TransparentLayer() { enableTouch(TouchPriority::Topmost, engine::TouchMode::Modal); }
+    TransparentLayer() { enableTouch(TouchPriority::Modal); }
 };
 
 }  // namespace bxxl

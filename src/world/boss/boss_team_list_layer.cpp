@@ -99,8 +99,6 @@ void BossTeamListLayer::createTeamSuccess() {
 
 void BossTeamListLayer::updateData() {
     createButton_->setVisible(true);
-    // A team that was left along with the screen must not greet the next visit with an empty page.
-    if (!isRunning()) tabs_->select(Teams);
 }
 
 void BossTeamListLayer::showTab(size_t tab) {

@@ -15,7 +15,6 @@ void LayerManage::BossTeamListToBossMemberList(const CarbonTeamVOData_NET& team)
     const auto* earlier = find<BossMemberListLayer>();
     if (earlier && earlier->teamId() != team.teamId) release(ScreenId::BossMemberList);
     obtain<BossMemberListLayer>(ScreenId::BossMemberList).UpdateLeadInfor(team);
-    teams->chooseBoss(team.npcId);
     teams->createTeamSuccess();
 }
 

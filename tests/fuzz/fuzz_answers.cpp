@@ -1,9 +1,9 @@
-// The libFuzzer target: any message, to a logged-in game. scripts/fuzz runs it.
-#include "tests/support/message_rig.h"
+// The fast libFuzzer target: one answer at a time, to a game logged in once. scripts/fuzz runs it.
+#include "tests/support/answer_rig.h"
 
 namespace {
 
-class Rig : public bxxl::MessageRig {
+class Rig : public bxxl::AnswerRig {
 public:
     Rig() { SetUp(); }
 

@@ -1,0 +1,80 @@
+#include "tests/support/journey.h"
+#include "tests/support/main_scene.h"
+#include "ui/layer_manage.h"
+
+namespace bxxl {
+namespace {
+
+class KitScreens : public Journey {
+protected:
+    void SetUp() override { launch(); }
+};
+
+TEST_F(KitScreens, TheSettingsSwitchesStandInTheirRowsAndAreKept) {
+    logInAsVeteran();
+    player.tap("MainMenu/main_set.png");
+    const std::tuple<const char*, float, float> rows[] = {{"音乐", 448, 420}, {"音效", 348, 308}, {"动画", 248, 196}};
+    const auto switches = player.nodes("Common/gameset_btn_on.png");
+    ASSERT_EQ(switches.size(), 3u);
+    for (size_t row = 0; row < 3; ++row) {
+        const auto& [caption, captionY, switchY] = rows[row];
+        EXPECT_EQ(player.node(caption).at, Point(330, captionY)) << caption;
+        EXPECT_EQ(player.node(caption).fontSize, 28);
+        EXPECT_EQ(switches[row].at, Point(480, switchY)) << caption;
+    }
+
+    player.tap(Point{480, 308});
+    EXPECT_FALSE(LayerManage::getGameSetFile(GameSetting::Effect));
+    EXPECT_EQ(player.node("Common/gameset_btn_off.png").at, Point(480, 308));
+    player.tap("Common/chongzhi_normal.png");
+    EXPECT_TRUE(LayerManage::getGameSetFile(GameSetting::Effect));
+    EXPECT_EQ(player.nodes("Common/gameset_btn_on.png").size(), 3u);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(KitScreens, TheHelpScreenListsItsTopicsBesideTheText) {
+    logInAsVeteran();
+    openBuilding(player, "江湖学堂");
+    const char* captions[] = {"经验",     "银两", "武器装备", "贡献值", "积分",
+                              "武林大会", "帮战", "比武招亲", "副本",   "兑换"};
+    for (int row = 0; const char* caption : captions) {
+        EXPECT_EQ(player.node(caption).at, Point(79, 504 - 51 * row++)) << caption;
+    }
+    EXPECT_EQ(player.node("LittleHelper/LittleHelperbg1.png").size, Size(807, 510));
+    EXPECT_EQ(player.node("LittleHelper/LittleHelperbg.png").at, Point(543, 275));
+
+    player.tap("帮战");
+    const auto text = player.node("开始时间");
+    EXPECT_EQ(text.at, Point(194, 498)) << "the text hangs from the panel's top";
+    EXPECT_FALSE(player.sees("1:等级提升需要一定经验；"));
+}
+
+TEST_F(KitScreens, AShortRulesTextStaysWhereItIsWhenDragged) {
+    logInAsVeteran();
+    player.tap("MainMenu/main_zudui.png");
+    player.tap("帮助");
+    EXPECT_EQ(player.screen(), ScreenId::Help);
+    const Point top = player.node("挑战怪物").at;
+    EXPECT_EQ(top, Point(480, 630));
+    EXPECT_EQ(player.node("挑战怪物").size.width, 920);
+    player.drag({480, 300}, {480, 500});
+    EXPECT_EQ(player.node("挑战怪物").at, top);
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::BossTeamList);
+}
+
+TEST_F(KitScreens, TheGuideBubbleSpeaksBesideItsFigure) {
+    logInAsNewcomer();
+    player.waitUntil([] { return screens().popupAt(Slot::GuideBubble) != nullptr; }, "the guide bubble");
+    EXPECT_EQ(player.node("Logopic/guide_bg.png").at, Point(480, 206));
+    EXPECT_EQ(player.node("少侠").at, Point(380, 336));
+    EXPECT_EQ(player.node("少侠").color, Colors::White);
+    const auto words = player.node("欢迎来到碧霄行录");
+    EXPECT_EQ(words.at, Point(604, 278));
+    EXPECT_EQ(words.size, Size(350, 98));
+    EXPECT_EQ(words.fontSize, 20);
+}
+
+}  // namespace
+}  // namespace bxxl
