@@ -4,6 +4,7 @@ namespace bxxl {
 namespace {
 
 constexpr float WaterSeconds = 0.6f;
+constexpr int SceneryDepth = 1;  // over the backdrop, under the screen's own pictures
 
 }  // namespace
 
@@ -21,8 +22,8 @@ void RepeatingSprite::onEnter() {
 
 void addLandingScenery(View& screen) {
     screen.addBackdrop("Login/landing_layout_bg.png");
-    screen.addAt<RepeatingSprite>({909, 385}, "Login/shuiliu1.plist", WaterSeconds);
-    screen.addAt<RepeatingSprite>({737, 102}, "Login/shuiliu2.plist", WaterSeconds);
+    screen.addAt<RepeatingSprite>({909, 385}, "Login/shuiliu1.plist", WaterSeconds)->setZOrder(SceneryDepth);
+    screen.addAt<RepeatingSprite>({737, 102}, "Login/shuiliu2.plist", WaterSeconds)->setZOrder(SceneryDepth);
 }
 
 }  // namespace bxxl

@@ -166,6 +166,18 @@ TEST_F(Login, TheRoleListDeletesOneAndEntersAnother) {
     EXPECT_EQ(g_Player.roleId, RoleId::SecondVeteran);
 }
 
+TEST_F(Login, OnlyATapOnTheOpenBarClosesItsRoleList) {
+    chooseServer();
+    submitAccount(practice::WandererAccount);
+    const float bar = player.find("一区").y;
+    player.drag({{480, bar}, {480, bar + 30}, {480, bar}});
+    player.run(1);
+    EXPECT_TRUE(player.sees("云中鹤"));
+    player.drag({480, bar}, {600, bar});
+    player.run(1);
+    EXPECT_FALSE(player.sees("云中鹤"));
+}
+
 TEST_F(Login, ALongRoleListScrollsAndSkipsChildServersWithoutARole) {
     std::vector<UserLoginVOData_NET> entries;
     std::vector<ChildSectionData_NET> children{{99, "空服"}, {1, "子服1"}};

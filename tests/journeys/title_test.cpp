@@ -56,6 +56,17 @@ TEST_F(Title, ShowsTheNoticeAndThenTheServers) {
     EXPECT_THAT(player.texts(), testing::ElementsAre("甲", "乙(上次登录)"));
 }
 
+// Only travel up or down makes a touch a drag, and going back to where it began does not undo it.
+TEST_F(Title, AServerBarFiresUnlessTheTouchTravelledUpOrDown) {
+    askForServers();
+    const float bar = player.find("二区").y;
+    player.drag({{480, bar}, {480, bar + 30}, {480, bar}});
+    player.run(1);
+    EXPECT_EQ(session().phase, Phase::Gateway);
+    player.drag({480, bar + 9}, {600, bar});
+    EXPECT_EQ(std::pair(session().phase, session().serverId), std::pair(Phase::GameLogin, 2));
+}
+
 TEST_F(Title, ASilentGatewayGivesWayToTheCachedList) {
     java.channelId = 7;
     askForServers();

@@ -16,6 +16,8 @@ constexpr float SwipeThreshold = 5;
 constexpr float ControlsY = 38;
 constexpr float BoxX = 507;
 constexpr float CardSeconds = 0.08f;
+constexpr int ControlsDepth = 2;  // under the middle cards
+constexpr int SexPopupSlot = 84;
 constexpr float ScaleSeconds = 0.05f;
 
 // How a card lies that is so many places to the right of the current one.
@@ -34,29 +36,29 @@ struct CardPlace {
 
 void AddSchool::init() {
     addLandingScenery(*this);
-    addPicture("AddSchool/faction_bg.png", {ScreenCenter.x, 593});
+    addPicture("AddSchool/faction_bg.png", {ScreenCenter.x, 593}, {.z = ControlsDepth});
     addCards();
 
     addButton({"Login/btn_xingbie.png", "Login/btn_xingbie_press.png"}, {152, ControlsY},
-              [this] { menuXingbieBtnCallBack(); });
-    sexLabel_ = addLabel("(空)", {222, ControlsY}, {.size = 22, .anchor = Anchor::Left});
-    addPicture("Login/nick_name.png", {338, ControlsY});
-    const Size box = addPicture("Login/et_bg.png", {BoxX, ControlsY})->size();
+              [this] { menuXingbieBtnCallBack(); }, {.z = ControlsDepth});
+    sexLabel_ = addLabel("(空)", {222, ControlsY}, {.size = 22, .anchor = Anchor::Left, .z = ControlsDepth});
+    addPicture("Login/nick_name.png", {338, ControlsY}, {.z = ControlsDepth});
+    const Size box = addPicture("Login/et_bg.png", {BoxX, ControlsY}, {.z = ControlsDepth})->size();
     // Wider and taller than its box, from a little inside the box's left end. The box is pale, under black text.
     const Rect field{BoxX - (box.width / 2 - 10), ControlsY - (box.height / 2 - 12), 1.5f * box.width,
                      1.2f * box.height};
     nickname_ = addTextField(*this, field, FieldStyle{.color = Colors::Black, .inputMode = 1, .maxCharacters = 20});
-    addButton("AddSchool/random.png", {661, ControlsY}, userCenter::sendRandomNickname);
-    addButton("Login/enter_game.png", {810, ControlsY}, [this] { menuEnterBtnCallBack(); });
+    nickname_->setZOrder(ControlsDepth);
+    addButton("AddSchool/random.png", {661, ControlsY}, userCenter::sendRandomNickname, {.z = ControlsDepth});
+    addButton("Login/enter_game.png", {810, ControlsY}, [this] { menuEnterBtnCallBack(); }, {.z = ControlsDepth});
     enableTouch(TouchPriority::Screen);
 }
 
 void AddSchool::addCards() {
-    const auto row = addGroup();
     for (int school = 0; school < Schools; ++school) {
         const CardPlace place(school - current_);
         const std::string picture = fmt::sprintf("AddSchool/icon_fa%02d.png", school + 1);
-        cards_.push_back(row->addPicture(picture, place.position, {.scale = place.scale, .z = place.z}));
+        cards_.push_back(addPicture(picture, place.position, {.scale = place.scale, .z = place.z}));
     }
 }
 
@@ -104,7 +106,7 @@ void AddSchool::openTouch() {
 }
 
 void AddSchool::menuXingbieBtnCallBack() {
-    add<SexSelectPopup>([this](Sex sex) { setSex(sex); });
+    addChild(engine::make<SexSelectPopup>([this](Sex sex) { setSex(sex); }), SexPopupSlot, SexPopupSlot);
 }
 
 void AddSchool::menuEnterBtnCallBack() {

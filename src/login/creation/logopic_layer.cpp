@@ -13,6 +13,7 @@ constexpr Point FirstDot{325, 50};
 constexpr float DotPitch = 30;
 constexpr int DotDepth = 2;
 constexpr Point Enter{648, 40};
+constexpr int EnterDepth = 1;
 // Only where the finger lifts counts: a third of a page either way turns it.
 constexpr Paging Book{.pages = Pages,
                       .swipe = PageWidth / 3,
@@ -31,7 +32,8 @@ void LogopicLayer::init() {
         dots_.push_back(addPicture("Logopic/fanye_1.png", FirstDot + Point{DotPitch * static_cast<float>(page), 0},
                                    {.z = DotDepth}));
     }
-    enterButton_ = addButton("Logopic/logo_enter_.png", Enter, [] { screens().LogopicToSence(); }, {.scale = 0.7f});
+    enterButton_ = addButton("Logopic/logo_enter_.png", Enter, [] { screens().LogopicToSence(); },
+                             {.scale = 0.7f, .z = EnterDepth});
     onPageChanged(0);
 }
 

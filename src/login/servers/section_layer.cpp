@@ -14,6 +14,8 @@ namespace {
 
 constexpr Rect ListArea{0, 105, 960, 365};
 constexpr int Birds = 2;
+constexpr int BirdDepth = 1;
+constexpr int FrontDepth = 2;  // the sign and the list
 
 // Crosses the sky from left to right, in flights to random points.
 class Bird : public RepeatingSprite {
@@ -55,9 +57,10 @@ SectionLayer::~SectionLayer() {
 
 void SectionLayer::init() {
     addLandingScenery(*this);
-    for (int bird = 0; bird < Birds; ++bird) add<Bird>();
-    addPicture("Login/login.png", ScreenCenter);
+    for (int bird = 0; bird < Birds; ++bird) add<Bird>()->setZOrder(BirdDepth);
+    addPicture("Login/login.png", ScreenCenter, {.z = FrontDepth});
     list_ = add<SectionListLayer>(ListArea);
+    list_->setZOrder(FrontDepth);
     initData();
 }
 

@@ -75,6 +75,10 @@ void SectionListLayer::onTouchMoved(const Touch& touch) {
     MyRectLayer::onTouchMoved(touch);
 }
 
+bool SectionListLayer::takesAsDrag(const Touch& touch) const {
+    return Dragging.passedBy(touch);
+}
+
 void SectionListLayer::onRelease(const Touch&) {
     if (!openBar_) MoveToRightPosition();
 }

@@ -25,6 +25,8 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
+    // Up-and-down travel makes a touch a drag, whether or not the list can follow it.
+    bool takesAsDrag(const Touch& touch) const override;
 
     // The road on which the player is first asked how to log in.
     static void menuSelectCallBack(int32_t index);

@@ -5,6 +5,7 @@
 #include "social/ladder/local_ring_list_data_layer.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
+#include "ui/whole_number.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/head_picture.h"
 
@@ -44,7 +45,7 @@ std::string challengeTimeText(int64_t seconds) {
 }
 
 std::string whole(float value) {
-    return std::to_string(static_cast<int64_t>(value));
+    return std::to_string(wholeNumber(value));
 }
 
 }  // namespace

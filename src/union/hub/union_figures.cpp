@@ -1,6 +1,7 @@
 #include "union/hub/union_figures.h"
 
 #include "protocol/display/union_data.h"
+#include "ui/whole_number.h"
 #include "union/union_texts.h"
 
 namespace bxxl {
@@ -12,7 +13,7 @@ void UnionFigures::build(const UnionDetailData& stored) {
         line = addLabel("", place, {.size = 16, .anchor = Anchor::Left});
         place.y -= 20;
     }
-    write(stored, fmt::sprintf("活跃度:%d%%", static_cast<int>(stored.activity)), stored.bonus);
+    write(stored, fmt::sprintf("活跃度:%d%%", wholeNumber(stored.activity)), stored.bonus);
 }
 
 void UnionFigures::refresh(const UnionDetailData& shown, const UnionDetailData& stored) {

@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
+#include "ui/whole_number.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/head_picture.h"
 #include "union/hub/union_control_layer.h"
@@ -79,7 +80,7 @@ void unionDetailLayer::addActivityBar(float activity) {
     const float width = bar->size().width;
     const Point start = center - Point{width / 2, 0};
     const char* fill = activity > GoodActivity ? "arena/prog_green.png" : "arena/prog_red.png";
-    addAt<Gauge>(start, fill)->setValue(static_cast<int64_t>(activity * 1000), 100 * 1000);
+    addAt<Gauge>(start, fill)->setValue(wholeNumber(activity * 1000), 100 * 1000);
     addPicture("Union/actdegree.png", start + Point{0.72f * width, 0});
 }
 

@@ -2,6 +2,7 @@
 
 #include "social/player_list/friend_item_list_layer.h"
 #include "ui/help/rules_texts.h"
+#include "ui/whole_number.h"
 #include "ui/widgets/tab_bar.h"
 #include "union/own_union.h"
 #include "union/war/union_fight_layer.h"
@@ -37,10 +38,10 @@ void addUnionBox(View& view, Point corner, const UnionDetailData& detail) {
              "帮主:" + detail.leaderName,
              fmt::sprintf("等级:%d", detail.level),
              fmt::sprintf("人数:%d", detail.memberCount),
-             fmt::sprintf("活跃度:%d%%", static_cast<int>(detail.activity)),
+             fmt::sprintf("活跃度:%d%%", wholeNumber(detail.activity)),
              fmt::sprintf("帮贡:%d/%d", detail.offerLimit, detail.maxOfferLimit),
              fmt::sprintf("资金:%lld", static_cast<long long>(detail.funds)),
-             fmt::sprintf("攻防加成:%d%%", static_cast<int>(detail.bonus * 100)),
+             fmt::sprintf("攻防加成:%d%%", wholeNumber(detail.bonus * 100)),
          }) {
         view.addLabel(line, place, {.size = 16, .anchor = Anchor::Left});
         place.y -= 25;
