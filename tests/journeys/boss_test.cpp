@@ -66,6 +66,12 @@ TEST_F(BossJourney, ATeamIsCreatedBeatsItsBossAndTakesTheBox) {
     player.tap("战\n报");
     shot("boss-team-report");
     EXPECT_EQ(player.count("与队友合击"), 2u);
+    // Pulled down, the report comes back with its first line at the top.
+    const auto firstLine = [&] { return player.nodes("BossFight/team3.png").front().at; };
+    EXPECT_EQ(firstLine(), (engine::Point{67, 480}));
+    player.drag({360, 300}, {360, 240});
+    player.run(0.4f);
+    EXPECT_EQ(firstLine(), (engine::Point{67, 480}));
 
     player.tap("开始");
     player.tap("点击进入战斗");

@@ -245,6 +245,12 @@ TEST_F(Maps, TheWorldMapOffersTheNextGateAndTheTaxesThatWait) {
     server.ignore<pt_ROLE_GainCarbonGateByMlv_REQ>();
     player.tap("MapBg/yin1.png");
     EXPECT_EQ(server.last<pt_ROLE_GainCarbonGateByMlv_REQ>().mapLevel, 4);
+
+    // The rankings entry stands at the top, under the status bars, and still takes its tap.
+    screens().disMissLoading();
+    player.tap({90, 565});
+    settle();
+    EXPECT_EQ(screens().currentScreen(), ScreenId::HeroList);
 }
 
 TEST_F(Maps, EachTownsGuidePointsAtItsOwnBuildingsAndEnds) {

@@ -179,6 +179,19 @@ TEST_F(Mining, TheCooldownRunsOnThroughEnergyChangesToItsEnd) {
     EXPECT_TRUE(player.sees("00:00:5"));
     EXPECT_FALSE(player.sees(Sweep));
 
+    // The row follows a drag once the guide is past the mines, and springs back into its window when let go.
+    const auto sign = [&] { return player.node("冷却中...").at.y; };
+    EXPECT_FLOAT_EQ(sign(), 262);
+    const int32_t step = std::exchange(g_Player.guideStep, 116);
+    player.drag({450, 300}, {450, 340});
+    EXPECT_FLOAT_EQ(sign(), 262);
+    g_Player.guideStep = 117;
+    player.drag({450, 300}, {450, 340});
+    EXPECT_GT(sign(), 262);
+    player.run(0.4f);
+    EXPECT_FLOAT_EQ(sign(), 262);
+    g_Player.guideStep = step;
+
     player.run(56);
     EXPECT_EQ(session().sweep->state, 2);
     EXPECT_TRUE(player.sees(Sweep));
@@ -202,6 +215,10 @@ TEST_F(Mining, TheSweepPopupCapsItsCountAndListsOnlyKnownDrops) {
                                 .weapons = {{"we102", 1}, {"we999", 2}, {"801", 3}, {"1", 4}, {"402", 5}, {"403", 6}}});
     settle();
     EXPECT_EQ(player.count("Mission/mission_wbg.png"), 5);
+    // The count shows its first second on its first tick, and finishes on the tick that finds none left.
+    EXPECT_TRUE(player.sees("00:00:00"));
+    player.run(1);
+    EXPECT_TRUE(player.sees("00:00:02"));
     shot("sweep_running");
     player.tap("Mission/button_jian.png");
     player.tap("扫荡中");

@@ -79,10 +79,6 @@ void BossFightListLayer::onEnter() {
     send(pt_CarbonTeam_GetRole_REQ{.roleId = g_Player.roleId});
 }
 
-void BossFightListLayer::onExit() {
-    screens().closeGuessFistRecord();
-}
-
 void BossFightListLayer::updateInfo() {
     if (session().bossTeamState.empty()) return;
     const RoleCarbonTeamVOData_NET& state = session().bossTeamState.front();

@@ -9,13 +9,12 @@
 namespace bxxl {
 namespace {
 
-// The part of the team list that this screen takes over; the tabs and the boss stay in sight.
-constexpr Rect Page{60, 36, 628, 494};
 constexpr float ButtonScale = 0.8f;
 
 }  // namespace
 
 void BossMemberListLayer::init() {
+    addPicture("Common/bg.png", ScreenCenter, {.stretch = ScreenSize});
     page_ = addGroup();
     leader_ = page_->addGroup();
     // As on the team list, the window reaches down only as far as it takes touches.
@@ -24,7 +23,7 @@ void BossMemberListLayer::init() {
         "解散", {595, 490}, [this] { exitTeam(); }, ButtonScale);
     page_->addTextButton(
         "刷新", {595, 440}, [this] { RefreshMemberList(); }, ButtonScale);
-    report_ = add<BossTeamRecordLayer>(Page);
+    report_ = add<BossTeamRecordLayer>();
 
     const auto start = [this] { send(pt_CarbonTeam_OpenFight_REQ{.roleId = g_Player.roleId, .teamId = team_.teamId}); };
     startButton_ = addTextButton("开始", {820, 132}, start, ButtonScale);

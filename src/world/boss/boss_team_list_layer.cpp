@@ -48,6 +48,8 @@ void BossTeamListLayer::addTeamsPage() {
 
 void BossTeamListLayer::addTabs() {
     tabs_ = add<TabBar>([this](size_t tab) { showTab(tab); });
+    // The member screen covers this one while it is shown, all but the tabs that switch back.
+    tabs_->setZOrder(static_cast<int>(ScreenId::BossMemberList) + 1);
     const auto addTab = [this](const char* caption, float y) {
         return tabs_->addTab({"Business/shengyi_normal.png", "Business/shengyi_selected.png"}, {9, y},
                              {.caption = caption, .size = 24, .anchor = Anchor::BottomLeft});
@@ -71,7 +73,6 @@ void BossTeamListLayer::onEnter() {
 }
 
 void BossTeamListLayer::onExit() {
-    screens().closeBossFight();
     // On the way back to the title screen the line may be down, and sending would bring it up again.
     auto* members = screens().find<BossMemberListLayer>();
     if (members && session().isConnect()) members->exitTeam();

@@ -89,6 +89,7 @@ void CopyFightLayer::updataEnterinformation() {
     attempts_ = session().copyState;
     guard_ = session().copyGuard;
     updataShow();
+    screens().disMissLoading();
 }
 
 void CopyFightLayer::updataShow() {

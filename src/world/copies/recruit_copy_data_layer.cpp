@@ -53,6 +53,7 @@ void RecruitCopyDataLayer::initData() {
 void RecruitCopyDataLayer::updateShowbyid(GateState state, int32_t gateId) {
     const auto gate = std::ranges::find(gates_, gateId, &RecruitCopyItemData::gateId);
     if (gate != gates_.end()) gate->state = state;
+    screens().disMissLoading();
     updateItem();
 }
 

@@ -16,11 +16,11 @@ constexpr size_t RoutineTab = 0;
 BonusItemLayer::BonusItemLayer(Rect viewport) : SceneMissionList(engine::make<RectLayer>(viewport), MissionHeight) {}
 
 void BonusItemLayer::oneItem(View& row, const BonusMissionData& mission) {
-    row.addPanel("Mission/mission_bg.png", {0, 6, rowWidth(), MissionHeight - 6});
-    row.addLabel(mission.name, {20, 174},
-                 {.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = rowWidth() - 40});
-    addNeededItems(row, mission, "Mission/mission_wbg.png", {58, 112}, 80);
-    row.addLabel(mission.dropText, {20, 42}, {.anchor = Anchor::Left, .maxWidth = rowWidth() - 170});
+    constexpr float Top = MissionHeight;
+    row.addPicture("Mission/mission_bg.png", {0, Top}, {.anchor = Anchor::TopLeft})->setScale(0.85f, 1);
+    row.addLabel(mission.name, {10, Top - 20}, {.size = 24, .color = Colors::Black, .anchor = Anchor::Left});
+    addNeededItems(row, mission, "Mission/mission_wbg.png", {50, Top - 100}, 80);
+    row.addLabel(mission.dropText, {20, 42}, {.anchor = Anchor::Left, .box = {120, 50}});
     addStartButton(row, mission, {rowWidth() - 78, 42});
 }
 
@@ -36,7 +36,7 @@ void RichangMissionLayer::addTask(const RichangSimpleData& task) {
     const float width = size().width;
     View& row = addRow(TaskHeight);
     row.addLabel(fmt::sprintf("%s(%d/%d)", task.name, task.progress, task.target), {30, TaskHeight / 2},
-                 {.size = 24, .anchor = Anchor::Left, .maxWidth = width - 180});
+                 {.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = width - 180});
 
     const Point place{width - 90, TaskHeight / 2};
     const int32_t id = task.taskId;
@@ -67,7 +67,7 @@ void RichangMissionLayer::menuLingjiangCallBack(int32_t taskId) {
 
 void BonusMissionLayer::init() {
     addBox("Common/popup_bg_b.png");
-    const Rect lists{box().x + 16, box().y + 24, box().width - 32, box().height - 110};
+    const Rect lists{box().x + 10, box().y + 30, box().width, box().height - 110};
     sceneMissions_ = engine::make<BonusItemLayer>(lists);
     routineTasks_ = engine::make<RichangMissionLayer>(lists, [this] { close(); });
 

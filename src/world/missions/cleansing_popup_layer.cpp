@@ -48,11 +48,12 @@ void CleansingPopupLayer::init() {
     setBox({area.x + 10, area.y + 10, area.width - 20, area.height - 55});
     addYield();
     addControls();
-    // The popup's own count: a tick that finds no seconds left finishes the sweep.
+    // The popup's own count: the label keeps what it showed until the first tick, and a tick that finds no seconds
+    // left finishes the sweep.
     const Countdown::Rules rules{.interval = 1,
                                  .ends = Countdown::Ends::OnTheTickAfterZero,
-                                 .away = Countdown::Away::Stops,
-                                 .writesAtStart = true,
+                                 .away = Countdown::Away::Waits,
+                                 .writesAtStart = false,
                                  .writesBeforeCounting = false};
     countdown_ = add<Countdown>(
         rules, [this](int64_t left) { time_->setText(formatCountdown(left)); },
@@ -75,7 +76,7 @@ void CleansingPopupLayer::addControls() {
     title_->setVisible(false);
     addPicture("Mission/cleans_bg2.png", Controls + Point{0, 75}, {.scale = 0.8f, .z = BackDepth});
     addLabel("预计耗时", Controls + Point{0, 95}, Heading);
-    time_ = addLabel({}, Controls + Point{0, 60}, Heading);
+    time_ = addLabel(formatCountdown(0), Controls + Point{0, 60}, Heading);
     time_->setVisible(false);
 
     addPicture("Mission/cleans_bg2.png", Controls + Point{0, -40}, {.z = BackDepth});
@@ -151,11 +152,13 @@ void CleansingPopupLayer::UpdateData() {
     const bool idle = sweep.state == SweepState::Idle;
     setState(sweep.state);
     showCount(idle ? fewestSweeps() : sweep.sweepCount);
-    const int64_t secondsLeft = sweep.state == SweepState::Running ? sweep.secondsLeft : 0;
-    if (secondsLeft > 0) {
-        countdown_->start(secondsLeft);
-    } else {
+    if (sweep.state == SweepState::Running && sweep.secondsLeft > 0) {
+        countdown_->start(sweep.secondsLeft);
+    } else if (sweep.state == SweepState::Running) {
+        countdown_->set(0);
+    } else if (sweep.state == SweepState::Finished) {
         countdown_->stop();
+        countdown_->set(0);
         time_->setText(formatCountdown(0));
     }
     dropsTitle_->setText(idle ? "有机率掉落:" : "扫荡获得的物品");

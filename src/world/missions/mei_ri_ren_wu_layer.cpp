@@ -1,6 +1,7 @@
 #include "world/missions/mei_ri_ren_wu_layer.h"
 
 #include "ui/helper_page.h"
+#include "world/missions/task_page_list.h"
 
 namespace bxxl {
 namespace {
@@ -9,7 +10,7 @@ constexpr float RowHeight = 160;
 
 }  // namespace
 
-MeiRiRenWuLayer::MeiRiRenWuLayer(Rect viewport) : SceneMissionList(engine::make<MyRectLayer>(viewport), RowHeight) {}
+MeiRiRenWuLayer::MeiRiRenWuLayer(Rect viewport) : SceneMissionList(engine::make<TaskPageList>(viewport), RowHeight) {}
 
 MeiRiRenWuLayer* MeiRiRenWuLayer::getInstance() {
     return findHelperPage<MeiRiRenWuLayer>(HelperPage::SceneMissions);

@@ -8,17 +8,31 @@
 
 namespace bxxl {
 
+namespace {
+
+// The window of the row; the row's places are measured from the window's top at the screen's left edge.
+constexpr Rect Window{40, 200, 560, 200};
+constexpr int DraggableFromStep = 117;
+
+}  // namespace
+
+MissionItemLayer::MissionItemLayer() : AsyncLoadingLayer(Window) {
+    canDrag = [] { return g_Player.guideStep >= DraggableFromStep; };
+}
+
 void MissionItemLayer::init() {
-    offer_ = addGroup();
-    offer_->addLabel("能量>3000可扫荡", {60, 232}, {.color = Colors::Yellow, .anchor = Anchor::Left});
-    offer_->addButton({"Common/kaishi_normal.png", "Common/kaishi_select.png"}, {302, 230},
+    const auto row = content().addGroup();
+    row->setPosition({-Window.x, 0});
+    offer_ = row->addGroup();
+    offer_->addLabel("能量>3000可扫荡", {60, -168}, {.color = Colors::Yellow, .anchor = Anchor::Left});
+    offer_->addButton({"Common/kaishi_normal.png", "Common/kaishi_select.png"}, {302, -170},
                       [this] { menuShaoDangMissionCallBack(); }, {.scale = 0.9f});
 
-    cooldown_ = addGroup();
-    constexpr Point Sign{290, 242};
+    cooldown_ = row->addGroup();
+    constexpr Point Sign{290, -158};
     const Size sign = cooldown_->addPicture("Mission/cleans_bg2.png", Sign, {.scale = 0.7f})->size();
-    cooldown_->addLabel("冷却中...", {290, 262}, {.size = 18});
-    time_ = cooldown_->addLabel({}, {290, 227}, {.size = 18});
+    cooldown_->addLabel("冷却中...", {290, -138}, {.size = 18});
+    time_ = cooldown_->addLabel({}, {290, -173}, {.size = 18});
     constexpr float TapScale = 0.8f;  // of the sign's picture
     cooldown_->addTapArea(Rect::around(Sign, {sign.width * TapScale, sign.height * TapScale}),
                           [] { screens().openInstead<CleanCDPopupLayer>(Slot::Prompt); });
@@ -34,6 +48,7 @@ void MissionItemLayer::init() {
 }
 
 void MissionItemLayer::onEnter() {
+    AsyncLoadingLayer::onEnter();
     if (session().sweep && session().sweep->secondsLeft > 0) countdown_->start(session().sweep->secondsLeft);
 }
 

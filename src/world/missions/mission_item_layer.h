@@ -4,13 +4,16 @@
 
 #include "protocol/display/mission_data.h"
 #include "ui/widgets/countdown.h"
+#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 
 // The sweep controls of the mine that is shown: a start button, or the cooldown of the sweep that runs.
-// Its countdown keeps the session's sweep state current.
-class MissionItemLayer : public View {
+// Its countdown keeps the session's sweep state current. The one row can be dragged once the guide has passed the
+// mines.
+class MissionItemLayer : public AsyncLoadingLayer {
 public:
+    MissionItemLayer();
     void init() override;
     // Null shows nothing.
     void setData(const MissionData* mine);

@@ -69,7 +69,7 @@ RiChangRenWuLayer* RiChangRenWuLayer::getInstance() {
 }
 
 void RiChangRenWuLayer::onEnter() {
-    MyRectLayer::onEnter();
+    TaskPageList::onEnter();
     send(pt_ROLE_GetDayMission_REQ{.roleId = g_Player.roleId});
     screens().showLoading();
 }

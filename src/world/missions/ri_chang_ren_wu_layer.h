@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/widgets/my_rect_layer.h"
 #include "world/missions/routine_tasks.h"
+#include "world/missions/task_page_list.h"
 
 namespace bxxl {
 
 // The helper panel's page of routine tasks. Each unfinished task leads to the screen where it is done.
-class RiChangRenWuLayer : public MyRectLayer {
+class RiChangRenWuLayer : public TaskPageList {
 public:
-    using MyRectLayer::MyRectLayer;
+    using TaskPageList::TaskPageList;
     static RiChangRenWuLayer* getInstance();
 
     // Rebuilds the rows from the session.
