@@ -171,6 +171,23 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     EXPECT_EQ(player.count("成员(入会时间"), 4u) << "the former leader's row shows the new post";
 }
 
+TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
+    const auto askedFor = [this](int32_t id) {
+        return std::ranges::count(server.all<pt_ROLE_GetRoleHead_REQ>(), id, &pt_ROLE_GetRoleHead_REQ::targetRoleId);
+    };
+    logInAsVeteran();
+    visitUnion();
+    player.run(1);
+    // An applicant's head is asked for under the application's key.
+    EXPECT_EQ(askedFor(71), 1);
+
+    tapAndWait(MembersTab);
+    player.run(1);
+    EXPECT_EQ(askedFor(HongJiu), 1);
+    ASSERT_FALSE(session().get_head_Path_By_id(HongJiu).empty());
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(HongJiu)));
+}
+
 TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
     logInWithPost(UnionPost::ViceLeader);
     visitUnion();
@@ -511,6 +528,11 @@ TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
     player.tap("解散公会");
     player.tap("确定");
     EXPECT_EQ(player.screen(), ScreenId::UnionList);
+    // The dissolution went back with the hub released: the list has no hub to open until it is opened again.
+    player.tap("我的公会");
+    EXPECT_EQ(player.screen(), ScreenId::UnionList);
+    player.tap("返回");
+    openUnionList();
     player.tap("我的公会");
     EXPECT_TRUE(player.sees("创建公会条件"));
 }

@@ -131,24 +131,30 @@ TEST_F(UnionLife, JoiningAndSummoningCompleteAFormation) {
     EXPECT_TRUE(player.sees("熟练度 0/200"));
 }
 
-TEST_F(UnionLife, AFormationsMembersShowTheirHeadsAndOpenTheirDetail) {
+TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromTheHub) {
     std::vector<RoleGroupSkillData_NET> members;
     for (int32_t id = 2007; id <= 2012; ++id)
         members.push_back({id, server.findRole(id)->data.nickname, server.findRole(id)->data.headKey, 1});
     members.push_back({1, "小米", "1", 3});
     server.answer<pt_Group_GetSkill_REQ>(true, UnionSkillData_NET{.formationId = 3, .value3 = 6}, members);
-    openTab(FormationsTab);
+    constexpr char Known[] = "Weapon/default_weapon.png";
+    logInWithPost(UnionPost::Leader);
+    session().headPaths[2008] = Known;
+    visitUnion();
+    server.forgetRequests();
+    player.tap(FormationsTab);
     player.run(2);
     EXPECT_LT(player.find("小米x3").x, player.find("叶知秋").x);
-    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(2007)));
+    EXPECT_TRUE(player.sees(Known));
+    // The others are asked for, but their pictures go to the formations' own screen, which the hub's panel is not.
+    EXPECT_GE(server.count<pt_ROLE_GetRoleHead_REQ>(), 1);
+    ASSERT_FALSE(session().get_head_Path_By_id(2007).empty());
+    EXPECT_FALSE(player.sees(session().get_head_Path_By_id(2007)));
 
     player.drag({850, 200}, {400, 200});
     player.tap(player.find("醉三更") + Point{0, 60});
-    EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2012);
-    screens().detailBack();
-    settle();
-    EXPECT_TRUE(player.sees("北斗七星阵"));
+    EXPECT_EQ(player.screen(), ScreenId::UnionHub);
 }
 
 TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {

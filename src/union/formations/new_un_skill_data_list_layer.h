@@ -16,6 +16,8 @@ public:
     void setData(NewUnSkillDataSimpleData member);
     // Puts a member first. For one who is listed the counts add up.
     void addData(NewUnSkillDataSimpleData member);
+    // A member's downloaded head.
+    void setHeadPath(int32_t roleId, const std::string& path);
     void clearShowList();
     int32_t memberCount() const { return static_cast<int32_t>(members_.size()); }
 
@@ -29,6 +31,7 @@ protected:
 
 private:
     NewUnSkillDataSimpleData* keep(int32_t roleId);
+    void askForHead(const NewUnSkillDataSimpleData& member);
     void redraw();
     void shiftBy(float distance);
 

@@ -18,6 +18,7 @@ void GetSimpleDataClass::onEnter() {
         beforeRequest();
         queue_.tick();
         afterRequest();
+        for (const int32_t id : std::exchange(headsWaiting_, {})) showWaitingHead(id);
     });
 }
 
@@ -27,6 +28,7 @@ void GetSimpleDataClass::addGetList(int32_t roleId) {
 
 void GetSimpleDataClass::deleteList() {
     queue_.clear();
+    headsWaiting_.clear();
     rowsByRole_.clear();
     clear();
 }

@@ -49,6 +49,14 @@ void UnionMemberListLayer::netApplyDealData(int32_t applicationKey, const std::o
     if (newMember) members_->netData(*newMember);
 }
 
+void UnionMemberListLayer::netMemberHead(int32_t roleId, const std::string& path) {
+    members_->netHead(roleId, path);
+}
+
+void UnionMemberListLayer::netApplyHead(int32_t applicationKey, const std::string& path) {
+    applications_->netHead(applicationKey, path);
+}
+
 void UnionMemberListLayer::menuTimeCallBack() {
     members_->sortBy(UMemberListLayer::Order::ByTime);
 }
