@@ -49,6 +49,11 @@ TEST_F(UnionLife, TheLeaderSetsAPriceAndClaimsAnItemAndAWeapon) {
     shot("union_storage_popup_leader");
     askPrice("");
     askPrice("20");
+    // A touch elsewhere on the panel takes the keyboard, and what was typed is no longer offered.
+    player.tap(player.find("Friend/add_edit.png"));
+    player.type("40");
+    player.tap({280, 390});
+    player.tap("调价");
     EXPECT_EQ(server.count<pt_Group_StorageSetPrice_REQ>(), 0);
     askPrice("x5");
     expectPrompt("价格必须大于0");
