@@ -186,6 +186,17 @@ TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
     EXPECT_EQ(askedFor(HongJiu), 1);
     ASSERT_FALSE(session().get_head_Path_By_id(HongJiu).empty());
     EXPECT_TRUE(player.sees(session().get_head_Path_By_id(HongJiu)));
+
+    // Eight rows of 100 under the list's top at 480: dragged far up, the last ends 94 above the foot and stays there.
+    const auto lowestLine = [this] {
+        float lowest = ScreenSize.height;
+        for (const auto& sight : player.nodes("最后登陆")) lowest = std::min(lowest, sight.at.y);
+        return lowest;
+    };
+    EXPECT_EQ(player.find("帮贡:840/2000").y, 480 - 75);
+    player.drag({600, 100}, {600, 600});
+    player.run(1);
+    EXPECT_EQ(lowestLine(), 94 + 25);
 }
 
 TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {

@@ -22,6 +22,12 @@ void GetSimpleDataClass::onEnter() {
     });
 }
 
+void GetSimpleDataClass::onDrag(const Touch& touch) {
+    constexpr float lastRowEnd = 75 + 19;
+    const float top = position().y + size().height;
+    setOffset(std::clamp(offset() + touch.delta().y, 0.f, std::max(0.f, totalHeight() - (top - lastRowEnd))));
+}
+
 void GetSimpleDataClass::addGetList(int32_t roleId) {
     if (!rowOf(roleId)) queue_.push(roleId);
 }

@@ -23,6 +23,10 @@ public:
 
 protected:
     void onEnter() override;
+    // The list follows the finger between its rest and the place where its last row ends 94 above the screen's foot,
+    // and stays where it is let go.
+    void onDrag(const Touch& touch) override;
+    float restingOffset(float offset) const override { return offset; }
     virtual void sendItemMessage(int32_t roleId) = 0;
     // What a list does on its tick before and after the request.
     virtual void beforeRequest() {}

@@ -5,10 +5,20 @@
 
 namespace bxxl {
 
+namespace {
+
+// The lists' first row hangs from y 480, a little below the page's top.
+Rect listArea(Rect page) {
+    constexpr float listTop = 480;
+    return {page.x, page.y, page.width, listTop - page.y};
+}
+
+}  // namespace
+
 UnionMemberListLayer::UnionMemberListLayer(unionControlLayer& hub, Rect area)
     : hub_(hub),
-      applications_(engine::make<UApplyListLayer>(hub, area)),
-      members_(engine::make<UMemberListLayer>(hub, area)) {}
+      applications_(engine::make<UApplyListLayer>(hub, listArea(area))),
+      members_(engine::make<UMemberListLayer>(hub, listArea(area))) {}
 
 void UnionMemberListLayer::enter(int32_t unionId, int32_t viewerPost, UnionRoster roster) {
     emptyLists();
