@@ -444,6 +444,11 @@ TEST_F(UnionHub, TheListsThatNoTabShowsDrawTheirRows) {
     const auto grid = hub().add<mUnionStudySkillListLayer>();
     for (const int32_t index : {0, 1, 2, 3, 4, 5, 5}) grid->setData({.index = index});
     EXPECT_EQ(player.count("arena/kuang2.png"), 6u);
+    // Counted from one in lines of five: the first line holds four from x 481, the fifth cell starts the next.
+    const auto frames = player.nodes("arena/kuang2.png");
+    EXPECT_EQ(frames[0].bounds.x - frames[4].bounds.x, 100);
+    EXPECT_EQ(frames[3].bounds.x - frames[0].bounds.x, 300);
+    EXPECT_EQ(frames[4].bounds.y, frames[0].bounds.y - 100);
     shot("union_formation_grid");
 }
 

@@ -76,6 +76,21 @@ TEST_F(UnionLife, TheLeaderSetsAPriceAndClaimsAnItemAndAWeapon) {
     shot("union_storage_weapon_claimed");
 }
 
+TEST_F(UnionLife, TheStorageGridScrollsFromAnywhereAndBouncesBack) {
+    openTab(StorageTab);
+    const float rest = player.find("金创药:12").y;
+    player.drag({200, 260}, {200, 200});  // begun beside the grid, and down past its start
+    player.run(0.1f);
+    EXPECT_LT(player.find("金创药:12").y, rest);
+    player.run(0.3f);
+    EXPECT_EQ(player.find("金创药:12").y, rest);
+
+    // Two units of travel make a drag, which presses nothing.
+    const Point claim = player.find(Claim);
+    player.drag(claim, claim + Point{0, 2});
+    EXPECT_TRUE(player.popups().empty());
+}
+
 TEST_F(UnionLife, AMemberClaimsOnlyWhatTheContributionLeftCovers) {
     server.findRole(world::RoleId::Veteran)->contribution = 160;
     openTab(StorageTab, UnionPost::Member);
