@@ -218,7 +218,13 @@ TEST_F(UnionLife, TheOverviewsThreeScreensOpenEmptyAndLeadBack) {
     NewUnMissDataListLayer& missions = screens().find<NewUnMissListLayer>()->list();
     missions.netMissionData();
     missions.netMissionData();
-    EXPECT_EQ(missions.rowCount(), 4u);
+    EXPECT_EQ(missions.missionCount(), 4u);
+    // Four rows of 150 under the top at 530 go up until the last ends 68 above the foot, and no further.
+    const float rest = player.find("巡夜值更").y;
+    player.drag({480, 100}, {480, 500});
+    EXPECT_GT(player.find("巡夜值更").y, rest + 100);
+    EXPECT_LE(player.find("巡夜值更").y, rest + 600 + 68 - 530);
+    player.drag({480, 500}, {480, 100});
     player.tapNear("Common/button_start2.png", "巡夜值更");
     EXPECT_EQ(player.count("Mission/mission_prog_f.png"), 1u);
     shot("union_mission_screen");

@@ -91,6 +91,10 @@ void NewUnSkillDataListLayer::clearNotRefreshData() {
     redraw();
 }
 
+bool NewUnSkillDataListLayer::onTouchBegan(const Touch& touch) {
+    return touch.location.y >= 48 && touch.location.y <= 360;
+}
+
 void NewUnSkillDataListLayer::onDrag(const Touch& touch) {
     shiftBy(touch.delta().x);
 }

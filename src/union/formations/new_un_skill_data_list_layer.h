@@ -25,6 +25,9 @@ public:
     void setShowListDataNotRefresh();
     void clearNotRefreshData();
 
+    // A touch is taken in the list's band, from y 48 to 360, wherever it lies across the screen.
+    bool onTouchBegan(const Touch& touch) override;
+
 protected:
     void onDrag(const Touch& touch) override;
     void onRelease(const Touch&) override { shiftBy(0); }
