@@ -197,6 +197,15 @@ TEST_F(UnionLife, TheFormationsAlsoWorkAsAScreenOfTheirOwn) {
     player.tap(Join);
     EXPECT_TRUE(player.sees("完成阵法需要3人(2/3)"));
     shot("union_formation_screen");
+    // On its own screen its members' heads arrive, and a head opens that member's detail.
+    player.run(1);
+    ASSERT_FALSE(session().get_head_Path_By_id(2004).empty());
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(2004)));
+    player.tap(player.find("苏小婉") + Point{0, 60});
+    EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
+    EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2004);
+    screens().detailBack();
+    settle();
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
 }
