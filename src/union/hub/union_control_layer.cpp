@@ -109,6 +109,7 @@ void unionControlLayer::onEnter() {
 void unionControlLayer::showStatusBar() {
     if (screens().currentScreen() != ScreenId::UnionHub) return;
     if (overview_->parent()) return screens().hideStatusBars();
+    if (screens().isAttached(ScreenId::StatusBars)) return;
     screens().setTitle("帮会");
     screens().showStatusBars();
 }
