@@ -288,6 +288,24 @@ TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
     EXPECT_TRUE(player.sees("凌云阁") && player.sees("帮贡:500/2000"));
 }
 
+TEST_F(UnionHub, TheManagementPageScrollsInItsBandAndStopsAtItsEnds) {
+    logInAsVeteran();
+    visitUnion();
+    player.tap(Manage);
+    const auto height = [this] { return player.find("3)贡献度调整:").y; };
+    const float rest = height();
+    player.drag({600, 480}, {600, 600});  // begun above the band
+    EXPECT_EQ(height(), rest);
+    player.drag({200, 100}, {200, 200});  // the band reaches across the figures too
+    player.run(0.4f);
+    EXPECT_EQ(height(), rest + 100) << "no spring back";
+    player.drag({200, 100}, {200, 460});
+    EXPECT_GT(height(), rest + 100);
+    EXPECT_LE(height(), rest + 748 - 470);
+    player.drag({200, 400}, {200, 60});
+    EXPECT_EQ(height(), rest);
+}
+
 TEST_F(UnionHub, ALimitWithoutARangeIsNotSent) {
     ownUnion().value11 = 0;
     logInAsVeteran();

@@ -233,7 +233,11 @@ TEST_F(UnionLife, TheOverviewsThreeScreensOpenEmptyAndLeadBack) {
     player.drag({480, 100}, {480, 500});
     EXPECT_GT(player.find("巡夜值更").y, rest + 100);
     EXPECT_LE(player.find("巡夜值更").y, rest + 600 + 68 - 530);
+    const float pulled = player.find("巡夜值更").y;
+    player.run(0.4f);
+    EXPECT_EQ(player.find("巡夜值更").y, pulled) << "it stays where it was let go";
     player.drag({480, 500}, {480, 100});
+    EXPECT_EQ(player.find("巡夜值更").y, rest);
     player.tapNear("Common/button_start2.png", "巡夜值更");
     EXPECT_EQ(player.count("Mission/mission_prog_f.png"), 1u);
     shot("union_mission_screen");

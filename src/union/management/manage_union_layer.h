@@ -26,6 +26,7 @@ protected:
     void onEnter() override;
     // A move that would carry the panel past its end is not followed; one past its start stops at it.
     void onDrag(const Touch& touch) override;
+    float restingOffset(float offset) const override { return offset; }
 
 private:
     unionControlLayer& hub_;

@@ -27,6 +27,7 @@ protected:
     // The rows' top follows the finger down to its rest and up until the last row ends 68 above the foot; a move
     // beyond that is dropped.
     void onDrag(const Touch& touch) override;
+    float restingOffset(float offset) const override { return offset; }
 
 private:
     std::map<int32_t, std::shared_ptr<NewUnMissItemLayer>> missions_;
