@@ -141,6 +141,8 @@ void LayerManage::exitHelp() {
     if (currentScreen() != ScreenId::Help) return;
     const ScreenId caller = built(helpCaller_) ? helpCaller_ : ScreenId::MainMenu;
     slideOut(ScreenId::Help, caller);
+    // The union war list is shown again, but the union list is current, as while the list was first opened over it.
+    if (caller == ScreenId::UnionHeroList) returnTo(ScreenId::UnionList);
     if (helpCallerHasBars_) showStatusBars();
     if (caller == ScreenId::Challenge) send(pt_ROLE_EnterArena_REQ{.roleId = g_Player.roleId});
     // The ranking is asked for again even when it has gone meanwhile.
