@@ -42,6 +42,8 @@ bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving
 
 }  // namespace
 
+// The full-screen pastimes and the compose screen have controls where the full bar lies, so it goes while they show;
+// the screens that have no way out of their own get the compact bar and its close button.
 // clang-format off
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
 void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome, Bars::Compact, "装备"); }
@@ -120,7 +122,7 @@ void LayerManage::challengeToMission() {
 
 void LayerManage::sceneToUnionListLayer() {
     obtain(ScreenId::UnionHub);
-    slideIn(ScreenId::UnionList, Bars::Off);
+    slideIn(ScreenId::UnionList);
 }
 
 void LayerManage::unionListLayerToScene() {
@@ -141,8 +143,6 @@ void LayerManage::exitHelp() {
     if (currentScreen() != ScreenId::Help) return;
     const ScreenId caller = built(helpCaller_) ? helpCaller_ : ScreenId::MainMenu;
     slideOut(ScreenId::Help, caller);
-    // The union war list is shown again, but the union list is current, as while the list was first opened over it.
-    if (caller == ScreenId::UnionHeroList) returnTo(ScreenId::UnionList);
     if (helpCallerHasBars_) showStatusBars();
     if (caller == ScreenId::Challenge) send(pt_ROLE_EnterArena_REQ{.roleId = g_Player.roleId});
     // The ranking is asked for again even when it has gone meanwhile.
