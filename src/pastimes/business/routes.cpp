@@ -17,7 +17,7 @@ void LayerManage::popupBusiness(const ProtectBusinessDate& card, FeeOwner owner)
 
 void LayerManage::closeBusinessPopup() {
     if (auto* popup = find<BusinessPopup>()) popup->close();
-    if (auto* screen = find<BusinessLayer>()) screen->updateData();
+    if (auto* screen = find<BusinessLayer>()) screen->updateShownPage();
 }
 
 void LayerManage::JifenDaiPopupShow() {
