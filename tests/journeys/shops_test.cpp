@@ -88,6 +88,28 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(player.node("Weapon/dangqianjifen.png").at, (Point{608, 512}));
 }
 
+TEST_F(Shops, TheMallKeepsItsGoodsAndItsRedeemPageUntilTheNextLogin) {
+    logInAsVeteran();
+    player.tap("MainMenu/icon_shop_normal.png");
+    player.tap("兑换码");
+    EXPECT_THAT(player.popups(), testing::IsEmpty()) << "the page lies on the mall, not in a popup slot";
+    player.tap(player.find("Package/duihuan_input.png"));
+    player.type("LATER");
+    player.tap({900, 300});
+    EXPECT_FALSE(player.sees("Package/duihuan_input.png"));
+    player.tap("兑换码");
+    EXPECT_TRUE(player.sees("LATER")) << "the same page comes back";
+    player.tap({900, 300});
+
+    session().shopTable.front().text3 = "新货";
+    player.tap("用\n元\n宝");
+    player.tap("Common/close.png");
+    player.tap("MainMenu/icon_shop_normal.png");
+    player.tap("用\n元\n宝");
+    EXPECT_TRUE(player.sees("满血"));
+    EXPECT_FALSE(player.sees("新货"));
+}
+
 TEST_F(Shops, GoodsWithAShortEndDateOrNoPictureShowNone) {
     logInAsVeteran();
     for (ShopData_NET& goods : session().shopTable) goods.text16 = "12";
