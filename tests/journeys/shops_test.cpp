@@ -189,6 +189,33 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     EXPECT_TRUE(player.sees("PlayerState/top_bg.png"));
 }
 
+TEST_F(Shops, TheVipColumnAndMallKeepTheirPlacesAndTheMallGreysOnEachVisit) {
+    logInAsVeteran();
+    ShopData_NET blood = session().shopTable.front();
+    blood.goodsId = 699;
+    blood.value5 = static_cast<int32_t>(ShopPage::Vip);
+    blood.text3 = "VIP满血";
+    session().shopTable.push_back(blood);
+    player.tap("MainMenu/icon_vip_normal.png");
+    EXPECT_EQ(player.node("VIP3").at, (Point{80, 434 - 2 * 70})) << "70 apart, the first 40 below the column top";
+    player.tap("VIP3");
+    EXPECT_TRUE(player.sees("可领取VIP3礼包")) << "a level button shows its page without asking";
+    EXPECT_EQ(server.count<pt_ROLE_GetRoleVip_REQ>(), 1);
+
+    player.tap("VIP商城");
+    EXPECT_TRUE(player.sees("Weapon/shop_energy.png"));
+    g_Player.blood = g_Player.bloodMax;
+    player.tap("VIP功能");
+    player.tap("VIP商城");
+    EXPECT_TRUE(player.sees("Weapon/shop_energy_BW.png")) << "availability is drawn again on each visit";
+    player.tap("VIP满血");
+    EXPECT_EQ(server.count<pt_ROLE_BuyItem_REQ>(), 0);
+
+    player.tap("VIP功能");
+    player.tap("图纸");
+    EXPECT_FALSE(player.sees("LittleHelper/LittleHelperbg2.png")) << "the blueprints have the page to themselves";
+}
+
 TEST_F(Shops, IdlingAsksFirstWhenTheEnergyIsLow) {
     logInAsVeteran();
     player.tap("MainMenu/icon_vip_normal.png");

@@ -30,6 +30,7 @@ public:
     void setBigEventNews(bool news);
     // The button is shown, blinking, while a reward waits.
     void updateRewardButton();
+    void enableVipButton() { vip_->setEnabled(true); }
 
     bool onKey(engine::Key key) override;
 
