@@ -19,21 +19,29 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
     server.refuse<pt_ROLE_GainHorsOne_REQ>("背包已满");
     player.tap(Collect, 0);
     player.tap("背包已满");
-    EXPECT_EQ(player.count(Collect), 2u);
+    EXPECT_EQ(player.count(Collect), 1u) << "a button hidden on its press stays hidden";
 
     server.restore<pt_ROLE_GainHorsOne_REQ>();
     player.tap(Collect, 0);
-    player.tap("X5!!");
-    EXPECT_EQ(player.count(Collect), 1u);
-    player.tap("Common/quanbulingqu_normal.png");
     player.tap("X2!!");
+    EXPECT_EQ(player.count(Collect), 0u);
+    player.tap("Common/quanbulingqu_normal.png");
+    player.tap("X5!!");
     EXPECT_TRUE(player.popups().empty());
     EXPECT_FALSE(player.sees(Icon));
 
-    server.push(pt_Push_RoleHors_RESP::id, RoleHors_NET{.entryId = 9, .text4 = "we102,it1", .value6 = 1});
+    // A push brings the icon whatever its entry's state; a weapon's code follows the two letters whole.
+    server.push(pt_Push_RoleHors_RESP::id,
+                RoleHors_NET{.entryId = 9, .text4 = "wewe102,it1", .text5 = "先来的", .value6 = 2});
     player.waitFor("MainMenu/icon_getreward_press.png");
     player.tap(Icon);
     EXPECT_TRUE(player.sees(fmt::format("{}:", session().weaponTable.at("we102").name)));
+    server.push(pt_Push_RoleHors_RESP::id, RoleHors_NET{.entryId = 0, .text4 = "it3", .text5 = "后来的", .value6 = 1});
+    settle();
+    // Dragged up by less than its height past the clip's, the list stays where it is left.
+    player.drag({480, 200}, {480, 400});
+    player.run(0.5f);
+    EXPECT_EQ(player.node("后来的").at.y, player.node("先来的").at.y - 140) << "a new entry joins at the bottom";
 }
 
 TEST_F(Rewards, ARewardCodeThatNamesNothingIsShownAsItCame) {
