@@ -153,11 +153,15 @@ TEST_F(HelperPanel, GiftPacksShowTheirTierAndCountDown) {
     EXPECT_TRUE(player.sees("首充双倍"));
     EXPECT_FALSE(player.sees("连续登录"));
     shot("helper_recharge_activities");
+    // From the page's top-left corner (80, 540): the name 32 down and 75 in, the content 30 below it and 160 in.
+    EXPECT_EQ(player.node("首充双倍").at, (Point{80 + 75, 540 - 32}));
+    EXPECT_EQ(player.node("活动内容:第一次充值").at, (Point{80 + 160, 540 - 32 - 30}));
 
     panel().menu().choose({.page = HelperPage::GiftPack, .index = 1});
     EXPECT_TRUE(player.sees("正在获取数据"));
     settle();
     EXPECT_TRUE(player.sees("登录1天：金创药X2"));
+    EXPECT_EQ(player.node("登录1天：金创药X2").at, (Point{80 + 270, 540 - 30}));
     shot("helper_gift_pack");
     LiBaoHuoDongLayer::getInstance()->menuRewardCallBack();
     settle();

@@ -8,6 +8,7 @@ namespace {
 
 constexpr size_t LongestContent = 255;  // bytes
 constexpr float Margin = 50, HeadHeight = 126, FootHeight = 32;
+constexpr float ContentX = 154, ContentWidth = 500;
 
 }  // namespace
 
@@ -17,8 +18,8 @@ void NewXianShiHuoDongLayer::init() {
 
 void NewXianShiHuoDongLayer::addActivity(const MainMenuActivityData_NET& activity) {
     const float width = size().width;
-    const auto text = makeLabel(std::string(engine::cutUtf8(activity.text3, LongestContent)), {142, FootHeight},
-                                {.anchor = Anchor::BottomLeft, .box = {width - 142 - Margin, 0}});
+    const auto text = makeLabel(std::string(engine::cutUtf8(activity.text3, LongestContent)), {ContentX, FootHeight},
+                                {.anchor = Anchor::BottomLeft, .box = {ContentWidth, 0}});
     const float top = FootHeight + std::max(text->size().height, 24.f) + HeadHeight;
 
     View& block = addRow(top);
