@@ -2,6 +2,7 @@
 #include "net/player_session.h"
 #include "tests/support/journey.h"
 #include "tools/server/world.h"
+#include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -69,7 +70,9 @@ TEST_F(Rewards, WorshipCountsDownUntilTheServerRefuses) {
         player.tap(answer);
         EXPECT_EQ(player.count("Common/num_bg.png"), 2u);
     }
-    player.tap({20, 300});
+    // Inside the background, its margins close the popup too.
+    const engine::Rect background = player.node("Common/god_bg_b.png").bounds;
+    player.tap({background.x + 5, background.center().y});
     EXPECT_TRUE(player.popups().empty());
 }
 
@@ -84,6 +87,10 @@ TEST_F(Rewards, TheBeginnersPageClaimsItsRewardUnderTheGuide) {
     player.tap("返回");
     EXPECT_EQ(g_Player.guideStep, 102);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    settle();
+    const auto* mask = screens().find<ShieldingLayer>();
+    ASSERT_TRUE(mask);
+    EXPECT_NE(mask->hole().x, 16) << "the main menu's guide has put its own mask in place of the return button's";
 }
 
 }  // namespace
