@@ -95,6 +95,7 @@ TEST_F(Shops, TheMallKeepsItsGoodsAndItsRedeemPageUntilTheNextLogin) {
     EXPECT_THAT(player.popups(), testing::IsEmpty()) << "the page lies on the mall, not in a popup slot";
     player.tap(player.find("Package/duihuan_input.png"));
     player.type("LATER");
+    shot("mall_redeem_page");
     player.tap({900, 300});
     EXPECT_FALSE(player.sees("Package/duihuan_input.png"));
     player.tap("兑换码");
