@@ -132,6 +132,9 @@ TEST_F(HelperPanel, TheActivityTabReplacesTheTasks) {
     player.tap("活\n动");
     EXPECT_TRUE(player.sees("活动倒计时:7天"));
     EXPECT_TRUE(player.sees("活动名称:华山论剑"));
+    // The first block hangs from the page's top-left corner (80, 540); its content is 154 in, beside its caption.
+    EXPECT_EQ(player.node("活动名称:踏青寻宝").at, (Point{80 + 50, 540 - 74}));
+    EXPECT_EQ(player.node("活动期间").at.x, 80 + 154);
     EXPECT_FALSE(RiChangRenWuLayer::getInstance());
     shot("helper_activities");
 }
