@@ -83,6 +83,7 @@ private:
     void select(PlayerItem& row);
     bool startsAfreshOnEntry() const;
 
+    float left_;  // of the viewport, on the screen
     ListType type_;
     Loading loading_;
     std::map<int32_t, std::shared_ptr<PlayerItem>> items_;

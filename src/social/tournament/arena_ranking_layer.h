@@ -1,11 +1,12 @@
 #pragma once
 
+#include "social/player_list/bounce_back.h"
 #include "social/player_list/friend_item_list_layer.h"
 
 namespace bxxl {
 
 // The players of the running edition, asked for anew whenever the list is shown.
-class ArenaRankingLayer : public FriendItemListLayer {
+class ArenaRankingLayer : public BouncesBack<FriendItemListLayer> {
 public:
     ArenaRankingLayer();
 
@@ -14,6 +15,7 @@ public:
 
 protected:
     void onEnter() override;
+    float restingAfter(const Touch& touch) const override;
 };
 
 }  // namespace bxxl
