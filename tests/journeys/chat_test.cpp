@@ -295,6 +295,15 @@ TEST_F(Chat, BigEventsAreListedOnceAndARefusalEndsTheWait) {
     player.tap(Close);
     visit();
     EXPECT_EQ(player.count("GMMessage/gm_title.png"), 5u);
+    // Pulled down, the list bounces back: most of the way in half its 0.3 s.
+    const float rest = player.nodes("GMMessage/gm_title.png").at(0).at.y;
+    player.holdTime(true);
+    player.drag({480, 300}, {480, 200});
+    player.run(0.15f);
+    EXPECT_NEAR(player.nodes("GMMessage/gm_title.png").at(0).at.y - rest, -100 * (1 - 0.766), 5);
+    player.run(0.2f);
+    player.holdTime(false);
+    EXPECT_FLOAT_EQ(player.nodes("GMMessage/gm_title.png").at(0).at.y, rest);
     player.tap(Close);
     server.refuse<pt_ROLE_GetShowMessage_REQ>("江湖风平浪静");
     visit();
