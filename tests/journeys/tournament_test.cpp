@@ -149,10 +149,14 @@ TEST_F(Tournament, TheRankingFillsOnlyItsFirstNineRowsAndOpensADetail) {
 }
 
 TEST_F(Tournament, TheChampionsComeInPages) {
+    // A head that the session holds already is shown without asking.
+    constexpr const char* KnownHead = "AddSchool/head_icon_hs0.png";
+    session().headPaths[2001] = KnownHead;
     enter();
     player.tap(ChampionsTab);
     player.run(1);
     EXPECT_TRUE(player.sees("第20届盟主"));
+    EXPECT_GE(player.count(KnownHead), 1u);
     shot("tournament_champions");
     player.tap(Point{120, 430});
     EXPECT_TRUE(player.sees("独孤寒 ID:2001"));

@@ -2,6 +2,8 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "social/tournament/arena_week_record_layer.h"
+#include "ui/layer_manage.h"
 
 namespace bxxl {
 namespace {
@@ -20,6 +22,11 @@ void ArenaRankingLayer::updataList(size_t start, size_t count) {
     for (size_t index = start; index < std::min(start + count, ids.size()); ++index) {
         insertNeedList(ids[index], start == 0 && index < RowsMarked, RowType::Tournament);
     }
+}
+
+void ArenaRankingLayer::setPlayerItemHead(int32_t roleId, const std::string& path) {
+    if (auto* champions = screens().find<ArenaWeekRecordLayer>()) champions->list().setHeadPath(roleId, path);
+    BouncesBack::setPlayerItemHead(roleId, path);
 }
 
 void ArenaRankingLayer::onEnter() {

@@ -12,6 +12,8 @@ public:
 
     // Adds rows for these of the session's ids.
     void updataList(size_t start, size_t count);
+    // The past champions of that role get it too.
+    void setPlayerItemHead(int32_t roleId, const std::string& path) override;
 
 protected:
     void onEnter() override;
