@@ -157,6 +157,27 @@ TEST_F(Chat, LongListsKeepTheirNewestLinesOnTop) {
     EXPECT_GT(player.find("第1句").y, player.find("第2句").y);
 }
 
+TEST_F(Chat, TheWorldTabAsksForEveryStoredHeadFromTheNewestATenthOfASecondApart) {
+    // Newest first, as the server sends them.
+    std::vector<GlobalChatData> lines;
+    for (const int32_t sender : {Rival, Rival + 1, Rival + 2})
+        lines.push_back({0, sender, 0, "k", "甲", "你好", "正午"});
+    lines.push_back({0, Rival + 3, 0, "0", "乙", "无图", "正午"});
+    server.push(pt_ROLE_GetGlobalChat_RESP::id, lines, 0);
+    settle();
+    openCentre();
+    server.forgetRequests();
+    player.tap("世界");
+    player.run(0.15f);
+    EXPECT_LE(server.count<pt_ROLE_GetRoleHead_REQ>(), 2);
+    player.run(1);
+    std::vector<int32_t> asked;
+    for (const auto& request : server.all<pt_ROLE_GetRoleHead_REQ>()) asked.push_back(request.targetRoleId);
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_THAT(std::vector(asked.begin(), asked.begin() + 2), testing::ElementsAre(Rival, Rival + 1));
+    EXPECT_THAT(asked, testing::Not(testing::Contains(Rival + 3))) << "a key of \"0\" is not asked for";
+}
+
 TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
     openCentre();
     EXPECT_EQ(player.count(FightBack), 2u);
