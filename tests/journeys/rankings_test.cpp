@@ -161,6 +161,12 @@ TEST_F(Rankings, TheRechargeTabAndTheChinaHeartRankingOpenDirectly) {
     shot("china_heart_ranking");
     player.drag({480, 120}, {480, 570});
     EXPECT_TRUE(player.sees("阿朱砂"));
+    // Let go, the list stays where the finger left it; pulled down, it stops at its top.
+    const float dragged = player.find("阿朱砂").y;
+    player.run(1);
+    EXPECT_EQ(player.find("阿朱砂").y, dragged);
+    for (int drag = 0; drag < 3; ++drag) player.drag({480, 570}, {480, 120});
+    EXPECT_FLOAT_EQ(player.node("5000点").at.y, 620 - 20 - 30);
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
