@@ -119,6 +119,9 @@ TEST_F(Chat, OnlyAStandingBroadcastComesRoundAgain) {
 TEST_F(Chat, AnIdleTickerShowsItsNoticesInTurnUntilABroadcastCutsIn) {
     player.run(290);
     player.waitFor("随时向GM提问");
+    // The desktop's platform is not the one whose players are left out of the group.
+    EXPECT_TRUE(player.sees("问题!加入官方玩家群:"));
+    EXPECT_LT(player.node("随时向GM提问").size.height, 2 * 20) << "one line of 20 points";
     player.run(290);
     player.waitFor("武林大会 每天");
     server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{0, "公告:", "即将维护"});
