@@ -73,10 +73,6 @@ void RankingLayer::updateData() {
     if (report_) report_->updateData();
 }
 
-void RankingLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
-    ranking_->setPlayerItemHead(roleId, path);
-}
-
 void RankingLayer::menuZhanbaoCallBack() {
     send(pt_ROLE_ArenaGetRoleRecord_REQ{.roleId = g_Player.roleId});
     screens().showLoading();

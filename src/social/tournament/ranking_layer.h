@@ -16,8 +16,6 @@ public:
     ArenaRankingLayer& ranking() const { return *ranking_; }
     // Redraws the battle report, if that is shown.
     void updateData() override;
-    // A head that the ranking asked for.
-    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
     void menuUpdateCallBack();
     void menuReturnCallBack();
