@@ -64,6 +64,24 @@ TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
     EXPECT_EQ(player.screen(), ScreenId::Home);
 }
 
+TEST_F(ComposeJourney, TheBlueprintGridDrawsOneCellATickAndAnUndrawnCellTakesNoTap) {
+    openSmithy();
+    player.holdTime(true);
+    player.tap(BlueprintSlot);
+    constexpr Point FirstCell{90, 515};
+    EXPECT_THAT(player.nodes(" x"), testing::IsEmpty());
+    player.tap(FirstCell);
+    EXPECT_TRUE(player.sees("不可合成"));
+    player.run(0.15f);
+    ASSERT_EQ(player.nodes(" x").size(), 1);
+    EXPECT_EQ(player.node(" x").at.x, FirstCell.x);
+    player.run(0.1f);
+    EXPECT_EQ(player.nodes(" x").size(), 2);
+    player.tap(FirstCell);
+    player.run(0.5f);
+    EXPECT_FALSE(player.sees("不可合成"));
+}
+
 TEST_F(ComposeJourney, ShortMaterialsAreRefusedAndLeadToTheirSource) {
     openSmithy();
     pick("不可合成", "碧霄剑图纸");
