@@ -151,7 +151,9 @@ TEST_F(ComposeJourney, TheOneClickPageListsWhatTheVipLevelAllows) {
     EXPECT_FALSE(player.sees("碧霄剑图纸"));
     player.tap("倚天剑图纸 x2");
     shot("compose-one-click");
-    EXPECT_TRUE(player.sees("消耗积分：90"));
+    EXPECT_EQ(player.node("消耗积分：90").at, (Point{170, 165}));
+    EXPECT_EQ(player.node("当前积分：").at, (Point{170, 185}));
+    EXPECT_EQ(player.node("所需积分：90").at, (Point{309, 285}));
     player.tap("一键合成");
     EXPECT_EQ(server.last<pt_ROLE_WeaponComposeFast_REQ>().blueprintId, SwordBlueprint);
     player.tap("获得\"倚天剑\"");

@@ -131,9 +131,10 @@ void NewMergeLayer::addPlaceholders() {
 }
 
 void NewMergeLayer::showMergeInfo(const Blueprint& blueprint) {
-    constexpr float DescriptionWidth = 238;
+    // On the one-click page the frame is narrower than the text's width, which would run onto the blueprint's frame.
+    const float width = mode_ == ComposeMode::Smithy ? 238 : description_.width;
     addGoods(blueprint_, blueprint.item.iconPath, blueprint.item.count, 1);
-    addLabel(blueprint.item.description, description_.center(), {.box = {DescriptionWidth, 0}});
+    addLabel(blueprint.item.description, description_.center(), {.box = {width, 0}});
     for (size_t index = 0; index < std::min(blueprint.materials.size(), materials_.size()); ++index) {
         if (blueprint.materials[index].isKnown()) addMaterial(materials_[index], blueprint.materials[index]);
     }
@@ -151,8 +152,9 @@ void NewMergeLayer::addMaterial(Rect slot, const Material& material) {
     addGoods(slot, material.iconPath, material.owned, material.needed);
     addTapArea(slot, [material] { showSource(material); });
     if (mode_ != ComposeMode::Vip) return;
+    // Hung from its point rather than centred on it, so that it clears the count label above.
     addLabel(fmt::format("所需积分：{}", material.points()), under(slot, 2),
-             {.size = 14, .box = {slot.width, 0}, .align = Align::Center});
+             {.size = 14, .anchor = Anchor::Top, .maxWidth = slot.width});
 }
 
 void NewMergeLayer::addGains(const Blueprint& blueprint) {
