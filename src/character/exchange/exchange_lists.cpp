@@ -52,7 +52,8 @@ void ExchangeListLayer::updataShow() {
 void ExchangeListLayer::buildRow(View& row, const ExchangeRules_NET& rule) const {
     row.addPanel("Package/jifen_bg.png", {10, 5, 460, 170});
     row.addPicture("Package/jifen_bg2.png", IconAt, {.stretch = {70, 70}});
-    row.addPicture("LittleHelper/LittleHelperBtn3.png", NameAt, {.stretch = {132, 46}});
+    constexpr float PlateHeight = 1.2f;  // of the picture's own
+    row.addPicture("LittleHelper/LittleHelperBtn3.png", NameAt)->setScale(1, PlateHeight);
     showTerms(row, rule);
     const auto exchange =
         row.addTextButton("兑换", {410, RowHeight - 140}, [ruleId = rule.ruleId] { requestExchange(ruleId); });
