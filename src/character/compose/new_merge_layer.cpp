@@ -173,8 +173,9 @@ void NewMergeLayer::addGains(const Blueprint& blueprint) {
 void NewMergeLayer::addPoints(const Blueprint& blueprint) {
     int64_t total = 0;
     for (const Material& material : blueprint.materials) total += material.points();
-    addLabel(fmt::format("当前积分：{}", g_Player.score), {170, 185});
-    addLabel(fmt::format("消耗积分：{}", total), {170, 165});
+    // From their left ends, as the kit's labels are: centred, they would reach over the frame's left edge.
+    addLabel(fmt::format("当前积分：{}", g_Player.score), {170, 185}, {.anchor = Anchor::Left});
+    addLabel(fmt::format("消耗积分：{}", total), {170, 165}, {.anchor = Anchor::Left});
 }
 
 void NewMergeLayer::menuMergeCallback(Order order) {
