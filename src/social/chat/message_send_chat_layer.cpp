@@ -19,7 +19,7 @@ constexpr int FieldDepth = 5;
 
 }  // namespace
 
-void MessageSendChatLayer::init() {
+void ChatInputPopup::init() {
     addVeil(100);
     addBox("Common/popup_bg_s.png", {ScreenCenter.x, 490}, {.anchor = Anchor::Top});
     addAt<engine::ColorLayer>({68, 498}, Color{180, 180, 180}, uint8_t{255}, Size{344, 100})->setZOrder(FieldDepth);
@@ -33,16 +33,20 @@ void MessageSendChatLayer::init() {
     field_->setZOrder(FieldDepth);
     addButton(Pictures::standard(), {240, 450}, [this] { menuSendChat(); },
               {.caption = "发送", .size = StandardCaption, .anchor = Anchor::Bottom});
+}
+
+void MessageSendChatLayer::init() {
+    ChatInputPopup::init();
     const RoleItemData_NET* horns = lookUp(session().items, Horn);
     addLabel(fmt::sprintf("需消耗一个喇叭(当前可用x%d)", horns ? horns->count : 0), {box().x + 30, 465},
              {.color = Parchment, .anchor = Anchor::TopLeft});
 }
 
-void MessageSendChatLayer::onEnter() {
+void ChatInputPopup::onEnter() {
     field_->openIME();
 }
 
-bool MessageSendChatLayer::onTouchBegan(const Touch& touch) {
+bool ChatInputPopup::onTouchBegan(const Touch& touch) {
     if (field_->isInTextField(touch)) {
         field_->openIME();
     } else {
@@ -52,13 +56,17 @@ bool MessageSendChatLayer::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void MessageSendChatLayer::menuSendChat() {
-    if (const std::string& text = field_->getString(); !text.empty()) {
-        send(pt_ROLE_ChatGlobal_REQ{.roleId = g_Player.roleId, .text = text});
+void ChatInputPopup::menuSendChat() {
+    if (const std::string text = field_->getString(); !text.empty()) {
+        sendLine(text);
         field_->setString({});
     }
     field_->closeIME();
     close();
+}
+
+void MessageSendChatLayer::sendLine(const std::string& text) {
+    send(pt_ROLE_ChatGlobal_REQ{.roleId = g_Player.roleId, .text = text});
 }
 
 }  // namespace bxxl
