@@ -320,6 +320,7 @@ TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
     screens().find<OnlineReplyLayer>()->showReply({});
     player.tap("提问");
     player.type("在吗");
+    shot("gm_question_box");
     player.tap("发送");
     screens().find<OnlineReplyLayer>()->showReply(server.role().state<onlineHelp>());
     EXPECT_TRUE(player.sees("在吗"));
