@@ -39,8 +39,9 @@ void BusinessCard::init() {
     addTrade({"Common/maichu_normal.png", "Common/maichu_highlight.png"}, 354, sellBusiness);
 
     if (estate) {
-        addPicture("Business/total_revenue.png", {84, 48});
-        footnote_ = addLabel({}, {84, 24}, {.size = 18, .color = Parchment, .maxWidth = 140});
+        // The figure beside its caption, clear of the buy button.
+        addPicture("Business/total_revenue.png", {57, 44});
+        footnote_ = addLabel({}, {106, 44}, {.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 74});
     } else {
         addFeeParts();
     }

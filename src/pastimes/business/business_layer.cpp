@@ -62,7 +62,12 @@ void BusinessLayer::showTab(size_t tab) {
     }
     estates_->removeFromParent();
     fees_->removeFromParent();
+    shownTab_ = tab;
     tab == Estates ? addChild(estates_) : addChild(fees_);
+}
+
+void BusinessLayer::updateShownPage() {
+    shownTab_ == Estates ? updateEstates() : updateFees();
 }
 
 void BusinessLayer::updateData() {

@@ -16,6 +16,8 @@ public:
     // One page only.
     void updateEstates();
     void updateFees();
+    // The page of the tab that was shown last.
+    void updateShownPage();
     void UpdataGuide() override;
     void onSecond() override;
     void isStoleNetData(int32_t thiefId, std::string name);
@@ -38,6 +40,7 @@ private:
     void answerAlert(int32_t decision);
 
     std::shared_ptr<TabBar> tabs_;
+    size_t shownTab_ = Estates;
     std::shared_ptr<LandedEstateLayer> estates_;
     std::shared_ptr<ProtectBusinessLayer> fees_;
     std::shared_ptr<MyPageLayer> dots_;

@@ -9,15 +9,15 @@ namespace bxxl {
 
 void LayerManage::popupBusiness(const ProtectBusinessDate& card, FeeOwner owner) {
     if (card.kind == EstateKind) {
-        open<landedPopup>(Slot::Shared, card);
+        openInstead<landedPopup>(Slot::Shared, card);
     } else {
-        open<ProtectPopup>(Slot::Shared, card, owner);
+        openInstead<ProtectPopup>(Slot::Shared, card, owner);
     }
 }
 
 void LayerManage::closeBusinessPopup() {
-    if (auto* popup = find<BusinessPopup>()) popup->close();
-    if (auto* screen = find<BusinessLayer>()) screen->updateData();
+    closeSlot(Slot::Shared);
+    if (auto* screen = find<BusinessLayer>()) screen->updateShownPage();
 }
 
 void LayerManage::JifenDaiPopupShow() {
