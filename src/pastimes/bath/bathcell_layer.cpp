@@ -14,7 +14,6 @@ constexpr size_t Columns = 3;
 constexpr std::array<float, Columns> SeatX{167, 484, 793};
 constexpr std::array<float, 3> SeatY{464, 306, 148};
 constexpr size_t SeatsPerPage = 9;
-constexpr size_t MostSeats = 4 * SeatsPerPage;
 constexpr Size SeatTapSize{300, 160};
 constexpr Color NameColor{255, 255, 200};
 constexpr Color TimeColor{255, 255, 105};
@@ -50,8 +49,8 @@ void BathcellLayer::onEnter() {
 }
 
 void BathcellLayer::loadBathRoomInfo(std::vector<BathRoom> seats) {
+    // Seats past the fourth page are kept and drawn, though no swipe reaches them.
     seats_ = std::move(seats);
-    seats_.resize(std::min(seats_.size(), MostSeats));
     grid_->showPage(0);
     drawSeats();
     schedule("seated", 1, [this] { updateTime(); });
