@@ -1,3 +1,5 @@
+#include <set>
+
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "pastimes/casino/bet_areas.h"
@@ -98,9 +100,11 @@ TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
     enter("Duchang/menu4.png");
     shot("guess_fist");
     for (int drag = 0; drag < 8; ++drag) player.drag({470, 100}, {470, 560});
-    std::vector<int32_t> starts;
-    for (const auto& request : server.all<pt_ROLE_RockPSGet_REQ>()) starts.push_back(request.start);
+    // Every step of a drag past the end asks again, until the total is reached.
+    std::set<int32_t> starts;
+    for (const auto& request : server.all<pt_ROLE_RockPSGet_REQ>()) starts.insert(request.start);
     EXPECT_THAT(starts, testing::ElementsAre(0, 9, 18));
+    EXPECT_GT(server.count<pt_ROLE_RockPSGet_REQ>(), 3);
 
     for (int drag = 0; drag < 16; ++drag) player.drag({470, 560}, {470, 100});
     player.run(0.4f);
