@@ -105,7 +105,8 @@ TEST_F(Seats, EveryCellOfARoleShowsItsHeadAndALostCellIsFreeAgain) {
     server.answer<pt_ROLE_LoftGet_REQ>(cells, CloudAtticUnion_NET{});
     server.forgetRequests();
     openBuilding(player, "云水阁");
-    player.run(1);
+    // A cell a tick: the cached path is looked up on one and drawn on the next.
+    player.run(2.5f);
     EXPECT_TRUE(player.sees("云水阁:未占领"));
     EXPECT_EQ(server.count<pt_ROLE_GetRoleHead_REQ>(), 1);
     EXPECT_EQ(player.count(session().get_head_Path_By_id(holder.roleId)), 10u);
