@@ -126,6 +126,24 @@ TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
     player.tap({20, 300});
     player.tap("帮助");
     shot("guess_fist_help");
+    // The rules hang from the list's top; a drag leaves them where it ends, up to 68 past their height.
+    const auto rules = [&] {
+        const std::vector<driver::Sight> seen = player.nodes();
+        const auto text =
+            std::ranges::find_if(seen, [](const driver::Sight& sight) { return sight.name.starts_with("胜利玩家"); });
+        return text == seen.end() ? driver::Sight{} : *text;
+    };
+    const driver::Sight resting = rules();
+    EXPECT_EQ(resting.at, (engine::Point{480 - 230 + 10 + 180, 60 + 10 + 445 - resting.size.height / 2}));
+    player.drag({440, 300}, {440, 340});
+    player.run(0.4f);
+    EXPECT_FLOAT_EQ(rules().at.y, resting.at.y + 40);
+    player.drag({440, 100}, {440, 500});
+    player.drag({440, 400}, {440, 250});
+    EXPECT_GT(rules().at.y, resting.at.y);
+    EXPECT_LE(rules().at.y, resting.at.y + 68 + 50 + resting.size.height - 150);
+    player.drag({440, 500}, {440, 100});
+    EXPECT_FLOAT_EQ(rules().at.y, resting.at.y);
     player.tap({20, 300});
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);

@@ -51,6 +51,10 @@ TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
     ASSERT_GE(boxes.size(), 5u);
     EXPECT_EQ(boxes[0].at, (engine::Point{165, 460}));
     EXPECT_EQ(boxes[4].at, (engine::Point{165, 300}));
+    // The holders' heads are asked for one seat a tick, and drawn.
+    const auto heads = server.all<pt_ROLE_GetRoleHead_REQ>();
+    ASSERT_FALSE(heads.empty());
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(heads.front().targetRoleId)));
     player.tap("抢", 0);
     EXPECT_THAT(player.popups(), testing::ElementsAre(93));
     screens().closeSlot(Slot::FightResult);
