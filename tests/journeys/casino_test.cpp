@@ -123,6 +123,7 @@ TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
 
     player.tap("战绩");
     EXPECT_TRUE(player.sees("猜拳，积分+95"));
+    shot("guess_fist_record");
     player.tap({20, 300});
     player.tap("帮助");
     shot("guess_fist_help");
