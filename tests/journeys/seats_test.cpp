@@ -43,7 +43,12 @@ TEST_F(Seats, ABathSeatBringsItsBonusUntilThePlayerIsPushedOff) {
 
 TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
     logInAsVeteran();
+    server.ignore<pt_ROLE_GoldLoftGet_REQ>();
     openBuilding(player, "藏金阁");
+    EXPECT_TRUE(player.sees("一层藏金阁可获取巨额金钱，每分钟收益0亿"));
+    server.restore<pt_ROLE_GoldLoftGet_REQ>();
+    screens().disMissLoading();
+    player.tap("一");
     player.run(1.5f);
     shot("gold_attic");
     // Four to a row, 210 apart, 80 in from the list's corner.

@@ -63,6 +63,7 @@ void GoldAtticLayer::init() {
         y -= 104;
     }
     floors->mark(floor_);
+    redraw();  // the first floor, earning nothing until the seats are known
 }
 
 void GoldAtticLayer::onEnter() {
