@@ -131,6 +131,20 @@ TEST_F(Seats, EveryCellOfARoleShowsItsHeadAndALostCellIsFreeAgain) {
     EXPECT_EQ(player.count("空席位"), 1u);
 }
 
+TEST_F(Seats, ABathSeatTakesATapThatMovedUpToTenEachWayWithinTheGridsUpperEdge) {
+    logInAsVeteran();
+    openBuilding(player, "浴池");
+    player.waitFor("空位置");
+    player.tap({167, 542});  // still within the first seat, above the edge
+    const engine::Point free = player.find("空位置");
+    player.drag(free, free + engine::Point{11, 0});
+    settle();
+    EXPECT_EQ(server.count<pt_ROLE_BathRoomEnter_REQ>(), 0);
+    player.drag(free, free + engine::Point{10, 10});
+    settle();
+    EXPECT_EQ(server.count<pt_ROLE_BathRoomEnter_REQ>(), 1);
+}
+
 TEST_F(Seats, NoBathSeatIsTakenWhileTheEnergyPointsEqualTheMaximum) {
     logInAsVeteran();
     openBuilding(player, "浴池");
