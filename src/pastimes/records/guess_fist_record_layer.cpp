@@ -24,6 +24,8 @@ void GuessFistRecordLayer::init() {
     // The games' list closes on a touch anywhere outside it, the title and the margins included.
     if (kind_ == RecordKind::GuessFist) setBox(region);
     list_ = add<HeldList>(region, HeldList::popupLimit);
+    // Only the games' list is dragged; a report stands still.
+    if (kind_ != RecordKind::GuessFist) list_->disableTouch();
 }
 
 Rect GuessFistRecordLayer::addGamesFrame() {
