@@ -26,6 +26,9 @@ protected:
         openBuilding(player, "赌场");
         player.waitFor(game);
         shot("casino_menu");
+        // The entries hang in the list 40 and 160 below its top, 190 in from its edge.
+        EXPECT_EQ(player.node("Duchang/menu2.png").at, (engine::Point{260 + 190, 490 - 40}));
+        EXPECT_EQ(player.node("Duchang/menu4.png").at, (engine::Point{260 + 190, 490 - 160}));
         player.tap(game);
     }
 
