@@ -43,7 +43,8 @@ void BathcellLayer::init() {
     grid_ = add<PagedLayer>(Rect{15, 50, 960, 540}, ScreenSize.width, Swiping);
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     grid_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
-    // The first seat whose rectangle holds the point takes the tap; the bottom strip of the grid takes none.
+    grid_->canDrag = [this] { return !seats_.empty(); };  // an empty grid stays put
+    // The first seat whose rectangle holds the point takes the tap; a tap above the seats' rows takes none.
     grid_->onTap = [this](Point point) {
         if (point.y < LowestTap || point.y > HighestTap) return;
         for (size_t index = 0; index < seats_.size(); ++index) {
