@@ -102,6 +102,13 @@ TEST_F(Casino, ARefusedOrLostThrowClearsTheRound) {
 TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
     enter("Duchang/menu4.png");
     shot("guess_fist");
+    // The hands stay where a drag leaves them, and stop at the top.
+    const float top = player.node("所押积分:150").at.y;
+    player.drag({470, 300}, {470, 400});
+    player.run(0.4f);
+    EXPECT_FLOAT_EQ(player.node("所押积分:150").at.y, top + 100);
+    player.drag({470, 400}, {470, 100});
+    EXPECT_FLOAT_EQ(player.node("所押积分:150").at.y, top);
     for (int drag = 0; drag < 8; ++drag) player.drag({470, 100}, {470, 560});
     // Every step of a drag past the end asks again, until the total is reached.
     std::set<int32_t> starts;
