@@ -56,6 +56,15 @@ TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
     ASSERT_GE(boxes.size(), 5u);
     EXPECT_EQ(boxes[0].at, (engine::Point{165, 460}));
     EXPECT_EQ(boxes[4].at, (engine::Point{165, 300}));
+    // Dragged up, the seats stop once the last row's foot is 68 above the bottom, and stay.
+    const size_t rows = (boxes.size() + 3) / 4;
+    const auto firstSeat = [&] { return player.nodes("cangjinge/cangjinge_box.png").at(0).at.y; };
+    player.drag({300, 300}, {300, 500});
+    player.run(0.4f);
+    EXPECT_GT(firstSeat(), 460);
+    EXPECT_LE(firstSeat(), 460 + 80 + 160.f * rows + 68 - 540);
+    player.drag({300, 500}, {300, 200});
+    EXPECT_EQ(firstSeat(), 460);
     // The holders' heads are asked for one seat a tick, and drawn.
     const auto heads = server.all<pt_ROLE_GetRoleHead_REQ>();
     ASSERT_FALSE(heads.empty());
