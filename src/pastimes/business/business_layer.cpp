@@ -62,12 +62,7 @@ void BusinessLayer::showTab(size_t tab) {
     }
     estates_->removeFromParent();
     fees_->removeFromParent();
-    shownTab_ = tab;
     tab == Estates ? addChild(estates_) : addChild(fees_);
-}
-
-void BusinessLayer::updateShownPage() {
-    shownTab_ == Estates ? updateEstates() : updateFees();
 }
 
 void BusinessLayer::updateData() {
@@ -81,6 +76,10 @@ void BusinessLayer::updateEstates() {
 
 void BusinessLayer::updateFees() {
     if (fees_) fees_->updateData();
+}
+
+void BusinessLayer::updateShownPage() {
+    tabs_->selected() == Fees ? updateFees() : updateEstates();
 }
 
 void BusinessLayer::onSecond() {

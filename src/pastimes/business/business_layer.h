@@ -16,7 +16,7 @@ public:
     // One page only.
     void updateEstates();
     void updateFees();
-    // The page of the tab that was shown last.
+    // The page whose tab is chosen.
     void updateShownPage();
     void UpdataGuide() override;
     void onSecond() override;
@@ -40,7 +40,6 @@ private:
     void answerAlert(int32_t decision);
 
     std::shared_ptr<TabBar> tabs_;
-    size_t shownTab_ = Estates;
     std::shared_ptr<LandedEstateLayer> estates_;
     std::shared_ptr<ProtectBusinessLayer> fees_;
     std::shared_ptr<MyPageLayer> dots_;
