@@ -67,7 +67,7 @@ void BossFightListLayer::init() {
     addBackdrop("Common/bg.png");
     const auto box = addPicture("Weapon/weapon_box_8.png", {70, TopRowY}, {.scale = BoxScale});
     boxLabel_ = addLabel(
-        fmt::sprintf("%sx%d", "领取", 0), {75, box->bounds().y - 5},
+        fmt::sprintf("%sx%d", "领取", 0), {box->position().x, box->bounds().y - 5},
         {.size = 22, .color = Colors::Yellow, .box = {100, 40}, .align = Align::Center, .vAlign = VAlign::Center});
     addTextButton("领奖", {200, TopRowY}, collectBossBox);
     addButton("BossFight/zhankuang.png", {430, TopRowY}, [this] { openReport(); });
