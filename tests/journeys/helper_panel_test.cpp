@@ -34,6 +34,15 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
     openTasks();
     EXPECT_TRUE(player.sees("(0/5)"));
     shot("helper_routine_tasks");
+    // Each row's lines hang from a base 57 below the row's top, and one row's picture does not reach into the next.
+    const auto rows = player.nodes("LittleHelper/renwu_bg.png");
+    ASSERT_GE(rows.size(), 2u);
+    const float base = rows[0].at.y;
+    EXPECT_EQ(player.node("勤挖矿").at.y, base + 35);
+    EXPECT_EQ(player.node("说明:到矿区挖矿五次").at.y, base - 2);
+    EXPECT_EQ(player.node("奖励:银两500").at.y, base - 2 - player.node("说明:到矿区挖矿五次").size.height / 2 - 24);
+    EXPECT_EQ(player.nodes(GoTo).at(0).at.y, base - 20);
+    EXPECT_LE(rows[0].size.height, base - rows[1].at.y);
     player.tapNear(GoTo, "勤挖矿");
     EXPECT_EQ(player.screen(), ScreenId::Mission);
     screens().dealMissionOP("1", 5);
