@@ -135,6 +135,10 @@ TEST_F(HelperPanel, TheActivityTabReplacesTheTasks) {
     // The first block hangs from the page's top-left corner (80, 540); its content is 154 in, beside its caption.
     EXPECT_EQ(player.node("活动名称:踏青寻宝").at, (Point{80 + 50, 540 - 74}));
     EXPECT_EQ(player.node("活动期间").at.x, 80 + 154);
+    // The panel stands 25 above the centre at its own size, as far right as the screen lets it.
+    const driver::Sight panel = player.node("Common/shop_bg_3.png");
+    EXPECT_EQ(panel.at.y, 320 + 25);
+    EXPECT_EQ(panel.bounds.right(), 960);
     EXPECT_FALSE(RiChangRenWuLayer::getInstance());
     shot("helper_activities");
 }
