@@ -94,6 +94,9 @@ TEST_F(Rewards, TheBeginnersPageClaimsItsRewardUnderTheGuide) {
     EXPECT_FLOAT_EQ(buttonAt({400, 560 - 88}).height, 0.8f * buttonAt({402, 36}).height)
         << "the task button at 0.8, the mall's at its own size";
     EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{240, 26}));
+    const auto* hole = screens().find<ShieldingLayer>();
+    ASSERT_TRUE(hole);
+    EXPECT_TRUE(hole->hole().contains(player.node("领奖").center())) << "the guide's hole is over the task button";
     player.tap("领奖");
     EXPECT_EQ(server.last<pt_ROLE_LeaderStatus_REQ>().step, 100);
     player.tap("少侠");

@@ -9,6 +9,9 @@ namespace {
 constexpr int32_t GoStep = 92;
 constexpr int32_t ClaimStep = 100;
 constexpr int32_t LeaveStep = 101;
+// The status bar covers the top of the screen down to its row of figures, so the tab and everything laid out from it
+// stand this much lower, keeping their places to one another.
+constexpr float BarDrop = 88;
 
 bool taskDone() {
     return g_Player.guideStage != 0;
@@ -41,9 +44,6 @@ void menuReturnCallBack() {
 }  // namespace
 
 void MyNewGuideLayer::init() {
-    // The status bar covers the top of the screen down to its row of figures, so the tab and everything laid out
-    // from it stand this much lower, keeping their places to one another.
-    constexpr float BarDrop = 88;
     addBackdrop("Common/bg.png");
     // Drawn 1.3 and 1.2 times about their own points, the right panel would cover the left one and reach past the
     // right edge, so each is stretched over the part of the screen that it frames.
@@ -60,11 +60,11 @@ void MyNewGuideLayer::init() {
         ->setEnabled(false);
 
     addLabel(taskDone() ? "1/1" : "0/1", {165, 560 - BarDrop}, {.size = 24});
-    task_ = addTextButton(taskDone() ? "领奖" : "前往", {400, 560 - BarDrop}, menuTimeLimitCallBack, 0.8f);
+    addTextButton(taskDone() ? "领奖" : "前往", {400, 560 - BarDrop}, menuTimeLimitCallBack, 0.8f);
     addLabel("说明：在地图中，点击“江湖”进入世界完成一次闯荡\n奖励：获得屠龙刀（蓝品质）一把", {300, 540 - BarDrop},
              {.size = 20, .anchor = Anchor::Top, .box = {300, 0}});
 
-    back_ = LayerManage::backBtn(*this, menuReturnCallBack);
+    LayerManage::backBtn(*this, menuReturnCallBack);
     addLabel(fmt::sprintf("%s:%d", "元宝数", g_Player.gold), {240, 26}, {.size = 20, .z = 3});
     addButton(Pictures::standard(), {402, 36}, menuChargeCallBack, {.caption = "充值", .z = 3});
 }
@@ -76,8 +76,8 @@ void MyNewGuideLayer::onEnter() {
 void MyNewGuideLayer::UpdataGuide() {
     switch (g_Player.guideStep) {
         case GoStep:
-        case ClaimStep: return screens().addShieldinglayer(task_->bounds());
-        case LeaveStep: return screens().addShieldinglayer(back_->bounds());
+        case ClaimStep: return screens().addShieldinglayer({350, 545 - BarDrop, 100, 30});
+        case LeaveStep: return screens().addShieldinglayer({16, 18, 110, 40});
         default: return screens().removeShieldinglayer();
     }
 }
