@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/settings.h"
 #include "social/chat/message_layer.h"
 #include "social/chat/whisper_layer.h"
 #include "social/gm/online_reply_layer.h"
@@ -27,7 +28,17 @@ class Chat : public SocialJourney {
 protected:
     void SetUp() override {
         SocialJourney::SetUp();
+        Settings withGroup = settings();
+        withGroup.playerGroup = "10001";
+        setSettings(withGroup);
         logInAsVeteran();
+    }
+
+    void TearDown() override {
+        Settings withoutGroup = settings();
+        withoutGroup.playerGroup.clear();
+        setSettings(withoutGroup);
+        SocialJourney::TearDown();
     }
 
     void openCentre() { player.tap("MainMenu/icon_message_normal.png"); }
@@ -120,7 +131,7 @@ TEST_F(Chat, AnIdleTickerShowsItsNoticesInTurnUntilABroadcastCutsIn) {
     player.run(290);
     player.waitFor("随时向GM提问");
     // The desktop's platform is not the one whose players are left out of the group.
-    EXPECT_TRUE(player.sees("问题!加入官方玩家群:"));
+    EXPECT_TRUE(player.sees("问题!加入官方玩家群:10001"));
     EXPECT_LT(player.node("随时向GM提问").size.height, 2 * 20) << "one line of 20 points";
     player.run(290);
     player.waitFor("武林大会 每天");

@@ -4,6 +4,7 @@
 
 #include "engine/utf8.h"
 #include "platform/channels.h"
+#include "platform/settings.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -23,12 +24,14 @@ constexpr std::array Notices{
     "武林大会 每天12:00,每晚20:00,准时启动,请各位大虾踊跃参加哇",
     "每周一、四的20:30,帮战准时启动,请诸位公会成员提前做好准备哦",
 };
-// Players of every platform but one are also asked into the official group.
-constexpr const char* GroupInvitation = "加入官方玩家群:270581936";
+// Players of every platform but one are also asked into the official group, when the deployment names one.
+constexpr const char* GroupInvitation = "加入官方玩家群:";
 
 std::string noticeText(size_t index) {
     std::string text = Notices.at(index);
-    if (index == 0 && getPlatId() != PlatformId::ReportsServer) text += GroupInvitation;
+    if (index == 0 && getPlatId() != PlatformId::ReportsServer && !settings().playerGroup.empty()) {
+        text += GroupInvitation + settings().playerGroup;
+    }
     return text;
 }
 
