@@ -205,6 +205,11 @@ TEST_F(Shops, TheVipColumnAndMallKeepTheirPlacesAndTheMallGreysOnEachVisit) {
     session().shopTable.push_back(blood);
     player.tap("MainMenu/icon_vip_normal.png");
     EXPECT_EQ(player.node("VIP3").at, (Point{80, 487 - 2 * 70})) << "70 apart, the first 40 below the column top";
+    // The tabs stand just below the status bar's figures, and the column and page just below the tabs.
+    const engine::Rect tab = player.node("LittleHelper/LittleHelperTileBtnSle.png").bounds;
+    EXPECT_LE(tab.top(), 549);
+    EXPECT_LE(player.node("LittleHelper/LittleHelperBtn2.png").bounds.top(), tab.y + 1) << "the first level button";
+    EXPECT_LE(player.node("Package/jifen_bg.png").bounds.top(), tab.y + 1) << "the information page's first row";
     player.tap("VIP3");
     EXPECT_TRUE(player.sees("可领取VIP3礼包")) << "a level button shows its page without asking";
     EXPECT_EQ(server.count<pt_ROLE_GetRoleVip_REQ>(), 1);
