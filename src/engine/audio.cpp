@@ -68,6 +68,11 @@ void Audio::preloadMusic(std::string_view path) {
     if (auto* mixer = mixerFor(path)) mixer->loadMusic(std::string(path));
 }
 
+void Audio::unloadMusic(std::string_view path) {
+    if (music_ == path) stopMusic();
+    if (mixer_) mixer_->unloadMusic(std::string(path));
+}
+
 void Audio::setMusicVolume(float volume) {
     musicVolume_ = volume > 0 ? std::min(volume, 1.f) : 0;
     if (mixer_) mixer_->setMusicVolume(musicVolume_);

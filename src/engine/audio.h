@@ -28,6 +28,8 @@ public:
     const std::string& currentMusic() const;
     bool isMusicPaused() const;
     void preloadMusic(std::string_view path);
+    // Stops the tune if it is playing and frees its data.
+    void unloadMusic(std::string_view path);
     void setMusicVolume(float volume);  // 0 to 1
 
     void playEffect(std::string_view path);

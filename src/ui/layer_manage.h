@@ -456,6 +456,7 @@ public:
     void sceneToDaiLian(int32_t friendId, int32_t friendSchool);
     void changeDaiLianData();
     void changeDaiLianDatabySkillId(const RoleSkillData_NET& skill, const RoleSkillRecordData_NET& training);
+    void DaiLianNetReceive();
     void changeDaiLianRecordData();
 
     // ---- Friends ----

@@ -24,7 +24,7 @@ public:
     virtual void updateData() {}
     virtual void SetCurSelect(int /*tab*/) {}
 
-    // Sent to every built screen and open popup.
+    // Passed on by the manager to the one screen or popup that shows it.
     virtual void onPlayerChanged() {}
     virtual void onEnergyChanged() {}
     virtual void onQiChanged() {}

@@ -225,8 +225,4 @@ std::vector<Screen*> ScreenManager::screensAndPopups() const {
     return all;
 }
 
-void ScreenManager::tellAll(const std::function<void(Screen&)>& tell) const {
-    for (Screen* screen : screensAndPopups()) tell(*screen);
-}
-
 }  // namespace bxxl

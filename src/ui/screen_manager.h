@@ -104,9 +104,6 @@ public:
     void closeSlot(Slot slot);
     std::vector<int> openPopups() const;
 
-    // Calls a hook on every open popup and built screen.
-    void tellAll(const std::function<void(Screen&)>& tell) const;
-
     // The map under the main menu bar, and its number.
     std::shared_ptr<Screen> mapLayer;
     int mapSceneId = 1;

@@ -27,11 +27,15 @@ struct RecordingBars : StatusBars {
     void updateHead() override { ++headRedraws; }
     void noteUpdateHead() override {}
     engine::Node& playerPanel() override { return *this; }
-    void onPointsChanged(int row) override { pointRows.push_back(row); }
 
     std::vector<std::pair<Value, std::string>> shown;
-    std::vector<int> pointRows;
     int headRedraws = 0;
+};
+
+// Stands for the open point-allocation popup.
+struct RecordingPoints : Screen {
+    void onPointsChanged(int row) override { rows.push_back(row); }
+    std::vector<int> rows;
 };
 
 class PlayerRecord : public testing::Test {
@@ -98,12 +102,13 @@ TEST_F(PlayerRecord, ARefreshRedrawsOnlyWhatChanged) {
 }
 
 TEST_F(PlayerRecord, PointRowsFollowOnlyWhenTheUnspentPointsChange) {
+    const auto& points = screens().open<RecordingPoints>(Slot::Points);
     role().pointValue3 = 4;
     g_Player.updateRole();
-    EXPECT_THAT(bars->pointRows, IsEmpty());
+    EXPECT_THAT(points.rows, IsEmpty());
     role().freePoints = 2;
     g_Player.updateRole();
-    EXPECT_THAT(bars->pointRows, ElementsAre(2, 5, 6));
+    EXPECT_THAT(points.rows, ElementsAre(2, 5, 6));
 }
 
 TEST_F(PlayerRecord, MinusOneKeepsTheHeldValue) {

@@ -1,5 +1,6 @@
 #include "character/catalog.h"
 #include "tests/support/journey.h"
+#include "tests/support/scene_nodes.h"
 #include "tools/server/world.h"
 #include "ui/layer_manage.h"
 
@@ -126,6 +127,25 @@ TEST_F(BossJourney, ALeadersHeadOpensTheDetailAndTheWayBackEndsOnTheMap) {
     EXPECT_TRUE(player.sees("加入"));
     player.tap("Common/close.png");
     EXPECT_EQ(screens().currentScreen(), ScreenId::MainMenu);
+}
+
+TEST_F(BossJourney, EachTeamRowAsksForItsLeadersHeadAndShowsItOnceItComes) {
+    server.ignore<pt_ROLE_GetRoleHead_REQ>();
+    server.forgetRequests();
+    openTeams();
+    std::vector<std::pair<int32_t, std::string>> heads;
+    for (const int32_t leader : {2013, 2007, 2003, 2001}) {
+        const std::string& key = server.findRole(leader)->data.headKey;
+        if (key != "0") heads.emplace_back(leader, key);
+    }
+    ASSERT_FALSE(heads.empty());
+    EXPECT_EQ(server.count<pt_ROLE_GetRoleHead_REQ>(), std::ssize(heads));
+    for (const auto& [leader, key] : heads) {
+        EXPECT_EQ(shownPicture(goodsPicture(key)), nullptr) << leader;
+        server.push(pt_ROLE_GetRoelHead_RESP::id, leader, key);
+    }
+    settle();
+    for (const auto& [leader, key] : heads) EXPECT_NE(shownPicture(goodsPicture(key)), nullptr) << leader;
 }
 
 TEST_F(BossJourney, AMemberMayOnlyCallForHelpAndFight) {

@@ -132,6 +132,9 @@ TEST_F(HelperPanel, TheActivityTabReplacesTheTasks) {
     player.tap("活\n动");
     EXPECT_TRUE(player.sees("活动倒计时:7天"));
     EXPECT_TRUE(player.sees("活动名称:华山论剑"));
+    // The first block hangs from the page's top-left corner (80, 540); its content is 154 in, beside its caption.
+    EXPECT_EQ(player.node("活动名称:踏青寻宝").at, (Point{80 + 50, 540 - 74}));
+    EXPECT_EQ(player.node("活动期间").at.x, 80 + 154);
     EXPECT_FALSE(RiChangRenWuLayer::getInstance());
     shot("helper_activities");
 }
@@ -153,11 +156,15 @@ TEST_F(HelperPanel, GiftPacksShowTheirTierAndCountDown) {
     EXPECT_TRUE(player.sees("首充双倍"));
     EXPECT_FALSE(player.sees("连续登录"));
     shot("helper_recharge_activities");
+    // From the page's top-left corner (80, 540): the name 32 down and 75 in, the content 30 below it and 160 in.
+    EXPECT_EQ(player.node("首充双倍").at, (Point{80 + 75, 540 - 32}));
+    EXPECT_EQ(player.node("活动内容:第一次充值").at, (Point{80 + 160, 540 - 32 - 30}));
 
     panel().menu().choose({.page = HelperPage::GiftPack, .index = 1});
     EXPECT_TRUE(player.sees("正在获取数据"));
     settle();
     EXPECT_TRUE(player.sees("登录1天：金创药X2"));
+    EXPECT_EQ(player.node("登录1天：金创药X2").at, (Point{80 + 270, 540 - 30}));
     shot("helper_gift_pack");
     LiBaoHuoDongLayer::getInstance()->menuRewardCallBack();
     settle();

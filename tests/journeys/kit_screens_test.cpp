@@ -13,6 +13,7 @@ protected:
 TEST_F(KitScreens, TheSettingsSwitchesStandInTheirRowsAndAreKept) {
     logInAsVeteran();
     player.tap("MainMenu/main_set.png");
+    shot("settings");
     const std::tuple<const char*, float, float> rows[] = {{"音乐", 448, 420}, {"音效", 348, 308}, {"动画", 248, 196}};
     const auto switches = player.nodes("Common/gameset_btn_on.png");
     ASSERT_EQ(switches.size(), 3u);
@@ -45,6 +46,7 @@ TEST_F(KitScreens, TheHelpScreenListsItsTopicsBesideTheText) {
     EXPECT_EQ(player.node("LittleHelper/LittleHelperbg.png").at, Point(543, 275));
 
     player.tap("帮战");
+    shot("help_topics");
     const auto text = player.node("开始时间");
     EXPECT_EQ(text.at, Point(194, 498)) << "the text hangs from the panel's top";
     EXPECT_FALSE(player.sees("1:等级提升需要一定经验；"));
@@ -55,6 +57,7 @@ TEST_F(KitScreens, AShortRulesTextStaysWhereItIsWhenDragged) {
     player.tap("MainMenu/main_zudui.png");
     player.tap("帮助");
     EXPECT_EQ(player.screen(), ScreenId::Help);
+    shot("rules_help");
     const Point top = player.node("挑战怪物").at;
     EXPECT_EQ(top, Point(480, 630));
     EXPECT_EQ(player.node("挑战怪物").size.width, 920);

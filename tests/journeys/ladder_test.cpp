@@ -94,9 +94,9 @@ TEST_F(Ladder, AChallengeNeedsBloodAndQiAndMayBeRefused) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+// The rank answer only stores the rank; the partner answer that follows it redraws the row.
 TEST_F(Ladder, ThePlayersInformationShowsTheRank) {
     server.answer<pt_ROLE_GetRoleGrabMatch_REQ>(LocalRingListData{.rank = 7351, .roleId = g_Player.roleId});
-    server.ignore<pt_ROLE_FereGet_REQ>();
     screens().sceneToInfo();
     settle();
     EXPECT_TRUE(player.sees("7351"));

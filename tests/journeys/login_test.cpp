@@ -191,9 +191,17 @@ TEST_F(Login, ALongRoleListScrollsAndSkipsChildServersWithoutARole) {
     submitAccount("veteran");
     EXPECT_FALSE(player.sees("空服"));
     EXPECT_EQ(player.count("子服1"), 1U);
-    player.drag({400, 170}, {400, 450});
-    player.tap("子服9");
-    EXPECT_EQ(server.last<pt_ChooseLogin_REQ>().entryId, 109);
+    // Nine rows rise at most 340, which brings the last to the bottom of the rows' buttons; a drag from below the
+    // lowest touch moves nothing.
+    player.drag({400, 160}, {400, 460});
+    player.drag({400, 170}, {400, 470});
+    EXPECT_NEAR(player.find("子服8").y, 110, 0.5);
+    // A touch that was dragged chooses nothing, even where it ends on the row it began on.
+    const engine::Point sixth = player.find("子服6");
+    player.drag({sixth, sixth - engine::Point(0, 150), sixth});
+    EXPECT_EQ(server.count<pt_ChooseLogin_REQ>(), 0);
+    player.tap("子服8");
+    EXPECT_EQ(server.last<pt_ChooseLogin_REQ>().entryId, 108);
 }
 
 TEST_F(Login, LateAnswersForClosedScreensChangeNothing) {

@@ -99,6 +99,19 @@ TEST_F(Mining, EqualStrengthDigsButDoesNotSweepAndLessDoesNeither) {
     EXPECT_EQ(server.count<pt_ROLE_DealMission_REQ>(), 1);
 }
 
+// A tap plays its own frames while the finger is down and the screen settles; holding time still measures from the
+// touch itself.
+TEST_F(Mining, TheDigIsAskedForOnceTheAnimationAndItsFadeHaveRun) {
+    enterMine();
+    player.holdTime(true);
+    player.tap(Dig);
+    player.holdTime(false);
+    player.run(1.45f);
+    EXPECT_EQ(server.count<pt_ROLE_DealMission_REQ>(), 0);
+    player.run(0.1f);
+    EXPECT_EQ(server.count<pt_ROLE_DealMission_REQ>(), 1);
+}
+
 TEST_F(Mining, LeavingInMidDigSendsNothingAndLeavesTheButtonsAlive) {
     enterMine();
     player.tap(Dig);

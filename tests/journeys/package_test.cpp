@@ -30,6 +30,7 @@ protected:
 
     void receive(int32_t itemId, int32_t count = 1) {
         screens().addItemToPackage(itemId, server.role().giveItem(itemId, count).count);
+        screens().UpdateItemToPackage();
     }
 
     void tapGuideHole() {

@@ -166,8 +166,9 @@ TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerEndsTheWait) {
     screens().open<RechargeLayer>(Slot::Shared);
     player.tap("电信");
     EXPECT_FALSE(player.tryTap("500"));
-    enterCard({500, 372}, {500, 302});
+    enterCard({300, 435}, {300, 370});
     shot("phone_card");
+    EXPECT_EQ(player.node("卡号:").at, (Point{240 - 140, 435}));
     const int32_t gold = g_Player.gold;
     player.tap("充值");
     EXPECT_EQ(server.last<pt_PAY_YeePay_REQ>().cardCode, "TELECOM");

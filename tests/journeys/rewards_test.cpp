@@ -2,6 +2,7 @@
 #include "net/player_session.h"
 #include "tests/support/journey.h"
 #include "tools/server/world.h"
+#include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -19,21 +20,29 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
     server.refuse<pt_ROLE_GainHorsOne_REQ>("背包已满");
     player.tap(Collect, 0);
     player.tap("背包已满");
-    EXPECT_EQ(player.count(Collect), 2u);
+    EXPECT_EQ(player.count(Collect), 1u) << "a button hidden on its press stays hidden";
 
     server.restore<pt_ROLE_GainHorsOne_REQ>();
     player.tap(Collect, 0);
-    player.tap("X5!!");
-    EXPECT_EQ(player.count(Collect), 1u);
-    player.tap("Common/quanbulingqu_normal.png");
     player.tap("X2!!");
+    EXPECT_EQ(player.count(Collect), 0u);
+    player.tap("Common/quanbulingqu_normal.png");
+    player.tap("X5!!");
     EXPECT_TRUE(player.popups().empty());
     EXPECT_FALSE(player.sees(Icon));
 
-    server.push(pt_Push_RoleHors_RESP::id, RoleHors_NET{.entryId = 9, .text4 = "we102,it1", .value6 = 1});
+    // A push brings the icon whatever its entry's state; a weapon's code follows the two letters whole.
+    server.push(pt_Push_RoleHors_RESP::id,
+                RoleHors_NET{.entryId = 9, .text4 = "wewe102,it1", .text5 = "先来的", .value6 = 2});
     player.waitFor("MainMenu/icon_getreward_press.png");
     player.tap(Icon);
     EXPECT_TRUE(player.sees(fmt::format("{}:", session().weaponTable.at("we102").name)));
+    server.push(pt_Push_RoleHors_RESP::id, RoleHors_NET{.entryId = 0, .text4 = "it3", .text5 = "后来的", .value6 = 1});
+    settle();
+    // Dragged up by less than its height past the clip's, the list stays where it is left.
+    player.drag({480, 200}, {480, 400});
+    player.run(0.5f);
+    EXPECT_EQ(player.node("后来的").at.y, player.node("先来的").at.y - 140) << "a new entry joins at the bottom";
 }
 
 TEST_F(Rewards, ARewardCodeThatNamesNothingIsShownAsItCame) {
@@ -61,7 +70,9 @@ TEST_F(Rewards, WorshipCountsDownUntilTheServerRefuses) {
         player.tap(answer);
         EXPECT_EQ(player.count("Common/num_bg.png"), 2u);
     }
-    player.tap({20, 300});
+    // Inside the background, its margins close the popup too.
+    const engine::Rect background = player.node("Common/god_bg_b.png").bounds;
+    player.tap({background.x + 5, background.center().y});
     EXPECT_TRUE(player.popups().empty());
 }
 
@@ -76,6 +87,10 @@ TEST_F(Rewards, TheBeginnersPageClaimsItsRewardUnderTheGuide) {
     player.tap("返回");
     EXPECT_EQ(g_Player.guideStep, 102);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    settle();
+    const auto* mask = screens().find<ShieldingLayer>();
+    ASSERT_TRUE(mask);
+    EXPECT_NE(mask->hole().x, 16) << "the main menu's guide has put its own mask in place of the return button's";
 }
 
 }  // namespace

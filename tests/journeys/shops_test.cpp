@@ -88,6 +88,29 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(player.node("Weapon/dangqianjifen.png").at, (Point{608, 512}));
 }
 
+TEST_F(Shops, TheMallKeepsItsGoodsAndItsRedeemPageUntilTheNextLogin) {
+    logInAsVeteran();
+    player.tap("MainMenu/icon_shop_normal.png");
+    player.tap("兑换码");
+    EXPECT_THAT(player.popups(), testing::IsEmpty()) << "the page lies on the mall, not in a popup slot";
+    player.tap(player.find("Package/duihuan_input.png"));
+    player.type("LATER");
+    shot("mall_redeem_page");
+    player.tap({900, 300});
+    EXPECT_FALSE(player.sees("Package/duihuan_input.png"));
+    player.tap("兑换码");
+    EXPECT_TRUE(player.sees("LATER")) << "the same page comes back";
+    player.tap({900, 300});
+
+    session().shopTable.front().text3 = "新货";
+    player.tap("用\n元\n宝");
+    player.tap("Common/close.png");
+    player.tap("MainMenu/icon_shop_normal.png");
+    player.tap("用\n元\n宝");
+    EXPECT_TRUE(player.sees("满血"));
+    EXPECT_FALSE(player.sees("新货"));
+}
+
 TEST_F(Shops, GoodsWithAShortEndDateOrNoPictureShowNone) {
     logInAsVeteran();
     for (ShopData_NET& goods : session().shopTable) goods.text16 = "12";
@@ -165,6 +188,33 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
     EXPECT_TRUE(player.sees("PlayerState/top_bg.png"));
+}
+
+TEST_F(Shops, TheVipColumnAndMallKeepTheirPlacesAndTheMallGreysOnEachVisit) {
+    logInAsVeteran();
+    ShopData_NET blood = session().shopTable.front();
+    blood.goodsId = 699;
+    blood.value5 = static_cast<int32_t>(ShopPage::Vip);
+    blood.text3 = "VIP满血";
+    session().shopTable.push_back(blood);
+    player.tap("MainMenu/icon_vip_normal.png");
+    EXPECT_EQ(player.node("VIP3").at, (Point{80, 434 - 2 * 70})) << "70 apart, the first 40 below the column top";
+    player.tap("VIP3");
+    EXPECT_TRUE(player.sees("可领取VIP3礼包")) << "a level button shows its page without asking";
+    EXPECT_EQ(server.count<pt_ROLE_GetRoleVip_REQ>(), 1);
+
+    player.tap("VIP商城");
+    EXPECT_TRUE(player.sees("Weapon/shop_energy.png"));
+    g_Player.blood = g_Player.bloodMax;
+    player.tap("VIP功能");
+    player.tap("VIP商城");
+    EXPECT_TRUE(player.sees("Weapon/shop_energy_BW.png")) << "availability is drawn again on each visit";
+    player.tap("VIP满血");
+    EXPECT_EQ(server.count<pt_ROLE_BuyItem_REQ>(), 0);
+
+    player.tap("VIP功能");
+    player.tap("图纸");
+    EXPECT_FALSE(player.sees("LittleHelper/LittleHelperbg2.png")) << "the blueprints have the page to themselves";
 }
 
 TEST_F(Shops, IdlingAsksFirstWhenTheEnergyIsLow) {

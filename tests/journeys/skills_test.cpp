@@ -159,6 +159,13 @@ TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
     player.tap("气不足");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+
+    // A late answer builds the screen again, unshown.
+    send(pt_ROLE_SkillGetStudyRecord_REQ{.roleId = g_Player.roleId, .targetRoleId = friendId});
+    settle();
+    EXPECT_NE(screens().built(ScreenId::DaiLian), nullptr);
+    EXPECT_FALSE(screens().isAttached(ScreenId::DaiLian));
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
 TEST_F(SkillJourney, TheTrainingRecordsLeadToTheirTrainers) {

@@ -4,17 +4,6 @@
 #include "ui/layer_manage.h"
 
 namespace bxxl {
-namespace {
-
-// What was bought since the package was last shown has no tile yet.
-PackageItemLayer& freshPage(PackageLayer::Tab tab) {
-    auto& package = screens().obtain<PackageLayer>(ScreenId::Package);
-    package.updateData();
-    return package.page(tab);
-}
-
-}  // namespace
-
 void LayerManage::popupItem(const ItemData& item, ItemMode mode, int32_t target, int32_t booksNeeded) {
     open<ItemPopup>(Slot::Shared, item, mode, target, booksNeeded);
 }
@@ -28,11 +17,12 @@ void LayerManage::DatumPopupShow(const std::string& materialId) {
 }
 
 void LayerManage::useInsightItem(int32_t skillId) {
-    freshPage(PackageLayer::Medicine).useInsightItem(skillId);
+    if (auto* package = find<PackageLayer>()) package->page(PackageLayer::Medicine).useInsightItem(skillId);
 }
 
 void LayerManage::useSkillBookItem(int32_t skillId, int32_t layer) {
-    freshPage(PackageLayer::Miscellaneous).useSkillBookItem(skillId, layer);
+    if (auto* package = find<PackageLayer>())
+        package->page(PackageLayer::Miscellaneous).useSkillBookItem(skillId, layer);
 }
 
 }  // namespace bxxl

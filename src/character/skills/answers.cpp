@@ -79,16 +79,15 @@ void pt_ROLE_SkillGetStudyRecord_RESP_handler::handler(CInputStream in, PlayerSe
 }
 
 void pt_ROLE_SkillStudy2_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    // The friend-training screen takes the overlay away at its next tick; without it nothing would.
-    if (auto* screen = screens().find<DaiLianLayer>()) {
-        screen->list().netReceive();
-    } else {
-        screens().disMissLoading();
+    // The friend-training screen takes the overlay away at its next tick, after a refusal too.
+    if (failed(in, Prompt::OnRefusalOnly)) {
+        screens().DaiLianNetReceive();
+        return;
     }
-    if (failed(in, Prompt::OnRefusalOnly)) return;
     takeRole(in);
     const auto skill = read<RoleSkillData_NET>(in);
     screens().changeDaiLianDatabySkillId(skill, read<RoleSkillRecordData_NET>(in));
+    screens().DaiLianNetReceive();
 }
 
 void pt_ROLE_SkillGetStudyRecordForme_RESP_handler::handler(CInputStream in, PlayerSession* session) {

@@ -23,16 +23,21 @@ void LayerManage::sceneToDaiLian(int32_t friendId, int32_t friendSchool) {
     enterFromCaller(ScreenId::DaiLian);
 }
 
+// An answer that comes while the training screen is not built builds it, unshown, so that it holds the answer.
 void LayerManage::changeDaiLianData() {
-    if (auto* screen = find<DaiLianLayer>()) screen->list().initData();
+    obtain<DaiLianLayer>(ScreenId::DaiLian, 0, 0).list().initData();
 }
 
 void LayerManage::changeDaiLianDatabySkillId(const RoleSkillData_NET& skill, const RoleSkillRecordData_NET& training) {
-    if (auto* screen = find<DaiLianLayer>()) screen->list().ChangeDataBySkillId(skill, training);
+    obtain<DaiLianLayer>(ScreenId::DaiLian, 0, 0).list().ChangeDataBySkillId(skill, training);
+}
+
+void LayerManage::DaiLianNetReceive() {
+    obtain<DaiLianLayer>(ScreenId::DaiLian, 0, 0).list().netReceive();
 }
 
 void LayerManage::changeDaiLianRecordData() {
-    if (auto* screen = find<DaiLianRecordLayer>()) screen->list().initData();
+    obtain<DaiLianRecordLayer>(ScreenId::DaiLianRecord).list().initData();
 }
 
 }  // namespace bxxl

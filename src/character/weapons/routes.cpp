@@ -30,9 +30,9 @@ void LayerManage::popupWeapon(const WeaponData& weapon, WeaponPopupMode mode, in
 void LayerManage::changePopupWeaponData(const RoleWeaponData_NET& weapon) {
     if (auto* popup = find<WeaponPopup>()) popup->changeData(weapon.weaponCode, weapon.value5, weapon.value6);
     changeWeaponData(weapon);
-    // The weapon screen is current under either of its ids.
+    // Entered from the main menu bar the weapon screen keeps its rows until it is built again.
     const ScreenId current = currentScreen();
-    if (current == ScreenId::Weapon || current == ScreenId::WeaponFromHome) {
+    if (current == ScreenId::WeaponFromHome) {
         if (auto* screen = find<NewWeaponLayer>()) {
             screen->changeData(weapon);
             screen->changeAttackDefend();

@@ -63,6 +63,10 @@ Mix_Music* Mixer::loadMusic(const std::string& path) {
     return load(music_, path, Mix_LoadMUS_RW, Mix_FreeMusic);
 }
 
+void Mixer::unloadMusic(const std::string& path) {
+    music_.erase(path);
+}
+
 void Mixer::playMusic(const std::string& path, bool loop) {
     if (Mix_Music* music = loadMusic(path)) Mix_PlayMusic(music, loop ? Endlessly : 1);
 }

@@ -21,6 +21,7 @@ public:
     ~Mixer();
 
     _Mix_Music* loadMusic(const std::string& path);
+    void unloadMusic(const std::string& path);
     void playMusic(const std::string& path, bool loop);
     void stopMusic();
     void setMusicPaused(bool paused);

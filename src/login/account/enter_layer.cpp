@@ -12,6 +12,7 @@ constexpr Point FirstLine{670, 430};
 constexpr float LinePitch = 80;
 constexpr int LongestInput = 12;  // characters
 constexpr int AccountInput = 1, NicknameInput = 2;
+constexpr int RegisterDepth = 1002;
 
 Pictures buttonPictures(const std::string& name) {
     return {"Login/" + name + ".png", "Login/" + name + "1.png"};
@@ -42,6 +43,11 @@ Credentials AccountPage::typed() const {
     return {name_->getString(), password_->getString()};
 }
 
+void AccountPage::closeKeyboards() {
+    name_->closeIME();
+    password_->closeIME();
+}
+
 void AccountPage::fillIn(const Credentials& account) {
     name_->setString(account.name);
     password_->setString(account.password);
@@ -51,10 +57,15 @@ void EnterLayer::init() {
     using Mode = RigsterLayer::Mode;
     addFrame();
     addButton(buttonPictures("enter_btn_bg"), {FirstLine.x, 250}, [this] { menuEntryCallback(); }, {.caption = "登录"});
-    addButton(buttonPictures("enter_reg_btn_bg"), {FirstLine.x - 88, 170},
-              [this] { add<RigsterLayer>(Mode::Register); }, {.caption = "注册"});
+    addButton(buttonPictures("enter_reg_btn_bg"), {FirstLine.x - 88, 170}, [this] { openRegister(Mode::Register); },
+              {.caption = "注册"});
     addButton(buttonPictures("enter_action_btn"), {FirstLine.x + 88, 170},
-              [this] { add<RigsterLayer>(Mode::ChangeNickname); }, {.caption = "修改昵称"});
+              [this] { openRegister(Mode::ChangeNickname); }, {.caption = "修改昵称"});
+}
+
+void EnterLayer::openRegister(RigsterLayer::Mode mode) {
+    closeKeyboards();
+    addChild(engine::make<RigsterLayer>(mode), RegisterDepth);
 }
 
 bool EnterLayer::onKey(engine::Key key) {
@@ -96,6 +107,8 @@ void RigsterLayer::menuRegisterCallback() {
     stored::setCredentials(account);
     fillIn({});
     nickname_->setString({});
+    closeKeyboards();
+    nickname_->closeIME();
 }
 
 }  // namespace bxxl

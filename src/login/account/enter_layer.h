@@ -16,22 +16,11 @@ protected:
                                                int inputMode);
     Credentials typed() const;
     void fillIn(const Credentials& account);
+    void closeKeyboards();
 
 private:
     std::shared_ptr<DTCursorTextField> name_;
     std::shared_ptr<DTCursorTextField> password_;
-};
-
-// The older login screen, which nothing opens: the account panel has taken its place.
-class EnterLayer : public AccountPage {
-public:
-    void init() override;
-    bool onKey(engine::Key key) override;
-
-private:
-    void onEnter() override;
-    void onExit() override;
-    void menuEntryCallback();
 };
 
 // Registers an account or changes its nickname, on top of the older login screen.
@@ -47,6 +36,19 @@ private:
 
     Mode mode_;
     std::shared_ptr<DTCursorTextField> nickname_;
+};
+
+// The older login screen, which nothing opens: the account panel has taken its place.
+class EnterLayer : public AccountPage {
+public:
+    void init() override;
+    bool onKey(engine::Key key) override;
+
+private:
+    void onEnter() override;
+    void onExit() override;
+    void menuEntryCallback();
+    void openRegister(RigsterLayer::Mode mode);
 };
 
 }  // namespace bxxl

@@ -22,6 +22,9 @@ constexpr float WindowHeight = 250;
 constexpr float LowestTouch = 168;
 constexpr float FarthestDrag = 210;  // above the rows' content height
 constexpr float FullWindow = 300;
+constexpr float Moved = 10;  // of travel between two moves, that makes a touch a drag
+// Where on the screen the rows' buttons take taps.
+constexpr Rect MenuArea{0, 100, 960, 450};
 
 // One role: its name enters it, and the button beside it deletes it.
 class SectionChildSimpleLayer : public View {
@@ -52,6 +55,8 @@ private:
 }  // namespace
 
 void SectionChildLayer::init() {
+    setScrolls(true);
+    enableTouch(TouchPriority::List);
     setClip(Rect{-ScreenCenter.x, -WindowBelowBar, ScreenSize.width, WindowHeight});
     container_ = addGroup({0, top_}, Depth);
     for (const ChildSectionData_NET& child : session().childServers) {
@@ -93,12 +98,26 @@ void SectionChildLayer::SetLayerPosition() {
     if (y > end) container_->setPosition({0, contentHeight_ < FullWindow ? top_ : end});
 }
 
+bool SectionChildLayer::inBand(Point point) const {
+    return point.y <= top_ && point.y >= LowestTouch;
+}
+
 bool SectionChildLayer::onTouchBegan(const Touch& touch) {
-    return touch.location.y <= top_ && touch.location.y >= LowestTouch;
+    moved_ = false;
+    touchStart_ = touch.start;
+    return inBand(touch.start);
+}
+
+// A row's button fires for a touch that was not dragged and that ends where the rows' buttons take taps. That reaches
+// below the lowest touch of the list's own drag: the list rises at most until its last row stands at the bottom of the
+// buttons' area, and so must be tapped there.
+bool SectionChildLayer::takesAsDrag(const Touch& touch) const {
+    return !MenuArea.contains(touch.location) || (moved_ && touchStart_ == touch.start);
 }
 
 void SectionChildLayer::onTouchMoved(const Touch& touch) {
     const float dy = touch.delta().y;
+    if (std::abs(dy) > Moved) moved_ = true;
     const float next = container_->position().y + dy;
     if (next > FarthestDrag + contentHeight_) return;
     container_->setPosition({0, std::max(next, top_)});

@@ -7,7 +7,7 @@
 namespace bxxl {
 
 // The account's roles on the chosen server, one row for each child server that holds one. It hangs under the opened
-// bar; the server list hands it the touches, with which it scrolls.
+// bar, and scrolls with the touches that begin in the band between the server list's top and its lowest touch.
 class SectionChildLayer : public View {
 public:
     static constexpr int Depth = 3;
@@ -22,6 +22,7 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
+    bool takesAsDrag(const Touch& touch) const override;
 
 private:
     struct Row {
@@ -32,11 +33,14 @@ private:
 
     void setData(int32_t childServerId, int32_t entryId, const std::string& name);
     void layOutRows();
+    bool inBand(Point point) const;
 
     float top_;
     std::shared_ptr<View> container_;
     std::vector<Row> rows_;
     float contentHeight_ = 0;
+    bool moved_ = false;
+    Point touchStart_;
 };
 
 }  // namespace bxxl

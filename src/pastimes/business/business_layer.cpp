@@ -78,6 +78,10 @@ void BusinessLayer::updateFees() {
     if (fees_) fees_->updateData();
 }
 
+void BusinessLayer::updateShownPage() {
+    tabs_->selected() == Fees ? updateFees() : updateEstates();
+}
+
 void BusinessLayer::onSecond() {
     if (fees_) fees_->backUpdateTime();
 }

@@ -16,6 +16,8 @@ public:
     // One page only.
     void updateEstates();
     void updateFees();
+    // The page whose tab is chosen.
+    void updateShownPage();
     void UpdataGuide() override;
     void onSecond() override;
     void isStoleNetData(int32_t thiefId, std::string name);

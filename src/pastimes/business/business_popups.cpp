@@ -24,7 +24,6 @@ void BusinessPopup::init() {
 
 void BusinessPopup::changeDate(const RoleBusinessData_NET& record) {
     if (record.businessId != card_.businessId || owner_ != FeeOwner::Player) return;
-    if (card_.count == record.value4 && card_.price == record.amount8 && card_.sellValue == record.amount9) return;
     card_.count = record.value4;
     card_.price = record.amount8;
     card_.sellValue = record.amount9;

@@ -9,7 +9,7 @@ namespace bxxl {
 class BusinessPopup : public Popup {
 public:
     void init() override;
-    // Ignores the record of another business, and one that changes none of the figures.
+    // Shows the new count, price and sell value; ignores the record of another business and of another owner's card.
     void changeDate(const RoleBusinessData_NET& record);
 
 protected:

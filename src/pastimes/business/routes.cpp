@@ -17,7 +17,7 @@ void LayerManage::popupBusiness(const ProtectBusinessDate& card, FeeOwner owner)
 
 void LayerManage::closeBusinessPopup() {
     if (auto* popup = find<BusinessPopup>()) popup->close();
-    if (auto* screen = find<BusinessLayer>()) screen->updateData();
+    if (auto* screen = find<BusinessLayer>()) screen->updateShownPage();
 }
 
 void LayerManage::JifenDaiPopupShow() {
@@ -27,8 +27,12 @@ void LayerManage::JifenDaiPopupShow() {
 void LayerManage::changePopupBusinessData(RoleBusinessData_NET record) {
     auto& owned = session().businesses;
     const auto stored = std::ranges::find(owned, record.businessId, &RoleBusinessData_NET::businessId);
+    const int32_t kind = record.kind;
+    bool changed = true;
     record.refreshPending.value = true;
     if (stored != owned.end()) {
+        changed =
+            stored->value4 != record.value4 || stored->amount8 != record.amount8 || stored->amount9 != record.amount9;
         record.value1 = stored->value1;
         record.kind = stored->kind;
         *stored = record;
@@ -40,12 +44,16 @@ void LayerManage::changePopupBusinessData(RoleBusinessData_NET record) {
     }
     // An open popup of the same kind shows the change; the page beneath it follows when the popup closes.
     auto* screen = find<BusinessLayer>();
-    if (record.kind == EstateKind) {
-        if (auto* popup = find<landedPopup>()) return popup->changeDate(record);
-        if (screen) screen->updateEstates();
-    } else {
-        if (auto* popup = find<ProtectPopup>()) return popup->changeDate(record);
-        if (screen) screen->updateFees();
+    if (kind == EstateKind) {
+        if (auto* popup = find<landedPopup>()) {
+            if (changed) popup->changeDate(record);
+        } else if (screen) {
+            screen->updateEstates();
+        }
+    } else if (auto* popup = find<ProtectPopup>()) {
+        if (changed) popup->changeDate(record);
+    } else if (screen) {
+        screen->updateFees();
     }
 }
 

@@ -34,10 +34,7 @@ void menuChargeCallBack() {
 }
 
 void menuReturnCallBack() {
-    if (g_Player.guideStep == LeaveStep) {
-        ++g_Player.guideStep;
-        screens().removeShieldinglayer();
-    }
+    if (g_Player.guideStep == LeaveStep) ++g_Player.guideStep;
     leave();
 }
 

@@ -14,7 +14,7 @@ public:
     void init() override;
 
 private:
-    void addActivity(const ActDetailVOData& activity);
+    float addActivity(const ActDetailVOData& activity, bool first);
 };
 
 }  // namespace bxxl

@@ -11,7 +11,6 @@ namespace bxxl {
 namespace {
 
 constexpr const char* WaitTimer = "wait";
-constexpr float StatusHeight = 64;
 
 // A reward group, and the tier that follows its last.
 constexpr std::pair<int32_t, int32_t> CompletedTiers[] = {{1, 6}, {2, 7}, {3, 15}, {4, 8}, {5, 8}, {6, 6}};
@@ -69,8 +68,10 @@ const ActDetailVOData* LiBaoHuoDongLayer::activity() const {
 }
 
 void LiBaoHuoDongLayer::init() {
-    status_ = addLabel({}, {area_.center().x, area_.top() - StatusHeight / 2}, {.maxWidth = area_.width - 40});
-    content_ = add<FreshmanHelpMsgLayer>(Rect{area_.origin(), {area_.width, area_.height - StatusHeight}},
+    // Placed from the page's top-left corner; the content's holder hangs 600 below it.
+    const Point corner{area_.x, area_.top()};
+    status_ = addLabel({}, corner + Point{270, -30}, {.box = {230, 48}, .align = Align::Center});
+    content_ = add<FreshmanHelpMsgLayer>(Rect{corner + Point{150, -600 + 87}, {330, 420}},
                                          activity() ? contentText(*activity()) : "");
     if (!activity()) return;
     if (!ownProgress()) return status_->setText("正在获取数据");

@@ -8,7 +8,8 @@
 namespace bxxl {
 namespace {
 
-constexpr float RowHeight = 70;
+constexpr float RowPitch = 70;
+constexpr float FirstRowDrop = 60;  // the first row stands this far below the top, the others a pitch apart
 const LittleGrilMenuSimpleData RoutineTasks{"日常任务", HelperPage::RoutineTasks, 0};
 const LittleGrilMenuSimpleData SceneMissions{"场景任务", HelperPage::SceneMissions, 1};
 
@@ -51,8 +52,10 @@ void LittleGrilMenuLayer::fill(std::vector<LittleGrilMenuSimpleData> entries, in
 void LittleGrilMenuLayer::setData(LittleGrilMenuSimpleData entry) {
     const int index = entry.index;
     if (entries_.contains(index)) return;
-    entries_[index] = addRow<LittleGrilMenuItemLayer>(
-        RowHeight, std::move(entry), [this](const LittleGrilMenuSimpleData& pressed) { choose(pressed); });
+    entries_[index] =
+        addRow<LittleGrilMenuItemLayer>(entries_.empty() ? FirstRowDrop : RowPitch, std::move(entry),
+                                        [this](const LittleGrilMenuSimpleData& pressed) { choose(pressed); });
+    SetTotalHeight(RowPitch * static_cast<float>(entries_.size()));
 }
 
 void LittleGrilMenuLayer::SetSelectBtn(int index) {

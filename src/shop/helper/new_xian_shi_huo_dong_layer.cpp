@@ -7,7 +7,11 @@ namespace bxxl {
 namespace {
 
 constexpr size_t LongestContent = 255;  // bytes
-constexpr float Margin = 50, HeadHeight = 126, FootHeight = 32;
+constexpr float Margin = 50, FootHeight = 32;
+constexpr float ContentX = 154, ContentWidth = 500;
+// Drops from the block's top to the middle of each line; the content's first line sits on the last.
+constexpr float TitleDrop = 40, NameDrop = 74, TimesDrop = 106, ContentDrop = 140;
+constexpr float HeadHeight = ContentDrop - 12;
 
 }  // namespace
 
@@ -17,19 +21,20 @@ void NewXianShiHuoDongLayer::init() {
 
 void NewXianShiHuoDongLayer::addActivity(const MainMenuActivityData_NET& activity) {
     const float width = size().width;
-    const auto text = makeLabel(std::string(engine::cutUtf8(activity.text3, LongestContent)), {142, FootHeight},
-                                {.anchor = Anchor::BottomLeft, .box = {width - 142 - Margin, 0}});
+    const auto text = makeLabel(std::string(engine::cutUtf8(activity.text3, LongestContent)), {ContentX, FootHeight},
+                                {.anchor = Anchor::BottomLeft, .box = {ContentWidth, 0}});
     const float top = FootHeight + std::max(text->size().height, 24.f) + HeadHeight;
 
     View& block = addRow(top);
     block.addPanel("LittleHelper/renwu_bg.png", {0, 8, width, top - 8});
-    block.addLabel(fmt::sprintf("活动倒计时:%d天", activity.value8), {width / 2, top - 28}, {.size = 24});
-    constexpr TextStyle half{.anchor = Anchor::TopLeft, .maxWidth = 340};
-    block.addLabel("活动名称:" + activity.name, {Margin, top - 58},
-                   {.anchor = Anchor::TopLeft, .maxWidth = width - 2 * Margin});
-    block.addLabel("开始时间:" + activity.text4, {Margin, top - 92}, half);
-    block.addLabel("结束时间:" + activity.text5, {400, top - 92}, half);
-    block.addLabel("活动内容:", {Margin, top - HeadHeight}, half);
+    block.addLabel(fmt::sprintf("活动倒计时:%d天", activity.value8), {width / 2, top - TitleDrop},
+                   {.size = 24, .box = {260, 28}, .align = Align::Center});
+    constexpr TextStyle half{.anchor = Anchor::Left, .maxWidth = 340};
+    block.addLabel("活动名称:" + activity.name, {Margin, top - NameDrop},
+                   {.anchor = Anchor::Left, .maxWidth = width - 2 * Margin});
+    block.addLabel("开始时间:" + activity.text4, {Margin, top - TimesDrop}, half);
+    block.addLabel("结束时间:" + activity.text5, {400, top - TimesDrop}, half);
+    block.addLabel("活动内容:", {Margin, top - ContentDrop}, half);
     block.addChild(text);
 }
 

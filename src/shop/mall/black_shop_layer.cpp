@@ -29,14 +29,24 @@ bool opensOnGoldPage() {
 
 }  // namespace
 
+// The goods are read once, when the mall is built; a later shop table is shown after the next login.
+void BlackShopLayer::initData() {
+    for (const ShopPage page : {ShopPage::Gold, ShopPage::Second, ShopPage::Recharge, ShopPage::Points}) {
+        std::vector<ShopData> goods = goodsOnPage(page);
+        goods.resize(std::min(goods.size(), CardsPerPage * (page == ShopPage::Recharge ? 1 : MostPages)));
+        goods_[page].goods = std::move(goods);
+    }
+}
+
 void BlackShopLayer::init() {
+    initData();
     addBackdrop("Common/shop_bg_2.png");
     addPanel("Common/shop_bg_3.png", {51, 26, 900, 483});
     addPicture("Common/state_line.png", {2, 546}, {.anchor = Anchor::BottomLeft});
     addPicture("Weapon/dangqianjifen.png", {608, 512});
     // Left-aligned just past the caption, which is wider than the gap to the points.
     points_ = addLabel({}, {664, 512}, {.anchor = Anchor::Left});
-    addTextButton("兑换码", {886, 523}, [] { screens().popupExchangeCode(); });
+    addTextButton("兑换码", {886, 523}, [this] { menuDuihuanCallBack(); });
 
     pages_ = add<PagedLayer>(Rect{56, 20, 884, 480}, ScreenSize.width, Swiping);
     pages_->canDrag = [this] { return page_ != ShopPage::Recharge; };
@@ -54,6 +64,13 @@ void BlackShopLayer::init() {
         y -= 104;
     }
     tabs_->mark(RechargeTab);
+    layOut(goods_[page_]);
+}
+
+void BlackShopLayer::menuDuihuanCallBack() {
+    // The page is kept with what was typed in it; a touch beside its controls takes it off the mall.
+    if (!exchangeCode_) exchangeCode_ = engine::make<ExchangeCodePopup>();
+    if (!exchangeCode_->parent()) addChild(exchangeCode_, 4);
 }
 
 void BlackShopLayer::onEnter() {
@@ -81,22 +98,38 @@ void BlackShopLayer::menuRechargeCallBack() {
 }
 
 void BlackShopLayer::selectLayer(ShopPage page) {
-    if (std::exchange(page_, page) == page) return;
+    if (page_ == page) return;
+    goods_[page_].view->setVisible(false);
+    page_ = page;
+    GoodsPage& shown = goods_[page_];
+    if (!shown.view) layOut(shown);
+    shown.view->setVisible(true);
     pages_->showPage(0);
     updateData();
 }
 
-void BlackShopLayer::updateData() {
-    std::vector<ShopData> goods = goodsOnPage(page_);
-    goods.resize(std::min(goods.size(), CardsPerPage * (page_ == ShopPage::Recharge ? 1 : MostPages)));
-    pages_->content().removeAllChildren();
-    for (size_t index = 0; index < goods.size(); ++index) {
+void BlackShopLayer::layOut(GoodsPage& page) {
+    page.view = pages_->content().addGroup();
+    for (size_t index = 0; index < page.goods.size(); ++index) {
         constexpr std::array<double, Columns> Xs{62, 355, 649};
         constexpr std::array<double, 3> Ys{345, 189, 32};
         const Point corner{Xs[index % Columns], Ys[index % CardsPerPage / Columns]};
-        addGoodsCard(pages_->content(), pages_->onPage(index / CardsPerPage, corner), goods[index]);
+        page.rows.push_back(addGoodsCard(*page.view, pages_->onPage(index / CardsPerPage, corner), page.goods[index],
+                                         [this](int32_t goodsId) { menuBuyCallback(goodsId); }));
     }
-    dots_->setPage(pages_->page());
+}
+
+// A button is known by its goods id: the shown page's first row with that id is bought.
+void BlackShopLayer::menuBuyCallback(int32_t goodsId) const {
+    const std::vector<GoodsRow>& rows = goods_.at(page_).rows;
+    const auto row = std::ranges::find(rows, goodsId, [](const GoodsRow& row) { return row.goods.goodsId; });
+    if (row != rows.end()) bxxl::menuBuyCallback(row->goods);
+}
+
+void BlackShopLayer::updateData() {
+    if (page_ == ShopPage::Gold || page_ == ShopPage::Points) {
+        for (const GoodsRow& row : goods_[page_].rows) showAvailability(row);
+    }
     points_->setText(std::to_string(g_Player.score));
 }
 

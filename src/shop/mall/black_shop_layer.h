@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "character/exchange/exchange_code_layer.h"
 #include "shop/mall/goods.h"
 #include "ui/screen.h"
 #include "ui/widgets/paged_layer.h"
@@ -23,10 +26,23 @@ protected:
     void onEnter() override;
 
 private:
+    // One page of goods, laid out the first time it is shown.
+    struct GoodsPage {
+        std::vector<ShopData> goods;
+        std::shared_ptr<View> view;
+        std::vector<GoodsRow> rows;
+    };
+
+    void initData();
+    void menuDuihuanCallBack();
     void menuRechargeCallBack();
     void selectLayer(ShopPage page);
+    void layOut(GoodsPage& page);
+    void menuBuyCallback(int32_t goodsId) const;
 
+    std::map<ShopPage, GoodsPage> goods_;
     ShopPage page_ = ShopPage::Recharge;
+    std::shared_ptr<ExchangeCodePopup> exchangeCode_;
     std::shared_ptr<TabBar> tabs_;
     std::shared_ptr<PagedLayer> pages_;
     std::shared_ptr<MyPageLayer> dots_;

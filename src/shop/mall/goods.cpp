@@ -37,8 +37,7 @@ std::string packPicture(const ShopData_NET& record, int32_t price) {
                                                         {50, 800}, {100, 1700}, {500, 9000}};
     const bool recharge = static_cast<ShopPage>(record.value5) == ShopPage::Recharge;
     if (!recharge && !goldByPrice.contains(price)) return {};
-    const std::string path = fmt::sprintf("Weapon/shop_rp%d.png", recharge ? record.value11 : goldByPrice.at(price));
-    return engine::assetExists(path) ? path : std::string();
+    return fmt::sprintf("Weapon/shop_rp%d.png", recharge ? record.value11 : goldByPrice.at(price));
 }
 
 }  // namespace
@@ -140,29 +139,36 @@ std::vector<ShopData> goodsOnPage(ShopPage page) {
     return rows;
 }
 
-void addGoodsCard(View& parent, Point corner, const ShopData& goods) {
-    const bool available = isAvailable(goods);
+GoodsRow addGoodsCard(View& parent, Point corner, const ShopData& goods, std::function<void(int32_t)> onBuy) {
     View& card = *parent.addGroup(corner);
-    card.addPanel(available ? "Weapon/shop_bg.png" : "Weapon/shop_bg_BW.png", {{0, 0}, GoodsCardSize});
+    GoodsRow row{.goods = goods};
+    row.background = card.addPicture("Weapon/shop_bg.png", {0, 0}, {.anchor = Anchor::BottomLeft});
     const bool small = goods.type == GoodsType::SmallItem || goods.type == GoodsType::Weapon;
-    card.addPicture(available ? goods.picturePath : goods.greyPicturePath, {67, 67}, {.scale = small ? 0.5f : 1.0f});
+    row.picture = card.addPicture(goods.picturePath, {67, 67}, {.scale = small ? 0.5f : 1.0f});
     const Point name{120, 110};
     card.addLabel(goods.name, name);
     const TextStyle priceStyle{.size = 18, .color = PriceColor};
-    if (static_cast<ShopPage>(goods.page) == ShopPage::Recharge) {
+    const bool recharge = static_cast<ShopPage>(goods.page) == ShopPage::Recharge;
+    if (recharge) {
         card.addLabel(goods.description, {130, 70}, priceStyle);
     } else {
         const Point price{name.x, name.y - (hasOfferLines(goods) ? 20 : 30)};
         card.addLabel(priceText(goods), price, priceStyle);
         if (showsOffers(goods)) addOffers(card, goods, price);
     }
-    const auto buy = [goods] { menuBuyCallback(goods); };
-    if (static_cast<ShopPage>(goods.page) == ShopPage::Vip) {
-        card.addTapArea({{0, 0}, GoodsCardSize}, buy);
-        return;
-    }
-    card.addButton({"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"}, {200, 30}, buy)
-        ->setEnabled(available);
+    row.buy = card.addButton(
+        recharge ? Pictures{"Common/goumai_normal.png", "Common/goumai_highlight.png"}
+                 : Pictures{"Common/goumai_normal.png", "Common/goumai_highlight.png", "Common/goumai_BW.png"},
+        {200, 30}, [onBuy = std::move(onBuy), id = goods.goodsId] { onBuy(id); });
+    return row;
+}
+
+void showAvailability(const GoodsRow& row, const char* background, const char* greyBackground) {
+    if (!servicePicture(row.goods.type)) return;
+    const bool available = isAvailable(row.goods);
+    row.background->setPicture(available ? background : greyBackground);
+    row.picture->setPicture(available ? row.goods.picturePath : row.goods.greyPicturePath);
+    if (row.buy) row.buy->setEnabled(available);
 }
 
 }  // namespace bxxl

@@ -30,8 +30,18 @@ std::string priceText(const ShopData& goods);
 
 inline constexpr Size GoodsCardSize{280, 140};
 
-// Draws a card from `corner` upwards, greyed if the goods are of no use or too dear, with the button that buys them.
-// In the VIP mall the whole card is that button.
-void addGoodsCard(View& parent, Point corner, const ShopData& goods);
+// A goods row as drawn, with the parts that its availability changes.
+struct GoodsRow {
+    ShopData goods;
+    std::shared_ptr<Sprite> background;
+    std::shared_ptr<Sprite> picture;
+    std::shared_ptr<Button> buy;  // none in the VIP mall, where the whole row is touched
+};
+
+// Draws a card from `corner` upwards with the button that buys it; `onBuy` is told the goods id.
+GoodsRow addGoodsCard(View& parent, Point corner, const ShopData& goods, std::function<void(int32_t)> onBuy);
+// Greys the goods that take effect at once when they are of no use or too dear; other rows are left as they are.
+void showAvailability(const GoodsRow& row, const char* background = "Weapon/shop_bg.png",
+                      const char* greyBackground = "Weapon/shop_bg_BW.png");
 
 }  // namespace bxxl

@@ -63,17 +63,30 @@ void pt_PAY_YeePayBaiDu_RESP_handler::handler(CInputStream in, PlayerSession*) {
     takeCardAnswer(in);
 }
 
-void pt_Push_YeePayResult_RESP_handler::handler(CInputStream in, PlayerSession*) {
+namespace {
+
+// The server has settled a card: refused, not paid, or paid with or without a gift.
+void settleCard(CInputStream& in) {
     constexpr int NotPaid = 2;
-    screens().disMissLoading();
     const Result result = readResult(in, Failure::NonZero);
     if (result.failed) return tellResult(result.code, result.text);
     if (!readFlag(in)) return tellResult(NotPaid, read<std::string>(in));
-    takePaidRole(in);
-    if (!readFlag(in)) return tellResult(0, inRechargeCentre() ? "1" : "充值成功");
-    if (const auto gift = takeGift(in)) {
+    session().set_play_RoleData_NET(read<RoleData_NET>(in));
+    if (!readFlag(in)) {
+        tellResult(0, inRechargeCentre() ? "1" : "充值成功");
+    } else if (const auto gift = takeGift(in)) {
         tellResult(0, fmt::sprintf("恭喜您获得%s,可于包裹中查看使用,将获得%s", gift->name, gift->description));
     }
+    screens().updatePlayerAttribute();
+}
+
+}  // namespace
+
+void pt_Push_YeePayResult_RESP_handler::handler(CInputStream in, PlayerSession*) {
+    screens().disMissLoading();
+    settleCard(in);
+    // Whatever the outcome, the mall's prices and the player's purse are drawn again.
+    screens().updateBlackShopData();
 }
 
 void pt_DianJin_Pay_RESP_handler::handler(CInputStream in, PlayerSession*) {

@@ -23,36 +23,43 @@ constexpr std::array Amounts{10, 30, 50, 100, 500};
 }  // namespace
 
 void RechargeLayer::init() {
+    // The screen keeps to the left half, as it was drawn for a narrow display.
+    constexpr float Middle = 240, Pitch = 150;
     addBackdrop("Common/bg.png");
     carriers_ = add<TabBar>([this](size_t carrier) { menuMenuCallBack(carrier); });
-    for (double x = 330; const Carrier& carrier : Carriers) {
-        carrierButtons_.push_back(carriers_->addTab(Pictures::standard(), {x, 590}, {.caption = carrier.name}));
-        x += 150;
+    for (double x = 85; const Carrier& carrier : Carriers) {
+        carrierButtons_.push_back(carriers_->addTab(Pictures::standard(), {x, 620}, {.caption = carrier.name}));
+        x += Pitch;
     }
-    addPanel("Business/business_bg.png", {100, 420, 760, 130});
-    addLabel("请选择充值金额", {480, 520}, {.size = 22});
+    // Drawn 2.5 across and 1.5 up the panel would run off the screen and over the type buttons, so it is cut to the
+    // space between them and the lower row of amounts.
+    addPanel("Business/business_bg.png", {0, 470, 2 * Middle, 128});
+    addLabel("请选择充值金额", {Middle, 545 + 40}, {.size = 22});
     amounts_ = add<TabBar>([this](size_t) { showChoices(); });
-    for (double x = 190; const int32_t yuan : Amounts) {
-        amountButtons_.push_back(amounts_->addTab(Pictures::standard(), {x, 464}, {.caption = std::to_string(yuan)}));
-        x += 145;
+    for (size_t index = 0; const int32_t yuan : Amounts) {
+        const Point place{90 + Pitch * static_cast<float>(index % 3), index < 3 ? 545.f : 500.f};
+        amountButtons_.push_back(amounts_->addTab(Pictures::standard(), place, {.caption = std::to_string(yuan)}));
+        ++index;
     }
 
     const auto addField = [this](const char* name, float y, bool password) {
-        addPicture("Login/wood_bar.png", {480, y});
-        addLabel(name, {480 - 140, y}, {.size = 22});
-        // A white box in a grey frame, a unit narrower each time.
-        addAt<engine::ColorLayer>({370, y - 20.5}, Color{180, 180, 180}, 255, Size{298, 41});
-        addAt<engine::ColorLayer>({371, y - 19.5}, Colors::White, 255, Size{296, 39});
-        return addTextField(*this, Rect{372, y - 18.5, 294, 37},
+        addPicture("Login/wood_bar.png", {Middle, y});
+        const auto label = addLabel(name, {Middle - 140, y}, {.size = 22});
+        // A white box in a grey frame, just right of the label.
+        const float left = label->bounds().right() + 4;
+        addAt<engine::ColorLayer>({left, y - 20.5f}, Color{180, 180, 180}, 255, Size{298, 41});
+        addAt<engine::ColorLayer>({left + 2, y - 18.5f}, Colors::White, 255, Size{294, 37});
+        return addTextField(*this, Rect{left + 2, y - 18.5f, 294, 37},
                             FieldStyle{.size = 24, .color = Colors::Black, .password = password, .maxCharacters = 20});
     };
-    number_ = addField("卡号:", 372, false);
-    password_ = addField("密码:", 302, true);
-    addTextButton("充值", {480, 228}, [this] { menuRechargeCallBack(); });
+    number_ = addField("卡号:", 435, false);
+    password_ = addField("密码:", 435 - 65, true);
+    addTextButton("充值", {Middle, 295}, [this] { menuRechargeCallBack(); });
     addLabel(
         "1)请选择正确的充值卡面额,以免造成充值失败和卡内金额流失\n"
         "2)支持中国移动发行的全球通,动感地带,神州行手机话费充值卡,中国联通发行的一卡通手机话费充值卡和电信充值卡",
-        {480, 140}, {.box = {452, 0}});
+        // Hanging from y 160 it would run under the bottom bar, so it stands on it instead.
+        {90, 80}, {.anchor = Anchor::BottomLeft, .box = {452, 0}});
     LayerManage::backBtn(*this, [] { screens().RechargeToBlackShop(); });
 }
 

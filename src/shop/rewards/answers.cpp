@@ -6,6 +6,7 @@
 #include "shop/rewards/get_rewards_layer.h"
 #include "ui/encode_util.h"
 #include "ui/layer_manage.h"
+#include "world/menu/main_menu_layer.h"
 
 namespace bxxl {
 namespace {
@@ -27,20 +28,21 @@ void storeReward(RoleHors_NET entry, size_t itemDescriptionSize = DescriptionSiz
     if (firstCode.starts_with("it")) {
         resolve(findItem(key), itemDescriptionSize);
     } else if (firstCode.starts_with("we")) {
-        // Weapon codes may themselves begin with the prefix.
-        resolve(findWeapon(session().weaponTable.contains(key) ? key : firstCode), DescriptionSize);
+        resolve(findWeapon(key), DescriptionSize);
     }
     session().rewardList.insert_role_Data_NET(entry.entryId, entry);
+}
+
+void tellMainMenuThatRewardsWait() {
+    if (auto* menu = screens().find<MainMenuLayer>()) menu->setRewardsWaiting(true);
 }
 
 void redrawList() {
     if (auto* popup = screens().find<GetRewardsLayer>()) popup->updataGetRewardsData();
 }
 
-// The end of both collect answers: the role record, then the items.
-void takeCollected(CInputStream& in) {
-    session().set_play_RoleData_NET(read<RoleData_NET>(in));
-    screens().updatePlayerAttribute();
+// The end of both collect answers: the items, and what they brought.
+void takeGains(CInputStream& in) {
     GainsText gains;
     takeItems(in, &gains);
     if (!gains.empty()) screens().popupPrompt(gains.text());
@@ -51,34 +53,41 @@ void takeCollected(CInputStream& in) {
 void pt_ROLE_GetHorsList_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
     if (failed(in, Prompt::Always)) return;
-    for (const auto& entry : readList<RoleHors_NET>(in)) storeReward(entry, maxStringBytes + 1);
-    redrawList();
+    const auto entries = readList<RoleHors_NET>(in);
+    for (const auto& entry : entries) storeReward(entry, maxStringBytes + 1);
+    if (!entries.empty()) tellMainMenuThatRewardsWait();
+    if (auto* popup = screens().find<GetRewardsLayer>()) popup->addMissingRows();
 }
 
 void pt_Push_RoleHors_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
     if (failed(in, Prompt::Always)) return;
     storeReward(read<RoleHors_NET>(in));
-    screens().updateRewardButton();
+    // Whatever the entry's state, the icon comes and blinks.
+    tellMainMenuThatRewardsWait();
     redrawList();
 }
 
 void pt_ROLE_GainHorsOne_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
-    if (!failed(in, Prompt::Always)) {
-        storeReward(read<RoleHors_NET>(in));
-        takeCollected(in);
-    }
-    // After a failure this brings the row's button back.
+    if (failed(in, Prompt::Always)) return;
+    storeReward(read<RoleHors_NET>(in));
+    session().set_play_RoleData_NET(read<RoleData_NET>(in));
+    screens().updatePlayerAttribute();
     redrawList();
+    takeGains(in);
 }
 
 void pt_ROLE_GainHorsAll_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
     if (failed(in, Prompt::Always)) return;
     for (const auto& entry : readList<RoleHors_NET>(in)) storeReward(entry);
-    takeCollected(in);
+    session().set_play_RoleData_NET(read<RoleData_NET>(in));
+    screens().updatePlayerAttribute();
+    GainsText gains;
+    takeItems(in, &gains);
     screens().closeSlot(Slot::Rewards);
+    if (!gains.empty()) screens().popupPrompt(gains.text());
 }
 
 }  // namespace bxxl

@@ -4,6 +4,7 @@
 #include "net/player_session.h"
 #include "shop/vip/vip_layer.h"
 #include "ui/layer_manage.h"
+#include "world/menu/main_menu_layer.h"
 
 namespace bxxl {
 namespace {
@@ -19,6 +20,9 @@ bool takeVip(CInputStream& in) {
 
 void pt_ROLE_GetRoleVip_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     if (!takeVip(in)) return;
+    if (screens().currentScreen() == ScreenId::MainMenu && session->vip->vipLevel > 0) {
+        if (auto* menu = screens().find<MainMenuLayer>()) menu->enableVipButton();
+    }
     // Higher levels have no page of their own, and their numbers are those of the other pages.
     const int page = std::min<int32_t>(session->vip->vipLevel, VipLayer::TopLevel);
     if (auto* centre = screens().find<VipLayer>()) centre->updateLayer(page);

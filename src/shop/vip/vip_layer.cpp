@@ -6,6 +6,7 @@
 #include "net/player_session.h"
 #include "shop/vip/vip_pages.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 namespace {
@@ -38,10 +39,11 @@ void VipLayer::init() {
     tabs_->mark(InfoTab);
     LayerManage::backBtn(*this, [this] { menuReturnCallback(); });
     addButton(Pictures::standard(), {892, 37}, menuCharge, {.caption = "充值", .z = 3});
+    mall_ = engine::make<VipShopLayer>(VipShopLayer::Clip);
 }
 
 void VipLayer::updateData() {
-    if (const auto mall = mall_.lock()) mall->updateData();
+    mall_->updateData();
 }
 
 void VipLayer::menuMenuCallBack(size_t tab) {
@@ -59,7 +61,7 @@ void VipLayer::updateLayer(int page) {
     switch (page) {
         case Compose: showMergeInfo(0); break;
         case Idle: framedPage(page).add<VipGuajiLayer>([this] { updateLayer(Mall); }); break;
-        case Mall: mall_ = emptyPage().add<VipShopLayer>(); break;
+        case Mall: emptyPage().addChild(mall_); break;
         default: framedPage(page).add<VipInfoLayer>(page); break;
     }
 }
@@ -69,7 +71,8 @@ void VipLayer::showMergeInfo(int32_t blueprintId) {
 }
 
 void VipLayer::showDrowingInfo() {
-    framedPage(Compose).add<DrowingLayer>(*this, Rect{330, 96, 480, 378}, ComposeMode::Vip);
+    // Alone on the page, below the tabs.
+    emptyPage().add<DrowingLayer>(*this, Rect{0, 90, 480, 400}, ComposeMode::Vip);
     choosingBlueprint_ = true;
 }
 
@@ -81,22 +84,34 @@ View& VipLayer::emptyPage() {
 
 // A page with the column of buttons that leads to its neighbours.
 View& VipLayer::framedPage(int page) {
+    // The column starts below the tabs, which themselves sit below the status bar; its pitch and x are its own.
+    constexpr Rect Column{0, 100, 143, 374};
+    constexpr float FirstButton = 40;
+    constexpr float ButtonPitch = 70;
     View& frame = emptyPage();
     const bool levels = page <= TopLevel;
-    frame.addPanel("LittleHelper/LittleHelperbg2.png", {18, 86, 170, 398});
-    frame.addPanel(levels ? "LittleHelper/LittleHelperbg6.png" : "LittleHelper/LittleHelperbg3.png",
-                   {200, 86, 742, 398});
+    frame.addPicture("LittleHelper/LittleHelperbg2.png", {18, 90}, {.anchor = Anchor::BottomLeft})
+        ->setScale(1.4f, 1.1f);
+    const auto column = frame.add<MyRectLayer>(Column);
+    frame.addPicture(levels ? "LittleHelper/LittleHelperbg6.png" : "LittleHelper/LittleHelperbg3.png", {160, 90},
+                     {.anchor = Anchor::BottomLeft});
     const int first = levels ? 1 : Compose;
-    for (int other = first; other <= (levels ? TopLevel : Idle); ++other) {
+    const int last = levels ? TopLevel : Idle;
+    // The level buttons are held down in the second picture, the function buttons in the first.
+    const Pictures pictures = levels
+                                  ? Pictures{"LittleHelper/LittleHelperBtn1.png", "LittleHelper/LittleHelperBtn2.png"}
+                                  : Pictures{"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"};
+    for (int other = first; other <= last; ++other) {
         const std::string caption =
             levels ? fmt::sprintf("%s%d", "VIP", other) : (other == Compose ? "一键合成" : "挂机");
-        frame
-            .addButton(levels ? Pictures{"LittleHelper/LittleHelperBtn1.png", "LittleHelper/LittleHelperBtn2.png"}
-                              : Pictures{"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"},
-                       {103, 434 - 70.0 * (other - first)}, [this, other] { updateLayer(other); },
-                       {.caption = caption, .size = 18, .scale = 1.25f})
-            ->setSelected(other == page);
+        const auto button = LayerManage::btnLable(
+            {80, -FirstButton - ButtonPitch * (other - first)}, caption, [this, other] { updateLayer(other); },
+            pictures);
+        button->setScale(1.2f, 1.0f);
+        button->setSelected(other == page);
+        column->content().addChild(button);
     }
+    column->SetTotalHeight(ButtonPitch * static_cast<float>(last - first + 1));
     return frame;
 }
 

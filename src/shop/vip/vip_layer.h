@@ -29,7 +29,8 @@ private:
 
     std::shared_ptr<TabBar> tabs_;
     std::shared_ptr<View> page_;
-    std::weak_ptr<VipShopLayer> mall_;
+    // Built with the centre and kept; only taken out of view.
+    std::shared_ptr<VipShopLayer> mall_;
     bool choosingBlueprint_ = false;
 };
 

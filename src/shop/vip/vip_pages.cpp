@@ -51,63 +51,78 @@ void offerIdling() {
 
 }  // namespace
 
+namespace {
+
+// The page stands this far below its own places, so that its first row clears the tabs under the status bar.
+constexpr float InfoDrop = 83;
+
+Pictures goButton() {
+    return {"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"};
+}
+
+}  // namespace
+
 void VipInfoLayer::init() {
     addProgress();
-    addPanel("Package/jifen_bg.png", {220, 294, 702, 80});
-    addPicture("Weapon/weapon_box_3.png", {272, 334}, {.scale = 0.55f});
-    addLabel(fmt::sprintf("%s%s", "VIP", "礼包"), {330, 334}, {.size = 22, .anchor = Anchor::Left});
+    addPicture("Package/jifen_bg.png", {160, 383 - InfoDrop}, {.anchor = Anchor::BottomLeft})->setScale(0.9f, 0.7f);
+    addPicture("Weapon/weapon_box_3.png", {170, 423 - InfoDrop}, {.anchor = Anchor::Left, .scale = 0.4f});
+    addLabel(fmt::sprintf("%s%s", "VIP", "礼包"), {220, 423 - InfoDrop}, {.anchor = Anchor::Left});
     const auto claim = [level = level_] {
         screens().showLoading();
         send(pt_ROLE_GainVipHor_REQ{.roleId = g_Player.roleId, .vipLevel = level});
     };
-    addButton(smallButton(), {840, 334}, claim, {.caption = "领取"});
+    const auto get = LayerManage::btnLable({370, 423 - InfoDrop}, "领取", claim, goButton());
+    get->setScale(0.8f);
+    addChild(get);
 
     const VipData_NET* row = lookUp(session().vipTable, level_);
-    add<FreshmanHelpMsgLayer>(Rect{220, 100, 702, 184}, row ? row->text7 : "");
+    add<FreshmanHelpMsgLayer>(Rect{180, 100, 278, 251 - InfoDrop}, row ? row->text7 : "");
 }
 
 void VipInfoLayer::addProgress() {
+    // The bar is shortened to end before the button beside it.
+    constexpr Size Bar{140, 20};
     const ROLE_VipData_NET vip = ownVip();
     const VipData_NET* goal = lookUp(session().vipTable, level_ + 1);
     if (!goal) goal = lookUp(session().vipTable, level_);
 
-    addPanel("Package/jifen_bg.png", {220, 384, 702, 80});
-    addLabel(fmt::sprintf("%s%d", "VIP", vip.vipLevel), {272, 424}, {.size = 24});
-    addLabel(fmt::sprintf("%d/%d", goal ? vip.vipPoints : 0, goal ? goal->value2 : 100), {530, 442}, {.size = 18});
-    addPicture("PlayerState/exp_prog_e.png", {330, 412}, {.anchor = Anchor::Left, .stretch = {400, 20}});
-    const auto fill = addAt<Gauge>({330, 412}, "PlayerState/exp_prog_f.png");
-    stretchTo(*fill, {400, 20});
+    addPicture("Package/jifen_bg.png", {160, 475 - InfoDrop}, {.anchor = Anchor::BottomLeft})->setScale(0.9f, 0.7f);
+    addLabel(fmt::sprintf("%s%d", "VIP", vip.vipLevel), {170, 515 - InfoDrop}, {.size = 16, .anchor = Anchor::Left});
+    addLabel(fmt::sprintf("%d/%d", goal ? vip.vipPoints : 0, goal ? goal->value2 : 100), {220, 535 - InfoDrop});
+    addPicture("PlayerState/exp_prog_e.png", {220, 515 - InfoDrop}, {.anchor = Anchor::Left, .stretch = Bar});
+    const auto fill = addAt<Gauge>({220, 515 - InfoDrop}, "PlayerState/exp_prog_f.png");
+    stretchTo(*fill, Bar);
     fill->setValue(vip.vipPoints, goal ? goal->value2 : 0);
     if (std::ssize(session().vipTable) > level_ && level_ >= vip.vipLevel) {
-        addButton(smallButton(), {840, 424}, openGoldPage,
-                  {.caption = fmt::sprintf("%s%s%d", "前往", "VIP", level_ + 1)});
+        const auto go = makeButton(
+            goButton(), {370, 515 - InfoDrop}, openGoldPage,
+            {.caption = fmt::sprintf("%s%s%d", "前往", "VIP", level_ + 1), .anchor = Anchor::Left, .scale = 0.8f});
+        addChild(go);
     }
 }
 
 VipGuajiLayer::VipGuajiLayer(const Callback& openMall) {
-    addButton("Merge/merge_wframe.png", {570, 370}, openMall, {.scale = 1.2f});
-    addPicture("Weapon/dr009.png", {570, 370}, {.scale = 1.2f});
-    addPicture("Common/vip_danyao_bg.png", {570, 245});
-    addLabel(fmt::sprintf("%s%s:%d", "剩余", "精力", ownVip().value6), {570, 245});
-    addButton(smallButton(), {485, 150}, offerIdling, {.caption = "挂机"});
-    addButton(smallButton(), {655, 150}, openMall, {.caption = "一键购买"});
+    addButton("Merge/merge_wframe.png", {305, 405}, openMall, {.scale = 1.2f});
+    addPicture("Weapon/dr009.png", {305, 405}, {.scale = 1.5f});
+    addPicture("Common/vip_danyao_bg.png", {305, 285})->setScale(0.8f, 0.6f);
+    addLabel(fmt::sprintf("%s%s:%d", "剩余", "精力", ownVip().value6), {305, 285}, {.size = 16});
+    addChild(LayerManage::btnLable({230, 120}, "挂机", offerIdling, smallButton()));
+    addChild(LayerManage::btnLable({380, 120}, "一键购买", openMall, smallButton()));
 }
 
 namespace {
 
 // A row of the VIP mall, drawn down from its top edge; the whole row buys.
-void addVipGoodsRow(View& cell, const ShopData& goods) {
+GoodsRow addVipGoodsRow(View& cell, const ShopData& goods) {
     constexpr size_t YearLength = 5;  // "2026-"
     constexpr size_t DayLength = 5;   // "12-31"
     constexpr Color PriceColor{232, 197, 115};
     constexpr TextStyle Offer{.size = 16, .color = Colors::Red, .anchor = Anchor::Left, .z = 6};
-    const bool available = isAvailable(goods);
     View& row = *cell.addGroup({10, VipShopLayer::RowPitch});
-    row.addPicture(available ? "Weapon/shop_bg.png" : "Weapon/shop_bg_BW.png", {110, -45},
-                   {.stretch = VipShopLayer::RowSize, .z = 5});
+    GoodsRow drawn{.goods = goods};
+    drawn.background = row.addPicture("Weapon/shop_bg.png", {110, -45}, {.stretch = VipShopLayer::RowSize, .z = 5});
     const bool small = goods.type == GoodsType::SmallItem || goods.type == GoodsType::Weapon;
-    row.addPicture(available ? goods.picturePath : goods.greyPicturePath, {50, -45},
-                   {.scale = small ? 0.5f : 1.0f, .z = 6});
+    drawn.picture = row.addPicture(goods.picturePath, {50, -45}, {.scale = small ? 0.5f : 1.0f, .z = 6});
     const bool discount = goods.currentPrice != goods.price;
     const bool tight = discount || goods.stock > 0;
     const double step = tight ? 20 : 30;
@@ -127,25 +142,30 @@ void addVipGoodsRow(View& cell, const ShopData& goods) {
         row.addLabel(fmt::sprintf("限量销售%d个", goods.stock), line, Offer);
     }
     row.addTapArea({{0, -VipShopLayer::RowSize.height}, VipShopLayer::RowSize}, [goods] { menuBuyCallback(goods); });
+    return drawn;
 }
 
 }  // namespace
 
 void VipShopLayer::init() {
-    // The list starts just below the tabs, which sit below the status bar; the gold keeps its place beside it.
-    constexpr Rect Clip{0, 60, 960, 430};
-    constexpr Point Gold{ScreenCenter.x, Clip.top() - 130};
-    addPicture("Weapon/shop_rp_bg.png", Gold, {.z = 2});
-    gold_ = addLabel({}, Gold, {.z = 2});
-    list_ = add<MyRectLayer>(Clip);
+    // The gold keeps its place beside the list's top.
+    const Point gold{ScreenCenter.x, clip_.top() - 130};
+    addPicture("Weapon/shop_rp_bg.png", gold, {.z = 2});
+    gold_ = addLabel({}, gold, {.z = 2});
+    list_ = add<MyRectLayer>(clip_);
     list_->setColumns(2, 240);
+    const std::vector<ShopData> goods = goodsOnPage(ShopPage::Vip);
+    for (const ShopData& row : goods) rows_.push_back(addVipGoodsRow(list_->addRow(RowPitch), row));
+    list_->SetTotalHeight(RowPitch / 2 * static_cast<float>(goods.size()) + RowPitch);
+}
+
+void VipShopLayer::onEnter() {
+    for (const GoodsRow& row : rows_) showAvailability(row);
     updateData();
 }
 
 void VipShopLayer::updateData() {
     gold_->setText(fmt::sprintf("%s:%d", "元宝数", g_Player.gold));
-    const std::vector<ShopData> goods = goodsOnPage(ShopPage::Vip);
-    list_->setRows(goods.size(), RowPitch, [goods](View& row, size_t index) { addVipGoodsRow(row, goods[index]); });
 }
 
 }  // namespace bxxl

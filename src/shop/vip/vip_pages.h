@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/mall/goods.h"
 #include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
@@ -23,17 +24,27 @@ public:
     explicit VipGuajiLayer(const Callback& openMall);
 };
 
-// The goods that only the VIP centre sells.
+// The goods that only the VIP centre sells, read once when the centre is built.
 class VipShopLayer : public View {
 public:
     static constexpr float RowPitch = 100;
     static constexpr Size RowSize{220, 90};
+    // The list starts just below the tabs, which sit below the status bar.
+    static constexpr Rect Clip{0, 60, 960, 430};
+
+    explicit VipShopLayer(Rect clip) : clip_(clip) {}
 
     void init() override;
+    // Rewrites the gold; a purchase changes nothing else here.
     void updateData();
 
+protected:
+    void onEnter() override;
+
 private:
+    Rect clip_;
     std::shared_ptr<MyRectLayer> list_;
+    std::vector<GoodsRow> rows_;
     std::shared_ptr<Label> gold_;
 };
 

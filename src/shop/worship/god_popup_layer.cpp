@@ -30,6 +30,9 @@ void worship(int32_t kind) {
 
 void GodPopupLayer::init() {
     addBox("Common/god_bg_b.png", ScreenCenter, {.scale = Scale});
+    // A touch near the edges, or on the title at the top, closes it as one outside does.
+    const Rect background = box();
+    setBox({background.x + 10, background.y + 10, background.width - 20, background.height - 10 - 65});
     for (int32_t kind = 1; kind <= KindCount; ++kind) {
         const Rect button = addButton({fmt::format("Common/god_button{}_normal.png", kind),
                                        fmt::format("Common/god_button{}_press.png", kind)},

@@ -225,7 +225,7 @@ void MessageLayer::changeFightBtn(int32_t roleId, int32_t state) {
 }
 
 void MessageLayer::messageFightRESP(int code) {
-    if (const auto& list = lists_[MessageTab::RoleMessages]; list && isRunning()) list->messageFightRESP(code);
+    if (const auto& list = lists_[MessageTab::RoleMessages]) list->messageFightRESP(code);
 }
 
 void MessageLayer::addChatHandPath(int32_t roleId, const std::string& path) {

@@ -78,7 +78,6 @@ void pt_ROLE_BuyGrabMatch_RESP_handler::handler(CInputStream in, PlayerSession*)
 void pt_ROLE_GetRoleGrabMatch_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::Always)) return;
     noteOwnRank(read<LocalRingListData>(in));
-    screens().tellAll(&Screen::onPlayerChanged);
     screens().disMissLoading();
 }
 

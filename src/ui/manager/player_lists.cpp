@@ -5,26 +5,44 @@
 namespace bxxl {
 namespace {
 
+// Whether the shown screen is one of those that ask for it. The bounty list is shown over the map, or as itself on
+// the way back from a player's detail.
+Screen* shownTaker(std::initializer_list<ScreenId> takers) {
+    LayerManage& manager = screens();
+    Screen* shown = manager.currentLayer();
+    const bool bounty = shown && shown == manager.built(ScreenId::Hit) && std::ranges::count(takers, ScreenId::Hit);
+    return shown && (bounty || std::ranges::count(takers, manager.currentScreen())) ? shown : nullptr;
+}
+
 // An answer about another player goes to the shown screen when it is one of those that ask for it, and otherwise to
 // the friend list if that waits for it.
 void route(int32_t roleId, RowDetail detail, std::initializer_list<ScreenId> takers,
            const std::function<void(Screen&)>& deliver) {
-    LayerManage& manager = screens();
-    Screen* shown = manager.currentLayer();
-    // The bounty list is shown over the map, or as itself on the way back from a player's detail.
-    const bool bounty = shown && shown == manager.built(ScreenId::Hit) && std::ranges::count(takers, ScreenId::Hit);
-    if (shown && (bounty || std::ranges::count(takers, manager.currentScreen()))) return deliver(*shown);
-    Screen* friends = manager.built(ScreenId::FriendList);
+    if (Screen* shown = shownTaker(takers)) return deliver(*shown);
+    Screen* friends = screens().built(ScreenId::FriendList);
     if (friends && friends->findWaitList(roleId, detail)) deliver(*friends);
 }
 
-// A head goes to the screen that is shown, and to the friend list if it waits for it unseen.
-void routeHead(int32_t roleId, const std::function<void(Screen&)>& deliver) {
-    Screen* shown = screens().currentLayer();
-    Screen* friends = screens().built(ScreenId::FriendList);
-    if (shown) deliver(*shown);
-    if (friends && friends != shown && friends->findWaitList(roleId, RowDetail::Head)) deliver(*friends);
-}
+constexpr std::initializer_list<ScreenId> HeadTakers{ScreenId::Challenge,
+                                                     ScreenId::Bathcell,
+                                                     ScreenId::UnionFormations,
+                                                     ScreenId::HeroList,
+                                                     ScreenId::UnionHeroList,
+                                                     ScreenId::UnionFight,
+                                                     ScreenId::Hit,
+                                                     ScreenId::UnionNews,
+                                                     ScreenId::UnionChat,
+                                                     ScreenId::GoldAttic,
+                                                     ScreenId::CopyFight,
+                                                     ScreenId::BossTeamList,
+                                                     ScreenId::BossMemberList,
+                                                     ScreenId::CloudAttic,
+                                                     ScreenId::LocalRingList,
+                                                     ScreenId::SpouseJoust,
+                                                     ScreenId::LoveRanking,
+                                                     ScreenId::LoveRankingLastWeek,
+                                                     ScreenId::ArenaWeekRecord,
+                                                     ScreenId::FriendList};
 
 // The union war list counts: its rows ask for the summaries under its id.
 constexpr std::initializer_list<ScreenId> SummaryTakers{ScreenId::Challenge,  ScreenId::UnionHub,
@@ -43,7 +61,7 @@ void LayerManage::setPlayerSimpleData(const PlayerSimpleData& summary) {
 void LayerManage::setPlayerHeadPath(int32_t roleId, const std::string& path) {
     if (currentScreen() == ScreenId::Challenge) engine::log("CHALLENGE_LAYER::setPlayerHeadPath [%s]", path);
     if (currentScreen() == ScreenId::FriendList) engine::log("LayerManage::setPlayerHeadPath [%s]", path);
-    routeHead(roleId, [&](Screen& screen) { screen.setPlayerHeadPath(roleId, path); });
+    route(roleId, RowDetail::Head, HeadTakers, [&](Screen& screen) { screen.setPlayerHeadPath(roleId, path); });
 }
 
 void LayerManage::changeFriendFightBtn(int32_t roleId, int32_t state) {

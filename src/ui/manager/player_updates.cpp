@@ -49,7 +49,7 @@ void LayerManage::updataInfoPoints() {
 void LayerManage::updataInfoTitleIcon() {
     if (isLoadingLayer()) return loadingNextStep();
     g_Player.updateTitleList();
-    tellAll(&Screen::onTitlesChanged);
+    if (Screen* info = built(ScreenId::PlayerInfo)) info->onTitlesChanged();
 }
 
 void LayerManage::updataOwnHead(const std::string& path) {
@@ -61,13 +61,23 @@ void LayerManage::updataOwnHead(const std::string& path) {
 }
 
 void LayerManage::changePointsData(int row) {
-    tellAll([row](Screen& screen) { screen.onPointsChanged(row); });
+    if (Screen* points = popupAt(Slot::Points)) points->onPointsChanged(row);
+}
+
+void LayerManage::updateMissionEn() {
+    if (Screen* missions = built(ScreenId::Mission)) missions->onEnergyChanged();
+}
+
+void LayerManage::updateDailyMissionBtn() {
+    if (Screen* daily = popupAt(Slot::DailyMission)) daily->onQiChanged();
+}
+
+// The business screen's fees count down by this tick while they are off the screen.
+void LayerManage::updateBusiessTime() {
+    if (Screen* business = built(ScreenId::Business)) business->onSecond();
 }
 
 // clang-format off
-void LayerManage::updateMissionEn() { tellAll(&Screen::onEnergyChanged); }
-void LayerManage::updateDailyMissionBtn() { tellAll(&Screen::onQiChanged); }
-void LayerManage::updateBusiessTime() { tellAll(&Screen::onSecond); }
 void LayerManage::UpdateItemToPackage() { redraw(ScreenId::Package); }
 void LayerManage::updateBlackShopData() { redraw(ScreenId::BlackShop); }
 // clang-format on

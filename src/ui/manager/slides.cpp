@@ -42,6 +42,8 @@ bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving
 
 }  // namespace
 
+// The full-screen pastimes and the compose screen have controls where the full bar lies, so it goes while they show;
+// the screens that have no way out of their own get the compact bar and its close button.
 // clang-format off
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
 void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome, Bars::Compact, "装备"); }
@@ -120,7 +122,7 @@ void LayerManage::challengeToMission() {
 
 void LayerManage::sceneToUnionListLayer() {
     obtain(ScreenId::UnionHub);
-    slideIn(ScreenId::UnionList, Bars::Off);
+    slideIn(ScreenId::UnionList);
 }
 
 void LayerManage::unionListLayerToScene() {

@@ -30,6 +30,7 @@ void SoundPlay::MainBackSoundStop() {
 
 void SoundPlay::MainBackSoundRelease() {
     engine::audio().stopMusic();
+    engine::audio().unloadMusic(Tune);
 }
 
 void SoundPlay::SetBackSound(bool on) {

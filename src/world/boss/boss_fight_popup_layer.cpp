@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/default_head.h"
 #include "ui/layer_manage.h"
 #include "world/boss/boss_member_list_layer.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr Rect Panel{220, 10, 520, 550};  // a touch that ends outside closes the popup
 constexpr Point P = ScreenCenter;
 constexpr float FaceScale = 0.7f;
+constexpr float OwnHeadSide = 110 * FaceScale;
 constexpr Rect LineWindow{240, 20, 520, 460};
 constexpr FightLogLines Lines{
     .first = Point{410 - LineWindow.x, 450 - LineWindow.y}, .anchor = Anchor::Center, .box = {260, 50}};
@@ -23,7 +25,7 @@ void BossFightPopupLayer::init() {
     addPicture("arena/scene_fight.png", P - Point{0, 50})->setScale(1.2f, 1.1f);
     lines_ = add<BossFightResultLayer>(LineWindow, 18.f, Colors::White, Lines);
     addBoss();
-    addPicture(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath, P + Point{120, -120}, {.scale = FaceScale});
+    ownHead_ = addAt<HeadPicture>(P + Point{120, -120}, OwnHeadSide);
     addLabel(fmt::sprintf("%s:%d", "攻击", g_Player.attack), P + Point{120, -180});
     attackButton_ = addTextButton("挑战", P + Point{120, -220}, [this] { attack(); });
     attackButton_->setVisible(false);
@@ -72,7 +74,18 @@ void BossFightPopupLayer::updataEnterinformation() {
         countdown_->set(team.countdown);
         seconds_->setText(std::to_string(team.countdown));
     }
+    updataheadShow();
     attackButton_->setVisible(true);
+}
+
+void BossFightPopupLayer::updataheadShow() {
+    if (!headPath_.empty()) return ownHead_->showPath(headPath_);
+    // A picture that the session knows is kept here, and shown the next time.
+    if (const std::string known = session().get_head_Path_By_id(g_Player.roleId); !known.empty()) {
+        headPath_ = known;
+        return;
+    }
+    if (g_Player.headKey != "0") getUseHead(g_Player.roleId, HeadTarget::PlayerRow);
 }
 
 void BossFightPopupLayer::AddDataResult(const std::string& line, const std::string& second) {

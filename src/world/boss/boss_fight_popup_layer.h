@@ -25,8 +25,12 @@ protected:
 private:
     void addBoss();
     void attack();
+    // The player's own head: the picture kept, else the one that the session knows, else asked for.
+    void updataheadShow();
 
     int32_t teamId_ = -1;
+    std::string headPath_;
+    std::shared_ptr<HeadPicture> ownHead_;
     std::shared_ptr<Sprite> bossPicture_;
     std::shared_ptr<Label> bossName_;
     std::shared_ptr<Label> bossBlood_;

@@ -23,7 +23,7 @@ void BossMemberDataListLayer::drawRow(View& row, const BossMemberDataSimpleData&
     const TextStyle style{.size = 24, .color = Parchment, .anchor = Anchor::Left};
     const auto background = row.addPicture("BossFight/team2.png", {});
     background->setPosition(origin + Point{61 + background->size().width / 2, -20});
-    row.addAt<HeadPicture>(origin + Point{112, -20}, 77.f, member.roleId, member.headKey);
+    addHead(row, origin + Point{112, -20}, 77.f, member);
     row.addLabel(fmt::sprintf("%s:%s", "队员", member.name), origin + Point{240, 10}, style);
     row.addLabel(fmt::sprintf("%s:%d", "攻击", member.attack), origin + Point{240, -20}, style);
     row.addLabel(fmt::sprintf("%s:%d", "能量", member.energy), origin + Point{240, -50}, style);

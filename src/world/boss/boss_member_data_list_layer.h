@@ -8,7 +8,9 @@ namespace bxxl {
 using BossMemberDataSimpleData = CarbonTeamMemberVOData_NET;
 
 // The members of the player's boss team.
-class BossMemberDataListLayer : public RefreshedList<BossMemberDataSimpleData, &BossMemberDataSimpleData::roleId> {
+class BossMemberDataListLayer
+    : public RefreshedList<BossMemberDataSimpleData, &BossMemberDataSimpleData::roleId,
+                           &BossMemberDataSimpleData::roleId, &BossMemberDataSimpleData::headKey> {
 public:
     explicit BossMemberDataListLayer(Rect viewport);
 

@@ -41,7 +41,8 @@ void BossMemberListLayer::UpdateLeadInfor(CarbonTeamVOData_NET team) {
     list_->setMayKick(leads);
 
     leader_->removeAllChildren();
-    leader_->addAt<HeadPicture>({815, 298}, 110.f, team_.leaderId, team_.leaderHeadKey);
+    // The leader's picture is the one that the team list was given for that team.
+    leader_->addAt<HeadPicture>({815, 298}, 110.f)->showPath(session().get_head_Path_By_id(team_.leaderId));
     // One line of four texts, each a little after the one before.
     float x = 60;
     const auto addText = [&](std::string text, float gapAfter) {

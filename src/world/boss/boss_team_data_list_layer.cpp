@@ -39,7 +39,7 @@ void BossTeamDataListLayer::drawRow(View& row, const BossTeamDataSimpleData& tea
     const Point origin{0, RowHeight - OriginBelowTop};
     const auto background = row.addPicture("BossFight/team2.png", {});
     background->setPosition(origin + Point{61 + background->size().width / 2, -20});
-    const auto head = row.addAt<HeadPicture>(origin + Point{102, -20}, 77.f, team.leaderId, team.leaderHeadKey);
+    const auto head = addHead(row, origin + Point{102, -20}, 77.f, team);
     row.addTapArea(head->bounds(), [id = team.leaderId] { showLeader(id); });
 
     const auto addText = [&](std::string text, Point position) {

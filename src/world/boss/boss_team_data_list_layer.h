@@ -13,7 +13,9 @@ struct BossTeamDataSimpleData : CarbonTeamVOData_NET {
 };
 
 // The teams that players have formed, each with a button to join it.
-class BossTeamDataListLayer : public RefreshedList<BossTeamDataSimpleData, &CarbonTeamVOData_NET::teamId> {
+class BossTeamDataListLayer
+    : public RefreshedList<BossTeamDataSimpleData, &CarbonTeamVOData_NET::teamId, &CarbonTeamVOData_NET::leaderId,
+                           &CarbonTeamVOData_NET::leaderHeadKey> {
 public:
     explicit BossTeamDataListLayer(Rect viewport);
 

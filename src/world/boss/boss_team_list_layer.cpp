@@ -117,3 +117,11 @@ void BossTeamListLayer::showTab(size_t tab) {
 }
 
 }  // namespace bxxl
+
+namespace bxxl {
+
+void BossTeamListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    list_->setHeadPath(roleId, path);
+}
+
+}  // namespace bxxl

@@ -19,6 +19,7 @@ public:
     void createTeamSuccess();
     // The player is in a team no longer.
     void updateData() override;
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
     BossTeamDataListLayer& list() const { return *list_; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "character/head_icons.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/head_picture.h"
@@ -52,7 +53,7 @@ void CopyFightLayer::addGuard() {
 }
 
 void CopyFightLayer::addAttempts() {
-    addAt<HeadPicture>({80, 130}, 110.f, g_Player.roleId, g_Player.headKey);
+    ownHead_ = addAt<HeadPicture>({80, 130}, 110.f);
     constexpr Point BarCenter{ScreenCenter.x + 60, 100};
     const Rect track = addPicture("Mission/mission_prog_e.png", BarCenter)->bounds();
     attemptsBar_ = addAt<Gauge>({track.x, BarCenter.y}, "arena/prog_green.png");
@@ -78,6 +79,7 @@ void CopyFightLayer::onEnter() {
     // The status bar would go on naming the world map, whose copy button has no title of its own to give.
     screens().setTitle("副本");
     send(pt_ROLE_EnterCarbon_REQ{.roleId = g_Player.roleId});
+    updataheadShow();
     screens().showLoading();
 }
 
@@ -89,7 +91,30 @@ void CopyFightLayer::updataEnterinformation() {
     attempts_ = session().copyState;
     guard_ = session().copyGuard;
     updataShow();
+    updataheadShow();
     screens().disMissLoading();
+}
+
+void CopyFightLayer::updataheadShow() {
+    if (ownHeadPath_.empty()) return updateheadPath(g_Player.roleId, g_Player.headKey);
+    ownHead_->showPath(ownHeadPath_);
+}
+
+void CopyFightLayer::updateheadPath(int32_t roleId, const std::string& headKey) {
+    if (const std::string known = session().get_head_Path_By_id(roleId); !known.empty()) {
+        return netHead(roleId, known);
+    }
+    if (headKey != "0") getUseHead(roleId, HeadTarget::PlayerRow);
+}
+
+// The picture is kept for the next time the head is shown.
+void CopyFightLayer::netHead(int32_t roleId, const std::string& path) {
+    session().headPaths.try_emplace(roleId, path);
+    if (roleId == g_Player.roleId) ownHeadPath_ = path;
+}
+
+void CopyFightLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    netHead(roleId, path);
 }
 
 void CopyFightLayer::updataShow() {

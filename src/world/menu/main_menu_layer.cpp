@@ -11,12 +11,12 @@
 namespace bxxl {
 namespace {
 
+constexpr int32_t RewardWaiting = 1;
 constexpr int BarDepth = 1;
 constexpr int BadgeDepth = 2;
 constexpr float PollSeconds = 0.5f;
 constexpr int TasksTab = 0;
 constexpr int ActivitiesTab = 2;
-constexpr int32_t RewardWaiting = 1;
 constexpr int32_t PackageHintStage = 9;
 constexpr int FirstHalfOfUnionNews = 16;
 constexpr size_t LongestUnionMessage = 255;  // bytes
@@ -45,6 +45,7 @@ void MainMenuLayer::init() {
     addChild(bar_, BarDepth);
     addButtons();
     activityNews_ = !session().activities.empty();
+    setRewardsWaiting(!session().rewardList.empty());
     bar_->offer(*activities_, activityNews_);
     bar_->offer(*tournament_, false);
     send(pt_ROLE_GetAdditive_REQ{.roleId = g_Player.roleId});
@@ -125,8 +126,11 @@ void MainMenuLayer::updateButtons() {
 }
 
 void MainMenuLayer::updateRewardButton() {
-    const bool waiting = std::ranges::any_of(session().rewardList,
-                                             [](const auto& entry) { return entry.second.value6 == RewardWaiting; });
+    setRewardsWaiting(std::ranges::any_of(session().rewardList,
+                                          [](const auto& entry) { return entry.second.value6 == RewardWaiting; }));
+}
+
+void MainMenuLayer::setRewardsWaiting(bool waiting) {
     bar_->offer(*rewards_, waiting);
     blink(Badge::Rewards, waiting);
 }

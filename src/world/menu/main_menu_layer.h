@@ -28,8 +28,11 @@ public:
     // A union's news comes in two halves, which are shown together the next time the scene is entered.
     void setUnionMsgToMainMenu(const std::string& text, int type, bool popNow);
     void setBigEventNews(bool news);
-    // The button is shown, blinking, while a reward waits.
+    // The button is shown, blinking, while a reward waits: on entering, when one is there to collect; in between, as
+    // the reward list's answers and popup tell it.
     void updateRewardButton();
+    void setRewardsWaiting(bool waiting);
+    void enableVipButton() { vip_->setEnabled(true); }
 
     bool onKey(engine::Key key) override;
 
