@@ -2,6 +2,7 @@
 
 #include "platform/java_bridge.h"
 #include "ui/layer_manage.h"
+#include "union/hub/union_control_layer.h"
 
 namespace bxxl {
 
@@ -48,9 +49,13 @@ void ScreenLink::deliverHead(HeadTarget target, int roleId, const std::string& p
         case HeadTarget::ChatLine: return screens().setChatHandPath(roleId, path);
         case HeadTarget::UnionList: return screens().unionListSetHeadPath(roleId, path);
         case HeadTarget::UnionManage:
+            if (auto* hub = screens().getUnionControlInstance()) hub->manageNetHead(roleId, path);
+            return;
         case HeadTarget::UnionApplicants:
+            if (auto* hub = screens().getUnionControlInstance()) hub->netApplyHeadPath(roleId, path);
+            return;
         case HeadTarget::UnionMembers:
-            if (Screen* hub = screens().built(ScreenId::UnionHub)) hub->setPlayerHeadPath(roleId, path);
+            if (auto* hub = screens().getUnionControlInstance()) hub->netMemberHeadPath(roleId, path);
             return;
     }
 }

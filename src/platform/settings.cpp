@@ -57,6 +57,7 @@ constexpr Variable Variables[] = {
     {"BXXL_CHANNEL_ID", number<&Settings::channelId>, "a whole number, 0 or more"},
     {"BXXL_SERVICE_QQ", anyText<&Settings::serviceQq>},
     {"BXXL_SERVICE_PHONE", anyText<&Settings::servicePhone>},
+    {"BXXL_PLAYER_GROUP", anyText<&Settings::playerGroup>},
 };
 
 Settings& current() {

@@ -26,6 +26,7 @@ struct Settings {
     int channelId = 0;
     std::string serviceQq;  // customer service, shown on the recharge pages
     std::string servicePhone;
+    std::string playerGroup;  // the official player group's number, asked into by the ticker; none when empty
 };
 
 inline constexpr const char* GatewayForm = "HOST or HOST:PORT, with a port from 1 to 65535";

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/settings.h"
 #include "social/chat/message_layer.h"
 #include "social/chat/whisper_layer.h"
 #include "social/gm/online_reply_layer.h"
@@ -27,7 +28,17 @@ class Chat : public SocialJourney {
 protected:
     void SetUp() override {
         SocialJourney::SetUp();
+        Settings withGroup = settings();
+        withGroup.playerGroup = "10001";
+        setSettings(withGroup);
         logInAsVeteran();
+    }
+
+    void TearDown() override {
+        Settings withoutGroup = settings();
+        withoutGroup.playerGroup.clear();
+        setSettings(withoutGroup);
+        SocialJourney::TearDown();
     }
 
     void openCentre() { player.tap("MainMenu/icon_message_normal.png"); }
@@ -119,6 +130,9 @@ TEST_F(Chat, OnlyAStandingBroadcastComesRoundAgain) {
 TEST_F(Chat, AnIdleTickerShowsItsNoticesInTurnUntilABroadcastCutsIn) {
     player.run(290);
     player.waitFor("随时向GM提问");
+    // The desktop's platform is not the one whose players are left out of the group.
+    EXPECT_TRUE(player.sees("问题!加入官方玩家群:10001"));
+    EXPECT_LT(player.node("随时向GM提问").size.height, 2 * 20) << "one line of 20 points";
     player.run(290);
     player.waitFor("武林大会 每天");
     server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{0, "公告:", "即将维护"});
@@ -155,6 +169,27 @@ TEST_F(Chat, LongListsKeepTheirNewestLinesOnTop) {
     EXPECT_TRUE(player.sees("77"));
     player.tap("世界");
     EXPECT_GT(player.find("第1句").y, player.find("第2句").y);
+}
+
+TEST_F(Chat, TheWorldTabAsksForEveryStoredHeadFromTheNewestATenthOfASecondApart) {
+    // Newest first, as the server sends them.
+    std::vector<GlobalChatData> lines;
+    for (const int32_t sender : {Rival, Rival + 1, Rival + 2})
+        lines.push_back({0, sender, 0, "k", "甲", "你好", "正午"});
+    lines.push_back({0, Rival + 3, 0, "0", "乙", "无图", "正午"});
+    server.push(pt_ROLE_GetGlobalChat_RESP::id, lines, 0);
+    settle();
+    openCentre();
+    server.forgetRequests();
+    player.tap("世界");
+    player.run(0.15f);
+    EXPECT_LE(server.count<pt_ROLE_GetRoleHead_REQ>(), 2);
+    player.run(1);
+    std::vector<int32_t> asked;
+    for (const auto& request : server.all<pt_ROLE_GetRoleHead_REQ>()) asked.push_back(request.targetRoleId);
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_THAT(std::vector(asked.begin(), asked.begin() + 2), testing::ElementsAre(Rival, Rival + 1));
+    EXPECT_THAT(asked, testing::Not(testing::Contains(Rival + 3))) << "a key of \"0\" is not asked for";
 }
 
 TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
@@ -295,6 +330,15 @@ TEST_F(Chat, BigEventsAreListedOnceAndARefusalEndsTheWait) {
     player.tap(Close);
     visit();
     EXPECT_EQ(player.count("GMMessage/gm_title.png"), 5u);
+    // Pulled down, the list bounces back: most of the way in half its 0.3 s.
+    const float rest = player.nodes("GMMessage/gm_title.png").at(0).at.y;
+    player.holdTime(true);
+    player.drag({480, 300}, {480, 200});
+    player.run(0.15f);
+    EXPECT_NEAR(player.nodes("GMMessage/gm_title.png").at(0).at.y - rest, -100 * (1 - 0.766), 5);
+    player.run(0.2f);
+    player.holdTime(false);
+    EXPECT_FLOAT_EQ(player.nodes("GMMessage/gm_title.png").at(0).at.y, rest);
     player.tap(Close);
     server.refuse<pt_ROLE_GetShowMessage_REQ>("江湖风平浪静");
     visit();

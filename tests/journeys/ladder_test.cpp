@@ -17,10 +17,19 @@ protected:
 };
 
 TEST_F(Ladder, WinAPlaceBuyChallengesAndLeave) {
+    // The listed places leave the player's own rank alone: only the player's information asks for it.
+    g_Player.ladderRank = 9;
     openBuilding(player, "龙虎榜");
     player.run(1);
-    EXPECT_TRUE(player.sees("龙虎榜排名4"));
+    EXPECT_TRUE(player.sees("龙虎榜排名9"));
     EXPECT_EQ(player.count(FightButton), 4u);
+    // Cards stand 150 apart from the strip's edge, the rank at the right of the card's top and the figures bare.
+    const driver::Sight first = player.node("第1名"), second = player.node("第2名");
+    // The player's own card leads the strip.
+    EXPECT_EQ(first.at, Point(196 + 150 + 120, 192 + 176));
+    EXPECT_EQ(second.at.x - first.at.x, 150);
+    EXPECT_FLOAT_EQ(first.fontSize, 16);
+    EXPECT_EQ(player.nodes(FightButton).at(0).bounds.origin(), Point(196 + 150 + 19, 192 + 8));
     shot("ladder");
 
     const int32_t roses = ownedItems(practice::world::Item::Rose);
@@ -29,7 +38,7 @@ TEST_F(Ladder, WinAPlaceBuyChallengesAndLeave) {
     EXPECT_EQ(ownedItems(practice::world::Item::Rose), roses + 1);
     shot("ladder_fight_result");
     dismiss();
-    EXPECT_TRUE(player.sees("龙虎榜排名2"));
+    EXPECT_TRUE(player.sees("龙虎榜排名9"));
     EXPECT_TRUE(player.sees("今日还可挑战4次"));
     // Each tick shows the time it found, so the minute is gone on the second one.
     player.run(1);

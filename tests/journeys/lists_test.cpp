@@ -115,21 +115,23 @@ TEST_F(Lists, PagesTakeNoTouchWhileTheyGlide) {
     EXPECT_EQ(highlight(), Point(506, 12));
 }
 
-TEST_F(Lists, AListFollowsTheFingerFromItsFirstMoveAndATapLeavesItThere) {
+TEST_F(Lists, TheMemberListFollowsTheFingerFromItsFirstMoveAndStaysWhereItIsLetGo) {
     logInAsVeteran();
     visitUnion();
     tapAndWait("成\n员");
     const std::string row = "洪九";
     const float rest = heightOf(row);
 
-    player.drag({700, 300}, {700, 292});  // a tap: the rows stay where the finger left them
-    player.run(0.4f);
-    EXPECT_EQ(heightOf(row), rest - 8);
-
-    player.drag({700, 300}, {700, 289});  // a drag: back into range
-    player.drag({700, 300}, {700, 308});  // a tap while it springs back, which would leave it short
+    player.drag({700, 300}, {700, 292});  // the rows go no lower than their rest
     player.run(0.4f);
     EXPECT_EQ(heightOf(row), rest);
+
+    player.drag({700, 300}, {700, 340});  // a drag up: no spring back
+    player.run(0.4f);
+    EXPECT_EQ(heightOf(row), rest + 40);
+    player.drag({700, 300}, {700, 292});  // a small move back, a tap, is followed too
+    player.run(0.4f);
+    EXPECT_EQ(heightOf(row), rest + 32);
 }
 
 TEST_F(Lists, ASideways5UnitMoveIsStillATapOnAPackageItemAnd6IsNot) {

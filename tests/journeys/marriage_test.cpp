@@ -103,7 +103,10 @@ TEST_F(Marriage, TheLoveRankingsGoByTheirOwnValuesAndOpenADetail) {
     EXPECT_TRUE(isAbove("独孤寒", "慕容雪"));
     EXPECT_TRUE(isAbove("慕容雪", "沈星河"));
     shot("love_ranking_eternal");
-    player.tap(Point{200, player.find("慕容雪").y});
+    // The head stands 40 above the line on which the name rests.
+    const driver::Sight name = player.node("慕容雪");
+    EXPECT_EQ(name.bounds.x, 120 + 195);
+    player.tap(Point{120 + 80, name.bounds.y + 40});
     EXPECT_TRUE(player.sees("慕容雪 ID:2002"));
     player.tap(CloseButton);
     EXPECT_TRUE(player.sees("420"));

@@ -148,7 +148,9 @@ TEST_F(Rankings, TheRechargeTabAndTheChinaHeartRankingOpenDirectly) {
     openRankings();
     screens().find<HeroListLayer>()->showTab(HeroListLayer::Recharge);
     letRowsFill();
-    EXPECT_TRUE(player.sees("210级 攻/防4200/3360"));
+    // Its rows stand 48 apart with their lines above their origins, so the first two lie above the list's top.
+    EXPECT_FALSE(player.sees("210级 攻/防4200/3360"));
+    EXPECT_TRUE(player.sees("级 攻/防"));
     shot("recharge_ranking");
     player.tap(CloseButton);
 
@@ -159,6 +161,12 @@ TEST_F(Rankings, TheRechargeTabAndTheChinaHeartRankingOpenDirectly) {
     shot("china_heart_ranking");
     player.drag({480, 120}, {480, 570});
     EXPECT_TRUE(player.sees("阿朱砂"));
+    // Let go, the list stays where the finger left it; pulled down, it stops at its top.
+    const float dragged = player.find("阿朱砂").y;
+    player.run(1);
+    EXPECT_EQ(player.find("阿朱砂").y, dragged);
+    for (int drag = 0; drag < 3; ++drag) player.drag({480, 570}, {480, 120});
+    EXPECT_FLOAT_EQ(player.node("5000点").at.y, 620 - 20 - 30);
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
@@ -184,6 +192,8 @@ TEST_F(Rankings, EveryKindOfRowWordsItsOwnFigures) {
                              .score = 50,
                              .unionLevel = 6,
                              .activity = 75};
+    // Single rows stand 48 apart, their lines up to 78 above their origins: the first three leave room.
+    for (int32_t spacer = 0; spacer < 3; ++spacer) list->insertNeedList(-1 - spacer, false, RowType::Table);
     for (const auto& [type, text] : rows) {
         const size_t before = player.count(text);
         list->insertNeedList(++summary.listKey, false, type);

@@ -114,7 +114,25 @@ TEST_F(Tournament, TheRankingFillsOnlyItsFirstNineRowsAndOpensADetail) {
     EXPECT_FALSE(player.sees("花想容"));
     for (int drag = 0; drag < 2; ++drag) player.drag({400, 460}, {400, 60});
 
-    player.tap(Point{157, player.find("独孤寒").y - 27});
+    // Pulled down past its top, the list bounces back: most of the way in half the time, and home after 0.3 s.
+    const float rest = player.find("独孤寒").y;
+    EXPECT_FLOAT_EQ(rest, 482 - 94 + 78);
+    player.holdTime(true);
+    player.drag({400, 200}, {400, 100});
+    player.run(0.15f);
+    EXPECT_NEAR(player.find("独孤寒").y - rest, -100 * (1 - 0.766), 5);
+    player.run(0.2f);
+    player.holdTime(false);
+    EXPECT_FLOAT_EQ(player.find("独孤寒").y, rest);
+
+    // The edition's banner stays over the other tabs, beside the panel's own line.
+    player.tap(ChampionsTab);
+    EXPECT_EQ(player.count("第21届武林大会"), 2u);
+    player.tap(RankingTab);
+    letRowsFill();
+
+    EXPECT_EQ(player.node("1").at, Point(55 + 25, rest - 78 + 50));
+    player.tap(Point{55 + 98, player.find("独孤寒").y - 20});
     EXPECT_TRUE(player.sees("独孤寒 ID:2001"));
     player.tap(CloseButton);
     EXPECT_TRUE(player.sees("本届已出战2场"));
@@ -131,10 +149,14 @@ TEST_F(Tournament, TheRankingFillsOnlyItsFirstNineRowsAndOpensADetail) {
 }
 
 TEST_F(Tournament, TheChampionsComeInPages) {
+    // A head that the session holds already is shown without asking.
+    constexpr const char* KnownHead = "AddSchool/head_icon_hs0.png";
+    session().headPaths[2001] = KnownHead;
     enter();
     player.tap(ChampionsTab);
     player.run(1);
     EXPECT_TRUE(player.sees("第20届盟主"));
+    EXPECT_GE(player.count(KnownHead), 1u);
     shot("tournament_champions");
     player.tap(Point{120, 430});
     EXPECT_TRUE(player.sees("独孤寒 ID:2001"));

@@ -171,6 +171,34 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     EXPECT_EQ(player.count("成员(入会时间"), 4u) << "the former leader's row shows the new post";
 }
 
+TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
+    const auto askedFor = [this](int32_t id) {
+        return std::ranges::count(server.all<pt_ROLE_GetRoleHead_REQ>(), id, &pt_ROLE_GetRoleHead_REQ::targetRoleId);
+    };
+    logInAsVeteran();
+    visitUnion();
+    player.run(1);
+    // An applicant's head is asked for under the application's key.
+    EXPECT_EQ(askedFor(71), 1);
+
+    tapAndWait(MembersTab);
+    player.run(1);
+    EXPECT_EQ(askedFor(HongJiu), 1);
+    ASSERT_FALSE(session().get_head_Path_By_id(HongJiu).empty());
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(HongJiu)));
+
+    // Eight rows of 100 under the list's top at 480: dragged far up, the last ends 94 above the foot and stays there.
+    const auto lowestLine = [this] {
+        float lowest = ScreenSize.height;
+        for (const auto& sight : player.nodes("最后登陆")) lowest = std::min(lowest, sight.at.y);
+        return lowest;
+    };
+    EXPECT_EQ(player.find("帮贡:840/2000").y, 480 - 75);
+    player.drag({600, 100}, {600, 600});
+    player.run(1);
+    EXPECT_EQ(lowestLine(), 94 + 25);
+}
+
 TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
     logInWithPost(UnionPost::ViceLeader);
     visitUnion();
@@ -258,6 +286,24 @@ TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
     player.tap(Close);
     visitUnion();
     EXPECT_TRUE(player.sees("凌云阁") && player.sees("帮贡:500/2000"));
+}
+
+TEST_F(UnionHub, TheManagementPageScrollsInItsBandAndStopsAtItsEnds) {
+    logInAsVeteran();
+    visitUnion();
+    player.tap(Manage);
+    const auto height = [this] { return player.find("3)贡献度调整:").y; };
+    const float rest = height();
+    player.drag({600, 480}, {600, 600});  // begun above the band
+    EXPECT_EQ(height(), rest);
+    player.drag({200, 100}, {200, 200});  // the band reaches across the figures too
+    player.run(0.4f);
+    EXPECT_EQ(height(), rest + 100) << "no spring back";
+    player.drag({200, 100}, {200, 460});
+    EXPECT_GT(height(), rest + 100);
+    EXPECT_LE(height(), rest + 748 - 470);
+    player.drag({200, 400}, {200, 60});
+    EXPECT_EQ(height(), rest);
 }
 
 TEST_F(UnionHub, ALimitWithoutARangeIsNotSent) {
@@ -416,6 +462,11 @@ TEST_F(UnionHub, TheListsThatNoTabShowsDrawTheirRows) {
     const auto grid = hub().add<mUnionStudySkillListLayer>();
     for (const int32_t index : {0, 1, 2, 3, 4, 5, 5}) grid->setData({.index = index});
     EXPECT_EQ(player.count("arena/kuang2.png"), 6u);
+    // Counted from one in lines of five: the first line holds four from x 481, the fifth cell starts the next.
+    const auto frames = player.nodes("arena/kuang2.png");
+    EXPECT_EQ(frames[0].bounds.x - frames[4].bounds.x, 100);
+    EXPECT_EQ(frames[3].bounds.x - frames[0].bounds.x, 300);
+    EXPECT_EQ(frames[4].bounds.y, frames[0].bounds.y - 100);
     shot("union_formation_grid");
 }
 
@@ -511,6 +562,11 @@ TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
     player.tap("解散公会");
     player.tap("确定");
     EXPECT_EQ(player.screen(), ScreenId::UnionList);
+    // The dissolution went back with the hub released: the list has no hub to open until it is opened again.
+    player.tap("我的公会");
+    EXPECT_EQ(player.screen(), ScreenId::UnionList);
+    player.tap("返回");
+    openUnionList();
     player.tap("我的公会");
     EXPECT_TRUE(player.sees("创建公会条件"));
 }

@@ -49,6 +49,11 @@ TEST_F(UnionLife, TheLeaderSetsAPriceAndClaimsAnItemAndAWeapon) {
     shot("union_storage_popup_leader");
     askPrice("");
     askPrice("20");
+    // A touch elsewhere on the panel takes the keyboard, and what was typed is no longer offered.
+    player.tap(player.find("Friend/add_edit.png"));
+    player.type("40");
+    player.tap({280, 390});
+    player.tap("调价");
     EXPECT_EQ(server.count<pt_Group_StorageSetPrice_REQ>(), 0);
     askPrice("x5");
     expectPrompt("价格必须大于0");
@@ -69,6 +74,21 @@ TEST_F(UnionLife, TheLeaderSetsAPriceAndClaimsAnItemAndAWeapon) {
     EXPECT_EQ(ownedWeapons(world::Weapon::Spear), spears + 1);
     EXPECT_EQ(player.popups().size(), 1u);
     shot("union_storage_weapon_claimed");
+}
+
+TEST_F(UnionLife, TheStorageGridScrollsFromAnywhereAndBouncesBack) {
+    openTab(StorageTab);
+    const float rest = player.find("金创药:12").y;
+    player.drag({200, 260}, {200, 200});  // begun beside the grid, and down past its start
+    player.run(0.1f);
+    EXPECT_LT(player.find("金创药:12").y, rest);
+    player.run(0.3f);
+    EXPECT_EQ(player.find("金创药:12").y, rest);
+
+    // Two units of travel make a drag, which presses nothing.
+    const Point claim = player.find(Claim);
+    player.drag(claim, claim + Point{0, 2});
+    EXPECT_TRUE(player.popups().empty());
 }
 
 TEST_F(UnionLife, AMemberClaimsOnlyWhatTheContributionLeftCovers) {
@@ -131,24 +151,30 @@ TEST_F(UnionLife, JoiningAndSummoningCompleteAFormation) {
     EXPECT_TRUE(player.sees("熟练度 0/200"));
 }
 
-TEST_F(UnionLife, AFormationsMembersShowTheirHeadsAndOpenTheirDetail) {
+TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromTheHub) {
     std::vector<RoleGroupSkillData_NET> members;
     for (int32_t id = 2007; id <= 2012; ++id)
         members.push_back({id, server.findRole(id)->data.nickname, server.findRole(id)->data.headKey, 1});
     members.push_back({1, "小米", "1", 3});
     server.answer<pt_Group_GetSkill_REQ>(true, UnionSkillData_NET{.formationId = 3, .value3 = 6}, members);
-    openTab(FormationsTab);
+    constexpr char Known[] = "Weapon/default_weapon.png";
+    logInWithPost(UnionPost::Leader);
+    session().headPaths[2008] = Known;
+    visitUnion();
+    server.forgetRequests();
+    player.tap(FormationsTab);
     player.run(2);
     EXPECT_LT(player.find("小米x3").x, player.find("叶知秋").x);
-    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(2007)));
+    EXPECT_TRUE(player.sees(Known));
+    // The others are asked for, but their pictures go to the formations' own screen, which the hub's panel is not.
+    EXPECT_GE(server.count<pt_ROLE_GetRoleHead_REQ>(), 1);
+    ASSERT_FALSE(session().get_head_Path_By_id(2007).empty());
+    EXPECT_FALSE(player.sees(session().get_head_Path_By_id(2007)));
 
     player.drag({850, 200}, {400, 200});
     player.tap(player.find("醉三更") + Point{0, 60});
-    EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2012);
-    screens().detailBack();
-    settle();
-    EXPECT_TRUE(player.sees("北斗七星阵"));
+    EXPECT_EQ(player.screen(), ScreenId::UnionHub);
 }
 
 TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {
@@ -171,6 +197,15 @@ TEST_F(UnionLife, TheFormationsAlsoWorkAsAScreenOfTheirOwn) {
     player.tap(Join);
     EXPECT_TRUE(player.sees("完成阵法需要3人(2/3)"));
     shot("union_formation_screen");
+    // On its own screen its members' heads arrive, and a head opens that member's detail.
+    player.run(1);
+    ASSERT_FALSE(session().get_head_Path_By_id(2004).empty());
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(2004)));
+    player.tap(player.find("苏小婉") + Point{0, 60});
+    EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
+    EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2004);
+    screens().detailBack();
+    settle();
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
 }
@@ -192,7 +227,17 @@ TEST_F(UnionLife, TheOverviewsThreeScreensOpenEmptyAndLeadBack) {
     NewUnMissDataListLayer& missions = screens().find<NewUnMissListLayer>()->list();
     missions.netMissionData();
     missions.netMissionData();
-    EXPECT_EQ(missions.rowCount(), 4u);
+    EXPECT_EQ(missions.missionCount(), 4u);
+    // Four rows of 150 under the top at 530 go up until the last ends 68 above the foot, and no further.
+    const float rest = player.find("巡夜值更").y;
+    player.drag({480, 100}, {480, 500});
+    EXPECT_GT(player.find("巡夜值更").y, rest + 100);
+    EXPECT_LE(player.find("巡夜值更").y, rest + 600 + 68 - 530);
+    const float pulled = player.find("巡夜值更").y;
+    player.run(0.4f);
+    EXPECT_EQ(player.find("巡夜值更").y, pulled) << "it stays where it was let go";
+    player.drag({480, 500}, {480, 100});
+    EXPECT_EQ(player.find("巡夜值更").y, rest);
     player.tapNear("Common/button_start2.png", "巡夜值更");
     EXPECT_EQ(player.count("Mission/mission_prog_f.png"), 1u);
     shot("union_mission_screen");

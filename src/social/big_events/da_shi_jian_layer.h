@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "social/player_list/bounce_back.h"
 #include "ui/screen.h"
-#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 
@@ -26,9 +26,9 @@ private:
 };
 
 // The events in the order in which they became known.
-class DaShiJianDataLayer : public MyRectLayer {
+class DaShiJianDataLayer : public BouncesBack<MyRectLayer> {
 public:
-    using MyRectLayer::MyRectLayer;
+    using BouncesBack::BouncesBack;
 
     // An event that is listed already stays as it is.
     void setData(const DaShiJianSimpleData& event);

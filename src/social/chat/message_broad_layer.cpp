@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/utf8.h"
+#include "platform/channels.h"
+#include "platform/settings.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -22,6 +24,16 @@ constexpr std::array Notices{
     "武林大会 每天12:00,每晚20:00,准时启动,请各位大虾踊跃参加哇",
     "每周一、四的20:30,帮战准时启动,请诸位公会成员提前做好准备哦",
 };
+// Players of every platform but one are also asked into the official group, when the deployment names one.
+constexpr const char* GroupInvitation = "加入官方玩家群:";
+
+std::string noticeText(size_t index) {
+    std::string text = Notices.at(index);
+    if (index == 0 && getPlatId() != PlatformId::ReportsServer && !settings().playerGroup.empty()) {
+        text += GroupInvitation + settings().playerGroup;
+    }
+    return text;
+}
 
 std::shared_ptr<Label> makeLine(const std::string& text, Color color, bool wrapped) {
     TextStyle style{.size = FontSize, .color = color, .anchor = Anchor::TopLeft};
@@ -147,7 +159,7 @@ void MessageBroadLayer::updateTime() {
 // The notice starts its own width beyond the right edge, and runs until its middle is that far past the left one.
 void MessageBroadLayer::updateCountGMTime() {
     if (notice_) return;
-    notice_ = addLabel(Notices[nextNotice_], {}, {.size = FontSize, .box = {50 * FontSize, 0}});
+    notice_ = addLabel(noticeText(nextNotice_), {}, {.size = FontSize, .box = {50 * FontSize, 0}});
     notice_->setPosition({ScreenSize.width + notice_->size().width, TickerY});
     nextNotice_ = (nextNotice_ + 1) % Notices.size();
     schedule("notice", Tick, [this] { updateGMTime(); });

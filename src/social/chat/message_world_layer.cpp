@@ -4,9 +4,9 @@
 #include <array>
 #include <set>
 
-#include "character/member_head.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "protocol/social_requests.h"
 #include "social/gm/gm_question.h"
 #include "social/player_fights/fight_chance.h"
@@ -28,6 +28,7 @@ constexpr size_t ChecksAhead = 7;
 constexpr float FightBackLeft = 680;
 constexpr Rect Head{30, RowHeight / 2 - 27.5f, 55, 55};  // the default picture at half size
 constexpr Color Highlight{6, 131, 255};
+constexpr float HeadTick = 0.1f;
 constexpr std::array TypesWithoutFightBack{8, 10, 14, 15, 16, 17};
 
 template <class Line>
@@ -56,11 +57,18 @@ Color lineColor(bool red) {
     return red ? Colors::Red : Parchment;
 }
 
-// The head on the left of a row, and the line under it.
-void drawHead(View& row, int32_t roleId, const std::string& headKey) {
-    addMemberHead(
-        row, Head, roleId, headKey, [] { screens().messageToDetail(); }, HeadTarget::ChatLine);
-    addSeparator(row, {30, 0}, 900);
+// The picture that the session holds for a player, or the stand-in.
+std::string knownHead(int32_t roleId) {
+    const std::string known = session().get_head_Path_By_id(roleId);
+    return known.empty() ? DefaultHead : known;
+}
+
+void menuEnterPlayerInfo(int32_t roleId) {
+    if (roleId == g_Player.roleId) return;
+    send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
+    const std::string headPath = knownHead(roleId);
+    screens().messageToDetail();
+    if (Screen* detail = screens().built(ScreenId::FriendInfo)) detail->setHeadPath(headPath);
 }
 
 // A name line over a text box, as the world and private tabs draw them.
@@ -110,19 +118,66 @@ void MessageWorldLayer::drawRows(size_t count, const std::function<void(View& ro
     SetTotalHeight(RowHeight * static_cast<float>(count) + ContentMargin);
 }
 
+// The head on the left of a row, and the line under it.
+void MessageWorldLayer::drawHead(View& row, int32_t roleId) {
+    const auto head = row.addAt<HeadPicture>(Head.center(), Head.width);
+    head->showPath(knownHead(roleId));
+    row.addTapArea(Head, [roleId] { menuEnterPlayerInfo(roleId); });
+    headSlots_.push_back({roleId, head});
+    addSeparator(row, {30, 0}, 900);
+}
+
+// Every stored entry is asked for, drawn or not, from the last one back, one every tick; the rows take their
+// pictures in order as they arrive, each waiting for its own.
+void MessageWorldLayer::startHeadPasses(std::vector<std::pair<int32_t, std::string>> wanted) {
+    if (wanted.empty()) return;
+    wanted_ = std::move(wanted);
+    askIndex_ = static_cast<ptrdiff_t>(wanted_.size()) - 1;
+    updateIndex_ = 0;
+    schedule("sendTimeListHand", HeadTick, [this] { sendTimeListHand(); });
+    schedule("updateTimeListHand", HeadTick, [this] { updateTimeListHand(); });
+}
+
+void MessageWorldLayer::sendTimeListHand() {
+    if (askIndex_ < 0) return;
+    const auto& [roleId, headKey] = wanted_[static_cast<size_t>(askIndex_--)];
+    if (session().get_head_Path_By_id(roleId).empty() && headKey != "0") getUseHead(roleId, HeadTarget::ChatLine);
+}
+
+void MessageWorldLayer::updateTimeListHand() {
+    if (updateIndex_ >= headSlots_.size()) {
+        unschedule("sendTimeListHand");
+        unschedule("updateTimeListHand");
+        return;
+    }
+    HeadSlot& slot = headSlots_[updateIndex_];
+    if (!slot.head) {
+        ++updateIndex_;
+        return;
+    }
+    const std::string known = session().get_head_Path_By_id(slot.roleId);
+    if (known.empty()) return;
+    slot.head->showPath(known);
+    slot.head = nullptr;
+    ++updateIndex_;
+}
+
 void MessageWorldLayer::drawPlyStateMessage() {
     const auto messages = newestFirst(stores_.roleMessages);
     drawRows(messages.size(), [&](View& row, size_t index) {
         const RoleMessageData& message = messages[index];
         const Color color = lineColor(message.type == 0);
         const float x = 50 + Head.width / 2;
-        drawHead(row, message.otherId, message.headKey);
+        drawHead(row, message.otherId);
         row.addLabel(message.text2 + ": " + g_Player.nickname + message.text3, {x, 15},
                      {.color = color, .anchor = Anchor::BottomLeft});
         row.addLabel(message.text1 + "在" + message.text5, {x, 60},
                      {.color = color, .anchor = Anchor::BottomLeft, .box = {520, 0}});
         if (std::ranges::count(TypesWithoutFightBack, message.type) == 0) addFightBack(row, message.otherId);
     });
+    std::vector<std::pair<int32_t, std::string>> wanted;
+    for (const RoleMessageData& message : stores_.roleMessages) wanted.emplace_back(message.otherId, message.headKey);
+    startHeadPasses(std::move(wanted));
     onScrolled = [this] { checkFurtherRows(); };
 }
 
@@ -131,9 +186,14 @@ void MessageWorldLayer::drawPrivateMessage() {
     drawRows(entries.size(), [&](View& row, size_t index) {
         const RoleChatData& line = entries[index];
         row.add<ConversationRow>([partner = line.partnerId] { screens().sceneToWhisper(partner); });
-        drawHead(row, line.partnerId, partnerHeadKey(stores_.privateLines, line.partnerId));
+        drawHead(row, line.partnerId);
         drawLine(row, 50, 340, line.name + " " + line.time, line.text, line.highlight == 1);
     });
+    std::vector<std::pair<int32_t, std::string>> wanted;
+    for (const RoleChatData& line : entries) {
+        wanted.emplace_back(line.partnerId, partnerHeadKey(stores_.privateLines, line.partnerId));
+    }
+    startHeadPasses(std::move(wanted));
 }
 
 void MessageWorldLayer::drawWorldMessage() {
@@ -141,9 +201,12 @@ void MessageWorldLayer::drawWorldMessage() {
     drawRows(lines.size(), [&](View& row, size_t index) {
         GlobalChatData line = lines[index];
         std::erase_if(line.text, [](char c) { return c == ' ' || c == '\n'; });
-        drawHead(row, line.senderId, line.headKey);
+        drawHead(row, line.senderId);
         drawLine(row, 66, 440, line.name + " " + line.time, line.text, line.highlight == 1);
     });
+    std::vector<std::pair<int32_t, std::string>> wanted;
+    for (const GlobalChatData& line : stores_.worldLines) wanted.emplace_back(line.senderId, line.headKey);
+    startHeadPasses(std::move(wanted));
 }
 
 // One question and its answer, in fixed places on the screen.

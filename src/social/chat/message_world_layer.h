@@ -5,6 +5,8 @@
 
 namespace bxxl {
 
+class HeadPicture;
+
 // The rows of one tab of the message centre, the newest on top, as the stores are when it is built.
 class MessageWorldLayer : public RectLayer {
 public:
@@ -27,8 +29,17 @@ private:
         void show(bool enabled) const;
     };
 
+    struct HeadSlot {
+        int32_t roleId = 0;
+        std::shared_ptr<HeadPicture> head;  // null once it shows the player's picture
+    };
+
     // Below a margin at the top; the content reaches further down than the rows.
     void drawRows(size_t count, const std::function<void(View& row, size_t index)>& draw);
+    void drawHead(View& row, int32_t roleId);
+    void startHeadPasses(std::vector<std::pair<int32_t, std::string>> wanted);
+    void sendTimeListHand();
+    void updateTimeListHand();
     void drawPlyStateMessage();
     void drawPrivateMessage();
     void drawWorldMessage();
@@ -41,6 +52,10 @@ private:
     size_t tab_;
     const MessageStores& stores_;
     std::vector<FightBack> fightBacks_;
+    std::vector<HeadSlot> headSlots_;
+    std::vector<std::pair<int32_t, std::string>> wanted_;  // (role, head key) of every stored entry
+    ptrdiff_t askIndex_ = -1;
+    size_t updateIndex_ = 0;
     size_t checksCounted_ = 0;
     size_t checkBudget_ = 0;
     float lastOffset_ = 0;

@@ -23,7 +23,6 @@ void noteOwnRank(const LocalRingListData& entry) {
 void takeEntries(CInputStream& in) {
     std::vector entries{read<LocalRingListData>(in)};
     std::ranges::move(readList<LocalRingListData>(in), std::back_inserter(entries));
-    std::ranges::for_each(entries, noteOwnRank);
     session().ladderEntries.set_role_Data_NET(std::move(entries));
 }
 

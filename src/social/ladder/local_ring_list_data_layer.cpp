@@ -11,10 +11,12 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect StripArea{204, 170, 730, 336};
-constexpr float CardPitch = 146;
-constexpr float CardMiddle = 72;
-constexpr Rect CardHead{24, 188, 96, 96};
+constexpr Rect StripArea{196, 48, 750, 500};
+// Each card stands on its own corner, 150 apart from the strip's left edge.
+constexpr Point FirstCard{196, 192};
+constexpr float CardPitch = 150;
+constexpr float HeadSide = 110;  // "PlayerState/default_logo.png"
+constexpr Point HeadPlace{70, 247};
 
 void menuItemCallBack(int32_t rank) {
     if (!isFitToFight()) return;
@@ -33,21 +35,19 @@ void menuEnterPlayerInfo(int32_t roleId, const std::string& headPath) {
 std::shared_ptr<HeadPicture> drawCard(View& card, const LocalRingListData& entry,
                                       const std::shared_ptr<std::string>& headPath) {
     const bool own = entry.roleId == g_Player.roleId;
-    const auto addLine = [&](std::string text, float y, float size, Color color) {
-        card.addLabel(std::move(text), {CardMiddle, y}, {.size = size, .color = color, .maxWidth = 128});
-    };
     card.addPicture("Mission/mission_bg.png", {0, 0}, {.anchor = Anchor::BottomLeft});
-    addLine(entry.name, 308, 20, own ? Colors::Yellow : Colors::White);
-    addLine(fmt::sprintf("第%d名", entry.rank), 162, 24, Colors::Yellow);
-    addLine(fmt::sprintf("攻 %d", entry.value6), 118, 20, Colors::White);
-    addLine(fmt::sprintf("防 %d", entry.value7), 90, 20, Colors::White);
+    card.addLabel(fmt::sprintf("第%d名", entry.rank), {120, 176}, {.size = 16, .anchor = Anchor::Right});
+    card.addLabel(entry.name, {70, 317}, {.size = 18, .maxWidth = 140});
+    card.addLabel(std::to_string(entry.value6), {67, 97}, {.size = 20, .anchor = Anchor::Left});
+    card.addLabel(std::to_string(entry.value7), {67, 71}, {.size = 20, .anchor = Anchor::Left});
 
-    const auto head = card.addAt<HeadPicture>(CardHead.center(), CardHead.width);
-    head->showPath(*headPath);
+    const auto head = card.addAt<HeadPicture>(HeadPlace, HeadSide);
+    head->showPath(headPath->empty() ? DefaultHead : *headPath);
     if (own) return head;
-    card.addTapArea(CardHead, [headPath, roleId = entry.roleId] { menuEnterPlayerInfo(roleId, *headPath); });
-    card.addButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {CardMiddle, 38},
-                   [rank = entry.rank] { menuItemCallBack(rank); });
+    card.addTapArea(Rect::around(HeadPlace, {HeadSide, HeadSide}),
+                    [headPath, roleId = entry.roleId] { menuEnterPlayerInfo(roleId, *headPath); });
+    card.addButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {19, 8},
+                   [rank = entry.rank] { menuItemCallBack(rank); }, {.anchor = Anchor::BottomLeft});
     return head;
 }
 
@@ -59,17 +59,17 @@ LocalRingListDataLayer::LocalRingListDataLayer()
 
 void LocalRingListDataLayer::initData() {
     clearLocalRingListData();
-    float width = 0;
+    Point corner = FirstCard - StripArea.origin();
     for (const LocalRingListData& entry : session().ladderEntries) {
         Card card{.roleId = entry.roleId,
                   .path = std::make_shared<std::string>(session().get_head_Path_By_id(entry.roleId))};
         card.headShown = !card.path->empty();
-        card.head = drawCard(*content().addGroup({width, 0}), entry, card.path);
+        card.head = drawCard(*content().addGroup(corner), entry, card.path);
         cards_.push_back(std::move(card));
-        width += CardPitch;
+        corner.x += CardPitch;
     }
-    scrollWidth_ = std::max(width - StripArea.width, 0.f);
-    shiftTo(content().position().x);
+    // Negative when the cards fill less than the strip, which then takes no drag at all.
+    scrollWidth_ = static_cast<float>(cards_.size()) * CardPitch - StripArea.width;
 }
 
 void LocalRingListDataLayer::clearLocalRingListData() {
@@ -99,12 +99,11 @@ void LocalRingListDataLayer::getPlayerHead(int32_t roleId) {
     getUseHead(roleId, HeadTarget::PlayerRow);
 }
 
+// A move that would take the strip past either end is ignored rather than cut short.
 void LocalRingListDataLayer::onDrag(const Touch& touch) {
-    shiftTo(content().position().x + touch.delta().x);
-}
-
-void LocalRingListDataLayer::shiftTo(float x) {
-    content().setPosition({std::clamp(x, -scrollWidth_, 0.f), 0});
+    const float x = content().position().x + touch.delta().x;
+    if (x > 0 || x < -scrollWidth_) return;
+    content().setPosition({x, 0});
 }
 
 }  // namespace bxxl

@@ -32,7 +32,6 @@ private:
         std::shared_ptr<HeadPicture> head;
     };
 
-    void shiftTo(float x);
     void getPlayerHead(int32_t roleId);
 
     float scrollWidth_ = 0;

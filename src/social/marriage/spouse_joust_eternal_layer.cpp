@@ -2,33 +2,33 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "social/player_list/head_button.h"
+#include "social/detail/view_player.h"
+#include "ui/default_head.h"
+#include "ui/widgets/head_picture.h"
 
 namespace bxxl {
 namespace {
 
 using Entry = SpouseJoustEternalSimpleData;
 
-constexpr float RowHeight = 90;
+constexpr float RowPitch = 90;
+constexpr float FirstRowY = -40;  // from the list's origin
+constexpr float HeadSide = 55;    // the default picture at half size
+constexpr float ClipBottom = 28;
+constexpr Color Name{204, 206, 129};
+constexpr Color Line{155, 78, 0};
 
 void askForName(int32_t roleId) {
     send(pt_ROLE_FightGetDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
 }
 
-void drawEntry(View& row, const Entry& entry, float width) {
-    constexpr float middle = RowHeight / 2 + 2;
-    addHeadButton(row, Rect::around({80, middle}, {72, 72}), entry.roleId);
-    row.addLabel(entry.name, {150, middle}, {.size = 24, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 280});
-    row.addPicture("SpouseJoust/marryweapon.png", {width - 200, middle});
-    row.addLabel(fmt::sprintf("x%d", entry.count), {width - 150, middle}, {.size = 24, .anchor = Anchor::Left});
-    row.addPanel("Common/line.png", {0, 0, width, 4});
-}
-
 }  // namespace
 
-// Every 0.2 s the first entry without a name is asked for, until its name is there.
-SpouseJoustEternalLayer::SpouseJoustEternalLayer(Rect viewport)
-    : MyRectLayer(viewport),
+// Every 0.2 s the heads that have arrived are drawn, and the first entry without a name is asked for, until its name
+// is there.
+SpouseJoustEternalLayer::SpouseJoustEternalLayer(Rect viewport, Point origin)
+    : BouncesBack(viewport),
+      origin_(origin),
       names_({.interval = 0.2f,
               .pace = RequestQueue::Pace::OneAtATime,
               .patience = 1,
@@ -36,8 +36,19 @@ SpouseJoustEternalLayer::SpouseJoustEternalLayer(Rect viewport)
              askForName) {}
 
 void SpouseJoustEternalLayer::onEnter() {
-    MyRectLayer::onEnter();
-    names_.tickOn(*this, "names");
+    BouncesBack::onEnter();
+    schedule("names", 0.2f, [this] { tick(); });
+}
+
+void SpouseJoustEternalLayer::tick() {
+    for (const int32_t roleId : std::exchange(arrived_, {})) {
+        const std::string path = session().get_head_Path_By_id(roleId);
+        const auto [from, to] = heads_.equal_range(roleId);
+        for (auto head = from; head != to; ++head) {
+            if (const auto picture = head->second.lock(); picture && !path.empty()) picture->showPath(path);
+        }
+    }
+    names_.tick();
 }
 
 void SpouseJoustEternalLayer::addEntry(int32_t roleId, int32_t count) {
@@ -48,15 +59,58 @@ void SpouseJoustEternalLayer::init(const std::string& name, int32_t roleId) {
     names_.answered(roleId);
     const int32_t* count = lookUp(counts_, roleId);
     if (!count || std::ranges::find(named_, roleId, &Entry::roleId) != named_.end()) return;
+    Entry entry{roleId, name, *count, session().get_head_Path_By_id(roleId)};
+    // The status bar's beat asks for the heads that nobody holds yet.
+    if (entry.headPath.empty()) session().headQueue[roleId] = GetHeadInfo{.roleId = roleId};
     // It goes below its equals.
-    named_.insert(std::ranges::upper_bound(named_, *count, std::greater{}, &Entry::count), {roleId, name, *count});
-    setRows(named_.size(), RowHeight, [this](View& row, size_t index) { drawEntry(row, named_[index], size().width); });
+    named_.insert(std::ranges::upper_bound(named_, *count, std::greater{}, &Entry::count), std::move(entry));
+    heads_.clear();
+    setRows(named_.size(), RowPitch, [this](View& row, size_t index) { drawEntry(row, named_[index]); });
+    // One row more than the rows fill.
+    SetTotalHeight(RowPitch * static_cast<float>(named_.size() + 1));
+}
+
+// A row draws from its bottom-left corner; the entry's own origin lies where the list's places it.
+void SpouseJoustEternalLayer::drawEntry(View& row, const Entry& entry) {
+    const Point origin = origin_ + Point{0, RowPitch + FirstRowY};
+    const Point head = origin + Point{80, -10};
+    const auto picture = row.addAt<HeadPicture>(head, HeadSide);
+    picture->showPath(entry.headPath.empty() ? DefaultHead : entry.headPath);
+    heads_.emplace(entry.roleId, picture);
+    row.addTapArea(Rect::around(head, {HeadSide, HeadSide}), [roleId = entry.roleId, picture = picture.get()] {
+        if (roleId != g_Player.roleId) viewPlayer(roleId, picture->path());
+    });
+    row.addLabel(entry.name, origin + Point{195, -50},
+                 {.color = Name, .anchor = Anchor::BottomLeft, .box = {150, 0}, .align = Align::Left});
+    row.addPicture("SpouseJoust/marryweapon.png", origin + Point{310, -10});
+    row.addLabel(fmt::sprintf("x%d", entry.count), origin + Point{360, -30}, {.anchor = Anchor::Left});
+    row.addAt<engine::ColorLayer>(origin + Point{0, -60}, Line, uint8_t{255}, Size{620, 1});
+}
+
+void SpouseJoustEternalLayer::setHeadPath(int32_t roleId, const std::string& path) {
+    for (Entry& entry : named_) {
+        if (entry.roleId == roleId) entry.headPath = path;
+    }
+    arrived_.push_back(roleId);
+}
+
+// As the couples' lists come back.
+float SpouseJoustEternalLayer::restingAfter(const Touch& touch) const {
+    const float top = ClipBottom + size().height;
+    const float rest = top + origin_.y;
+    const float y = rest + offset();
+    const float height = totalHeight();
+    if (touch.location.y > touch.start.y && y > height) return height - rest;
+    if (touch.location.y < touch.start.y && y < top) return top - 8 - rest;
+    return offset();
 }
 
 void SpouseJoustEternalLayer::clearAllShowListData() {
     counts_.clear();
     named_.clear();
     names_.clear();
+    heads_.clear();
+    arrived_.clear();
     clear();
 }
 

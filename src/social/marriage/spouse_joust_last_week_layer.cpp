@@ -9,7 +9,8 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect ListArea{0, 38, 510, 440};
+constexpr Rect ListArea{0, 28, 840, 474};
+constexpr Point ListOrigin{10, 480 - ListArea.top()};
 constexpr const char* Prizes =
     "第1名，5个永恒心锁；\n\n第2名，3个永恒心锁；\n\n第3名，2个永恒心锁；\n\n第4~10名，1个永恒心锁";
 
@@ -23,11 +24,14 @@ void collectReward() {
 void SpouseJoustLastWeekLayer::init() {
     const TextStyle note{.color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {240, 0}};
     addLabel("上周榜获得爱情值1-10名都可以获得永恒心锁，详情请参考帮助", {540, 470}, note);
-    const auto prizes = addLabel(Prizes, {540, 360}, note);
+    const auto prizes = addLabel(Prizes, {540, 380}, note);
     prizes->setVisible(false);
-    addTextButton("帮助", {740, 70}, [prizes] { prizes->setVisible(true); });
-    collect_ = addTextButton("领奖", {605, 70}, collectReward);
-    list_ = add<SpouseJoustDataListLayer>(ListArea, LovePeriod::LastWeek);
+    constexpr int Buttons = 5, List = 2;
+    addTextButton("帮助", {740, 50}, [prizes] { prizes->setVisible(true); })->setZOrder(Buttons);
+    collect_ = addTextButton("领奖", {620, 50}, collectReward);
+    collect_->setZOrder(Buttons);
+    list_ = add<SpouseJoustDataListLayer>(ListArea, LovePeriod::LastWeek, ListOrigin);
+    list_->setZOrder(List);
     updateCollectButton();
 }
 

@@ -12,7 +12,9 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect ListArea{0, 38, 760, 440};
+// Over the screen's right part, from the panel's place beside the hero rankings' tabs.
+constexpr Rect ListArea{0, 28, 840, 474};
+constexpr Point ListOrigin{0, 488 - ListArea.top()};
 constexpr const char* LoveLockCode = "no37973";
 
 struct TabButton {
@@ -34,9 +36,9 @@ void askAndWait(Fields... fields) {
 void SpouseJoustListLayer::init() {
     addPicture("Common/shop_bg_3.png", {-70, 25}, {.anchor = Anchor::BottomLeft});
     page_ = addGroup();
-    week_ = engine::make<SpouseJoustDataListLayer>(ListArea, LovePeriod::ThisWeek);
-    total_ = engine::make<SpouseJoustDataListLayer>(ListArea, LovePeriod::Total);
-    eternal_ = engine::make<SpouseJoustEternalLayer>(ListArea);
+    week_ = engine::make<SpouseJoustDataListLayer>(ListArea, LovePeriod::ThisWeek, ListOrigin);
+    total_ = engine::make<SpouseJoustDataListLayer>(ListArea, LovePeriod::Total, ListOrigin);
+    eternal_ = engine::make<SpouseJoustEternalLayer>(ListArea, ListOrigin);
     buildTabs();
 }
 
@@ -82,6 +84,12 @@ void SpouseJoustListLayer::openAfresh(Tab tab) {
 
 void SpouseJoustListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     eternal_->init(summary.name, summary.roleId);
+}
+
+void SpouseJoustListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    if (week_->parent()) week_->setHeadPath(roleId, path);
+    if (total_->parent()) total_->setHeadPath(roleId, path);
+    if (eternal_->parent()) eternal_->setHeadPath(roleId, path);
 }
 
 void SpouseJoustListLayer::menuReturnCallBack() {

@@ -21,6 +21,8 @@ public:
     SpouseJoustEternalLayer& eternalList() const { return *eternal_; }
 
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
+    // To the list that is shown; the last week's takes none.
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
     void menuReturnCallBack();
 
 protected:

@@ -21,6 +21,31 @@ constexpr RequestQueue::Rules OneHeadAtATime{.interval = FriendItemListLayer::Ti
                                              .patience = 100,
                                              .retry = RequestQueue::Retry::AfterTheOthers};
 constexpr float CardGap = 8;
+constexpr float CardLeft = 26, CardColumnPitch = 458, CardTop = -164, CardPitch = 160, CardContentPitch = 165;
+constexpr float RowTop = 40, RowPitch = 48, RowContentMargin = 96;
+constexpr float RankingRowPitch = 94;
+constexpr float DeletedRowPitch = 100, DeletedRowContentPitch = 105;
+
+// Where a row's origin lies from the list's top-left corner, as the list stands at the screen's left edge.
+Point originOf(RowType type, size_t index) {
+    const auto n = static_cast<float>(index);
+    switch (type) {
+        case RowType::Card:
+            return {CardLeft + (index % CardColumns == 1 ? CardColumnPitch : 0),
+                    CardTop - CardPitch * static_cast<float>(index / CardColumns)};
+        case RowType::Tournament: return {0, -(n + 1) * RankingRowPitch};
+        default: return {0, RowTop - RowPitch * n};
+    }
+}
+
+// The content is taller than its rows: by a little for cards and by two rows for single lines.
+float contentHeightOf(RowType type, size_t rows) {
+    switch (type) {
+        case RowType::Card: return static_cast<float>((rows + 1) / CardColumns) * CardContentPitch;
+        case RowType::Tournament: return static_cast<float>(rows) * RankingRowPitch;
+        default: return RowPitch * static_cast<float>(rows) + RowContentMargin;
+    }
+}
 
 constexpr int32_t FirstFightStep = 25, FirstFightDoneStep = 26;
 
@@ -46,10 +71,12 @@ void switchToDetail(ListType type, const std::string& headPath) {
 
 FriendItemListLayer::FriendItemListLayer(Rect viewport, ListType type, Loading loading)
     : RectLayer(viewport),
+      left_(viewport.x),
       type_(type),
       loading_(loading),
-      summaries_(EachTick, [this](int32_t id) { getPlayerInfo(id); }),
-      fightChecks_(EachTick, [this](int32_t id) { getPlayerBtn(id); }),
+      // An id that no row holds is dropped when its turn comes.
+      summaries_(EachTick, [this](int32_t id) { itemOf(id) ? getPlayerInfo(id) : summaries_.answered(id); }),
+      fightChecks_(EachTick, [this](int32_t id) { itemOf(id) ? getPlayerBtn(id) : fightChecks_.answered(id); }),
       heads_(OneHeadAtATime, [this](int32_t id) { getPlayerHead(id); }) {
     canDrag = [] { return g_Player.guideStep > FirstFightDoneStep; };
 }
@@ -68,8 +95,12 @@ void FriendItemListLayer::insertNeedList(int32_t id, bool queueNow, RowType rowT
     };
     const size_t index = order_.size();
     const auto row = addRow<PlayerItem>(PlayerItem::heightOf(rowType), rowType, index, width, taps);
+    // The shared lists lie at the screen's left edge; a ranking's rows start at its own.
+    const float left = rowType == RowType::Tournament ? 0 : left_;
+    row->setPosition(originOf(rowType, index) - Point{left, 0});
     items_[id] = row;
     order_.push_back(id);
+    SetTotalHeight(contentHeightOf(rowType, order_.size()));
     if (index == 0 && rowType == RowType::Table) select(*row);
 
     if (!queueNow && order_.size() > loading_.rowsAtInsertion) return;
@@ -91,6 +122,13 @@ void FriendItemListLayer::deleteItem(int32_t id) {
     std::vector<const engine::Node*> byId;
     for (const auto& [listed, row] : items_) byId.push_back(row.get());
     arrangeRows(byId);
+    // What is left closes up 100 apart in the order of the ids, in content a little taller.
+    float top = RowTop;
+    for (const auto& [listed, row] : items_) {
+        row->setPosition({-left_, top});
+        top -= DeletedRowPitch;
+    }
+    SetTotalHeight(DeletedRowContentPitch * static_cast<float>(items_.size()));
 }
 
 void FriendItemListLayer::removeAllItems() {
@@ -153,10 +191,9 @@ void FriendItemListLayer::getPlayerBtn(int32_t id) {
     send(pt_ROLE_FightCheck_REQ{.roleId = g_Player.roleId, .targetRoleId = id});
 }
 
+// Whether or not a row has the id: the pipelines drop what no row wants.
 void FriendItemListLayer::updatePlayerBtn(int32_t id) {
-    PlayerItem* row = itemOf(id);
-    if (!row) return;
-    row->clearBtn();
+    if (PlayerItem* row = itemOf(id)) row->clearBtn();
     queue(id);
 }
 
@@ -215,9 +252,9 @@ void FriendItemListLayer::updateTime() {
 }
 
 void FriendItemListLayer::queue(int32_t id) {
-    const PlayerItem& row = *itemOf(id);
+    const PlayerItem* row = itemOf(id);
     summaries_.push(id);
-    if (row.hasFightButton() && !row.chance().checked) fightChecks_.push(id);
+    if (!row || (row->hasFightButton() && !row->chance().checked)) fightChecks_.push(id);
 }
 
 void FriendItemListLayer::queueDraggedRows() {

@@ -50,7 +50,7 @@ public:
 
     void setPlayerItemData(const PlayerSimpleData& summary);
     // A downloaded head: the row shows it on the next tick.
-    void setPlayerItemHead(int32_t roleId, const std::string& path);
+    virtual void setPlayerItemHead(int32_t roleId, const std::string& path);
     void changeFightBtn(int32_t id, int32_t state);
     void checkAllBtnState();
     void netRecieve() { fight_.netRecieve(); }
@@ -83,6 +83,7 @@ private:
     void select(PlayerItem& row);
     bool startsAfreshOnEntry() const;
 
+    float left_;  // of the viewport, on the screen
     ListType type_;
     Loading loading_;
     std::map<int32_t, std::shared_ptr<PlayerItem>> items_;

@@ -10,13 +10,13 @@
 namespace bxxl {
 namespace {
 
-constexpr float RowGap = 2;
-constexpr float TableWidth = 690, FirstColumn = 55, ColumnPitch = 113;
-// A table row's columns and its frame stand at fixed places across the screen, a little low in their rows.
+constexpr float ColumnPitch = 113;
+// A table row's columns and its frame stand at fixed places across the screen, below the row's origin.
 constexpr std::array<float, 5> ColumnX{140, 256, 372, 485, 598};
-constexpr float CellY = 8, FrameY = 4, FrameLeft = 95;
+constexpr float CellY = -80, FrameY = -84, FrameLeft = 95;
 constexpr Size Frame{690, 46};  // of "Common/change3.png"
-constexpr float LineSize = 18;
+constexpr float LineSize = 18, LineGap = 28;
+constexpr float HeadSide = 110;  // "PlayerState/default_logo.png"
 
 enum Column : size_t { Rank, Name, Level, School, ListKey };
 
@@ -41,7 +41,7 @@ std::string unionText(const PlayerSimpleData& player) {
 }
 
 struct Look {
-    float height;
+    float pitch;
     std::string (*line1)(const PlayerSimpleData&);
     std::string (*line2)(const PlayerSimpleData&);
     bool ranked = false;
@@ -50,44 +50,44 @@ struct Look {
 
 const Look& lookOf(RowType type) {
     static constexpr Look byType[] = {
-        {.height = 100, .line1 = levelAndSchoolText, .line2 = silverAndStrengthText, .fights = true},
-        {.height = 160, .line1 = levelAndSchoolText, .line2 = silverAndStrengthText, .fights = true},
-        {.height = 100, .line1 = levelAndSchoolText, .line2 = recordText, .ranked = true, .fights = true},
-        {.height = 94, .line1 = levelAndSchoolText, .line2 = scoreText, .ranked = true},
-        {.height = 100, .line1 = noText, .line2 = levelAndStrengthText},
-        {.height = 100, .line1 = levelAndSchoolText, .line2 = scoreText, .ranked = true},
-        {.height = 100, .line1 = unionText, .line2 = noText, .ranked = true},
-        {.height = 100, .line1 = levelAndStrengthText, .line2 = scoreText},
-        {.height = 48, .line1 = levelText, .line2 = noText},
+        {.pitch = 48, .line1 = levelAndSchoolText, .line2 = silverAndStrengthText, .fights = true},
+        {.pitch = 160, .line1 = levelAndSchoolText, .line2 = silverAndStrengthText, .fights = true},
+        {.pitch = 48, .line1 = levelAndSchoolText, .line2 = recordText, .ranked = true, .fights = true},
+        {.pitch = 94, .line1 = levelAndSchoolText, .line2 = scoreText, .ranked = true},
+        {.pitch = 48, .line1 = noText, .line2 = levelAndStrengthText},
+        {.pitch = 48, .line1 = levelAndSchoolText, .line2 = scoreText, .ranked = true},
+        {.pitch = 48, .line1 = unionText, .line2 = noText, .ranked = true},
+        {.pitch = 48, .line1 = levelAndStrengthText, .line2 = scoreText},
+        {.pitch = 48, .line1 = levelText, .line2 = noText},
     };
     return byType[static_cast<size_t>(type)];
 }
 
-// Where the parts of a card or of a wide row lie. The texts start at their points.
+// Where the parts of a row lie, from its origin. The texts start at their points.
 struct Places {
-    Rect head;
+    Point head;
+    float headSide;
+    Point rank;
     Point name;
     Point line1;
-    Point line2;
 };
 
 Places placesOf(RowType type) {
-    if (type == RowType::Card) return {PlayerItem::CardHead, {12, 22}, {142, 78}, {142, 78 - 28}};
-    const Look& look = lookOf(type);
-    const float middle = look.height / 2;
-    const Rect head{look.ranked ? 62.0 : 16.0, middle - 36, 72, 72};
-    const float left = head.right() + 14;
-    return {head, {left, middle + 27}, {left, middle}, {left, middle - 26}};
+    switch (type) {
+        case RowType::Card: return {{70, 98}, HeadSide, {}, {12, 22}, {142, 78}};
+        case RowType::Tournament: return {{98, 58}, HeadSide / 2, {25, 50}, {148, 78}, {148, 48}};
+        default: break;
+    }
+    const bool ranked = lookOf(type).ranked;
+    const Point head{(ranked ? 55 : 42) + HeadSide / 4, 50};
+    const Point name{type == RowType::Hero ? 12.0 - 30 : 12.0, 22};
+    return {head, HeadSide, {25, -40}, name, {142, 78}};
 }
 
 }  // namespace
 
 float PlayerItem::heightOf(RowType type) {
-    return lookOf(type).height;
-}
-
-float PlayerItem::columnCenter(size_t column, float rowWidth) {
-    return (FirstColumn + ColumnPitch * static_cast<float>(column)) * rowWidth / TableWidth;
+    return lookOf(type).pitch;
 }
 
 PlayerItem::PlayerItem(RowType type, size_t index, float width, Taps taps)
@@ -96,7 +96,6 @@ PlayerItem::PlayerItem(RowType type, size_t index, float width, Taps taps)
 }
 
 void PlayerItem::init() {
-    const Rect face{0, RowGap / 2, size().width, size().height - RowGap};
     if (type_ == RowType::Table) {
         table_ = addGroup();
         const Point frame{FrameLeft + Frame.width / 2, FrameY};
@@ -107,17 +106,12 @@ void PlayerItem::init() {
         return;
     }
     const bool card = type_ == RowType::Card;
-    if (card) {
-        addPicture("Friend/friend_bg.png", {}, {.anchor = Anchor::BottomLeft});
-    } else {
-        addPanel("Friend/friend_bg2.png", face);
-    }
+    if (card) addPicture("Friend/friend_bg.png", {}, {.anchor = Anchor::BottomLeft});
     if (!lookOf(type_).fights) return;
 
     const bool waitMark = card ? g_Player.currentMap == g_Player.mapProgress : type_ == RowType::Friend;
-    const Point place = card ? CardFightButton.center() : Point{size().width - 70, face.center().y};
     const auto fight = [this] { taps_.fight(*this); };
-    fightButton_ = addAt<FightButton>(place, fight, waitMark);
+    fightButton_ = addAt<FightButton>(CardFightButton.center(), fight, waitMark);
 }
 
 void PlayerItem::setData(const PlayerSimpleData& summary) {
@@ -127,12 +121,6 @@ void PlayerItem::setData(const PlayerSimpleData& summary) {
     }
     line1_->setText(lookOf(type_).line1(summary));
     if (line2_) line2_->setText(lookOf(type_).line2(summary));
-}
-
-void PlayerItem::onEnter() {
-    View::onEnter();
-    // Measured from the screen's left edge, wherever the list lies.
-    if (table_) table_->setPosition({toLocal({0, 0}).x, 0});
 }
 
 void PlayerItem::drawTableRow() {
@@ -148,16 +136,13 @@ void PlayerItem::drawTableRow() {
 
 void PlayerItem::drawTextRow() {
     const Places places = placesOf(type_);
-    addHead(places.head);
-    if (lookOf(type_).ranked) {
-        addLabel(std::to_string(index_ + 1), {32, size().height / 2},
-                 {.size = 24, .color = Colors::Yellow, .maxWidth = 52});
-    }
+    addHead(Rect::around(places.head, {places.headSide, places.headSide}));
+    if (lookOf(type_).ranked) addLabel(std::to_string(index_ + 1), places.rank, {.size = 24});
     const TextStyle line{.size = LineSize, .anchor = Anchor::Left, .maxWidth = size().width - places.line1.x - 12};
     addLabel(data_->name, places.name,
-             {.size = 22, .color = Parchment, .anchor = Anchor::Left, .maxWidth = line.maxWidth});
+             {.size = 22, .anchor = Anchor::Left, .maxWidth = size().width - places.name.x - 12});
     line1_ = addLabel({}, places.line1, line);
-    line2_ = addLabel({}, places.line2, line);
+    line2_ = addLabel({}, places.line1 - Point{0, LineGap}, line);
 }
 
 void PlayerItem::addHead(Rect area) {

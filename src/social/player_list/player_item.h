@@ -34,12 +34,10 @@ public:
     };
 
     // Of a card, from its bottom-left corner.
-    static constexpr Rect CardHead{22, 50, 96, 96};
+    static constexpr Rect CardHead{15, 43, 110, 110};
     static constexpr Rect CardFightButton{350, 70, 90, 46};
 
     static float heightOf(RowType type);
-    // The middle of a table row's column: rank, name, level, school, union, and a sixth that the row leaves free.
-    static float columnCenter(size_t column, float rowWidth);
 
     PlayerItem(RowType type, size_t index, float width, Taps taps);
 
@@ -65,9 +63,6 @@ public:
     void setSelected(bool selected);
     void drawEditBtn();
     void removeEditBtn();
-
-protected:
-    void onEnter() override;
 
 private:
     void showChance();

@@ -28,6 +28,13 @@ void ChinaHeartDataLayer::initData() {
     SetTotalHeight(RowHeight * static_cast<float>(ranking.size()) + 100);
 }
 
+void ChinaHeartDataLayer::onDrag(const Touch& touch) {
+    constexpr float Ceiling = 68;
+    const float next = offset() + touch.delta().y;
+    if (ListArea.top() + next > Ceiling + totalHeight()) return;
+    setOffset(std::max(next, 0.f));
+}
+
 void ChinaHeartLayer::init() {
     addBackdrop("Common/bg.png");
     const auto& totals = session().rechargeRows;

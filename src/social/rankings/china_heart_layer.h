@@ -12,6 +12,12 @@ public:
 
     // Rebuilds the rows from the session.
     void initData();
+
+protected:
+    // It follows the finger down to its top and up until its top would pass 68 above the content's height, where a
+    // move is ignored; once let go it stays where it is.
+    void onDrag(const Touch& touch) override;
+    void onRelease(const Touch&) override {}
 };
 
 // The China-heart ranking, which is fetched each time the screen is entered.

@@ -28,17 +28,22 @@ bool editionFailed(CInputStream& in) {
     return failed(result, Prompt::OnRefusalOnly);
 }
 
-void takeEntry(CInputStream& in) {
-    session().arenaEntry = read<RoleEnterArenaData_NET>(in);
+void keepEntry(const RoleEnterArenaData_NET& entry) {
+    session().arenaEntry = entry;
     screens().updataEnterArena();
 }
 
-FightResultData takeFight(CInputStream& in) {
+void takeEntry(CInputStream& in) {
+    keepEntry(read<RoleEnterArenaData_NET>(in));
+}
+
+// The fight, and the entry that the answer carries; the panel takes the entry once the fight is shown.
+std::pair<FightResultData, RoleEnterArenaData_NET> readFight(CInputStream& in) {
     auto fight = FightResultData::from(read<FightResultData_NET>(in), FightKind::Tournament);
-    takeEntry(in);
+    const auto entry = read<RoleEnterArenaData_NET>(in);
     fight.points = read<int32_t>(in);
     fight.shakePoints = read<int32_t>(in);
-    return fight;
+    return {std::move(fight), entry};
 }
 
 }  // namespace
@@ -68,13 +73,16 @@ void pt_ROLE_RenewArena_RESP_handler::handler(CInputStream in, PlayerSession*) {
 }
 
 void pt_ROLE_FightArena_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (!failed(in, Prompt::OnRefusalOnly)) screens().popupFight(takeFight(in));
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    const auto [fight, entry] = readFight(in);
+    screens().popupFight(fight);
+    keepEntry(entry);
 }
 
 void pt_ROLE_FightArena2_RESP_handler::handler(CInputStream in, PlayerSession*) {
     if (failed(in, Prompt::OnRefusalOnly)) return;
     takeRole(in);
-    FightResultData fight = takeFight(in);
+    auto [fight, entry] = readFight(in);
     fight.experience = read<int32_t>(in);
     if (readFlag(in)) {
         takeWeapons(in);
@@ -82,6 +90,7 @@ void pt_ROLE_FightArena2_RESP_handler::handler(CInputStream in, PlayerSession*) 
     }
     takeFightDrop(in, fight);
     screens().popupFight(fight);
+    keepEntry(entry);
 }
 
 void pt_ROLE_ArenaGetRoleRecord_RESP_handler::handler(CInputStream in, PlayerSession* session) {
@@ -126,8 +135,7 @@ void pt_ROLE_UseYYPoint2_RESP_handler::handler(CInputStream in, PlayerSession*) 
     if (failed(in, Prompt::OnRefusalOnly)) return;
     const auto entry = read<RoleEnterArenaData_NET>(in);
     if (const auto item = findItem(takeItem(in))) screens().popupItem(*item, ItemMode::Obtained);
-    session().arenaEntry = entry;
-    screens().updataEnterArena();
+    keepEntry(entry);
 }
 
 // The list of prizes that follows the entry is not shown.

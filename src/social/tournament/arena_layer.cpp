@@ -4,20 +4,26 @@
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
 #include "social/tournament/arena_list_layer.h"
+#include "ui/default_head.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/gauge.h"
-#include "ui/widgets/head_picture.h"
 #include "world/fight/fight_log_layer.h"
 
 namespace bxxl {
 namespace {
 
 constexpr float Middle = 134;
-constexpr Point HeadPlace{136, 216};
-constexpr float HeadSide = 110 * 0.7f;  // the default picture at 0.7
-// Beside the panel: the log fills only while the panel is a screen of its own.
-constexpr Rect LogArea{290, 30, 360, 460};
+constexpr Point FramePlace{136, 216};
+// The stand-in sits in the frame at 0.7; a downloaded head stands lower right, as large: downloaded heads are drawn
+// for half the stand-in's size, and this one at 1.4 of that.
+constexpr float StandInScale = 0.7f;
+constexpr float DownloadedSide = 110 / 2 * 1.4f;
+constexpr Point DownloadedPlace{168, 182};
+// The log fills only while the panel is a screen of its own. Each new pair stands at the top in black.
+constexpr Rect LogArea{40, 250, 360, 460};
+constexpr FightLogLayer::Lines LogLines{
+    .first = Point{40, 580} - LogArea.origin(), .anchor = Anchor::Left, .secondBelow = 24, .entryHeight = 50};
 
 void renew() {
     send(pt_ROLE_RenewArena_REQ{.roleId = g_Player.roleId});
@@ -30,13 +36,14 @@ void ArenaLayer::init() {
     editionLabel_ = addLabel("", {50, 340}, {.size = 18, .anchor = Anchor::Left, .maxWidth = 230});
     const auto timeLeft = addFigure("结束：", {50, 310}, Middle);
     scoreLabel_ = addFigure("积分：", {50, 286}, Middle);
-    addPicture("arena/kuang2.png", HeadPlace);
-    head_ = addAt<HeadPicture>(HeadPlace, HeadSide);
+    addPicture("arena/kuang2.png", FramePlace);
+    head_ = addPicture(DefaultHead, FramePlace, {.scale = StandInScale});
     recoveryBar_ = addBar("arena/prog_red.png", 140);
     actionsBar_ = addBar("arena/prog_green.png", 100);
     addButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {136, 47},
               [this] { menuFightingCallBack(); });
-    results_ = add<FightLogLayer>(LogArea);
+    results_ = add<FightLogLayer>(LogArea, 20, Colors::Black, LogLines);
+    results_->setZOrder(5);
 
     // The panel's one-second beat runs while it is on the scene: the recovery, the end of the edition and the own
     // head all move with it. The end stays at zero.
@@ -100,7 +107,11 @@ void ArenaLayer::recover() {
 
 void ArenaLayer::updataheadShow() {
     if (headPath_.empty()) return updateheadPath(g_Player.roleId, g_Player.headKey);
-    if (head_->path() != headPath_) head_->showPath(headPath_);
+    if (shownPath_ == headPath_) return;
+    shownPath_ = headPath_;
+    head_->setPicture(engine::assetExists(headPath_) ? headPath_ : DefaultHead);
+    head_->setPosition(DownloadedPlace);
+    fitInto(*head_, {DownloadedSide, DownloadedSide});
 }
 
 void ArenaLayer::updateheadPath(int32_t roleId, const std::string& headKey) {

@@ -8,7 +8,6 @@ namespace bxxl {
 class Countdown;
 class FightLogLayer;
 class Gauge;
-class HeadPicture;
 
 // The tournament's status panel: the edition and its time left, the player's points, and the challenge button.
 class ArenaLayer : public Screen, public FightLog {
@@ -55,7 +54,8 @@ private:
     std::shared_ptr<Label> editionLabel_;
     Bar recoveryBar_;
     Bar actionsBar_;
-    std::shared_ptr<HeadPicture> head_;
+    std::shared_ptr<Sprite> head_;
+    std::string shownPath_;  // by the head
     std::shared_ptr<FightLogLayer> results_;
     std::shared_ptr<Countdown> endClock_;
 };

@@ -2,18 +2,20 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "social/tournament/arena_week_record_layer.h"
+#include "ui/layer_manage.h"
 
 namespace bxxl {
 namespace {
 
-constexpr Rect ListArea{59, 36, 620, 444};
+constexpr Rect ListArea{55, 28, 628, 454};
 // The answer marks the first seven rows, and the list queues the first nine; dragging queues no more.
 constexpr size_t RowsMarked = 7;
 constexpr FriendItemListLayer::Loading RankingLoading{.rowsAtInsertion = 9, .onDrag = false};
 
 }  // namespace
 
-ArenaRankingLayer::ArenaRankingLayer() : FriendItemListLayer(ListArea, ListType::Tournament, RankingLoading) {}
+ArenaRankingLayer::ArenaRankingLayer() : BouncesBack(ListArea, ListType::Tournament, RankingLoading) {}
 
 void ArenaRankingLayer::updataList(size_t start, size_t count) {
     const std::vector<int32_t>& ids = session().arenaRanking;
@@ -22,11 +24,25 @@ void ArenaRankingLayer::updataList(size_t start, size_t count) {
     }
 }
 
+void ArenaRankingLayer::setPlayerItemHead(int32_t roleId, const std::string& path) {
+    if (auto* champions = screens().find<ArenaWeekRecordLayer>()) champions->list().setHeadPath(roleId, path);
+    BouncesBack::setPlayerItemHead(roleId, path);
+}
+
 void ArenaRankingLayer::onEnter() {
     // Not on leaving: an answer may still arrive after that, and its order would outlast the next one.
     removeAllItems();
-    FriendItemListLayer::onEnter();
+    BouncesBack::onEnter();
     send(pt_ROLE_ArenaTop_REQ{.roleId = g_Player.roleId});
+}
+
+// The list's top rests on the viewport's top. Pushed up, it comes back only once its top has passed the content's
+// height above the screen's bottom, and then to that height; pulled down, it comes back to the viewport's top.
+float ArenaRankingLayer::restingAfter(const Touch& touch) const {
+    const float top = ListArea.top() + offset();
+    if (touch.location.y > touch.start.y && top > totalHeight()) return totalHeight() - ListArea.top();
+    if (touch.location.y < touch.start.y && top < ListArea.top()) return 0;
+    return offset();
 }
 
 }  // namespace bxxl

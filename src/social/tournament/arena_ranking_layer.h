@@ -1,19 +1,23 @@
 #pragma once
 
+#include "social/player_list/bounce_back.h"
 #include "social/player_list/friend_item_list_layer.h"
 
 namespace bxxl {
 
 // The players of the running edition, asked for anew whenever the list is shown.
-class ArenaRankingLayer : public FriendItemListLayer {
+class ArenaRankingLayer : public BouncesBack<FriendItemListLayer> {
 public:
     ArenaRankingLayer();
 
     // Adds rows for these of the session's ids.
     void updataList(size_t start, size_t count);
+    // The past champions of that role get it too.
+    void setPlayerItemHead(int32_t roleId, const std::string& path) override;
 
 protected:
     void onEnter() override;
+    float restingAfter(const Touch& touch) const override;
 };
 
 }  // namespace bxxl

@@ -2,9 +2,12 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "social/player_list/head_button.h"
+#include "platform/head_pictures.h"
+#include "social/detail/view_player.h"
 #include "social/tournament/arena_list_layer.h"
+#include "ui/default_head.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 #include "ui/widgets/separator.h"
 
 namespace bxxl {
@@ -14,12 +17,19 @@ constexpr Rect ListArea{55, 38, 628, 442};
 constexpr float RowHeight = 100;
 constexpr int32_t PageSize = 9;
 
+constexpr float Middle = RowHeight / 2;
+constexpr float HeadSide = 55;  // the default picture at half size
+
 class ArenaWeekRecordItemLayer : public View {
 public:
-    explicit ArenaWeekRecordItemLayer(const ArenaWeekRecordSimpleData& champion) {
-        constexpr float Middle = RowHeight / 2;
-        constexpr float Head = 55;  // the default picture at half size
-        addHeadButton(*this, {60 - Head / 2, Middle - Head / 2, Head, Head}, champion.roleId, champion.headKey);
+    ArenaWeekRecordItemLayer(const ArenaWeekRecordSimpleData& champion, std::shared_ptr<HeadPicture>& head) {
+        const Point place{60, Middle};
+        head = addAt<HeadPicture>(place, HeadSide);
+        head->showPath(champion.headPath.empty() ? DefaultHead : champion.headPath);
+        const int32_t roleId = champion.roleId;
+        addTapArea(Rect::around(place, {HeadSide, HeadSide}), [head = head.get(), roleId] {
+            if (roleId != g_Player.roleId) viewPlayer(roleId, head->path());
+        });
         const auto addLine = [this](std::string text, float y) {
             addLabel(std::move(text), {140, Middle + y}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 470});
         };
@@ -37,9 +47,35 @@ ArenaWeekRecordListLayer::ArenaWeekRecordListLayer(Callback afterTouch)
 
 void ArenaWeekRecordListLayer::setData(const ArenaWeekRecordSimpleData& champion) {
     if (!editions_.insert(champion.edition).second) return;
-    addRow<ArenaWeekRecordItemLayer>(RowHeight, champion);
+    const auto row = std::make_shared<Row>(Row{.champion = champion});
+    rows_.push_back(row);
+    addRow<ArenaWeekRecordItemLayer>(RowHeight, champion, row->head);
     // As tall as all the champions, also those whose pages are still to come.
     SetTotalHeight(RowHeight * static_cast<float>(total_));
+    if (champion.headKey == "0") return;
+    if (const std::string known = session().get_head_Path_By_id(champion.roleId); !known.empty()) {
+        return setHeadPath(champion.roleId, known);
+    }
+    getUseHead(champion.roleId, HeadTarget::PlayerRow);
+}
+
+void ArenaWeekRecordListLayer::setHeadPath(int32_t roleId, const std::string& path) {
+    for (const auto& row : rows_) {
+        if (row->champion.roleId == roleId) row->champion.headPath = path;
+    }
+    session().headPaths.try_emplace(roleId, path);
+    redraws_.push_back(roleId);
+    scheduleOnce("updatetimer", 0, [this] { updatetimer(); });
+}
+
+void ArenaWeekRecordListLayer::updatetimer() {
+    for (const int32_t roleId : std::exchange(redraws_, {})) {
+        for (const auto& row : rows_) {
+            if (row->champion.roleId == roleId && !row->champion.headPath.empty()) {
+                row->head->showPath(row->champion.headPath);
+            }
+        }
+    }
 }
 
 void ArenaWeekRecordListLayer::onTouchEnded(const Touch& touch) {

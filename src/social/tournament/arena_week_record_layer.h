@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "ui/screen.h"
 #include "ui/widgets/my_rect_layer.h"
@@ -14,7 +15,10 @@ struct ArenaWeekRecordSimpleData {
     std::string name;
     std::string headKey;
     int32_t score = 0;
+    std::string headPath;  // once downloaded
 };
+
+class HeadPicture;
 
 // The champions' rows, one an edition.
 class ArenaWeekRecordListLayer : public MyRectLayer {
@@ -22,14 +26,25 @@ public:
     explicit ArenaWeekRecordListLayer(Callback afterTouch);
 
     void setData(const ArenaWeekRecordSimpleData& champion);
+    // The rows of that role show it on the next frame.
+    void setHeadPath(int32_t roleId, const std::string& path);
     // Of all the champions there are.
     void setTotal(int32_t total) { total_ = std::max(total, 0); }
     void onTouchEnded(const Touch& touch) override;
 
 private:
+    struct Row {
+        ArenaWeekRecordSimpleData champion;
+        std::shared_ptr<HeadPicture> head;
+    };
+
+    void updatetimer();
+
     Callback afterTouch_;
     int32_t total_ = 0;
     std::set<int32_t> editions_;
+    std::vector<std::shared_ptr<Row>> rows_;
+    std::vector<int32_t> redraws_;  // roles whose head has arrived
 };
 
 // The tournament's past champions, fetched a page at a time as the list is touched.

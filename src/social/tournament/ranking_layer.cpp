@@ -81,7 +81,11 @@ void RankingLayer::menuZhanbaoCallBack() {
 }
 
 void RankingLayer::menuBenJieGuanJunCallBack() {
-    page_->add<ArenaListLayer>(editionTitle(session().arena.value9));
+    // Built the first time, it stays over the other tabs too.
+    if (!banner_) {
+        banner_ = add<ArenaListLayer>(editionTitle(session().arena.value9));
+        banner_->setZOrder(1);
+    }
     page_->addChild(ranking_);
 }
 

@@ -4,6 +4,7 @@
 
 namespace bxxl {
 
+class ArenaListLayer;
 class ArenaRankingLayer;
 class TabBar;
 
@@ -35,6 +36,7 @@ private:
     std::shared_ptr<View> page_;
     std::shared_ptr<Screen> report_;
     std::shared_ptr<ArenaRankingLayer> ranking_;
+    std::shared_ptr<ArenaListLayer> banner_;  // the edition, once the ranking has been shown
 };
 
 }  // namespace bxxl

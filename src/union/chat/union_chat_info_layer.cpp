@@ -1,7 +1,13 @@
 #include "union/chat/union_chat_info_layer.h"
 
-#include "character/member_head.h"
+#include <map>
+
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "platform/head_pictures.h"
+#include "ui/default_head.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 #include "union/chat/union_chat_layer.h"
 #include "union/own_union.h"
 
@@ -20,9 +26,22 @@ std::vector<UnionChatData>& storedLines() {
     return lines;
 }
 
+// One entry a sender met, with the picture's path once it is known.
+std::map<int32_t, std::string>& handPaths() {
+    static std::map<int32_t, std::string> paths;
+    return paths;
+}
+
+void sendHandPath(int32_t roleId, const std::string& headKey) {
+    if (!handPaths().try_emplace(roleId).second) return;
+    if (const std::string known = session().get_head_Path_By_id(roleId); !known.empty()) {
+        return UnionChatInfoLayer::addChatHandPath(roleId, known);
+    }
+    if (headKey != "0") getUseHead(roleId, HeadTarget::PlayerRow);
+}
+
 void drawLine(View& row, const UnionChatData& line) {
-    addMemberHead(row, {30, 45 - HeadSide / 2, HeadSide, HeadSide}, line.senderId, line.headKey,
-                  [] { screens().groupChatToDetail(); });
+    addChatHead(row, {30, 45}, line.senderId, UnionChatInfoLayer::getChatHandPath(line.senderId));
     row.addLabel(line.senderName + " " + line.time, {TextX, 85},
                  {.size = 16, .color = Parchment, .anchor = Anchor::TopLeft});
     row.addLabel(line.text, {TextX, 65}, {.size = 18, .color = Parchment, .anchor = Anchor::TopLeft, .box = {340, 72}});
@@ -44,18 +63,45 @@ void UnionChatInfoLayer::init() {
     if (!storedLines().empty()) redrawSoon();
 }
 
+std::string UnionChatInfoLayer::getChatHandPath(int32_t roleId) {
+    const std::string known = session().get_head_Path_By_id(roleId);
+    return handPaths().contains(roleId) && !known.empty() ? known : DefaultHead;
+}
+
+void UnionChatInfoLayer::addChatHandPath(int32_t roleId, const std::string& path) {
+    handPaths()[roleId] = path;
+    session().headPaths.try_emplace(roleId, path);
+}
+
 void UnionChatInfoLayer::createGroupChatList(std::vector<UnionChatData> lines) {
     storedLines() = std::move(lines);
+    for (const UnionChatData& line : storedLines()) sendHandPath(line.senderId, line.headKey);
     if (auto* panel = getInterface()) panel->redrawSoon();
 }
 
 void UnionChatInfoLayer::updateChatInfoLayer2(const UnionChatData& line) {
     storedLines().push_back(line);
-    if (auto* panel = getInterface()) panel->redrawSoon();
+    sendHandPath(line.senderId, line.headKey);
+    if (auto* panel = getInterface(); panel && panel->isShown()) panel->redrawSoon();
 }
 
 void UnionChatInfoLayer::forgetLines() {
     storedLines().clear();
+    handPaths().clear();
+}
+
+void addChatHead(View& view, Point leftMiddle, int32_t roleId, const std::string& path) {
+    constexpr float side = HeadSide;
+    const Point center = leftMiddle + Point{side / 2, 0};
+    view.addAt<HeadPicture>(center, side)->showPath(path);
+    view.addTapArea({leftMiddle.x, center.y - side / 2, side, side}, [roleId] {
+        if (roleId == g_Player.roleId) return;
+        send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
+        screens().groupChatToDetail();
+        const auto path = handPaths().find(roleId);
+        Screen* detail = screens().built(ScreenId::FriendInfo);
+        if (detail && path != handPaths().end()) detail->setHeadPath(path->second);
+    });
 }
 
 void UnionChatInfoLayer::redrawSoon() {

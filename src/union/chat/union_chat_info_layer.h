@@ -15,6 +15,10 @@ public:
     static void updateChatInfoLayer2(const UnionChatData& line);
     // When the chat screen goes.
     static void forgetLines();
+    // A sender's picture when it is known, else the stand-in.
+    static std::string getChatHandPath(int32_t roleId);
+    // Keeps a downloaded picture for the next drawing.
+    static void addChatHandPath(int32_t roleId, const std::string& path);
 
     UnionChatInfoLayer();
 
@@ -24,5 +28,8 @@ private:
     void redrawSoon();
     void updateChatInfoLayer();
 };
+
+// A sender's head, anchored at its left middle; a tap opens that player's detail.
+void addChatHead(View& view, Point leftMiddle, int32_t roleId, const std::string& path);
 
 }  // namespace bxxl

@@ -1,6 +1,5 @@
 #include "union/chat/union_chat_layer.h"
 
-#include "character/member_head.h"
 #include "protocol/display/union_data.h"
 #include "ui/layer_manage.h"
 #include "union/chat/union_chat_info_layer.h"
@@ -13,6 +12,10 @@ namespace {
 constexpr int OverBottomBar = 5, InputDepth = 100;
 
 }  // namespace
+
+void UnionChatLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    UnionChatInfoLayer::addChatHandPath(roleId, path);
+}
 
 UnionChatLayer::~UnionChatLayer() {
     UnionChatInfoLayer::forgetLines();
@@ -49,8 +52,7 @@ void UnionChatLayer::manageNetData(const UnionDetailData& detail) {
 
 void UnionChatLayer::showGroupBullet(const UnionDetailData& detail) {
     banner_->removeAllChildren();
-    addMemberHead(*banner_, {20, 570 - 38.5f, 77, 77}, detail.leaderId, detail.leaderHeadKey,
-                  [] { screens().groupChatToDetail(); });
+    addChatHead(*banner_, {20, 570}, detail.leaderId, detail.leaderHeadPath);
     banner_->addLabel(detail.leaderName + "在" + detail.noticeTime, {110, 590},
                       {.color = Parchment, .anchor = Anchor::BottomLeft});
     banner_->addLabel(detail.notice, {110, 570}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {360, 72}});

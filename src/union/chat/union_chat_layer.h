@@ -17,6 +17,7 @@ public:
     void manageNetData(const UnionDetailData& detail);
     void showGroupBullet(const UnionDetailData& detail);
     UnionChatInfoLayer* panel() const { return panel_.get(); }
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
 protected:
     void onEnter() override;

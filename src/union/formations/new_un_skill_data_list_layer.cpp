@@ -1,7 +1,10 @@
 #include "union/formations/new_un_skill_data_list_layer.h"
 
-#include "character/member_head.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 
 namespace bxxl {
 namespace {
@@ -14,11 +17,21 @@ public:
     explicit NewUnSkillItemLayer(const NewUnSkillDataSimpleData& member) {
         // From the strip's bottom: the heads stand 100 and their names 165 below the list's top at 360.
         constexpr Point head{55, 212}, caption{55, 147};
-        const auto picture = addMemberHead(*this, {head.x - 38.5f, head.y - 38.5f, 77, 77}, member.roleId,
-                                           member.headKey, [] { screens().unionManageToDetail({}); });
-        if (!member.headPath.empty()) picture->showPath(member.headPath);
+        constexpr float side = 77;
+        addAt<HeadPicture>(head, side)->showPath(member.headPath);
+        addTapArea({head.x - side / 2, head.y - side / 2, side, side},
+                   [roleId = member.roleId, path = member.headPath] { menuEnterCallBack(roleId, path); });
         addLabel(member.count > 1 ? fmt::sprintf("%sx%d", member.name, member.count) : member.name, caption,
                  {.color = Parchment, .box = {90, 0}, .align = Align::Center});
+    }
+
+private:
+    // The detail opens only from the formations' own screen, which the hub's panel never is.
+    static void menuEnterCallBack(int32_t roleId, const std::string& headPath) {
+        if (roleId == g_Player.roleId) return;
+        send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
+        screens().SwitchLayerWithId(ScreenId::UnionFormations, ScreenId::FriendInfo, false);
+        if (Screen* detail = screens().built(ScreenId::FriendInfo)) detail->setHeadPath(headPath);
     }
 };
 
@@ -31,19 +44,37 @@ NewUnSkillDataListLayer::NewUnSkillDataListLayer(Rect viewport)
 void NewUnSkillDataListLayer::setData(NewUnSkillDataSimpleData member) {
     if (auto* listed = keep(member.roleId)) {
         listed->count = member.count;
-    } else {
-        members_.push_back(std::move(member));
+        return redraw();
     }
+    members_.push_back(member);
     redraw();
+    askForHead(member);
 }
 
 void NewUnSkillDataListLayer::addData(NewUnSkillDataSimpleData member) {
     if (auto* listed = keep(member.roleId)) {
         listed->count += member.count;
-    } else {
-        members_.insert(members_.begin(), std::move(member));
+        return redraw();
     }
+    members_.insert(members_.begin(), member);
     redraw();
+    askForHead(member);
+}
+
+void NewUnSkillDataListLayer::askForHead(const NewUnSkillDataSimpleData& member) {
+    if (member.headKey == "0") return;
+    if (const std::string known = session().get_head_Path_By_id(member.roleId); !known.empty()) {
+        return setHeadPath(member.roleId, known);
+    }
+    getUseHead(member.roleId, HeadTarget::PlayerRow);
+}
+
+void NewUnSkillDataListLayer::setHeadPath(int32_t roleId, const std::string& path) {
+    for (auto& member : members_) {
+        if (member.roleId == roleId) member.headPath = path;
+    }
+    session().headPaths.try_emplace(roleId, path);
+    scheduleOnce("updatetimer", 0, [this] { redraw(); });
 }
 
 void NewUnSkillDataListLayer::clearShowList() {
@@ -65,6 +96,10 @@ void NewUnSkillDataListLayer::setShowListDataNotRefresh() {
 void NewUnSkillDataListLayer::clearNotRefreshData() {
     std::erase_if(members_, [](const auto& member) { return !member.kept; });
     redraw();
+}
+
+bool NewUnSkillDataListLayer::onTouchBegan(const Touch& touch) {
+    return touch.location.y >= 48 && touch.location.y <= 360;
 }
 
 void NewUnSkillDataListLayer::onDrag(const Touch& touch) {

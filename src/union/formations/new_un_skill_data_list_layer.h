@@ -17,6 +17,8 @@ public:
     void setData(NewUnSkillDataSimpleData member);
     // Puts a member first. For one who is listed the counts add up.
     void addData(NewUnSkillDataSimpleData member);
+    // A member's downloaded head.
+    void setHeadPath(int32_t roleId, const std::string& path);
     void clearShowList();
     // Makes the changes with one redraw at the end, however many members they set.
     void change(const std::function<void()>& changes);
@@ -26,12 +28,16 @@ public:
     void setShowListDataNotRefresh();
     void clearNotRefreshData();
 
+    // A touch is taken in the list's band, from y 48 to 360, wherever it lies across the screen.
+    bool onTouchBegan(const Touch& touch) override;
+
 protected:
     void onDrag(const Touch& touch) override;
     void onRelease(const Touch&) override { shiftBy(0); }
 
 private:
     NewUnSkillDataSimpleData* keep(int32_t roleId);
+    void askForHead(const NewUnSkillDataSimpleData& member);
     void redraw();
     void shiftBy(float distance);
 

@@ -143,4 +143,8 @@ void NewUnSkillListLayer::addControls(const UnionDetailData& own) {
     body_->addTextButton("召唤", {830, SummonLine}, askFor<pt_Group_SkillSummon_REQ>(formation_->id), 0.8f);
 }
 
+void NewUnSkillListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    members_->setHeadPath(roleId, path);
+}
+
 }  // namespace bxxl

@@ -20,6 +20,8 @@ public:
 
     void init() override;
     NewUnSkillDataListLayer& members() const { return *members_; }
+    // Reaches it only while it is the current screen of its own.
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
     // Chooses the formation from the session, and has the hub show its panel.
     void updateInformation();
     // After a member joined or was summoned.

@@ -14,7 +14,10 @@ void menuShenqingCallback(int32_t unionId) {
 
 }  // namespace
 
-mUnionListLayer::mUnionListLayer() : KeyedList({272, 73, 417, 491}, 135) {}
+mUnionListLayer::mUnionListLayer() : KeyedList({272, 73, 417, 491}, 135) {
+    // Like the screens over the map, it is asked about a touch before the map beneath.
+    enableTouch(TouchPriority::OverMap);
+}
 
 void mUnionListLayer::setData(const UnionItemSimpleData& summary) {
     View* row = addRowFor(summary.unionId);

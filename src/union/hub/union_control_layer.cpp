@@ -97,7 +97,6 @@ void unionControlLayer::buildControls() {
 
 void unionControlLayer::onEnter() {
     reviveIfEmptied();
-    showStatusBar();
     if (g_Player.unionId > 0) {
         sendForOwnUnion<pt_Group_Get_REQ>();
         screens().showLoading();
@@ -105,10 +104,12 @@ void unionControlLayer::onEnter() {
     screens().removeShieldinglayer();
 }
 
-// The overview page has its own return button; everywhere else the way out is the compact bar's.
+// The overview page has its own return button; everywhere else the way out is the compact bar's, which the union
+// list's road leaves hidden.
 void unionControlLayer::showStatusBar() {
     if (screens().currentScreen() != ScreenId::UnionHub) return;
     if (overview_->parent()) return screens().hideStatusBars();
+    if (screens().isAttached(ScreenId::StatusBars)) return;
     screens().setTitle("帮会");
     screens().showStatusBars();
 }

@@ -51,6 +51,12 @@ public:
     void netMemberDealData(bool recount, int32_t roleId, const std::optional<UnionMemberData>& member);
     void netMemberDetailData(const UnionMemberData& member);
     void setPlayerSimpleData(const PlayerSimpleData& applicant) override;
+    // Downloaded heads: an applicant's by application key, a member's, and the shown union's leader's.
+    void netApplyHeadPath(int32_t applicationKey, const std::string& path);
+    void netMemberHeadPath(int32_t roleId, const std::string& path);
+    void manageNetHead(int32_t roleId, const std::string& path);
+    // The leader's picture that the overview found in the session.
+    void setLeaderHeadPath(const std::string& path);
     void manageNetError(const std::string& text);
     void netFoundingFailed();
     void netOfferLimitDealData(int32_t limit);

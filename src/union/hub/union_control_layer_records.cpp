@@ -34,6 +34,25 @@ void unionControlLayer::netMemberData(UnionRoster roster) {
     if (page_ == Page::Overview) overview_->showNum();
 }
 
+void unionControlLayer::netApplyHeadPath(int32_t applicationKey, const std::string& path) {
+    memberPage_->netApplyHead(applicationKey, path);
+}
+
+void unionControlLayer::netMemberHeadPath(int32_t roleId, const std::string& path) {
+    memberPage_->netMemberHead(roleId, path);
+}
+
+void unionControlLayer::manageNetHead(int32_t roleId, const std::string& path) {
+    if (!detail_ || roleId != detail_->leaderId) return;
+    session().headPaths.try_emplace(roleId, path);
+    detail_->leaderHeadPath = path;
+    if (page_ == Page::Overview) overview_->netHead();
+}
+
+void unionControlLayer::setLeaderHeadPath(const std::string& path) {
+    if (detail_) detail_->leaderHeadPath = path;
+}
+
 void unionControlLayer::netApplyDealData(int32_t applicationKey, const std::optional<UnionMemberData>& newMember) {
     memberPage_->netApplyDealData(applicationKey, newMember);
 }

@@ -72,9 +72,8 @@ void UnionListLayer::init() {
 }
 
 void UnionListLayer::onEnter() {
-    // The way back from the hub brings the compact bar along and, if the player left the union, releases the hub.
+    // The hub's way back is the compact bar, whose own return would lead off this screen's road.
     screens().hideStatusBars();
-    screens().obtain(ScreenId::UnionHub);
     UpdataGuide();
 }
 

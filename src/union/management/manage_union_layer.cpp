@@ -17,6 +17,16 @@ void ManageUnionLayer::onEnter() {
     if (const UnionDetailData* detail = hub_.getUnionData()) panel_->show(*detail);
 }
 
+bool ManageUnionLayer::onTouchBegan(const Touch& touch) {
+    return touch.location.y >= 48 && touch.location.y <= 470;
+}
+
+void ManageUnionLayer::onDrag(const Touch& touch) {
+    const float next = offset() + touch.delta().y;
+    if (next > totalHeight() - size().height) return;
+    setOffset(std::max(next, 0.f));
+}
+
 void ManageUnionLayer::changeUnionRewards() {
     if (const UnionDetailData* detail = hub_.getUnionData()) panel_->showRewards(*detail);
 }

@@ -18,7 +18,14 @@ void GetSimpleDataClass::onEnter() {
         beforeRequest();
         queue_.tick();
         afterRequest();
+        for (const int32_t id : std::exchange(headsWaiting_, {})) showWaitingHead(id);
     });
+}
+
+void GetSimpleDataClass::onDrag(const Touch& touch) {
+    constexpr float lastRowEnd = 75 + 19;
+    const float top = position().y + size().height;
+    setOffset(std::clamp(offset() + touch.delta().y, 0.f, std::max(0.f, totalHeight() - (top - lastRowEnd))));
 }
 
 void GetSimpleDataClass::addGetList(int32_t roleId) {
@@ -27,6 +34,7 @@ void GetSimpleDataClass::addGetList(int32_t roleId) {
 
 void GetSimpleDataClass::deleteList() {
     queue_.clear();
+    headsWaiting_.clear();
     rowsByRole_.clear();
     clear();
 }

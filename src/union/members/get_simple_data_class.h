@@ -23,11 +23,18 @@ public:
 
 protected:
     void onEnter() override;
+    // The list follows the finger between its rest and the place where its last row ends 94 above the screen's foot,
+    // and stays where it is let go.
+    void onDrag(const Touch& touch) override;
+    float restingOffset(float offset) const override { return offset; }
     virtual void sendItemMessage(int32_t roleId) = 0;
     // What a list does on its tick before and after the request.
     virtual void beforeRequest() {}
     virtual void afterRequest() {}
     std::optional<int32_t> nextQueued() const { return queue_.next(); }
+    // A downloaded head waits for the next tick, which hands it to showWaitingHead().
+    void headArrived(int32_t id) { headsWaiting_.push_back(id); }
+    virtual void showWaitingHead(int32_t id) = 0;
 
     // Notes that the details have arrived and appends an empty row; null when the role has one already.
     View* addRowOf(int32_t roleId);
@@ -43,6 +50,7 @@ protected:
 
 private:
     RequestQueue queue_;
+    std::vector<int32_t> headsWaiting_;
     std::map<int32_t, View*> rowsByRole_;
 };
 

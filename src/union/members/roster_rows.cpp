@@ -21,10 +21,10 @@ std::string postLine(const UnionMemberData& member) {
 
 }  // namespace
 
-float RosterRow::addHead(int32_t roleId, const std::string& headKey, HeadTarget target) {
+float RosterRow::addHead(int32_t roleId) {
     const float side = DefaultHeadSide * HeadScale;
     const Point center{0.25f * DefaultHeadSide + 20, RowHeight - 30 - 0.25f * DefaultHeadSide};
-    const auto head = addAt<HeadPicture>(center, side, roleId, headKey, target);
+    const auto head = head_ = addAt<HeadPicture>(center, side);
     if (roleId != g_Player.roleId) {
         // The detail screen is given the downloaded picture: the head's code names none.
         addTapArea({center.x - side / 2, center.y - side / 2, side, side}, [roleId, head] {
@@ -40,7 +40,7 @@ void RosterRow::addRule() {
 }
 
 UMemberItemLayer::UMemberItemLayer(const UnionMemberData& member, Callback onAction) {
-    const float headRight = addHead(member.roleId, member.headKey, HeadTarget::UnionMembers);
+    const float headRight = addHead(member.roleId);
     addLabel(member.name, {headRight + 10, RowHeight - 25}, {.size = 22, .anchor = Anchor::Left});
     post_ = addLabel(postLine(member), {headRight + 10, RowHeight - 50}, Small);
     addLabel(fmt::sprintf("帮贡:%d/%d(最后登陆:%s)", member.contribution, member.maxContribution, member.lastLogin),
@@ -56,7 +56,7 @@ void UMemberItemLayer::updateData(const UnionMemberData& member) {
 }
 
 UApplyItemLayer::UApplyItemLayer(const PlayerSimpleData& applicant, Callback onAction) {
-    const float headRight = addHead(applicant.roleId, applicant.headKey, HeadTarget::UnionApplicants);
+    const float headRight = addHead(applicant.roleId);
     addLabel(applicant.name, {headRight + 40, RowHeight - 20}, {.size = 22, .anchor = Anchor::Left});
     addLabel(fmt::sprintf("等级:%d 攻/防%d/%d", applicant.level, applicant.attack, applicant.defence),
              {headRight + 40, RowHeight - 45}, Small);

@@ -4,7 +4,9 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "protocol/display/player_data.h"
+#include "ui/widgets/head_picture.h"
 #include "union/hub/union_control_layer.h"
 #include "union/members/roster_rows.h"
 
@@ -30,6 +32,8 @@ void UApplyListLayer::getListReq(int32_t unionId, int32_t viewerPost) {
 void UApplyListLayer::deleteList() {
     GetSimpleDataClass::deleteList();
     roleIds_.clear();
+    items_.clear();
+    headPaths_.clear();
 }
 
 void UApplyListLayer::NetApplyListDataUpdate() {
@@ -48,16 +52,39 @@ void UApplyListLayer::netData(const PlayerSimpleData& applicant) {
     // It may be a late answer to another list, or to an application that is settled.
     if (unionId_ != g_Player.unionId || application == applications.end()) return removeRowOf(applicant.roleId);
 
-    buildRow(*row, applicant, application->applicationKey);
+    const int32_t key = application->applicationKey;
+    buildRow(*row, applicant, key);
+    if (applicant.headKey == "0") return;
+    if (const std::string known = session().get_head_Path_By_id(applicant.roleId); !known.empty()) {
+        return netHead(key, known);
+    }
+    getUseHead(key, HeadTarget::UnionApplicants);
+}
+
+void UApplyListLayer::netHead(int32_t applicationKey, const std::string& path) {
+    const auto roleId = roleIds_.find(applicationKey);
+    if (roleId == roleIds_.end()) return;
+    headPaths_[applicationKey] = path;
+    session().headPaths.try_emplace(roleId->second, path);
+    headArrived(applicationKey);
+}
+
+void UApplyListLayer::showWaitingHead(int32_t applicationKey) {
+    const auto item = items_.find(applicationKey);
+    const auto path = headPaths_.find(applicationKey);
+    if (item == items_.end() || path == headPaths_.end() || path->second.empty()) return;
+    item->second->head().showPath(path->second);
 }
 
 void UApplyListLayer::buildRow(View& row, const PlayerSimpleData& applicant, int32_t applicationKey) {
     roleIds_[applicationKey] = applicant.roleId;
     const Callback action = [this, applicationKey] { offerActions(applicationKey); };
-    row.add<UApplyItemLayer>(applicant, viewerPost_ > UnionPost::Member ? action : Callback());
+    items_[applicationKey] = row.add<UApplyItemLayer>(applicant, viewerPost_ > UnionPost::Member ? action : Callback());
 }
 
 void UApplyListLayer::netDealData(int32_t applicationKey) {
+    items_.erase(applicationKey);
+    headPaths_.erase(applicationKey);
     if (const auto entry = roleIds_.extract(applicationKey)) removeRowOf(entry.mapped());
 }
 

@@ -2,6 +2,8 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
+#include "ui/widgets/head_picture.h"
 #include "union/hub/union_control_layer.h"
 #include "union/members/roster_rows.h"
 
@@ -52,6 +54,25 @@ void UMemberListLayer::netData(UnionMemberData member) {
     if (!row) return;
     buildRow(*row, member);
     cache_.try_emplace(member.roleId, member);
+    if (const std::string known = session().get_head_Path_By_id(member.roleId); !known.empty()) {
+        netHead(member.roleId, known);
+    } else if (member.headKey != "0") {
+        getUseHead(member.roleId, HeadTarget::UnionMembers);
+    }
+}
+
+void UMemberListLayer::netHead(int32_t roleId, const std::string& path) {
+    const auto shown = shown_.find(roleId);
+    if (shown == shown_.end()) return;
+    shown->second.headPath = path;
+    headArrived(roleId);
+}
+
+void UMemberListLayer::showWaitingHead(int32_t roleId) {
+    const auto item = items_.find(roleId);
+    const auto shown = shown_.find(roleId);
+    if (item == items_.end() || shown == shown_.end() || shown->second.headPath.empty()) return;
+    item->second->head().showPath(shown->second.headPath);
 }
 
 void UMemberListLayer::netDealData(int32_t roleId, const std::optional<UnionMemberData>& member) {
@@ -59,7 +80,9 @@ void UMemberListLayer::netDealData(int32_t roleId, const std::optional<UnionMemb
         const auto item = items_.find(member->roleId);
         if (item == items_.end()) return;
         item->second->updateData(*member);
+        std::string headPath = shown_[member->roleId].headPath;
         shown_[member->roleId] = cache_[member->roleId] = *member;
+        if (member->headPath.empty()) shown_[member->roleId].headPath = std::move(headPath);
         return;
     }
     removeRowOf(roleId);

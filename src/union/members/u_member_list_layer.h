@@ -23,9 +23,12 @@ public:
     // With a record the member has changed; without one the member is gone.
     void netDealData(int32_t roleId, const std::optional<UnionMemberData>& member);
     void deleteList() override;
+    // A member's downloaded head.
+    void netHead(int32_t roleId, const std::string& path);
 
 private:
     void sendItemMessage(int32_t roleId) override;
+    void showWaitingHead(int32_t roleId) override;
     void buildRow(View& row, const UnionMemberData& member);
     void offerActions(int32_t roleId, int32_t post);
 

@@ -5,10 +5,20 @@
 
 namespace bxxl {
 
+namespace {
+
+// The lists' first row hangs from y 480, a little below the page's top.
+Rect listArea(Rect page) {
+    constexpr float listTop = 480;
+    return {page.x, page.y, page.width, listTop - page.y};
+}
+
+}  // namespace
+
 UnionMemberListLayer::UnionMemberListLayer(unionControlLayer& hub, Rect area)
     : hub_(hub),
-      applications_(engine::make<UApplyListLayer>(hub, area)),
-      members_(engine::make<UMemberListLayer>(hub, area)) {}
+      applications_(engine::make<UApplyListLayer>(hub, listArea(area))),
+      members_(engine::make<UMemberListLayer>(hub, listArea(area))) {}
 
 void UnionMemberListLayer::enter(int32_t unionId, int32_t viewerPost, UnionRoster roster) {
     emptyLists();
@@ -47,6 +57,14 @@ void UnionMemberListLayer::netMemberDealData(int32_t roleId, const std::optional
 void UnionMemberListLayer::netApplyDealData(int32_t applicationKey, const std::optional<UnionMemberData>& newMember) {
     applications_->netDealData(applicationKey);
     if (newMember) members_->netData(*newMember);
+}
+
+void UnionMemberListLayer::netMemberHead(int32_t roleId, const std::string& path) {
+    members_->netHead(roleId, path);
+}
+
+void UnionMemberListLayer::netApplyHead(int32_t applicationKey, const std::string& path) {
+    applications_->netHead(applicationKey, path);
 }
 
 void UnionMemberListLayer::menuTimeCallBack() {

@@ -20,6 +20,8 @@ public:
     void netApplyData(const PlayerSimpleData& applicant);
     void netMemberDealData(int32_t roleId, const std::optional<UnionMemberData>& member);
     void netApplyDealData(int32_t applicationKey, const std::optional<UnionMemberData>& newMember);
+    void netMemberHead(int32_t roleId, const std::string& path);
+    void netApplyHead(int32_t applicationKey, const std::string& path);
 
     void menuTimeCallBack();
     void menuOfferCallBack();

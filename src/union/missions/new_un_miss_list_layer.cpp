@@ -6,7 +6,29 @@
 
 namespace bxxl {
 
-NewUnMissDataListLayer::NewUnMissDataListLayer() : RectLayer({0, 76, 960, 504}) {}
+namespace {
+
+// The clip reaches above the rows, whose top is at 530.
+constexpr Rect Clip{0, 58, 960, 530};
+constexpr float RowsTop = 530;
+constexpr float LastRowEnd = 68;
+
+}  // namespace
+
+NewUnMissDataListLayer::NewUnMissDataListLayer() : RectLayer(Clip) {
+    addRow(Clip.y + Clip.height - RowsTop);
+}
+
+bool NewUnMissDataListLayer::onTouchBegan(const Touch& touch) {
+    return touch.location.y >= 48 && touch.location.y <= RowsTop;
+}
+
+void NewUnMissDataListLayer::onDrag(const Touch& touch) {
+    const float rows = NewUnMissItemLayer::Height * static_cast<float>(missions_.size());
+    const float next = offset() + touch.delta().y;
+    if (next > rows + LastRowEnd - RowsTop) return;
+    setOffset(std::max(next, 0.f));
+}
 
 void NewUnMissDataListLayer::netMissionData() {
     for (const auto& mission : openUnionMissions(session().unionDetail.value3)) setData(mission);

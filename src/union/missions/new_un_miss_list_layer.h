@@ -18,6 +18,16 @@ public:
     // A mission is listed once.
     void setData(const NewUnMissDataSimpleData& mission);
     void updateData(int32_t missionId, int32_t progress);
+    size_t missionCount() const { return missions_.size(); }
+
+    // A touch is taken between y 48 and the list's top, wherever it lies across the screen.
+    bool onTouchBegan(const Touch& touch) override;
+
+protected:
+    // The rows' top follows the finger down to its rest and up until the last row ends 68 above the foot; a move
+    // beyond that is dropped.
+    void onDrag(const Touch& touch) override;
+    float restingOffset(float offset) const override { return offset; }
 
 private:
     std::map<int32_t, std::shared_ptr<NewUnMissItemLayer>> missions_;

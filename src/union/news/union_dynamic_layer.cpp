@@ -1,7 +1,10 @@
 #include "union/news/union_dynamic_layer.h"
 
-#include "character/member_head.h"
+#include "character/player_attribute.h"
+#include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 #include "ui/widgets/separator.h"
 #include "union/own_union.h"
 
@@ -11,23 +14,71 @@ namespace {
 constexpr float RowHeight = 80;
 constexpr float HeightPerLine = 95;  // the list scrolls over more than its rows take
 
-void drawLine(View& row, const UnionMessageData& line) {
-    const TextStyle style{.color = Parchment, .anchor = Anchor::BottomLeft};
-    addMemberHead(row, {30, RowHeight / 2 - 27.5f, 55, 55}, line.senderId, line.headKey,
-                  [] { screens().groupMessageToDetail(); });
-    row.addLabel(line.senderName + "在" + line.time, {30 + 55 + 20, 40}, style);
-    row.addLabel(line.text, {30 + 55 + 20, 5}, style);
-    addSeparator(row, {30, RowHeight}, 900);
+constexpr float HeadSide = 55;
+constexpr Rect Clip{0, 40, 640, 730};
+constexpr float ClipTop = Clip.y + Clip.height;
+
+void menuEnterPlayerInfo(int32_t roleId) {
+    if (roleId == g_Player.roleId) return;
+    send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
+    screens().groupMessageToDetail();
+    if (Screen* detail = screens().built(ScreenId::FriendInfo)) {
+        detail->setHeadPath(session().get_head_Path_By_id(roleId));
+    }
 }
 
 }  // namespace
 
-// The newest line's top is at the screen's top; the foot stays clear of the return bar.
-UnionDynamicInfoLayer::UnionDynamicInfoLayer(std::vector<UnionMessageData> news) : RectLayer({0, 76, 640, 564}) {
-    const size_t count = news.size();
-    setRows(count, RowHeight,
-            [news = std::move(news)](View& row, size_t index) { drawLine(row, news[news.size() - 1 - index]); });
-    SetTotalHeight(HeightPerLine * static_cast<float>(count));
+// The newest line is at the screen's top.
+UnionDynamicInfoLayer::UnionDynamicInfoLayer(std::vector<UnionMessageData> news)
+    : RectLayer(Clip), news_(std::move(news)), nextHead_(static_cast<int>(news_.size()) - 1) {
+    // The clip reaches above the screen; the newest line's top is the screen's top.
+    addRow(ClipTop - ScreenSize.height);
+    for (auto line = news_.rbegin(); line != news_.rend(); ++line) drawLine(addRow(RowHeight), *line);
+    SetTotalHeight(HeightPerLine * static_cast<float>(news_.size()));
+}
+
+void UnionDynamicInfoLayer::onEnter() {
+    RectLayer::onEnter();
+    schedule("updateTimeGetPath", 0.1f, [this] { updateTimeGetPath(); });
+    schedule("updateHandPath2", 0.2f, [this] { updateHandPath2(); });
+}
+
+void UnionDynamicInfoLayer::drawLine(View& row, const UnionMessageData& line) {
+    const TextStyle style{.color = Parchment, .anchor = Anchor::BottomLeft};
+    const Point head{30 + HeadSide / 2, RowHeight / 2};
+    heads_.emplace(line.senderId, row.addAt<HeadPicture>(head, HeadSide));
+    row.addTapArea({30, head.y - HeadSide / 2, HeadSide, HeadSide},
+                   [roleId = line.senderId] { menuEnterPlayerInfo(roleId); });
+    row.addLabel(line.senderName + "在" + line.time, {30 + HeadSide + 20, 40}, style);
+    row.addLabel(line.text, {30 + HeadSide + 20, 5}, style);
+    addSeparator(row, {30, RowHeight}, 900);
+}
+
+// One line's head a tick, from the newest down.
+void UnionDynamicInfoLayer::updateTimeGetPath() {
+    if (nextHead_ < 0) return unschedule("updateTimeGetPath");
+    const UnionMessageData& line = news_[static_cast<size_t>(nextHead_--)];
+    if (const std::string known = session().get_head_Path_By_id(line.senderId); !known.empty()) {
+        return updateHandPath(line.senderId, known);
+    }
+    if (line.headKey != "0") getUseHead(line.senderId, HeadTarget::PlayerRow);
+}
+
+void UnionDynamicInfoLayer::updateHandPath(int32_t roleId, const std::string& path) {
+    if (!path.empty()) session().headPaths.try_emplace(roleId, path);
+    if (handled_.insert(path).second) pending_.emplace_back(roleId, path);
+}
+
+void UnionDynamicInfoLayer::updateHandPath2() {
+    std::erase_if(pending_, [this](const std::pair<int32_t, std::string>& picture) {
+        if (picture.second.empty()) return false;
+        const auto [first, last] = heads_.equal_range(picture.first);
+        for (auto head = first; head != last; ++head) {
+            if (const auto shown = head->second.lock()) shown->showPath(picture.second);
+        }
+        return true;
+    });
 }
 
 void UnionDynamicLayer::init() {
@@ -38,6 +89,10 @@ void UnionDynamicLayer::showUnionDynamicInfo(std::vector<UnionMessageData> news)
     if (list_) list_->removeFromParent();
     list_ = add<UnionDynamicInfoLayer>(std::move(news));
     screens().disMissLoading();
+}
+
+void UnionDynamicLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    if (list_) list_->updateHandPath(roleId, path);
 }
 
 void UnionDynamicLayer::onEnter() {

@@ -1,15 +1,37 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "ui/widgets/my_rect_layer.h"
 #include "union/hub_page.h"
 #include "union/news/union_message_data.h"
 
 namespace bxxl {
 
+class HeadPicture;
+
 // The news screen's lines, the latest on top.
 class UnionDynamicInfoLayer : public RectLayer {
 public:
     explicit UnionDynamicInfoLayer(std::vector<UnionMessageData> news);
+
+    // A sender's downloaded head, shown on the next show tick.
+    void updateHandPath(int32_t roleId, const std::string& path);
+
+protected:
+    void onEnter() override;
+
+private:
+    void drawLine(View& row, const UnionMessageData& line);
+    void updateTimeGetPath();
+    void updateHandPath2();
+
+    std::vector<UnionMessageData> news_;
+    int nextHead_;  // the line whose head is asked for next, from the newest down
+    std::multimap<int32_t, std::weak_ptr<HeadPicture>> heads_;  // by sender
+    std::set<std::string> handled_;
+    std::vector<std::pair<int32_t, std::string>> pending_;
 };
 
 // The full-screen news. The news answer fills the hub's tab and not this screen, which waits for
@@ -18,6 +40,7 @@ class UnionDynamicLayer : public HubPage {
 public:
     void init() override;
     void showUnionDynamicInfo(std::vector<UnionMessageData> news);
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
 protected:
     void onEnter() override;

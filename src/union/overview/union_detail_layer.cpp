@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/layer_manage.h"
 #include "ui/whole_number.h"
 #include "ui/widgets/gauge.h"
@@ -60,8 +61,7 @@ void unionDetailLayer::build() {
     contribution_ = addLabel(contributionLine(*detail, own, own.contribution == -1), {Left, 244}, Line);
     funds_ = addLabel(fundsLine(detail->funds), {Left, 204}, Line);
     bonus_ = addLabel(bonusLine(detail->bonus), {Left, 164}, Line);
-    addAt<HeadPicture>({400, 410}, 77.f, detail->leaderId, detail->leaderHeadKey.empty() ? "0" : detail->leaderHeadKey,
-                       HeadTarget::UnionManage);
+    addHead(*detail);
     addActionButton(detail->unionId, own.post);
     if (warMessage_) {
         auto notice =
@@ -82,6 +82,27 @@ void unionDetailLayer::addActivityBar(float activity) {
     const char* fill = activity > GoodActivity ? "arena/prog_green.png" : "arena/prog_red.png";
     addAt<Gauge>(start, fill)->setValue(wholeNumber(activity * 1000), 100 * 1000);
     addPicture("Union/actdegree.png", start + Point{0.72f * width, 0});
+}
+
+void unionDetailLayer::addHead(const UnionDetailData& detail) {
+    head_ = addAt<HeadPicture>({400, 410}, 77.f);
+    headPending_ = false;
+    if (detail.leaderHeadKey.empty()) return;
+    if (const std::string known = session().get_head_Path_By_id(detail.leaderId); !known.empty()) {
+        hub_.setLeaderHeadPath(known);
+        return initHead();
+    }
+    getUseHead(detail.leaderId, HeadTarget::UnionManage);
+}
+
+void unionDetailLayer::initHead() {
+    headPending_ = true;
+    schedule("updateTime", 0.1f, [this] {
+        const UnionDetailData* detail = hub_.getUnionData();
+        if (headPending_ && head_ && detail && !detail->leaderHeadPath.empty()) head_->showPath(detail->leaderHeadPath);
+        headPending_ = false;
+        unschedule("updateTime");
+    });
 }
 
 void unionDetailLayer::addActionButton(int32_t unionId, int32_t post) {

@@ -4,6 +4,7 @@
 
 namespace bxxl {
 
+class HeadPicture;
 class unionControlLayer;
 struct UnionDetailData;
 struct UnionMemberData;
@@ -21,13 +22,18 @@ public:
     // Kept for the next build of the panel.
     void changeUnionFightMsg(bool signedUp) { warMessage_ = signedUp; }
     void netMessage(const std::string& text);
+    // Shows the leader's picture from the hub's record on the next head tick.
+    void initHead();
 
 private:
     void addActivityBar(float activity);
     void addActionButton(int32_t unionId, int32_t post);
+    void addHead(const UnionDetailData& detail);
 
     unionControlLayer& hub_;
     bool warMessage_ = false;
+    bool headPending_ = false;
+    std::shared_ptr<HeadPicture> head_;
     std::shared_ptr<Label> name_;
     std::shared_ptr<Label> numbers_;
     std::shared_ptr<Label> activity_;

@@ -100,6 +100,10 @@ void unionManageLayer::changeUnionFightMsg(bool signedUp) {
     detail_->changeUnionFightMsg(signedUp);
 }
 
+void unionManageLayer::netHead() {
+    detail_->initHead();
+}
+
 void unionManageLayer::showNum() {
     buttons_->showNum();
 }

@@ -31,6 +31,8 @@ public:
     void netFoundingFailed();
     void changeUnionFightMsg(bool signedUp);
     void showNum();
+    // The leader's picture is in the hub's record.
+    void netHead();
     void dissolveUnion() { menuReturnCallBack(); }
 
 protected:

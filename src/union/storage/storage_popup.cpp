@@ -58,11 +58,18 @@ void StoragePopup::addPriceControls() {
     priceField_ = addTextField(
         *this, Rect{well.x + 10, well.y, well.width - 20, well.height},
         FieldStyle{.placeholder = std::to_string(goods_.price), .color = Colors::Black, .maxCharacters = LongestPrice});
+    // Only what is typed while the field has the keyboard is offered as the price; another touch ends it.
+    priceField_->onChanged = [this] { edited_ = true; };
     addTextButton(
         "调价", {565, box().y + 56}, [this] { menuGetCallBack(); }, 0.9f);
 }
 
+void StoragePopup::onTouchInside() {
+    edited_ = false;
+}
+
 void StoragePopup::onTouchOutside() {
+    edited_ = false;
     close();
     if (isLeader_) refreshGrid();
 }
@@ -77,7 +84,7 @@ void StoragePopup::menuBuyCallBack() {
 
 void StoragePopup::menuGetCallBack() {
     const int32_t price = priceIn(priceField_->getString());
-    if (priceField_->getString().empty() || price == goods_.price) return;
+    if (priceField_->getString().empty() || price == goods_.price || !edited_) return;
     sendForOwnUnion<pt_Group_StorageSetPrice_REQ>(goods_.key, price);
     priceField_->closeIME();
     screens().showLoading();

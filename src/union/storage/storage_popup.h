@@ -15,6 +15,7 @@ public:
     void init() override;
 
 protected:
+    void onTouchInside() override;
     void onTouchOutside() override;
 
 private:
@@ -26,6 +27,7 @@ private:
     bool isLeader_;
     int32_t contribution_;
     std::shared_ptr<DTCursorTextField> priceField_;
+    bool edited_ = false;
 };
 
 }  // namespace bxxl

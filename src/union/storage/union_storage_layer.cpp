@@ -12,6 +12,7 @@ void UnionStorageLayer::init() {
     addPicture("Weapon/shop_rp_bg.png", plate, {.z = 1});
     contribution_ = addLabel("", plate, {.z = 2});
     grid_ = add<UnionStorageListLayer>();
+    grid_->setZOrder(3);
     updateData();
 }
 

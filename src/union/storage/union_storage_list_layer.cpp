@@ -6,9 +6,10 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect Window{30, 80, 910, 490};
-constexpr Size Pitch{455, 100};
-constexpr Rect Cell{0, 5, 445, 90};
+// The grid's rectangle runs from y 50 up to its top at 600, less 50 at the foot for the return bar.
+constexpr Rect Window{0, 100, 960, 500};
+constexpr Size Pitch{240, 100};
+constexpr Rect Cell{10, 10, 220, 90};
 
 void openEntry(const UnionStorageData& goods) {
     const auto* hub = screens().getUnionControlInstance();
@@ -18,11 +19,11 @@ void openEntry(const UnionStorageData& goods) {
 }
 
 void itemBusiness(View& cell, const UnionStorageData& goods) {
+    constexpr TextStyle line{.anchor = Anchor::Left, .maxWidth = 125};
     cell.addPanel("Weapon/shop_bg.png", Cell);
-    cell.addPicture(goods.picture, {52, 50}, {.scale = 0.75f});
-    cell.addLabel(fmt::sprintf("%s:%d", goods.name, goods.count), {106, 66},
-                  {.size = 22, .anchor = Anchor::Left, .maxWidth = 320});
-    cell.addLabel(fmt::sprintf("%d帮贡", goods.price), {106, 34}, {.color = Parchment, .anchor = Anchor::Left});
+    cell.addPicture(goods.picture, {Cell.x + 45, Cell.y + 45}, {.scale = 0.7f});
+    cell.addLabel(fmt::sprintf("%s:%d", goods.name, goods.count), {Cell.x + 92, Cell.y + 62}, line);
+    cell.addLabel(fmt::sprintf("%d帮贡", goods.price), {Cell.x + 92, Cell.y + 28}, line);
     cell.addTapArea(Cell, [goods] { openEntry(goods); });
 }
 
@@ -54,6 +55,7 @@ void UnionStorageListLayer::change(const std::string& key, int32_t UnionStorageD
 
 void UnionStorageListLayer::initShowData() {
     setRows(goods_.size(), Pitch.height, [this](View& cell, size_t index) { itemBusiness(cell, goods_[index]); });
+    SetTotalHeight(static_cast<float>(goods_.size()) * Pitch.height / 2 + Pitch.height);
 }
 
 }  // namespace bxxl

@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
@@ -18,11 +19,17 @@ constexpr int OverTheRest = 5;
 constexpr float HeadSide = 110;  // "PlayerState/default_logo.png"
 constexpr float Column = ScreenCenter.x + 40;
 constexpr float BarX = ScreenCenter.x + 20;
-constexpr char Timer[] = "updatetimer";
 constexpr TextStyle Line{.color = Parchment, .anchor = Anchor::Left};
 
 void renew() {
     send(pt_GroupWar_Renew_REQ{.roleId = g_Player.roleId});
+}
+
+void roundOver() {
+    const int32_t state = session().warTimetable.state;
+    if (state == WarState::Round) renew();
+    // Entering again brings the next round's opponent.
+    if (state == WarState::Break) send(pt_GroupWar_MemberSignUp_REQ{.roleId = g_Player.roleId});
 }
 
 }  // namespace
@@ -43,6 +50,16 @@ void UnionFightLayer::init() {
     round_ = addLabel("", {Column, next(24)}, Line);
     timeLeft_ = addLabel(formatCountdown(0), {Column, next(24)}, {.color = Colors::Red, .anchor = Anchor::Left});
     own_.head = addAt<HeadPicture>({80, 120}, HeadSide * 0.8f);
+    // One beat for the qi and the round: the round's label keeps its text until the first tick, and the tick that
+    // finds no time left sends for what comes next.
+    const Countdown::Rules rules{.interval = 1,
+                                 .ends = Countdown::Ends::OnTheTickAfterZero,
+                                 .away = Countdown::Away::Stops,
+                                 .writesAtStart = false,
+                                 .writesBeforeCounting = false};
+    clock_ = add<Countdown>(
+        rules, [this](int64_t seconds) { timeLeft_->setText(formatCountdown(seconds)); }, [] { roundOver(); });
+    clock_->onEveryTick = [this] { recoverQi(); };
 
     recovery_ = addBar("arena/prog_red.png", 140);
     qiBar_ = addBar("arena/prog_green.png", 100);
@@ -83,10 +100,12 @@ void UnionFightLayer::updataEnterinformation() {
 
 void UnionFightLayer::takeFromStore() {
     const GroupWarMemberData_NET& member = session().ownWarMember;
-    secondsLeft_ = session().warTimetable.secondsLeft;
-    if (secondsLeft_ > 0 && !timerRunning_) {
-        schedule(Timer, 1.0f, [this] { updatetimer(); });
-        timerRunning_ = true;
+    const int64_t secondsLeft = session().warTimetable.secondsLeft;
+    // A running clock keeps its beat.
+    if (clock_->isCounting() || secondsLeft <= 0) {
+        clock_->set(secondsLeft);
+    } else {
+        clock_->start(secondsLeft);
     }
     secondsToQi_ = std::max(member.value16, 0);
     qi_ = member.value11;
@@ -107,22 +126,11 @@ void UnionFightLayer::updataShow() {
     round_->setText(roundCaption(session().warTimetable, session().ownUnionWar.value13));
 }
 
-void UnionFightLayer::updatetimer() {
-    if (qi_ < qiCeiling_ && secondsToQi_ > 0) {
-        --secondsToQi_;
-        updataShow();
-        if (secondsToQi_ == 0) renew();
-    }
-    if (secondsLeft_ > 0) {
-        timeLeft_->setText(formatCountdown(--secondsLeft_));
-        return;
-    }
-    const int32_t state = session().warTimetable.state;
-    if (state == WarState::Round) renew();
-    // Entering again brings the next round's opponent.
-    if (state == WarState::Break) send(pt_GroupWar_MemberSignUp_REQ{.roleId = g_Player.roleId});
-    unschedule(Timer);
-    timerRunning_ = false;
+void UnionFightLayer::recoverQi() {
+    if (qi_ >= qiCeiling_ || secondsToQi_ <= 0) return;
+    --secondsToQi_;
+    updataShow();
+    if (secondsToQi_ == 0) renew();
 }
 
 void UnionFightLayer::menuFightingCallBack() {
@@ -132,10 +140,25 @@ void UnionFightLayer::menuFightingCallBack() {
 }
 
 void UnionFightLayer::updataheadShow() {
-    for (const Side* side : {&own_, &opponent_}) {
-        const UnionItemSimpleData& summary = side->summary;
-        if (summary.leaderId > 0 && !summary.leaderHeadKey.empty())
-            side->head->fetchRole(summary.leaderId, summary.leaderHeadKey);
+    for (Side* side : {&own_, &opponent_}) {
+        if (!side->headPath.empty()) {
+            side->head->showPath(side->headPath);
+        } else if (side->summary.unionId > 0 && !side->summary.leaderHeadKey.empty()) {
+            updateheadPath(side->summary.unionId, side->summary.leaderHeadKey);
+        }
+    }
+}
+
+void UnionFightLayer::updateheadPath(int32_t unionId, const std::string& headKey) {
+    if (const std::string known = session().get_head_Path_By_id(unionId); !known.empty())
+        return netHead(unionId, known);
+    if (headKey != "0") getUseHead(unionId, HeadTarget::PlayerRow);
+}
+
+void UnionFightLayer::netHead(int32_t unionId, const std::string& path) {
+    session().headPaths.try_emplace(unionId, path);
+    for (Side* side : {&own_, &opponent_}) {
+        if (side->summary.unionId == unionId) side->headPath = path;
     }
 }
 
@@ -152,8 +175,8 @@ void UnionFightLayer::menuReturnCallBack() {
 }
 
 void UnionFightLayer::onExit() {
-    unschedule(Timer);
-    timerRunning_ = false;
+    Screen::onExit();
+    clock_->stop();
 }
 
 }  // namespace bxxl

@@ -7,6 +7,7 @@
 namespace bxxl {
 
 class FightLogLayer;
+class Countdown;
 class Gauge;
 class HeadPicture;
 
@@ -19,8 +20,11 @@ public:
                                     int32_t opponentScore);
     // Redraws from the session, the two unions' scores included.
     void updataEnterinformation();
-    // Shows the leaders' heads in place of the stand-ins.
+    // Shows the unions' pictures that are known, and asks for the others, which come back through netHead().
     void updataheadShow();
+    void updateheadPath(int32_t unionId, const std::string& headKey);
+    void netHead(int32_t unionId, const std::string& path);
+    void setPlayerHeadPath(int32_t roleId, const std::string& path) override { netHead(roleId, path); }
     void AddDataResult(const std::string& outcome, const std::string& gains) override;
 
     void menuFightzhufuCallBack();
@@ -33,6 +37,7 @@ private:
     struct Side {
         UnionItemSimpleData summary;
         int32_t score = 0;
+        std::string headPath;
         std::shared_ptr<HeadPicture> head;
         std::shared_ptr<Label> name;
         std::shared_ptr<Label> score_;
@@ -48,19 +53,18 @@ private:
     // What the player's war record and the timetable say, and the clock.
     void takeFromStore();
     void updataShow();
-    void updatetimer();
+    void recoverQi();
     void menuFightingCallBack();
 
     Side own_;
     Side opponent_;
     int32_t qi_ = 0, qiCeiling_ = 1, recoveryPeriod_ = 1, secondsToQi_ = 0, playerScore_ = 0;
-    int64_t secondsLeft_ = 0;
-    bool timerRunning_ = false;
     Bar recovery_;
     Bar qiBar_;
     std::shared_ptr<Label> playerScoreLabel_;
     std::shared_ptr<Label> round_;
     std::shared_ptr<Label> timeLeft_;
+    std::shared_ptr<Countdown> clock_;
     std::shared_ptr<FightLogLayer> results_;
 };
 

@@ -7,7 +7,9 @@
 
 namespace bxxl {
 
-// A list of equally high rows that takes each key once.
+// A list of equally high rows that takes each key once. The hub's tab lists and the union chooser scroll alike: a
+// list takes every touch that begins while it is shown, wherever it begins; a move of more than a unit up or down
+// makes the touch a drag; and after a drag the list bounces back into range over 0.3 s, taking no touches meanwhile.
 class KeyedList : public MyRectLayer {
 public:
     KeyedList(Rect viewport, float rowHeight) : MyRectLayer(viewport), rowHeight_(rowHeight) {}
@@ -17,13 +19,24 @@ public:
         clear();
     }
 
+    bool onTouchBegan(const Touch&) override { return true; }
+    bool takesAsDrag(const Touch& touch) const override;
+
 protected:
     // Appends an empty row; null when the key is listed already.
-    View* addRowFor(int64_t key) { return keys_.insert(key).second ? &addRow(rowHeight_) : nullptr; }
+    View* addRowFor(int64_t key) { return takeKey(key) ? &addRow(rowHeight_) : nullptr; }
+    // False when the key is listed already.
+    bool takeKey(int64_t key) { return keys_.insert(key).second; }
+    size_t keyCount() const { return keys_.size(); }
+
+    void onEnter() override;
+    void onRelease(const Touch& touch) override;
 
 private:
     float rowHeight_;
     std::set<int64_t> keys_;
+    bool bouncing_ = false;
+    float bounceEnd_ = 0;
 };
 
 }  // namespace bxxl
