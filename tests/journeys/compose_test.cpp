@@ -64,6 +64,24 @@ TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
     EXPECT_EQ(player.screen(), ScreenId::Home);
 }
 
+TEST_F(ComposeJourney, TheBlueprintGridDrawsOneCellATickAndAnUndrawnCellTakesNoTap) {
+    openSmithy();
+    player.holdTime(true);
+    player.tap(BlueprintSlot);
+    constexpr Point FirstCell{90, 515};
+    EXPECT_THAT(player.nodes(" x"), testing::IsEmpty());
+    player.tap(FirstCell);
+    EXPECT_TRUE(player.sees("不可合成"));
+    player.run(0.15f);
+    ASSERT_EQ(player.nodes(" x").size(), 1);
+    EXPECT_EQ(player.node(" x").at.x, FirstCell.x);
+    player.run(0.1f);
+    EXPECT_EQ(player.nodes(" x").size(), 2);
+    player.tap(FirstCell);
+    player.run(0.5f);
+    EXPECT_FALSE(player.sees("不可合成"));
+}
+
 TEST_F(ComposeJourney, ShortMaterialsAreRefusedAndLeadToTheirSource) {
     openSmithy();
     pick("不可合成", "碧霄剑图纸");
@@ -133,7 +151,9 @@ TEST_F(ComposeJourney, TheOneClickPageListsWhatTheVipLevelAllows) {
     EXPECT_FALSE(player.sees("碧霄剑图纸"));
     player.tap("倚天剑图纸 x2");
     shot("compose-one-click");
-    EXPECT_TRUE(player.sees("消耗积分：90"));
+    EXPECT_EQ(player.node("消耗积分：90").at, (Point{170, 165}));
+    EXPECT_EQ(player.node("当前积分：").at, (Point{170, 185}));
+    EXPECT_EQ(player.node("所需积分：90").at, (Point{309, 285}));
     player.tap("一键合成");
     EXPECT_EQ(server.last<pt_ROLE_WeaponComposeFast_REQ>().blueprintId, SwordBlueprint);
     player.tap("获得\"倚天剑\"");

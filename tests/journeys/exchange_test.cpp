@@ -76,5 +76,19 @@ TEST_F(ExchangeJourney, AnExchangeNamesItsGainsAndRedrawsBothLists) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(ExchangeJourney, ATabDrawsThreeRowsAtOnceAndTheRestOneATickHalfASecondLater) {
+    openExchange();
+    player.holdTime(true);
+    player.tap("Package/jifen_normal.png");
+    player.drag({480, 200}, {480, 350});
+    EXPECT_TRUE(player.sees("200积分/件"));
+    EXPECT_FALSE(player.sees("90000积分/件"));
+    player.run(0.55f);
+    EXPECT_FALSE(player.sees("90000积分/件"));
+    player.run(0.1f);
+    EXPECT_TRUE(player.sees("90000积分/件"));
+    EXPECT_EQ(player.node("90000积分/件").at.y, player.node("200积分/件").at.y - 2 * 180);
+}
+
 }  // namespace
 }  // namespace bxxl

@@ -16,9 +16,14 @@ TEST_F(Journey, BasicWeaponsAreGivenToAFriendUpToTheNumberOwned) {
         player.tap("赠送");
     };
 
+    // Its caller, the other player's detail, has the status bars off.
+    screens().hideStatusBars();
     screens().sceneToGiveWeapon("苏小婉", friendId);
     settle();
     shot("give_weapon");
+    const driver::Sight tip = player.node("提示:侠友之间可以赠送武器");
+    EXPECT_EQ(tip.at, (Point{480, 595}));
+    EXPECT_EQ(tip.size.width, 420);
     EXPECT_FALSE(player.sees(findWeapon("we104")->name));
     player.tap(spear + " x4");
     shot("give_weapon_popup");

@@ -148,6 +148,17 @@ TEST_F(InfoJourney, ABeginnerReadsADescriptionBeforeThePopupLetsGo) {
     EXPECT_EQ(g_Player.guideStep, 36);
 }
 
+TEST_F(InfoJourney, OnlyThePopupsOwnGuideStepsHoldItAgainstATouchOutside) {
+    for (const auto& [step, held] : std::initializer_list<std::pair<int32_t, bool>>{
+             {20, false}, {32, false}, {33, true}, {34, true}, {35, false}, {200, false}}) {
+        g_Player.guideStep = step;
+        screens().popupPoints();
+        player.tap(Outside);
+        EXPECT_EQ(player.sees("推荐加点"), held) << "step " << step;
+        screens().closePopupById(Slot::Points);
+    }
+}
+
 TEST_F(InfoJourney, EveryHoleOfTheGuidesTourLiesOverItsControl) {
     player.tap(Head);
     g_Player.guideStep = 93;

@@ -174,7 +174,12 @@ TEST_F(SkillJourney, TheTrainingRecordsLeadToTheirTrainers) {
     send(pt_ROLE_SkillGetStudyRecordForme_REQ{.roleId = g_Player.roleId});
     settle();
     shot("training-records");
-    EXPECT_TRUE(player.sees("梯云纵"));
+    // Rows 60 apart, the first 20 below the list's top, which is half the title's height under 620.
+    const float secondRow = 620 - player.node("功夫代练记录").size.height / 2 - 20 - 60;
+    const Rect name = player.node("慕容雪").bounds;
+    EXPECT_EQ(name.x, 110);
+    EXPECT_NEAR(name.center().y, secondRow, 1);
+    EXPECT_EQ(player.node("梯云纵").at, (Point{250, secondRow}));
     server.ignore<pt_ROLE_GetOtherRoleDetail_REQ>();
     player.tap("慕容雪");
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2002);

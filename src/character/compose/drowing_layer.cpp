@@ -11,6 +11,7 @@ namespace {
 constexpr float Pitch = 150;
 constexpr Rect Cell{30, Pitch - 130, 120, 130};  // hangs 130 from the top of its row
 constexpr float TabHeight = 40;
+constexpr float CellTick = 0.1f;  // seconds between two cells drawn
 
 int32_t highestQuality(ComposeMode mode) {
     const auto& vip = session().vip;
@@ -38,7 +39,22 @@ void DrowingListLayer::show(Kind kind) {
         if (blueprint->isComposable() == (kind == Kind::Composable)) ids.push_back(id);
     }
     clear();
-    setRows(ids.size(), Pitch, [this, ids](View& cell, size_t index) { showItem(cell, ids[index]); });
+    ids_ = ids;
+    cells_.clear();
+    for (size_t index = 0; index < ids.size(); ++index) cells_.push_back(addRow<View>(Pitch));
+    // Room for one row more than the cells fill, and a margin.
+    SetTotalHeight(static_cast<float>((ids.size() / 3 + 1) * 150 + 30));
+    drawn_ = 0;
+    schedule("cells", CellTick, [this] { updateTime(); });
+}
+
+// Laid out at once, the cells are drawn one a tick; a cell not drawn yet takes no tap.
+void DrowingListLayer::updateTime() {
+    if (drawn_ < cells_.size()) {
+        showItem(*cells_[drawn_], ids_[drawn_]);
+        ++drawn_;
+    }
+    if (drawn_ >= cells_.size()) unschedule("cells");
 }
 
 void DrowingListLayer::showItem(View& cell, int32_t blueprintId) {

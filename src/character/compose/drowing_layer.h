@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "character/compose/compose_host.h"
 #include "ui/widgets/my_rect_layer.h"
 
@@ -15,10 +17,14 @@ public:
     void show(Kind kind);
 
 private:
+    void updateTime();
     void showItem(View& cell, int32_t blueprintId);
 
     ComposeHost& host_;
     ComposeMode mode_;
+    std::vector<int32_t> ids_;
+    std::vector<std::shared_ptr<View>> cells_;
+    size_t drawn_ = 0;
 };
 
 // The blueprint page. On the compose screen it has a tab for each kind; the VIP centre lists only what the player

@@ -7,13 +7,18 @@
 
 namespace bxxl {
 
+// Where each slot's frame stands and how much of its picture it draws; the slot takes the frame's drawn size.
 struct NewMergeLayer::Layout {
-    Rect blueprint;
-    Rect description;
-    std::array<Rect, 3> materials;
-    float labelOffset;
-
-    Point under(Rect slot) const { return {slot.center().x, slot.y - labelOffset}; }
+    struct Frame {
+        Point origin;  // the frame's lower-left corner
+        Size scale;
+    };
+    Frame blueprint;
+    Frame description;
+    std::array<Frame, 3> materials;
+    Size descriptionTouch;  // of the picture's size, where it differs from the frame's
+    float labelOffset;      // how far below a slot its count label stands
+    Size goodsScale;        // of the icons and count labels
 };
 
 namespace {
@@ -44,12 +49,24 @@ NewMergeLayer::NewMergeLayer(ComposeHost& host, int32_t blueprintId, ComposeMode
 
 const NewMergeLayer::Layout& NewMergeLayer::layout() const {
     static constexpr Layout smithy{
-        {45, 440, 96, 104}, {172, 435, 248, 114}, {{{45, 285, 96, 104}, {184, 285, 96, 104}, {324, 285, 96, 104}}}, 20};
-    static constexpr Layout vip{{250, 356, 96, 104},
-                                {390, 356, 500, 104},
-                                {{{250, 180, 96, 104}, {390, 180, 96, 104}, {530, 180, 96, 104}}},
-                                20};
+        .blueprint = {{45, 440}, {0.8f, 0.8f}},
+        .description = {{172, 435}, {0.9f, 0.8f}},
+        .materials = {{{{45, 285}, {0.8f, 0.8f}}, {{184, 285}, {0.8f, 0.8f}}, {{324, 285}, {0.8f, 0.8f}}}},
+        .descriptionTouch = {0.8f, 0.8f},
+        .labelOffset = 20,
+        .goodsScale = {0.8f, 0.8f}};
+    static constexpr Layout vip{
+        .blueprint = {{173, 440}, {0.8f, 0.7f}},
+        .description = {{285, 440}, {0.6f, 0.7f}},
+        .materials = {{{{173, 305}, {0.7f, 0.6f}}, {{267, 305}, {0.7f, 0.6f}}, {{362, 305}, {0.7f, 0.6f}}}},
+        .descriptionTouch = {0.6f, 0.7f},
+        .labelOffset = 10,
+        .goodsScale = {0.7f, 0.6f}};
     return mode_ == ComposeMode::Smithy ? smithy : vip;
+}
+
+Point NewMergeLayer::under(Rect slot, float times) const {
+    return {slot.center().x, slot.y - times * layout().labelOffset};
 }
 
 void NewMergeLayer::init() {
@@ -66,21 +83,33 @@ void NewMergeLayer::addTitle() {
 }
 
 void NewMergeLayer::addSlots() {
-    const auto addFrame = [this](Rect slot) {
-        addPanel("Merge/merge_wframe.png", slot);
-        addPanel("Merge/merge_no.png", Rect::around(layout().under(slot), {slot.width, 26}));
+    const auto addFrame = [this](const char* path, const Layout::Frame& frame) {
+        const auto picture = addPicture(path, frame.origin, {.anchor = Anchor::BottomLeft});
+        picture->setScale(frame.scale.width, frame.scale.height);
+        const Size drawn = picture->size();
+        return Rect{frame.origin.x, frame.origin.y, drawn.width * frame.scale.width, drawn.height * frame.scale.height};
     };
-    addPanel("Merge/merge_sframe.png", layout().description);
-    addFrame(layout().blueprint);
-    for (const Rect slot : layout().materials) addFrame(slot);
-    addTapArea(layout().blueprint, [this] { host_.showDrowingInfo(); });
+    const auto addGoodsFrame = [&](const Layout::Frame& frame) {
+        const Rect slot = addFrame("Merge/merge_wframe.png", frame);
+        addPicture("Merge/merge_no.png", under(slot));
+        return slot;
+    };
+    const Rect description = addFrame("Merge/merge_sframe.png", layout().description);
+    const Size picture{description.width / layout().description.scale.width,
+                       description.height / layout().description.scale.height};
+    description_ = {description.x, description.y, picture.width * layout().descriptionTouch.width,
+                    picture.height * layout().descriptionTouch.height};
+    blueprint_ = addGoodsFrame(layout().blueprint);
+    for (size_t index = 0; index < materials_.size(); ++index)
+        materials_[index] = addGoodsFrame(layout().materials[index]);
+    addTapArea(blueprint_, [this] { host_.showDrowingInfo(); });
 }
 
 void NewMergeLayer::addButtons() {
     const auto order = [this](Order what) { return [this, what] { menuMergeCallback(what); }; };
     if (mode_ == ComposeMode::Vip) {
-        addButton({"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"}, {790, 160},
-                  order(Order::OneClick), {.caption = "一键合成", .size = 18, .scale = 1.25f});
+        addButton({"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"}, {390, 120},
+                  order(Order::OneClick), {.caption = "一键合成"});
         return;
     }
     addButton({"Merge/merge_norm.png", "Merge/merge_selc.png"}, {358, 190}, order(Order::One),
@@ -92,36 +121,40 @@ void NewMergeLayer::addButtons() {
 void NewMergeLayer::addPlaceholders() {
     const auto addEmpty = [this](Rect slot, std::string title) {
         addLabel(std::move(title), slot.center(), {.size = 26});
-        addLabel("0/0", layout().under(slot));
+        addLabel("0/0", under(slot));
     };
-    addEmpty(layout().blueprint, "图纸");
-    addLabel(ChooseBlueprint, layout().description.center(), {.maxWidth = layout().description.width - 12});
-    for (int number = 1; const Rect slot : layout().materials) addEmpty(slot, fmt::format("材料{}", number++));
+    addEmpty(blueprint_, "图纸");
+    // Shrunk where the frame is narrower than the line, so that it does not run onto the blueprint's frame.
+    addLabel(ChooseBlueprint, description_.center(), {.maxWidth = description_.width});
+    addLabel({}, under(description_));
+    for (int number = 1; const Rect slot : materials_) addEmpty(slot, fmt::format("材料{}", number++));
 }
 
 void NewMergeLayer::showMergeInfo(const Blueprint& blueprint) {
-    const Rect text = layout().description;
-    addGoods(layout().blueprint, blueprint.item.iconPath, blueprint.item.count, 1);
-    addLabel(blueprint.item.description, text.center(),
-             {.box = {text.width - 20, text.height - 10}, .vAlign = VAlign::Center});
-    for (size_t index = 0; index < std::min(blueprint.materials.size(), layout().materials.size()); ++index) {
-        if (blueprint.materials[index].isKnown()) addMaterial(layout().materials[index], blueprint.materials[index]);
+    // On the one-click page the frame is narrower than the text's width, which would run onto the blueprint's frame.
+    const float width = mode_ == ComposeMode::Smithy ? 238 : description_.width;
+    addGoods(blueprint_, blueprint.item.iconPath, blueprint.item.count, 1);
+    addLabel(blueprint.item.description, description_.center(), {.box = {width, 0}});
+    for (size_t index = 0; index < std::min(blueprint.materials.size(), materials_.size()); ++index) {
+        if (blueprint.materials[index].isKnown()) addMaterial(materials_[index], blueprint.materials[index]);
     }
     mode_ == ComposeMode::Smithy ? addGains(blueprint) : addPoints(blueprint);
 }
 
 void NewMergeLayer::addGoods(Rect slot, const std::string& iconPath, int32_t owned, int32_t needed) {
-    fitInto(*addPicture(iconPath, slot.center()), {slot.width - 16, slot.height - 16});
-    addLabel(fmt::sprintf("%d/%d", owned, needed), layout().under(slot),
-             {.color = owned < needed ? Colors::Red : Colors::White, .maxWidth = slot.width - 8});
+    const Size scale = layout().goodsScale;
+    addPicture(iconPath, slot.center())->setScale(scale.width, scale.height);
+    addLabel(fmt::sprintf("%d/%d", owned, needed), under(slot), {.color = owned < needed ? Colors::Red : Colors::White})
+        ->setScale(scale.width, scale.height);
 }
 
 void NewMergeLayer::addMaterial(Rect slot, const Material& material) {
     addGoods(slot, material.iconPath, material.owned, material.needed);
     addTapArea(slot, [material] { showSource(material); });
     if (mode_ != ComposeMode::Vip) return;
-    addLabel(fmt::format("所需积分：{}", material.points()), layout().under(slot) - Point{0, 26},
-             {.size = 17, .maxWidth = slot.width + 36});
+    // Hung from its point rather than centred on it, so that it clears the count label above.
+    addLabel(fmt::format("所需积分：{}", material.points()), under(slot, 2),
+             {.size = 14, .anchor = Anchor::Top, .maxWidth = slot.width});
 }
 
 void NewMergeLayer::addGains(const Blueprint& blueprint) {
@@ -140,8 +173,9 @@ void NewMergeLayer::addGains(const Blueprint& blueprint) {
 void NewMergeLayer::addPoints(const Blueprint& blueprint) {
     int64_t total = 0;
     for (const Material& material : blueprint.materials) total += material.points();
-    addLabel(fmt::format("当前积分：{}", g_Player.score), {710, 264}, {.anchor = Anchor::Left});
-    addLabel(fmt::format("消耗积分：{}", total), {710, 230}, {.anchor = Anchor::Left});
+    // From their left ends, as the kit's labels are: centred, they would reach over the frame's left edge.
+    addLabel(fmt::format("当前积分：{}", g_Player.score), {170, 185}, {.anchor = Anchor::Left});
+    addLabel(fmt::format("消耗积分：{}", total), {170, 165}, {.anchor = Anchor::Left});
 }
 
 void NewMergeLayer::menuMergeCallback(Order order) {

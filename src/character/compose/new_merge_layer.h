@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "character/compose/blueprint.h"
 #include "character/compose/compose_host.h"
 #include "ui/view.h"
@@ -19,6 +21,8 @@ private:
     struct Layout;
 
     const Layout& layout() const;
+    // The point `times` label offsets below a slot's bottom edge, at its middle.
+    Point under(Rect slot, float times = 1) const;
     void addTitle();
     void addSlots();
     void addButtons();
@@ -33,6 +37,9 @@ private:
     ComposeHost& host_;
     int32_t blueprintId_;
     ComposeMode mode_;
+    Rect blueprint_;
+    Rect description_;
+    std::array<Rect, 3> materials_;
 };
 
 }  // namespace bxxl

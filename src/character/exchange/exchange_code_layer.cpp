@@ -16,8 +16,11 @@ constexpr int LongestCode = 40;  // characters
 }  // namespace
 
 void ExchangeCodeLayer::init() {
-    addPanel("Package/duihuan_input.png", {250, 466, 300, 48});
-    field_ = addTextField(*this, Rect{262, 466, 276, 48},
+    const Rect box = addPicture("Package/duihuan_input.png", {400, 490})->bounds();
+    // The text lies in 0.8 of the box, from its top-left corner.
+    constexpr float TextShare = 0.8f;
+    const Size text{box.width * TextShare, box.height * TextShare};
+    field_ = addTextField(*this, Rect{box.x, box.top() - text.height, text.width, text.height},
                           FieldStyle{.placeholder = "请输入兑换码",
                                      .size = 18,
                                      .color = Colors::Black,

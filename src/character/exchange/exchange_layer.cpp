@@ -5,14 +5,18 @@
 
 namespace bxxl {
 
-void ExchangeLayer::init() {
-    constexpr Rect listArea{0, 80, 960, 520};
-    addBackdrop("Common/bg.png");
-    points_ = add<ExchangeJifenListLayer>(listArea);
-    goods_ = add<ExchangeWuPinListLayer>(listArea);
-    code_ = add<ExchangeCodeLayer>();
+namespace {
 
+constexpr Rect ListArea{0, 80, 960, 520};
+constexpr int PageZ = 2;
+constexpr int TabsZ = 5;
+
+}  // namespace
+
+void ExchangeLayer::init() {
+    addBackdrop("Common/bg.png");
     const auto tabs = add<TabBar>([this](size_t tab) { setSelectIndex(tab); });
+    tabs->setZOrder(TabsZ);
     const ButtonStyle small{.scale = 0.8f};
     tabs->addTab({"Package/jifen_normal.png", "Package/jifen_select.png"}, {80, 620}, small);
     tabs->addTab({"Package/wupin_normal.png", "Package/wupin_select.png"}, {240, 620}, small);
@@ -24,18 +28,24 @@ void ExchangeLayer::init() {
 void ExchangeLayer::onEnter() {
     // The compact bar would cover the tabs.
     screens().hideStatusBars();
-    updateData();
 }
 
 void ExchangeLayer::updateData() {
-    points_->updataShow();
-    goods_->updataShow();
+    if (points_) points_->updataShow();
+    if (goods_) goods_->updataShow();
 }
 
+// Each page is built the first time its tab is chosen, and lives with the screen.
 void ExchangeLayer::setSelectIndex(size_t tab) {
-    points_->setVisible(tab == Points);
-    goods_->setVisible(tab == Goods);
-    code_->setVisible(tab == RedeemCode);
+    if (tab == Points && !points_) points_ = add<ExchangeJifenListLayer>(ListArea);
+    if (tab == Goods && !goods_) goods_ = add<ExchangeWuPinListLayer>(ListArea);
+    if (tab == RedeemCode && !code_) code_ = add<ExchangeCodeLayer>();
+    const std::pair<View*, size_t> pages[]{{points_.get(), Points}, {goods_.get(), Goods}, {code_.get(), RedeemCode}};
+    for (const auto& [page, shown] : pages) {
+        if (!page) continue;
+        page->setZOrder(PageZ);
+        page->setVisible(shown == tab);
+    }
 }
 
 void ExchangeLayer::menuReturnCallBack() {

@@ -9,6 +9,8 @@ namespace bxxl {
 namespace {
 
 constexpr float RowHeight = 180;
+constexpr size_t RowsAtOnce = 3;
+constexpr float FillingDelay = 0.5f;  // seconds before the rest of the rows are drawn, one a tick
 constexpr Point IconAt{90, 125};
 constexpr Point NameAt{90, 45};
 
@@ -24,17 +26,34 @@ void requestExchange(int32_t ruleId) {
 
 }  // namespace
 
-void ExchangeListLayer::updataShow() {
-    std::vector<ExchangeRules_NET> rules;
-    std::ranges::copy_if(session().exchangeRules, std::back_inserter(rules),
+void ExchangeListLayer::init() {
+    std::ranges::copy_if(session().exchangeRules, std::back_inserter(rules_),
                          [this](const auto& rule) { return static_cast<Kind>(rule.kind) == kind_; });
-    setRows(rules.size(), RowHeight, [this, rules](View& row, size_t index) { buildRow(row, rules[index]); });
+    while (built_.size() < std::min(RowsAtOnce, rules_.size())) loadinginit();
+    asyncstarttimer(FillingDelay);
+    SetTotalHeight(static_cast<float>(rules_.size()) * RowHeight);
+}
+
+bool ExchangeListLayer::loadinginit() {
+    if (built_.size() >= rules_.size()) return false;
+    const auto row = addRow<View>(RowHeight);
+    buildRow(*row, rules_[built_.size()]);
+    built_.push_back(row);
+    return built_.size() < rules_.size();
+}
+
+void ExchangeListLayer::updataShow() {
+    for (size_t index = 0; index < built_.size(); ++index) {
+        built_[index]->removeAllChildren();
+        buildRow(*built_[index], rules_[index]);
+    }
 }
 
 void ExchangeListLayer::buildRow(View& row, const ExchangeRules_NET& rule) const {
     row.addPanel("Package/jifen_bg.png", {10, 5, 460, 170});
     row.addPicture("Package/jifen_bg2.png", IconAt, {.stretch = {70, 70}});
-    row.addPicture("LittleHelper/LittleHelperBtn3.png", NameAt, {.stretch = {132, 46}});
+    constexpr float PlateHeight = 1.2f;  // of the picture's own
+    row.addPicture("LittleHelper/LittleHelperBtn3.png", NameAt)->setScale(1, PlateHeight);
     showTerms(row, rule);
     const auto exchange =
         row.addTextButton("兑换", {410, RowHeight - 140}, [ruleId = rule.ruleId] { requestExchange(ruleId); });

@@ -27,7 +27,7 @@ GiveWeaponLayer::~GiveWeaponLayer() {
 
 void GiveWeaponLayer::init() {
     addBackdrop("Common/bg.png");
-    addLabel("提示:侠友之间可以赠送武器，只能赠送基础蓝装装备，赠送的武器不能转送。", {480, 504},
+    addLabel("提示:侠友之间可以赠送武器，只能赠送基础蓝装装备，赠送的武器不能转送。", {480, 595},
              {.size = 18, .color = Colors::Yellow, .box = {420, 80}, .z = 3});
     cards_ = add<NewGoodsData>(Rect{24, 80, 912, 402}, NewGoodsData::SoldOut::Stays, [this](const WeaponData& weapon) {
         screens().popupGiveWeapon(friendName_, weapon, friendId_);

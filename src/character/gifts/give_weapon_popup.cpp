@@ -27,9 +27,9 @@ void GiveWeaponPopup::init() {
              {.size = 24, .box = {300, 0}, .align = Align::Center});
     addPicture(weapon_.iconPath, {355, 295}, {.stretch = {80, 80}});
     addLabel(fmt::sprintf("%s:", "数量"), {415, 325}, {.size = 24, .anchor = Anchor::Left});
-    addPanel("Friend/add_edit.png", {485, 303, 160, 44});
-    count_ = addTextField(*this, Rect{495, 303, 140, 44},
-                          FieldStyle{.placeholder = "0", .color = Colors::Black, .maxCharacters = 10});
+    constexpr Rect CountBox{485, 303, 160, 44};
+    addPanel("Friend/add_edit.png", CountBox);
+    count_ = addTextField(*this, CountBox, FieldStyle{.placeholder = "0", .color = Colors::Black, .maxCharacters = 10});
     count_->setString("1");
     addTextButton("赠送", {565, 255}, [this] { menuGiveCallback(); });
 }

@@ -5,8 +5,8 @@
 // The steps of the guide that are played in the points popup.
 namespace bxxl::PointsStep {
 
-// After the first level-up
-inline constexpr int32_t ReadAboutBlood = 34, TouchOutside = 35;
+// After the first level-up: the bubble that leads here, then a description, then a touch outside
+inline constexpr int32_t ChooseAttribute = 33, ReadAboutBlood = 34, TouchOutside = 35;
 
 // The tour: each row's description, then a point for energy and one for qi
 inline constexpr int32_t FirstDescription = 93, AddEnergy = 98, AddQi = 99, TourOver = 100;

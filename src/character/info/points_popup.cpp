@@ -162,7 +162,10 @@ void PointsPopup::onTouchInside() {
 
 void PointsPopup::onTouchOutside() {
     onTouchInside();
-    if (g_Player.guideStep >= PointsStep::TouchOutside) leave();
+    // The popup holds on only while its own part of the guide is played: a player who levels up earlier, and is sent
+    // here by the level-up bubble, could never leave it otherwise.
+    const int32_t step = g_Player.guideStep;
+    if (step >= PointsStep::TouchOutside || step < PointsStep::ChooseAttribute) leave();
 }
 
 void PointsPopup::leave() {

@@ -35,6 +35,8 @@ void DaiLianDataLayer::initData() {
         skills_.push_back(addRow<DaiLianShowData>(RowHeight, skill, stateOf(skill), timesTrained(id),
                                                   [this, id] { menuItemCallBack(id); }));
     }
+    constexpr float Margin = 100;  // below the last row
+    SetTotalHeight(RowHeight * static_cast<float>(skills_.size()) + Margin);
 }
 
 int32_t DaiLianDataLayer::timesTrained(int32_t skillId) const {

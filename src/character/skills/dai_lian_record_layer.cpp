@@ -23,10 +23,13 @@ std::string skillName(int32_t skillId) {
 void RecordListLayer::initData() {
     const auto& records = session().trainingRecords;
     setRows(records.size(), RowHeight, [records](View& row, size_t index) { addItem(row, records[index]); });
+    constexpr float Margin = 20;  // above the first row's line
+    SetTotalHeight(Margin + RowHeight * static_cast<float>(records.size()));
 }
 
 void RecordListLayer::addItem(View& row, const RoleSkillRecordData_NET& record) {
-    constexpr float middle = RowHeight / 2;
+    // The row's line stands 20 below the top of its 60-unit slot.
+    constexpr float middle = RowHeight - 20;
     const auto name = makeLabel(record.text2, {}, {.size = 24, .color = Colors::Red});
     row.addAt<engine::LabelItem>({110, middle}, name, [id = record.value1] { menuCallback(id); })
         ->setAnchor(Anchor::Left);

@@ -9,12 +9,13 @@ DaiLianShowData::DaiLianShowData(SkillItemData skill, State state, int32_t times
     : SkillCard(std::move(skill), std::move(onTrain)), state_(state), times_(times) {}
 
 void DaiLianShowData::init() {
-    addFrame();
-    timesLabel_ = addLabel({}, {290, 120}, {.size = 24});
+    addFrame(Heading::FromTheLeft);
+    // 20 left of the name and 45 below it.
+    timesLabel_ = addLabel({}, {96, 163}, {.size = 24, .anchor = Anchor::Left});
     showFigures();
     if (skill_.neededWeapon) {
         addPicture("Skill/skill_wbg.png", WeaponPlace);
-        addPicture(skill_.neededWeapon->iconPath, WeaponPlace, {.scale = 0.8f});
+        addPicture(skill_.neededWeapon->iconPath, WeaponPlace, {.scale = 0.5f});
     }
 
     if (state_ == State::LevelLocked) return showStatus(levelLock());

@@ -9,10 +9,18 @@ constexpr Point StatusPlace{330, 31};
 
 SkillCard::SkillCard(SkillItemData skill, Callback onTrain) : skill_(std::move(skill)), onTrain_(std::move(onTrain)) {}
 
-void SkillCard::addFrame() {
+void SkillCard::addFrame(Heading heading) {
     addPicture("Skill/skill_bg1.png", {0, 0}, {.anchor = Anchor::BottomLeft});
-    addLabel(skill_.name, {120, 208}, {.size = 24, .color = Colors::Black, .maxWidth = 200});
-    cost_ = addLabel({}, {292, 206}, {.size = 16, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 136});
+    if (heading == Heading::Centred) {
+        addLabel(skill_.name, {120, 208}, {.size = 24, .color = Colors::Black, .maxWidth = 200});
+    } else {
+        // Left-aligned, 176 before the cost, as friend training writes it.
+        addLabel(skill_.name, {116, 208},
+                 {.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 170});
+    }
+    const float costSize = heading == Heading::Centred ? 16 : 24;
+    cost_ =
+        addLabel({}, {292, 206}, {.size = costSize, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 136});
     status_ = addLabel({}, StatusPlace, {.maxWidth = 130});
 }
 

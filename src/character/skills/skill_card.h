@@ -18,7 +18,10 @@ protected:
 
     SkillCard(SkillItemData skill, Callback onTrain);
 
-    void addFrame();
+    // The training room centres the name and writes the cost small; friend training writes both at 24 points from
+    // the left.
+    enum class Heading { Centred, FromTheLeft };
+    void addFrame(Heading heading = Heading::Centred);
     void showCost(std::string text) { cost_->setText(std::move(text)); }
     // One of these two is shown at a time. A button that is already there stays.
     void showButton(const Pictures& pictures);

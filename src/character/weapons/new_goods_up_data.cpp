@@ -1,5 +1,7 @@
 #include "character/weapons/new_goods_up_data.h"
 
+#include <array>
+
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
@@ -16,8 +18,11 @@ constexpr Point ForgeDone{528, 312}, HammerGlow{527, 310}, Hammer{529, 312};
 constexpr int64_t SteepLevel = 800;  // from here on a level counts twice
 constexpr int32_t ForgeGuideStep = 38;
 
+// The slots' corners; a material stands 57 right of and 56 above its corner.
+constexpr std::array<Point, MaterialSlots> MaterialSlotAt{{{276, 134}, {401, 134}, {525, 134}, {650, 134}, {775, 134}}};
+
 Point materialCenter(size_t slot) {
-    return {333 + 125.0 * slot, 190};
+    return MaterialSlotAt.at(slot) + Point{57, 56};
 }
 
 }  // namespace

@@ -88,18 +88,24 @@ void WeaponPopup::addFigures() {
     addLine(figure("攻击", weapon_.attack));
     addLine(figure("防御", weapon_.defence));
     addLine(priceLine(weapon_.price, currency_));
-    // The weapon's skills stand beside the column, each 10 below the one before.
+    // The weapon's skills stand beside the column, each 10 below the one before. Their 200-wide box would run 25
+    // past the popup's right edge, so it ends short of it.
     Point skillAt = top + Point{100, 0};
+    constexpr float SkillWidth = 200, EdgeMargin = 10;
+    const float skillWidth = std::min(SkillWidth, frame_.right() - skillAt.x - EdgeMargin);
     for (std::string& skill : skillLines(weapon_.code)) {
         const auto label =
-            addLabel(std::move(skill), skillAt, {.size = 18, .anchor = Anchor::TopLeft, .box = {200, 0}});
+            addLabel(std::move(skill), skillAt, {.size = 18, .anchor = Anchor::TopLeft, .box = {skillWidth, 0}});
         skillAt.y -= label->size().height + 10;
         title_->setColor(Colors::Red);
     }
     addLine(figure("卖出价格", sellValue(weapon_)));
     addLine(figure("维护费用", weapon_.upkeep));
     equipped_ = addLine({});
-    warning_ = addLabel({}, at, {.size = 18, .color = Colors::Red, .anchor = Anchor::Left, .box = {200, 50}});
+    // Hung from the top of the next line's slot: centred on the line, the box's first line would lie on the equipped
+    // count above it.
+    warning_ = addLabel({}, at + Point{0, LinePitch / 2},
+                        {.size = 18, .color = Colors::Red, .anchor = Anchor::TopLeft, .box = {200, 50}});
 }
 
 void WeaponPopup::addControls() {
