@@ -215,6 +215,11 @@ TEST_F(Businesses, AThiefWithAFullBagAndNoGoldIsLedFromTheDetailToTheMall) {
     player.tap(Collect, 0);
     g_Player.gold = 99;
     player.tap("购买100积分");
+    // The box over the bag leaves the bag's own buttons working.
+    player.tap("明天再偷");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+    player.tap(Collect, 0);
+    player.tap("购买100积分");
     player.tap("充值");
     EXPECT_EQ(player.screen(), ScreenId::BlackShop);
     player.tap("Common/close.png");

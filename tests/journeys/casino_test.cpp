@@ -1,3 +1,5 @@
+#include <set>
+
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "pastimes/casino/bet_areas.h"
@@ -24,6 +26,9 @@ protected:
         openBuilding(player, "赌场");
         player.waitFor(game);
         shot("casino_menu");
+        // The entries hang in the list 40 and 160 below its top, 190 in from its edge.
+        EXPECT_EQ(player.node("Duchang/menu2.png").at, (engine::Point{260 + 190, 490 - 40}));
+        EXPECT_EQ(player.node("Duchang/menu4.png").at, (engine::Point{260 + 190, 490 - 160}));
         player.tap(game);
     }
 
@@ -97,10 +102,19 @@ TEST_F(Casino, ARefusedOrLostThrowClearsTheRound) {
 TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
     enter("Duchang/menu4.png");
     shot("guess_fist");
+    // The hands stay where a drag leaves them, and stop at the top.
+    const float top = player.node("所押积分:150").at.y;
+    player.drag({470, 300}, {470, 400});
+    player.run(0.4f);
+    EXPECT_FLOAT_EQ(player.node("所押积分:150").at.y, top + 100);
+    player.drag({470, 400}, {470, 100});
+    EXPECT_FLOAT_EQ(player.node("所押积分:150").at.y, top);
     for (int drag = 0; drag < 8; ++drag) player.drag({470, 100}, {470, 560});
-    std::vector<int32_t> starts;
-    for (const auto& request : server.all<pt_ROLE_RockPSGet_REQ>()) starts.push_back(request.start);
+    // Every step of a drag past the end asks again, until the total is reached.
+    std::set<int32_t> starts;
+    for (const auto& request : server.all<pt_ROLE_RockPSGet_REQ>()) starts.insert(request.start);
     EXPECT_THAT(starts, testing::ElementsAre(0, 9, 18));
+    EXPECT_GT(server.count<pt_ROLE_RockPSGet_REQ>(), 3);
 
     for (int drag = 0; drag < 16; ++drag) player.drag({470, 560}, {470, 100});
     player.run(0.4f);
@@ -119,9 +133,28 @@ TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
 
     player.tap("战绩");
     EXPECT_TRUE(player.sees("猜拳，积分+95"));
+    shot("guess_fist_record");
     player.tap({20, 300});
     player.tap("帮助");
     shot("guess_fist_help");
+    // The rules hang from the list's top; a drag leaves them where it ends, up to 68 past their height.
+    const auto rules = [&] {
+        const std::vector<driver::Sight> seen = player.nodes();
+        const auto text =
+            std::ranges::find_if(seen, [](const driver::Sight& sight) { return sight.name.starts_with("胜利玩家"); });
+        return text == seen.end() ? driver::Sight{} : *text;
+    };
+    const driver::Sight resting = rules();
+    EXPECT_EQ(resting.at, (engine::Point{480 - 230 + 10 + 180, 60 + 10 + 445 - resting.size.height / 2}));
+    player.drag({440, 300}, {440, 340});
+    player.run(0.4f);
+    EXPECT_FLOAT_EQ(rules().at.y, resting.at.y + 40);
+    player.drag({440, 100}, {440, 500});
+    player.drag({440, 400}, {440, 250});
+    EXPECT_GT(rules().at.y, resting.at.y);
+    EXPECT_LE(rules().at.y, resting.at.y + 68 + 50 + resting.size.height - 150);
+    player.drag({440, 500}, {440, 100});
+    EXPECT_FLOAT_EQ(rules().at.y, resting.at.y);
     player.tap({20, 300});
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);

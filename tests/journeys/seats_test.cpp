@@ -43,7 +43,12 @@ TEST_F(Seats, ABathSeatBringsItsBonusUntilThePlayerIsPushedOff) {
 
 TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
     logInAsVeteran();
+    server.ignore<pt_ROLE_GoldLoftGet_REQ>();
     openBuilding(player, "藏金阁");
+    EXPECT_TRUE(player.sees("一层藏金阁可获取巨额金钱，每分钟收益0亿"));
+    server.restore<pt_ROLE_GoldLoftGet_REQ>();
+    screens().disMissLoading();
+    player.tap("一");
     player.run(1.5f);
     shot("gold_attic");
     // Four to a row, 210 apart, 80 in from the list's corner.
@@ -51,6 +56,19 @@ TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
     ASSERT_GE(boxes.size(), 5u);
     EXPECT_EQ(boxes[0].at, (engine::Point{165, 460}));
     EXPECT_EQ(boxes[4].at, (engine::Point{165, 300}));
+    // Dragged up, the seats stop once the last row's foot is 68 above the bottom, and stay.
+    const size_t rows = (boxes.size() + 3) / 4;
+    const auto firstSeat = [&] { return player.nodes("cangjinge/cangjinge_box.png").at(0).at.y; };
+    player.drag({300, 300}, {300, 500});
+    player.run(0.4f);
+    EXPECT_GT(firstSeat(), 460);
+    EXPECT_LE(firstSeat(), 460 + 80 + 160.f * rows + 68 - 540);
+    player.drag({300, 500}, {300, 200});
+    EXPECT_EQ(firstSeat(), 460);
+    // The holders' heads are asked for one seat a tick, and drawn.
+    const auto heads = server.all<pt_ROLE_GetRoleHead_REQ>();
+    ASSERT_FALSE(heads.empty());
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(heads.front().targetRoleId)));
     player.tap("抢", 0);
     EXPECT_THAT(player.popups(), testing::ElementsAre(93));
     screens().closeSlot(Slot::FightResult);
@@ -105,7 +123,8 @@ TEST_F(Seats, EveryCellOfARoleShowsItsHeadAndALostCellIsFreeAgain) {
     server.answer<pt_ROLE_LoftGet_REQ>(cells, CloudAtticUnion_NET{});
     server.forgetRequests();
     openBuilding(player, "云水阁");
-    player.run(1);
+    // A cell a tick: the cached path is looked up on one and drawn on the next.
+    player.run(2.5f);
     EXPECT_TRUE(player.sees("云水阁:未占领"));
     EXPECT_EQ(server.count<pt_ROLE_GetRoleHead_REQ>(), 1);
     EXPECT_EQ(player.count(session().get_head_Path_By_id(holder.roleId)), 10u);
@@ -119,6 +138,20 @@ TEST_F(Seats, EveryCellOfARoleShowsItsHeadAndALostCellIsFreeAgain) {
     player.tap("打", 0);
     EXPECT_EQ(server.last<pt_ROLE_LoftEnterRoom_REQ>().seat, 31);
     EXPECT_EQ(player.count("空席位"), 1u);
+}
+
+TEST_F(Seats, ABathSeatTakesATapThatMovedUpToTenEachWayWithinTheGridsUpperEdge) {
+    logInAsVeteran();
+    openBuilding(player, "浴池");
+    player.waitFor("空位置");
+    player.tap({167, 542});  // still within the first seat, above the edge
+    const engine::Point free = player.find("空位置");
+    player.drag(free, free + engine::Point{11, 0});
+    settle();
+    EXPECT_EQ(server.count<pt_ROLE_BathRoomEnter_REQ>(), 0);
+    player.drag(free, free + engine::Point{10, 10});
+    settle();
+    EXPECT_EQ(server.count<pt_ROLE_BathRoomEnter_REQ>(), 1);
 }
 
 TEST_F(Seats, NoBathSeatIsTakenWhileTheEnergyPointsEqualTheMaximum) {

@@ -80,6 +80,11 @@ TEST_F(Boxes, TheDescriptionBoxesCloseOnAnyTouch) {
     player.tap(ScreenCenter);
     screens().popupMapDesc("等级达到20级后可以前往扬州", 2);
     shot("map_description");
+    // The box is 360x170 before its stretch to 468x255.
+    EXPECT_EQ(player.node("等级达到20级后可以前往扬州").at, Point(480, 300));
+    EXPECT_EQ(player.node("等级达到20级后可以前往扬州").size.width, 320);
+    EXPECT_EQ(player.node("新场景解锁 获得升级礼包2").at, Point(320, 232.5f));
+    EXPECT_EQ(player.node("新场景解锁 获得升级礼包2").color, Colors::Green);
     player.tap("新场景解锁 获得升级礼包2");
     EXPECT_TRUE(screens().openPopups().empty());
 }

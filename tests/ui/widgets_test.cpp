@@ -40,6 +40,12 @@ TEST_F(Widgets, AListClipsScrollsAndSpringsBack) {
     EXPECT_FALSE(player.sees("行3."));
     player.tap({300, 50});  // where the fourth row would be
 
+    // The list follows the finger from its first move; a move of 10 or less is a tap and leaves it there.
+    player.drag({130, 150}, {130, 158});
+    player.run(0.4f);
+    EXPECT_EQ(list.offset(), 8);
+    list.scrollTo(0);
+
     player.drag({300, 150}, {300, 390});  // begins on a button
     EXPECT_TRUE(pressed.empty());
     EXPECT_FALSE(player.sees("行0."));

@@ -1,4 +1,5 @@
 #include "character/player_updates.h"
+#include "engine/utf8.h"
 #include "net/answer_handlers.h"
 #include "net/player_session.h"
 #include "protocol/display/fight_result_data.h"
@@ -6,6 +7,9 @@
 
 namespace bxxl {
 namespace {
+
+// What the attics keep of a received text.
+constexpr size_t LongestText = 99;
 
 void takeCloudFight(CInputStream& in) {
     takeRole(in);
@@ -23,6 +27,7 @@ void pt_ROLE_GoldLoftGet_RESP_handler::handler(CInputStream in, PlayerSession* s
     if (failed(in, Prompt::OnRefusalOnly)) return;
     auto incomes = readList<int32_t>(in);
     session->goldAtticSeats = readList<GoldAtticData_NET>(in);
+    for (auto& seat : session->goldAtticSeats) seat.name = engine::cutUtf8(seat.name, LongestText);
     screens().updataGoldatticList(std::move(incomes));
 }
 
@@ -40,6 +45,7 @@ void pt_ROLE_LoftGet_RESP_handler::handler(CInputStream in, PlayerSession* sessi
     screens().disMissLoading();
     if (failed(in, Prompt::OnRefusalOnly)) return;
     session->cloudAtticSeats = readList<CloudAtticData_NET>(in);
+    for (auto& cell : session->cloudAtticSeats) cell.text4 = engine::cutUtf8(cell.text4, LongestText);
     session->cloudAtticHolder = read<CloudAtticUnion_NET>(in);
     screens().updataCloudatticList();
 }

@@ -10,18 +10,21 @@ namespace {
 
 constexpr size_t Columns = 5;
 constexpr size_t CellsPerPage = 10;
-constexpr size_t MostCells = 4 * CellsPerPage;
+constexpr float HeadTick = 0.1f;
 constexpr std::array<float, Columns> CellX{13, 200, 387, 574, 761};
 constexpr std::array<float, 2> CellY{306, 73};
 
-void drawCell(View& cell, const CloudAtticData_NET& record) {
+}  // namespace
+
+void CloudAtticLayer::drawCell(View& cell, size_t index) {
     constexpr Point head{89, 114};
+    const CloudAtticData_NET& record = cells_[index];
     const bool taken = isHeld(record);
     cell.addPicture("Business/business_box.png", head, {.stretch = {130, 130}});
     cell.addButton("Common/yunshuige_bg.png", {},
                    [id = record.seat] { send(pt_ROLE_LoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); },
                    {.anchor = Anchor::BottomLeft});
-    if (taken) cell.addAt<HeadPicture>(head, 110, record.roleId, record.headKey);
+    if (taken) heads_.draw(index, record, cell.addAt<HeadPicture>(head, 110.f));
     if (!taken) {
         cell.addLabel(holderText(record), {92, 20}, {.size = 24});
         cell.addLabel("占", {92, 50}, {.color = Colors::Red});
@@ -31,6 +34,8 @@ void drawCell(View& cell, const CloudAtticData_NET& record) {
     cell.addLabel(holderText(record), {89, 21}, {.maxWidth = 140});
     cell.addLabel("打", {138, 68}, {.color = Colors::Red});
 }
+
+namespace {
 
 // Four pages, whatever the number of cells, and page 0 each time the attic comes on screen.
 constexpr Paging Swiping{.pages = 4,
@@ -56,35 +61,61 @@ void CloudAtticLayer::init() {
     pages_ = add<PagedLayer>(Rect{11, 28, 938, 502}, ScreenSize.width, Swiping);
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     pages_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
-    UpdataUnion();
+    title_->setText(fmt::sprintf("%s:%s", "云水阁", "未占领"));
 }
 
 void CloudAtticLayer::onEnter() {
-    screens().removeShieldinglayer();
-    cells_.clear();
-    drawCells();
     screens().showLoading();
     send(pt_ROLE_LoftGet_REQ{.roleId = g_Player.roleId});
+    schedule("heads", HeadTick, [this] { updatetimer(); });
+    screens().removeShieldinglayer();
 }
 
+void CloudAtticLayer::onExit() {
+    unschedule("heads");
+    cells_.clear();
+    drawCells();
+}
+
+// Cells past the fourth page are drawn too, though no swipe reaches them.
 void CloudAtticLayer::updateList() {
     cells_ = std::exchange(session().cloudAtticSeats, {});
-    cells_.resize(std::min(cells_.size(), MostCells));
+    heads_.reset(cells_.size());
     drawCells();
     UpdataUnion();
 }
 
 void CloudAtticLayer::UpdateSeat() {
-    applySeatChanges(cells_, std::exchange(session().cloudAtticSeats, {}));
+    for (size_t changed : applySeatChanges(cells_, std::exchange(session().cloudAtticSeats, {}))) {
+        heads_.forget(changed);
+    }
     drawCells();
     UpdataUnion();
+}
+
+void CloudAtticLayer::updatetimer() {
+    if (!unionHeadShown_ && !unionHeadPath_.empty()) {
+        unionHead_->showPath(unionHeadPath_);
+        unionHeadShown_ = true;
+    }
+    heads_.tick(cells_, [this](int32_t roleId, const std::string& path) { setPlayerHeadPath(roleId, path); });
+}
+
+void CloudAtticLayer::getPlayerHead(int32_t roleId) {
+    const std::string known = session().get_head_Path_By_id(roleId);
+    known.empty() ? getUseHead(roleId, HeadTarget::PlayerRow) : setPlayerHeadPath(roleId, known);
+}
+
+void CloudAtticLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    if (roleId == representative_) unionHeadPath_ = path;
+    heads_.setPlayerHeadPath(cells_, roleId, path);
 }
 
 void CloudAtticLayer::drawCells() {
     pages_->content().removeAllChildren();
     for (size_t index = 0; index < cells_.size(); ++index) {
         const Point corner{CellX[index % Columns], CellY[index % CellsPerPage / Columns]};
-        drawCell(*pages_->content().addGroup(pages_->onPage(index / CellsPerPage, corner)), cells_[index]);
+        drawCell(*pages_->content().addGroup(pages_->onPage(index / CellsPerPage, corner)), index);
     }
     dots_->setPage(pages_->page());
 }
@@ -92,7 +123,16 @@ void CloudAtticLayer::drawCells() {
 void CloudAtticLayer::UpdataUnion() {
     const CloudAtticUnion_NET& holder = session().cloudAtticHolder;
     title_->setText(fmt::sprintf("%s:%s", "云水阁", holder.value3 != 0 ? holder.name : "未占领"));
-    unionHead_->fetchRole(holder.value3, holder.text5);
+    representative_ = holder.value3;
+    unionHeadPath_.clear();
+    if (representative_ == 0) {
+        // A union that lost the attic leaves no head behind.
+        unionHead_->showPath({});
+        unionHeadShown_ = true;
+        return;
+    }
+    unionHeadShown_ = false;
+    getPlayerHead(representative_);
 }
 
 void CloudAtticLayer::menuReturnCallback() {

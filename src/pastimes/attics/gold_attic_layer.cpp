@@ -4,7 +4,6 @@
 #include "net/player_session.h"
 #include "pastimes/attics/attic_seats.h"
 #include "ui/layer_manage.h"
-#include "ui/widgets/head_picture.h"
 
 namespace bxxl {
 namespace {
@@ -13,6 +12,12 @@ constexpr std::array Numerals{"一", "二", "三", "四", "五"};
 constexpr Size Cell{210, 160};
 // From the middle of a cell: the seats sit 80 in from the list's corner at (85, 540), below the clipped top.
 constexpr Point SeatOffset{2, -20};
+constexpr float ListTop = 540;
+// Above the seats' rows.
+constexpr float TopMargin = 80;
+// A drag may carry the last row's bottom up to this height.
+constexpr float LowestBottom = 68;
+constexpr float HeadTick = 0.1f;
 
 void getSeatListInfo() {
     screens().showLoading();
@@ -26,25 +31,27 @@ std::vector<GoldAtticData_NET> takeSeatsOfFloor(size_t index) {
     return seats;
 }
 
-void drawSeat(View& cell, const GoldAtticData_NET& seat) {
+}  // namespace
+
+void GoldAtticLayer::drawSeat(View& cell, size_t index) {
+    const GoldAtticData_NET& seat = seats_[index];
     const Point center = Cell.center() + SeatOffset;
     const bool taken = isHeld(seat);
     cell.addButton("cangjinge/cangjinge_box.png", center,
                    [id = seat.seat] { send(pt_ROLE_GoldLoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); });
-    if (taken) cell.addAt<HeadPicture>(center, 66, seat.roleId, seat.headKey);
+    if (taken) heads_.draw(index, seat, cell.addAt<HeadPicture>(center, 66.f));
     cell.addLabel(holderText(seat), center - Point{0, 35},
                   {.anchor = Anchor::Top, .box = {120, 0}, .align = Align::Center});
     cell.addLabel(taken ? "抢" : "占", center + Point{30, 30}, {.color = Colors::Red});
 }
-
-}  // namespace
 
 void GoldAtticLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
     addPanel("cangjinge/cangjinge_line.png", {70, 112, 860, 4});
     rules_ = addLabel({}, {88, 110}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {860, 60}});
-    list_ = add<MyRectLayer>(Rect{58, 120, 900, 440});
+    const auto end = [](const HeldList& list) { return TopMargin + list.totalHeight() + LowestBottom - ListTop; };
+    list_ = add<HeldList>(Rect{58, 120, 900, 440}, end);
     list_->setColumns(4, Cell.width);
 
     // Also the floor that is shown asks again.
@@ -56,16 +63,26 @@ void GoldAtticLayer::init() {
         y -= 104;
     }
     floors->mark(floor_);
+    redraw();  // the first floor, earning nothing until the seats are known
 }
 
 void GoldAtticLayer::onEnter() {
-    screens().removeShieldinglayer();
     getSeatListInfo();
+    schedule("heads", HeadTick, [this] {
+        heads_.tick(seats_, [this](int32_t roleId, const std::string& path) { setPlayerHeadPath(roleId, path); });
+    });
+    screens().removeShieldinglayer();
 }
 
 void GoldAtticLayer::onExit() {
+    unschedule("heads");
     seats_.clear();
     redraw();
+}
+
+void GoldAtticLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
+    engine::log("get use head for goldattic id = %d", roleId);
+    heads_.setPlayerHeadPath(seats_, roleId, path);
 }
 
 // The seats and the rules of the floor that was shown stay until the answer.
@@ -77,11 +94,12 @@ void GoldAtticLayer::levelReturnCallback(size_t floor) {
 void GoldAtticLayer::updateList(std::vector<int32_t> incomes) {
     incomes_ = std::move(incomes);
     seats_ = takeSeatsOfFloor(floor_);
+    heads_.reset(seats_.size());
     redraw();
 }
 
 void GoldAtticLayer::UpdateSeat() {
-    applySeatChanges(seats_, takeSeatsOfFloor(floor_));
+    for (size_t changed : applySeatChanges(seats_, takeSeatsOfFloor(floor_))) heads_.forget(changed);
     redraw();
 }
 
@@ -90,7 +108,7 @@ void GoldAtticLayer::redraw() {
         fmt::sprintf("%s层藏金阁可获取巨额金钱，每分钟收益%d亿，位置有限，将对方击败即可抢占该位置，"
                      "每个位置有半小时的保护时间，最长三个小时自动离开。",
                      Numerals[floor_], floor_ < incomes_.size() ? incomes_[floor_] : 0));
-    list_->setRows(seats_.size(), Cell.height, [this](View& cell, size_t index) { drawSeat(cell, seats_[index]); });
+    list_->setRows(seats_.size(), Cell.height, [this](View& cell, size_t index) { drawSeat(cell, index); });
 }
 
 void GoldAtticLayer::menuReturnCallback() {

@@ -14,8 +14,9 @@ constexpr size_t Columns = 3;
 constexpr std::array<float, Columns> SeatX{167, 484, 793};
 constexpr std::array<float, 3> SeatY{464, 306, 148};
 constexpr size_t SeatsPerPage = 9;
-constexpr size_t MostSeats = 4 * SeatsPerPage;
 constexpr Size SeatTapSize{300, 160};
+constexpr float LowestTap = 48;
+constexpr float HighestTap = 540;
 constexpr Color NameColor{255, 255, 200};
 constexpr Color TimeColor{255, 255, 105};
 constexpr int PaneTag = 1000;
@@ -42,6 +43,18 @@ void BathcellLayer::init() {
     grid_ = add<PagedLayer>(Rect{15, 50, 960, 540}, ScreenSize.width, Swiping);
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     grid_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+    grid_->canDrag = [this] { return !seats_.empty(); };  // an empty grid stays put
+    // The first seat whose rectangle holds the point takes the tap; a tap above the seats' rows takes none.
+    grid_->onTap = [this](Point point) {
+        if (point.y < LowestTap || point.y > HighestTap) return;
+        for (size_t index = 0; index < seats_.size(); ++index) {
+            if (Rect::around(seatPoint(index), SeatTapSize).contains(point)) return takeSeat(index);
+        }
+    };
+}
+
+Point BathcellLayer::seatPoint(size_t index) const {
+    return grid_->onPage(index / SeatsPerPage, {SeatX[index % Columns], SeatY[index % SeatsPerPage / Columns]});
 }
 
 void BathcellLayer::onEnter() {
@@ -50,8 +63,8 @@ void BathcellLayer::onEnter() {
 }
 
 void BathcellLayer::loadBathRoomInfo(std::vector<BathRoom> seats) {
+    // Seats past the fourth page are kept and drawn, though no swipe reaches them.
     seats_ = std::move(seats);
-    seats_.resize(std::min(seats_.size(), MostSeats));
     grid_->showPage(0);
     drawSeats();
     schedule("seated", 1, [this] { updateTime(); });
@@ -61,11 +74,8 @@ void BathcellLayer::drawSeats() {
     times_.clear();
     heads_.clear();
     grid_->content().removeAllChildren();
-    for (size_t index = 0; index < seats_.size(); ++index) {
-        const size_t line = index % SeatsPerPage / Columns;
-        const Point center{SeatX[index % Columns], SeatY[line]};
-        drawSeat(*grid_->content().addGroup(grid_->onPage(index / SeatsPerPage, center)), index);
-    }
+    for (size_t index = 0; index < seats_.size(); ++index)
+        drawSeat(*grid_->content().addGroup(seatPoint(index)), index);
     dots_->setPage(grid_->page());
     if (seats_.empty()) return;
     arrivedHeads_.clear();
@@ -91,7 +101,6 @@ void BathcellLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
 void BathcellLayer::drawSeat(View& cell, size_t index) {
     const BathRoom& seat = seats_[index];
     cell.addPicture("Bathcell/bathcell_bg.png", {});
-    cell.addTapArea(Rect::around({}, SeatTapSize), [this, index] { takeSeat(index); });
     if (seat.isFree()) {
         cell.addLabel("空位置", {0, 16}, {.color = NameColor, .outlined = true});
         cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor, .outlined = true});

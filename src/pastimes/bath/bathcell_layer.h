@@ -33,6 +33,7 @@ protected:
     void onEnter() override;
 
 private:
+    Point seatPoint(size_t index) const;
     void drawSeats();
     void drawSeat(View& cell, size_t index);
     void takeSeat(size_t index);

@@ -31,7 +31,8 @@ void BusinessCard::init() {
     sellValue_ = addLine("卖出", 93);
 
     const auto addTrade = [this](const Pictures& pictures, float x, void (*trade)(const BusinessDate&)) {
-        addButton(pictures, {x, 32}, [this, trade] {
+        // Above the remaining time, which runs along the card's foot.
+        addButton(pictures, {x, 50}, [this, trade] {
             if (isUnlocked() || data.kind == FeeKind) trade(data);
         });
     };
@@ -39,8 +40,9 @@ void BusinessCard::init() {
     addTrade({"Common/maichu_normal.png", "Common/maichu_highlight.png"}, 354, sellBusiness);
 
     if (estate) {
-        addPicture("Business/total_revenue.png", {84, 48});
-        footnote_ = addLabel({}, {84, 24}, {.size = 18, .color = Parchment, .maxWidth = 140});
+        // The figure beside its caption, clear of the buy button.
+        addPicture("Business/total_revenue.png", {57, 44});
+        footnote_ = addLabel({}, {106, 44}, {.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 74});
     } else {
         addFeeParts();
     }
@@ -51,7 +53,7 @@ void BusinessCard::init() {
 }
 
 void BusinessCard::addFeeParts() {
-    footnote_ = addLabel({}, {100, 20}, {.size = 16, .anchor = Anchor::Left, .maxWidth = 190});
+    footnote_ = addLabel({}, {100, 20}, {.size = 16, .anchor = Anchor::Left, .maxWidth = 310});
     amount_ = addGroup({PictureArea.center().x, 135});
     amount_->addPicture("Business/word_bg.png", {0, 30});
     amount_->addPicture("Business/word_bg.png", {0, -30});

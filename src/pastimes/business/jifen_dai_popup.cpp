@@ -8,9 +8,10 @@ namespace bxxl {
 namespace {
 
 constexpr int32_t EnlargingPrice = 100;
+constexpr int GoldShortDepth = 10;
 
 void goToTheMall() {
-    screens().closePopup();
+    screens().closeBusinessPopup();
     screens().detailBack();
     screens().friendToScene();
     screens().sceneToBlackShop();
@@ -34,7 +35,7 @@ void JifenDaiPopup::init() {
 
 void JifenDaiPopup::enlarge() {
     if (g_Player.gold < EnlargingPrice) {
-        add<JifenDaiToBlackPopup>();
+        addChild(engine::make<JifenDaiToBlackPopup>(), GoldShortDepth);
         return;
     }
     screens().showLoading();
@@ -42,10 +43,10 @@ void JifenDaiPopup::enlarge() {
 }
 
 void JifenDaiToBlackPopup::init() {
-    addBox("Common/popup_bg_s.png");
+    addPicture("Common/popup_bg_s.png", ScreenCenter);
     addLabel("元宝不足", {480, 360}, {.size = 24, .color = Parchment});
     addTextButton(
-        "取消", {395, 250}, [this] { close(); }, 1, KeptCaption);
+        "取消", {395, 250}, [this] { removeFromParent(); }, 1, KeptCaption);
     addTextButton("充值", {565, 250}, goToTheMall, 1, KeptCaption);
 }
 

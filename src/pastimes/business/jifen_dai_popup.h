@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popup.h"
+#include "ui/view.h"
 
 namespace bxxl {
 
@@ -13,8 +14,9 @@ private:
     void enlarge();
 };
 
-// Lies over it when the gold is short, and leads to the mall.
-class JifenDaiToBlackPopup : public Popup {
+// Lies over it when the gold is short, and leads to the mall. It takes no touches but its buttons', so the points
+// bag's own stay usable beneath it.
+class JifenDaiToBlackPopup : public View {
 public:
     void init() override;
 };

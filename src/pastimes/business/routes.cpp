@@ -9,14 +9,14 @@ namespace bxxl {
 
 void LayerManage::popupBusiness(const ProtectBusinessDate& card, FeeOwner owner) {
     if (card.kind == EstateKind) {
-        open<landedPopup>(Slot::Shared, card);
+        openInstead<landedPopup>(Slot::Shared, card);
     } else {
-        open<ProtectPopup>(Slot::Shared, card, owner);
+        openInstead<ProtectPopup>(Slot::Shared, card, owner);
     }
 }
 
 void LayerManage::closeBusinessPopup() {
-    if (auto* popup = find<BusinessPopup>()) popup->close();
+    closeSlot(Slot::Shared);
     if (auto* screen = find<BusinessLayer>()) screen->updateShownPage();
 }
 

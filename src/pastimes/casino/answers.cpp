@@ -18,7 +18,6 @@ void pt_ROLE_BetData_RESP_handler::handler(CInputStream in, PlayerSession* sessi
 
 void pt_ROLE_RockPSGet_RESP_handler::handler(CInputStream in, PlayerSession*) {
     auto* hall = screens().find<GuessFistLayer>();
-    if (hall) hall->onPageEnded();
     if (failed(in, Prompt::OnRefusalOnly) || !hall) return;
     const auto total = read<int32_t>(in);
     const auto start = read<int32_t>(in);

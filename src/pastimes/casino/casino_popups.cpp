@@ -1,12 +1,17 @@
 #include "pastimes/casino/casino_popups.h"
 
+#include "pastimes/held_list.h"
 #include "ui/layer_manage.h"
-#include "ui/widgets/freshman_help_msg_layer.h"
 
 namespace bxxl {
 namespace {
 
 constexpr int MapWithCasinoGuide = 3;
+constexpr float EntryX = 190;
+constexpr float FirstEntryDepth = 40;
+constexpr float EntryPitch = 120;
+constexpr float MenuHeight = 50 + FirstEntryDepth + 2 * EntryPitch;
+constexpr float HelpMargin = 50;
 
 }  // namespace
 
@@ -15,14 +20,17 @@ void DuChangMenuLayer::init() {
     addPicture("Duchang/menu1.png", {ScreenCenter.x, box().top() - 60});
     const Rect list{box().x + 10, box().y + 10, box().width - 20, box().height - 100};
     setBox(list);  // a touch outside the list closes the menu
-    addButton({"Duchang/menu2.png", "Duchang/menu3.png"}, {list.x + 190, list.top() - 40}, [this] {
+    const auto entries = add<HeldList>(list, HeldList::popupLimit);
+    View& content = entries->content();
+    content.addButton({"Duchang/menu2.png", "Duchang/menu3.png"}, {EntryX, -FirstEntryDepth}, [this] {
         close();
         screens().sceneToDuchang();
     });
-    addButton({"Duchang/menu4.png", "Duchang/menu5.png"}, {list.x + 190, list.top() - 160}, [this] {
+    content.addButton({"Duchang/menu4.png", "Duchang/menu5.png"}, {EntryX, -FirstEntryDepth - EntryPitch}, [this] {
         close();
         screens().sceneToGuessFistLayer();
     });
+    entries->SetTotalHeight(MenuHeight);
 }
 
 void DuChangMenuLayer::onTouchOutside() {
@@ -35,9 +43,13 @@ void GuessFistHelpLayer::init() {
     addLabel("帮助", {ScreenCenter.x, box().top() - 40}, {.size = 28, .color = Parchment});
     const Rect list{box().x + 10, box().y + 10, box().width - 20, box().height - 75};
     setBox(list);  // a touch outside the text closes the help
-    add<FreshmanHelpMsgLayer>(
-        list, "胜利玩家赢得失败玩家百分之95的积分。\n如果失败，输的钱等于押注的钱。\n如果战平，则该玩家退回。", 20,
-        Parchment);
+    const auto text = add<HeldList>(list, HeldList::popupLimit);
+    const auto rules = text->content().addLabel(
+        "胜利玩家赢得失败玩家百分之95的积分。\n如果失败，输的钱等于押注的钱。\n如果战平，则该玩家退回。", {},
+        {.color = Parchment, .box = {340, 0}, .align = Align::Center});
+    const float height = rules->size().height;
+    rules->setPosition({180, -height / 2});
+    text->SetTotalHeight(HelpMargin + height);
 }
 
 }  // namespace bxxl

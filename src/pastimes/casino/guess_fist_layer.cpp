@@ -10,6 +10,8 @@ namespace {
 
 constexpr int32_t PageSize = 9;
 constexpr Size RowSize{960, 210};
+// The content's bottom may come this far above the list's bottom edge before a drag stops following.
+constexpr float EndMargin = 8;
 
 void drawHand(View& row, const GuessFistSimpleData& posted) {
     row.addPicture("Duchang/hand_bg.png", RowSize.center());
@@ -29,11 +31,13 @@ void drawHand(View& row, const GuessFistSimpleData& posted) {
 
 void GuessFistLayer::init() {
     addBackdrop("Common/bg.png");
-    list_ = add<MyRectLayer>(Rect{0, 60, 960, 540});
-    list_->onScrolled = [this] {
-        const bool pastTheEnd = list_->offset() > std::max(0.f, list_->totalHeight() - list_->size().height);
-        if (pastTheEnd && !awaitingPage_) sendMsgreq(PageSize);
-    };
+    // Past the end every step of a drag asks for the next page, and the list drops the hands it has already.
+    const auto end = [](const HeldList& list) { return list.totalHeight() - list.size().height + EndMargin; };
+    list_ = add<HeldList>(Rect{0, 60, 960, 540}, end, [this] {
+        if (nextStart_ >= total_) return false;
+        sendMsgreq(PageSize);
+        return true;
+    });
     score_ = addLabel({}, {100, 620}, {.size = 24, .color = Colors::Red});
     UpdataPlayerScore();
 
@@ -64,7 +68,6 @@ void GuessFistLayer::addData(GuessFistSimpleData hand) {
     if (isListed(hand.handId)) return;
     hands_.insert(hands_.begin(), std::move(hand));
     showRows();
-    list_->scrollTo(0);
 }
 
 void GuessFistLayer::delData(int32_t handId) {
@@ -89,7 +92,6 @@ void GuessFistLayer::showRows() {
 
 void GuessFistLayer::sendMsgreq(int32_t count) {
     if (nextStart_ >= total_) return;
-    awaitingPage_ = true;
     send(pt_ROLE_RockPSGet_REQ{.roleId = g_Player.roleId, .start = nextStart_, .count = count});
 }
 

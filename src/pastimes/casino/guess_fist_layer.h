@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pastimes/casino/guess_fist_data.h"
+#include "pastimes/held_list.h"
 #include "ui/screen.h"
-#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 
@@ -21,7 +21,6 @@ public:
     void addData(GuessFistSimpleData hand);
     void delData(int32_t handId);
     void setAllIndex(int32_t total, int32_t nextStart);
-    void onPageEnded() { awaitingPage_ = false; }
 
 protected:
     void onEnter() override;
@@ -34,8 +33,7 @@ private:
     std::vector<GuessFistSimpleData> hands_;
     int32_t nextStart_ = 0;
     int32_t total_ = 0;
-    bool awaitingPage_ = false;
-    std::shared_ptr<MyRectLayer> list_;
+    std::shared_ptr<HeldList> list_;
     std::shared_ptr<Label> score_;
     std::shared_ptr<SetGuessFistLayer> posting_;  // keeps its stake and hand while it is closed
 };

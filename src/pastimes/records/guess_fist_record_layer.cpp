@@ -12,6 +12,7 @@ constexpr Rect EmbeddedReport{55, 38, 628, 442};
 constexpr float TitleHeight = 46;
 constexpr float Margin = 20;
 constexpr Size Separator{440 * 0.8f, 4};  // the line, shortened
+constexpr float Trailer = 100;            // of space that a drag may bring up under the last line
 
 }  // namespace
 
@@ -22,7 +23,9 @@ void GuessFistRecordLayer::init() {
     const Rect region = kind_ == RecordKind::GuessFist ? addGamesFrame() : addReportFrame();
     // The games' list closes on a touch anywhere outside it, the title and the margins included.
     if (kind_ == RecordKind::GuessFist) setBox(region);
-    list_ = add<RectLayer>(region);
+    list_ = add<HeldList>(region, HeldList::popupLimit);
+    // Only the games' list is dragged; a report stands still.
+    if (kind_ != RecordKind::GuessFist) list_->disableTouch();
 }
 
 Rect GuessFistRecordLayer::addGamesFrame() {
@@ -55,6 +58,7 @@ void GuessFistRecordLayer::UpdataLayer() {
     } else {
         for (const auto& line : session().fightRecordLines) addLine(line.text);
     }
+    list_->SetTotalHeight(list_->totalHeight() + Trailer);
 }
 
 // A line, and under it a separator with 20 units below it; the boss report's lines start further right.

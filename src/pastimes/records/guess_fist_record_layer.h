@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pastimes/held_list.h"
 #include "ui/layer_manage.h"
-#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 
@@ -28,7 +28,7 @@ private:
 
     RecordKind kind_;
     Form form_;
-    std::shared_ptr<RectLayer> list_;
+    std::shared_ptr<HeldList> list_;
 };
 
 }  // namespace bxxl

@@ -48,7 +48,7 @@ void RouletteLayer::showRouletteResult(std::optional<Roulette> prize) {
     state_ = State::Turning;
     const bool built = !isRunning();
     if (built) {
-        screens().SwitchLayerWithId(screens().currentScreen(), ScreenId::MainMenu);
+        // Over whatever is shown: the main menu, a town or the routine tasks.
         screens().removeShieldinglayer();
         screens().showOverMap(ScreenId::Roulette);
         build();
@@ -142,7 +142,10 @@ void RouletteLayer::showRouletteResultToInfo() {
 
 void RouletteLayer::menuReturnCallback() {
     unschedule("turn");
-    screens().hideOverMap(ScreenId::Roulette);
+    if (screens().isAttached(ScreenId::MainMenu)) return screens().hideOverMap(ScreenId::Roulette);
+    // Over a town the main menu is not beneath it: the town stays current.
+    screens().detach(ScreenId::Roulette, engine::Cleanup::Keep);
+    screens().returnTo(screens().previousScreen());
 }
 
 void ChenkLayer::init() {

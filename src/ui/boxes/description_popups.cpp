@@ -23,9 +23,9 @@ void MapDescPopup::init() {
     const Size face = picture->size();
     addLabel(text_, ScreenCenter - Point{0, 20},
              {.size = 22, .color = Colors::Yellow, .box = {face.width - 40, face.height * 1.5f}});
-    const Size shown = picture->bounds().size();
+    // The line starts from the unstretched width, so it stands in from the stretched box's left edge.
     addLabel(fmt::sprintf("%s%d", "新场景解锁 获得升级礼包", number_),
-             ScreenCenter - Point{shown.width / 2 - 20, shown.height / 2 - 40},
+             ScreenCenter - Point{face.width / 2 - 20, face.height * 1.5f / 2 - 40},
              {.size = 22, .color = Colors::Green, .anchor = Anchor::Left});
 }
 

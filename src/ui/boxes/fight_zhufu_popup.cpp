@@ -22,7 +22,8 @@ void FightZhufuPopup::init() {
     confirm->setPosition(first);
     style.caption = "取消";
     addButton(
-        Pictures::standard(), first + Point{buttonWidth / 2 + 20 + buttonWidth / 2, 0}, [this] { close(); }, style);
+        Pictures::standard(), first + Point{buttonWidth / 2 + 20 + buttonWidth / 2, 0}, [this] { menuButtonResCall(); },
+        style);
 }
 
 std::string FightZhufuPopup::question() const {

@@ -30,6 +30,7 @@ protected:
 private:
     std::string question() const;
     void menuButtonSubCall();
+    void menuButtonResCall() { close(); }
 
     Kind kind_;
     int32_t value_;

@@ -9,6 +9,7 @@ namespace bxxl {
 namespace {
 
 constexpr float TimeOutSeconds = 15;
+constexpr int SpinnerFrames = 11;
 
 void addWaitLook(View& overlay) {
     overlay.addVeil();
@@ -20,7 +21,12 @@ void addWaitLook(View& overlay) {
 }  // namespace
 
 std::shared_ptr<Sprite> makeSpinner(float seconds) {
-    auto frames = engine::spriteFrames().addSheet("Common/loading.plist");
+    // The frames turn by their numbers, whatever order the sheet lists them in.
+    if (engine::spriteFrames().addSheet("Common/loading.plist").empty()) return engine::make<Sprite>();
+    std::vector<engine::SpriteFrame> frames;
+    for (int number = 0; number < SpinnerFrames; ++number) {
+        if (auto frame = engine::spriteFrames().frame(fmt::format("loading_{}.png", number))) frames.push_back(*frame);
+    }
     if (frames.empty()) return engine::make<Sprite>();
     auto spinner = engine::make<Sprite>(frames.front());
     const float perFrame = seconds / static_cast<float>(frames.size());

@@ -12,10 +12,13 @@ PopMsgTwoBtnLayer::PopMsgTwoBtnLayer(std::function<void(int)> onChoice, std::str
 void PopMsgTwoBtnLayer::init() {
     addBox("Common/popup_bg_s.png", ScreenCenter, {.stretch = {400, 240}});
     addLabel(message_, {480, 370}, {.size = 24, .box = {300, 100}, .align = Align::Center, .z = 1});
-    for (const auto& [button, caption, x] : {std::tuple{1, &caption1_, 380.f}, {2, &caption2_, 580.f}}) {
-        addButton(Pictures::standard(), {x, 270}, [this, button] { choose(button); },
-                  {.caption = *caption, .size = StandardCaption, .scale = 0.8f, .z = 3});
-    }
+    const auto styled = [](const std::string& caption) {
+        return ButtonStyle{.caption = caption, .size = StandardCaption, .scale = 0.8f, .z = 3};
+    };
+    addButton(
+        Pictures::standard(), {380, 270}, [this] { menuBtn1CallBack(); }, styled(caption1_));
+    addButton(
+        Pictures::standard(), {580, 270}, [this] { menuBtn2CallBack(); }, styled(caption2_));
 }
 
 void PopMsgTwoBtnLayer::choose(int button) {

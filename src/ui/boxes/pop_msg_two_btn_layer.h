@@ -13,6 +13,8 @@ public:
     void init() override;
 
 private:
+    void menuBtn1CallBack() { choose(1); }
+    void menuBtn2CallBack() { choose(2); }
     void choose(int button);
 
     std::function<void(int)> onChoice_;

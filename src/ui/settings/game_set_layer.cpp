@@ -29,10 +29,6 @@ void turn(size_t index, bool on) {
     LayerManage::GameSetSave(setting, on);
 }
 
-void menuButtonChongZiCall() {
-    pay(std::to_string(g_Player.roleId), std::to_string(session().serverId), 1, 1, 1, "1");
-}
-
 }  // namespace
 
 void GameSetLayer::init() {
@@ -58,12 +54,29 @@ void GameSetLayer::addChannelButtons() {
     constexpr Point first{400, 518};
     constexpr Point second{560, 518};
     if (getChannelId() == ChannelId::PayByRole) {
-        addTextButton("个人中心", first, EnterZhongXin);
+        addTextButton("个人中心", first, menuButtonZhongXinCall);
         addTextButton("充值", second, menuButtonChongZiCall);
     } else if (getChannelId() == ChannelId::UserCentre) {
-        addTextButton("个人中心", first, EnterZhongXinUUC);
-        addTextButton("", second, EnterZhuXiaoUUC);
+        addTextButton("个人中心", first, menuButtonUUCZhongXinCall);
+        addTextButton("", second, menuButtonUUCZhuXiaoCall);
     }
+}
+
+void GameSetLayer::menuButtonZhongXinCall() {
+    if (getChannelId() == ChannelId::PayByRole) EnterZhongXin();
+}
+
+void GameSetLayer::menuButtonChongZiCall() {
+    if (getChannelId() != ChannelId::PayByRole) return;
+    pay(std::to_string(g_Player.roleId), std::to_string(session().serverId), 1, 1, 1, "1");
+}
+
+void GameSetLayer::menuButtonUUCZhongXinCall() {
+    if (getChannelId() == ChannelId::UserCentre) EnterZhongXinUUC();
+}
+
+void GameSetLayer::menuButtonUUCZhuXiaoCall() {
+    if (getChannelId() == ChannelId::UserCentre) EnterZhuXiaoUUC();
 }
 
 void GameSetLayer::showSwitches() {

@@ -19,6 +19,11 @@ private:
     void menuReturnCallback();
     void menuResetCallback();
     void menuCloseCallback();
+    // The user centre and payment of the channels that have their own.
+    static void menuButtonZhongXinCall();
+    static void menuButtonChongZiCall();
+    static void menuButtonUUCZhongXinCall();
+    static void menuButtonUUCZhuXiaoCall();
 
     std::array<std::shared_ptr<Button>, 3> switches_;
 };
