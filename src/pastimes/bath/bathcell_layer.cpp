@@ -41,6 +41,7 @@ void BathcellLayer::init() {
     addLabel("这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {480, 42},
              {.color = Colors::Yellow, .box = {860, 40}, .align = Align::Center, .vAlign = VAlign::Center});
     grid_ = add<PagedLayer>(Rect{15, 50, 960, 540}, ScreenSize.width, Swiping);
+    grid_->enableTouch(TouchPriority::Background);  // after every control of the screen and its bars
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     grid_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
     grid_->canDrag = [this] { return !seats_.empty(); };  // an empty grid stays put
