@@ -191,8 +191,10 @@ void ScreenManager::place(Slot slot, std::shared_ptr<Screen> popup) {
 }
 
 bool ScreenManager::isPopup(const engine::Node& child) const {
-    return dynamic_cast<const Screen*>(&child) && !child.hasAction(SlideAction) &&
-           std::ranges::none_of(screens_, [&](const auto& entry) { return entry.second.get() == &child; });
+    if (!dynamic_cast<const Screen*>(&child) || child.hasAction(SlideAction)) return false;
+    // A screen stands at the depth of its own id, so most are known at once.
+    if (built(static_cast<ScreenId>(child.tag())) == &child) return false;
+    return std::ranges::none_of(screens_, [&](const auto& entry) { return entry.second.get() == &child; });
 }
 
 Screen* ScreenManager::popupAt(Slot slot) const {

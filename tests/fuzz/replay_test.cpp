@@ -3,9 +3,11 @@
 
 #include "app/answer_table.h"
 #include "character/player_attribute.h"
+#include "net/player_session.h"
 #include "tests/support/answer_rig.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/message_rig.h"
+#include "tests/support/tour.h"
 #include "tools/server/body.h"
 #include "ui/layer_manage.h"
 
@@ -77,6 +79,22 @@ TEST_F(Finding, ALadderFightThatTakesTheSilverFromTheTopToTheBottom) {
     g_Player.silver = std::numeric_limits<int64_t>::max();
     const RoleData_NET poorer{.roleId = g_Player.roleId, .silver = std::numeric_limits<int64_t>::min()};
     feed(std::string(1, '\0') + practice::Body(pt_ROLE_FightGrabMatch_RESP::id, uint8_t{0}, poorer).bytes());
+}
+
+TEST_F(Finding, AWoodenManTableShorterThanTheSlotsOnTheScreen) {
+    const auto chump = [](std::vector<RolePuppetData_NET> trained) {
+        return static_cast<char>(ScreenId::Puppet) +
+               practice::Body(pt_ROLE_GetChump_RESP::id, uint8_t{0}, std::move(trained)).bytes();
+    };
+    feed(chump({}));
+    ASSERT_EQ(screens().currentScreen(), ScreenId::Puppet);
+    ASSERT_GT(session().puppetTable.size(), 1u);
+    const int32_t lastSlot = session().puppetTable.back().slotId;
+    session().puppetTable.resize(1);
+
+    feed(chump({{.value1 = g_Player.roleId, .slotId = lastSlot, .proficiency = 7}}));
+    jumpTo(ScreenId::MainMenu);
+    feed(chump({}));
 }
 
 TEST(FuzzDictionary, NamesEveryAnswer) {

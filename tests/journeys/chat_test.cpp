@@ -295,6 +295,16 @@ TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
     openCentre();
     MessageLayer::getInterface()->menuSubmitCallButtom();
     EXPECT_TRUE(player.sees("需消耗一个喇叭(当前可用x10)"));
+    // The field lies above the panel and the button across its left edge; the price stands inside, from the top left.
+    const Rect panel = player.node("Common/popup_bg_s.png").bounds;
+    EXPECT_EQ(panel, Rect(260, 210, 440, 280));
+    const auto price = player.node("需消耗一个喇叭(当前可用x10)");
+    EXPECT_EQ(price.at, Point(panel.x + 30, 465));
+    EXPECT_EQ(price.anchor, Anchor::TopLeft);
+    EXPECT_EQ(player.node("发送").center().x, 240);
+    // A touch on the field keeps the box open, though the field lies outside the panel.
+    player.tap({240, 548});
+    EXPECT_TRUE(player.sees("需消耗一个喇叭(当前可用x10)"));
     player.type("喇叭");
     shot("horn");
     player.tap("发送");
@@ -310,6 +320,7 @@ TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
     screens().find<OnlineReplyLayer>()->showReply({});
     player.tap("提问");
     player.type("在吗");
+    shot("gm_question_box");
     player.tap("发送");
     screens().find<OnlineReplyLayer>()->showReply(server.role().state<onlineHelp>());
     EXPECT_TRUE(player.sees("在吗"));

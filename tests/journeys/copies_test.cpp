@@ -81,6 +81,28 @@ TEST_F(CopiesJourney, AFailureLeavesNoOverlayAndNoAttemptsADayDrawAnEmptyBar) {
     EXPECT_TRUE(player.sees("行动点:3/0"));
 }
 
+// The world map and the copy, gate and boss screens go back by their own bars; the rankings have none, so the status
+// bar names them and its close button leads back to the map.
+TEST_F(CopiesJourney, OnlyTheRankingsFromTheWorldMapRetitleTheStatusBar) {
+    player.tap("MainMenu/icon_package_normal.png");
+    EXPECT_TRUE(player.sees("背包"));
+    player.tap("Common/close.png");
+    openWorldMap();
+    EXPECT_FALSE(player.sees("世界地图"));
+    for (const char* entry : {"MapBg/copyfight.png", "MapBg/guanka.png"}) {
+        player.tap(entry);
+        EXPECT_TRUE(player.sees("背包")) << entry;
+        player.tap("返回");
+        EXPECT_EQ(player.screen(), ScreenId::MapMenu) << entry;
+    }
+
+    player.tap("MapBg/yxp1.png");
+    EXPECT_EQ(player.screen(), ScreenId::HeroList);
+    EXPECT_TRUE(player.sees("排行榜"));
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MapMenu);
+}
+
 TEST_F(CopiesJourney, BeatingAGateKeeperBringsTheNextAndTaxIsCollectedByMap) {
     openBuilding(player, "闯关");
     shot("gate-keepers");

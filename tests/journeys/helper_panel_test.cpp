@@ -34,6 +34,15 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
     openTasks();
     EXPECT_TRUE(player.sees("(0/5)"));
     shot("helper_routine_tasks");
+    // Each row's lines hang from a base 57 below the row's top, and one row's picture does not reach into the next.
+    const auto rows = player.nodes("LittleHelper/renwu_bg.png");
+    ASSERT_GE(rows.size(), 2u);
+    const float base = rows[0].at.y;
+    EXPECT_EQ(player.node("勤挖矿").at.y, base + 35);
+    EXPECT_EQ(player.node("说明:到矿区挖矿五次").at.y, base - 2);
+    EXPECT_EQ(player.node("奖励:银两500").at.y, base - 2 - player.node("说明:到矿区挖矿五次").size.height / 2 - 24);
+    EXPECT_EQ(player.nodes(GoTo).at(0).at.y, base - 20);
+    EXPECT_LE(rows[0].size.height, base - rows[1].at.y);
     player.tapNear(GoTo, "勤挖矿");
     EXPECT_EQ(player.screen(), ScreenId::Mission);
     screens().dealMissionOP("1", 5);
@@ -135,8 +144,35 @@ TEST_F(HelperPanel, TheActivityTabReplacesTheTasks) {
     // The first block hangs from the page's top-left corner (80, 540); its content is 154 in, beside its caption.
     EXPECT_EQ(player.node("活动名称:踏青寻宝").at, (Point{80 + 50, 540 - 74}));
     EXPECT_EQ(player.node("活动期间").at.x, 80 + 154);
+    EXPECT_EQ(player.node("活动名称:华山论剑").at, (Point{80 + 50, 540 - 160 - 74})) << "one-line blocks are 160 apart";
+    // The panel stands 25 above the centre at its own size, as far right as the screen lets it.
+    const driver::Sight panel = player.node("Common/shop_bg_3.png");
+    EXPECT_EQ(panel.at.y, 320 + 25);
+    EXPECT_EQ(panel.bounds.right(), 960);
     EXPECT_FALSE(RiChangRenWuLayer::getInstance());
     shot("helper_activities");
+}
+
+TEST_F(HelperPanel, ALongActivityGrowsItsOwnBlockToHoldItsContent) {
+    logInAsVeteran();
+    std::string longContent;
+    for (int i = 0; i < 80; ++i) longContent += "侠";
+    session().activities.front().text3 = longContent;
+    player.tap(TasksButton);
+    player.tap("活\n动");
+    shot("helper_long_activity");
+    const driver::Sight content = player.node("侠侠侠侠");
+    const driver::Sight next = player.node("活动倒计时:23天");
+    EXPECT_GT(content.bounds.height, 60) << "several lines";
+    const std::vector<driver::Sight> captions = player.nodes("活动内容:");
+    const auto first =
+        std::ranges::max_element(captions, {}, [](const driver::Sight& caption) { return caption.bounds.top(); });
+    ASSERT_NE(first, captions.end());
+    EXPECT_NEAR(content.bounds.top(), first->bounds.top(), 4) << "its first line beside its caption";
+    EXPECT_GT(content.bounds.y, next.bounds.top()) << "the content ends above the next block";
+    const std::vector<driver::Sight> backgrounds = player.nodes("LittleHelper/renwu_bg.png");
+    ASSERT_EQ(backgrounds.size(), 2u);
+    EXPECT_GT(backgrounds[0].size.height, backgrounds[1].size.height) << "only the long one grows";
 }
 
 TEST_F(HelperPanel, EnteringItEndsTheGuide) {

@@ -164,6 +164,11 @@ TEST_F(Payment, OnChannel30TheSdkTakesBothCardsAndAlipay) {
 TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerEndsTheWait) {
     openMall();
     screens().open<RechargeLayer>(Slot::Shared);
+    for (const char* face : {"Common/button_normal.png", "Common/button_highlight.png"}) {
+        for (const driver::Sight& button : player.nodes(face)) {
+            EXPECT_LE(button.bounds.top(), ScreenSize.height) << "the type buttons keep inside the top edge";
+        }
+    }
     player.tap("电信");
     EXPECT_FALSE(player.tryTap("500"));
     enterCard({300, 435}, {300, 370});

@@ -167,6 +167,9 @@ TEST_F(Rankings, TheRechargeTabAndTheChinaHeartRankingOpenDirectly) {
     EXPECT_EQ(player.find("阿朱砂").y, dragged);
     for (int drag = 0; drag < 3; ++drag) player.drag({480, 570}, {480, 120});
     EXPECT_FLOAT_EQ(player.node("5000点").at.y, 620 - 20 - 30);
+    // A drag may start in the strip between the bottom bar and the list.
+    player.drag({480, 54}, {480, 94});
+    EXPECT_FLOAT_EQ(player.node("4200点").at.y, 620 - 20 - 2 * 30 + 40);
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }

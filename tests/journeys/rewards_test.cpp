@@ -81,6 +81,22 @@ TEST_F(Rewards, TheBeginnersPageClaimsItsRewardUnderTheGuide) {
     g_Player.guideStep = 100;
     screens().switchFromMainMenu(ScreenId::NewGuide, "新手任务");
     shot("beginner_page");
+    // The tab and what is laid out from it stand clear of the status bar's figures, keeping their places to one
+    // another.
+    EXPECT_LE(player.node("LittleHelper/LittleHelperTileBtn.png").bounds.top(), 549);
+    EXPECT_EQ(player.node("1/1").at, (Point{165, 560 - 88}));
+    EXPECT_EQ(player.node("领奖").at, (Point{400, 560 - 88}));
+    const auto buttonAt = [this](Point at) {
+        const std::vector<driver::Sight> buttons = player.nodes("Common/button_normal.png");
+        const auto button = std::ranges::find(buttons, at, &driver::Sight::at);
+        return button == buttons.end() ? Size{} : button->size;
+    };
+    EXPECT_FLOAT_EQ(buttonAt({400, 560 - 88}).height, 0.8f * buttonAt({402, 36}).height)
+        << "the task button at 0.8, the mall's at its own size";
+    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{240, 26}));
+    const auto* hole = screens().find<ShieldingLayer>();
+    ASSERT_TRUE(hole);
+    EXPECT_TRUE(hole->hole().contains(player.node("领奖").center())) << "the guide's hole is over the task button";
     player.tap("领奖");
     EXPECT_EQ(server.last<pt_ROLE_LeaderStatus_REQ>().step, 100);
     player.tap("少侠");

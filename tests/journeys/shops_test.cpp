@@ -71,6 +71,9 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(name.color, Colors::White);
     const driver::Sight price = player.node("5个元宝");
     EXPECT_EQ(price.at, (Point{62 + 120, 345 + 80})) << "30 below the name";
+    EXPECT_EQ(price.anchor, (Point{0, 0.5}));
+    EXPECT_GT(price.bounds.x, player.node("Weapon/shop_energy.png").bounds.right())
+        << "a wide price clears the picture";
     EXPECT_EQ(price.color, (Color{232, 197, 115}));
     EXPECT_EQ(player.nodes(Buy).front().at, (Point{62 + 200, 345 + 30}));
 
@@ -81,11 +84,14 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(discount.fontSize, 24);
     EXPECT_EQ(discount.color, Colors::Red);
     const driver::Sight until = player.node("截止至12-31");
-    EXPECT_EQ(until.at, (Point{649 + 160, 189 + 90}));
+    EXPECT_EQ(until.at, (Point{649 + 160, 189 + 70})) << "below the price, which reaches past it";
     EXPECT_EQ(until.fontSize, 16);
     EXPECT_EQ(player.node("100个元宝").at, (Point{62 + 120, 32 + 90}));
     EXPECT_EQ(player.node("限量销售5个").fontSize, 16);
     EXPECT_EQ(player.node("Weapon/dangqianjifen.png").at, (Point{608, 512}));
+    const driver::Sight points = player.node(std::to_string(g_Player.score));
+    EXPECT_EQ(points.at, (Point{658, 512})) << "50 right of the caption";
+    EXPECT_GE(points.bounds.x, player.node("Weapon/dangqianjifen.png").bounds.right());
 }
 
 TEST_F(Shops, TheMallKeepsItsGoodsAndItsRedeemPageUntilTheNextLogin) {
@@ -173,10 +179,10 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     shot("vip_mall");
     // Two columns 240 apart, rows 100 apart, each 220 x 90 from its top edge; the whole row buys.
     EXPECT_EQ(player.node("8个元宝").anchor, (Point{0, 0.5}));
-    EXPECT_EQ(player.node("8个元宝").at, (Point{10 + 100, 490 - 30 - 30})) << "30 below the name, 30 below the top";
+    EXPECT_EQ(player.node("8个元宝").at, (Point{10 + 100, 509 - 30 - 30})) << "30 below the name, 30 below the top";
     EXPECT_EQ(player.node("限量销售3个").at.x, 10 + 100);
     EXPECT_EQ(player.node("限量销售3个").fontSize, 16);
-    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{480, 490 - 130}));
+    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{480, 509 - 130}));
     const int32_t gold = g_Player.gold;
     player.tap("8个元宝");
     player.tap(Buy);
@@ -198,7 +204,12 @@ TEST_F(Shops, TheVipColumnAndMallKeepTheirPlacesAndTheMallGreysOnEachVisit) {
     blood.text3 = "VIP满血";
     session().shopTable.push_back(blood);
     player.tap("MainMenu/icon_vip_normal.png");
-    EXPECT_EQ(player.node("VIP3").at, (Point{80, 434 - 2 * 70})) << "70 apart, the first 40 below the column top";
+    EXPECT_EQ(player.node("VIP3").at, (Point{80, 487 - 2 * 70})) << "70 apart, the first 40 below the column top";
+    // The tabs stand just below the status bar's figures, and the column and page just below the tabs.
+    const engine::Rect tab = player.node("LittleHelper/LittleHelperTileBtnSle.png").bounds;
+    EXPECT_LE(tab.top(), 549);
+    EXPECT_LE(player.node("LittleHelper/LittleHelperBtn2.png").bounds.top(), tab.y + 1) << "the first level button";
+    EXPECT_LE(player.node("Package/jifen_bg.png").bounds.top(), tab.y + 1) << "the information page's first row";
     player.tap("VIP3");
     EXPECT_TRUE(player.sees("可领取VIP3礼包")) << "a level button shows its page without asking";
     EXPECT_EQ(server.count<pt_ROLE_GetRoleVip_REQ>(), 1);

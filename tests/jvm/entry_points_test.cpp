@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "app/template_scene.h"
 #include "engine/director.h"
@@ -17,12 +18,15 @@ namespace {
 
 using engine::director;
 
-// The whole game, started as the launcher starts it, against a gateway that says nothing.
+// The whole game, started as the launcher starts it, against a gateway that says nothing. After gameExit the game
+// stays until the process ends, as a host ends it then: one game a process, so ctest runs each such test on its own.
 class JvmGame : public testing::Test {
 protected:
     ~JvmGame() override { jvm::gameExit(); }
 
     void start(int width, int height, std::vector<std::string> options) {
+        static bool started = false;
+        ASSERT_FALSE(std::exchange(started, true)) << "a second game in one process: run this test on its own";
         options.insert(options.end(), {"--data", data.path(), "--gateway",
                                        fmt::format("{}:{}", practice::Host, server.gatewayPort())});
         jvm::create(options);
@@ -51,12 +55,19 @@ TEST_F(JvmGame, StartsOncePausesResumesAndExits) {
     jvm::render();
     EXPECT_GT(director().time(), pausedAt);
 
+    // The game stops, and keeps its scene and its session for the host to end the process.
     jvm::gameExit();
     EXPECT_FALSE(jvm::render());
-    EXPECT_FALSE(director().isOpen());
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(director().scene(), scene.lock().get());
+    EXPECT_TRUE(director().isOpen());
+
+    jvm::callRenderer("nativeInit", "(II)V", 1280, 720);
+    EXPECT_EQ(director().scene(), scene.lock().get());
+    EXPECT_FALSE(jvm::render());
 }
 
-class JvmWindow : public JvmGame {
+class JvmWindow : public JvmGame, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     // Clicks with the display's own pointer, and says whether that ended the game.
     static bool clickEnds(engine::Point at, int frames) {
@@ -75,18 +86,19 @@ protected:
     }
 };
 
-TEST_F(JvmWindow, ARealClickPressesAButtonAtEitherSize) {
-    for (const auto& [width, height] : {std::pair(960, 640), std::pair(1280, 720)}) {
-        SCOPED_TRACE(width);
-        start(width, height, {});
-        director().runScene(engine::make<TemplateScene>());
-        jvm::render();
-        EXPECT_EQ(director().surfaceSize(), engine::Size(width, height));
-        EXPECT_FALSE(clickEnds(TemplateScene::CloseButtonAt + engine::Point(0, 100), 10));
-        EXPECT_TRUE(clickEnds(TemplateScene::CloseButtonAt, 500));
-        jvm::gameExit();
-    }
+TEST_P(JvmWindow, ARealClickPressesAButton) {
+    const auto [width, height] = GetParam();
+    start(width, height, {});
+    director().runScene(engine::make<TemplateScene>());
+    jvm::render();
+    EXPECT_EQ(director().surfaceSize(), engine::Size(width, height));
+    EXPECT_FALSE(clickEnds(TemplateScene::CloseButtonAt + engine::Point(0, 100), 10));
+    EXPECT_TRUE(clickEnds(TemplateScene::CloseButtonAt, 500));
 }
+
+// The design size, and a wider one.
+INSTANTIATE_TEST_SUITE_P(, JvmWindow, testing::Values(std::pair(960, 640), std::pair(1280, 720)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
 
 }  // namespace
 }  // namespace bxxl

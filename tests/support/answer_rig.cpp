@@ -62,6 +62,9 @@ void AnswerRig::feed(std::string_view input) {
 
     // An answer may have had the game connect anew.
     if (session().isConnect()) session().Close();
+    // One that starts the loading again (a school chosen) would wait in vain for the tables, which are all here: the
+    // main scene comes back as the end of the loading brings it.
+    if (session().phase == Phase::InGame && screens().isLoadingLayer()) screens().loadingToScene();
     log.clear();
 }
 

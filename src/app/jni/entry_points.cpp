@@ -15,7 +15,7 @@ struct Game {
     std::unique_ptr<Application> application;
 };
 
-// Ended by gameExit alone: by the time the process exits, what an application cleans up is gone already.
+// Lives as long as the process: gameExit only stops the game, and the host then ends the process.
 [[clang::no_destroy]] Game game;
 
 constexpr std::string_view Activity = "com/zorv/engine/EngineActivity";
@@ -87,9 +87,7 @@ JNIEXPORT void JNICALL Java_com_zorv_engine_EngineRenderer_nativeOnResume(JNIEnv
 }
 
 JNIEXPORT void JNICALL Java_com_zorv_engine_EngineActivity_gameExit(JNIEnv*, jclass) {
-    if (!game.application) return;
     endGame();
-    game.application.reset();
 }
 
 JNIEXPORT jint JNICALL Java_com_zorv_desktop_Settings_platformId(JNIEnv*, jclass) {

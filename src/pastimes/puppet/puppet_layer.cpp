@@ -103,8 +103,10 @@ void PuppetLayer::updateShow() {
     for (size_t index = 0; index < slots_.size(); ++index) updateShowbyid(index);
 }
 
-// A refresh writes the lines its own way and keeps what it does not replace, such as the lock.
+// A refresh writes the lines its own way and keeps what it does not replace, such as the lock. A slot whose row a
+// newer table no longer has keeps its last look.
 void PuppetLayer::updateShowbyid(size_t index) {
+    if (index >= session().puppetTable.size()) return;
     Slot& slot = slots_[index];
     const PuppetData_NET& table = session().puppetTable[index];
     slot.shown = proficiencyOf(slot.id);

@@ -12,10 +12,6 @@ public:
 
 protected:
     void onEnter() override;
-
-private:
-    std::shared_ptr<Button> task_;
-    std::shared_ptr<Button> back_;
 };
 
 }  // namespace bxxl

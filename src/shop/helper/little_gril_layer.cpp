@@ -16,7 +16,11 @@ constexpr int32_t LastGuidedStep = 113;
 
 void LittleGrilLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
-    addPanel("Common/shop_bg_3.png", {52, 25, 898, 515});
+    // 50 right of and 25 above the centre the panel, as wide as the mall needs it, would reach past the right edge;
+    // it keeps to the edge instead.
+    const auto panel = addPicture("Common/shop_bg_3.png", {ScreenCenter.x + 50, ScreenCenter.y + 25});
+    const float over = panel->bounds().right() - ScreenSize.width;
+    if (over > 0) panel->setPosition({ScreenCenter.x + 50 - over, ScreenCenter.y + 25});
     menu_ = add<LittleGrilMenuLayer>(Rect{0, 150, 140, 400}, [this](int page) { AddChildById(page); });
 
     tabs_ = add<TabBar>([this](size_t tab) { showTab(tab); });

@@ -87,8 +87,9 @@ void addOffers(View& card, const ShopData& goods, Point price) {
     if (goods.currentPrice != goods.price) {
         card.addLabel("折", {price.x - 40, price.y + 10}, {.size = 24, .color = OfferColor});
         if (goods.endDate.size() >= YearLength + DayLength) {
+            // A line below the price, which now reaches past this x.
             card.addLabel(fmt::sprintf("截止至%s", goods.endDate.substr(YearLength, DayLength)),
-                          {price.x + 40, price.y}, {.size = 16, .color = OfferColor, .anchor = Anchor::Left});
+                          {price.x + 40, price.y - 20}, {.size = 16, .color = OfferColor, .anchor = Anchor::Left});
         }
     }
     if (goods.stock > 0) {
@@ -152,8 +153,9 @@ GoodsRow addGoodsCard(View& parent, Point corner, const ShopData& goods, std::fu
     if (recharge) {
         card.addLabel(goods.description, {130, 70}, priceStyle);
     } else {
+        // The price starts at its point rather than centring on it, so that a wide price clears the picture.
         const Point price{name.x, name.y - (hasOfferLines(goods) ? 20 : 30)};
-        card.addLabel(priceText(goods), price, priceStyle);
+        card.addLabel(priceText(goods), price, {.size = 18, .color = PriceColor, .anchor = Anchor::Left});
         if (showsOffers(goods)) addOffers(card, goods, price);
     }
     row.buy = card.addButton(

@@ -28,12 +28,16 @@ void RechargeLayer::init() {
     addBackdrop("Common/bg.png");
     carriers_ = add<TabBar>([this](size_t carrier) { menuMenuCallBack(carrier); });
     for (double x = 85; const Carrier& carrier : Carriers) {
-        carrierButtons_.push_back(carriers_->addTab(Pictures::standard(), {x, 620}, {.caption = carrier.name}));
+        const auto button = carriers_->addTab(Pictures::standard(), {x, 620}, {.caption = carrier.name});
+        // The common button is taller than the 40 units above this row, so it is let down to the top edge.
+        const float over = button->bounds().top() - ScreenSize.height;
+        if (over > 0) button->setPosition({x, 620 - over});
+        carrierButtons_.push_back(button);
         x += Pitch;
     }
     // Drawn 2.5 across and 1.5 up the panel would run off the screen and over the type buttons, so it is cut to the
     // space between them and the lower row of amounts.
-    addPanel("Business/business_bg.png", {0, 470, 2 * Middle, 128});
+    addPanel("Business/business_bg.png", {0, 470, 2 * Middle, 120});
     addLabel("请选择充值金额", {Middle, 545 + 40}, {.size = 22});
     amounts_ = add<TabBar>([this](size_t) { showChoices(); });
     for (size_t index = 0; const int32_t yuan : Amounts) {

@@ -28,10 +28,10 @@ void VipLayer::init() {
     addBackdrop("Common/bg.png");
     page_ = addGroup();
     tabs_ = add<TabBar>([this](size_t tab) { menuMenuCallBack(tab); });
-    // The tabs sit just below the status bar's title strip.
+    // The status bar covers the top of the screen down to its row of figures, so the tabs stand just below that.
     for (double x = 100; const char* caption : {"VIP信息", "VIP功能", "VIP商城"}) {
         tabs_
-            ->addTab({"LittleHelper/LittleHelperTileBtn.png", "LittleHelper/LittleHelperTileBtnSle.png"}, {x, 515},
+            ->addTab({"LittleHelper/LittleHelperTileBtn.png", "LittleHelper/LittleHelperTileBtnSle.png"}, {x, 529},
                      {.caption = caption, .size = 24})
             ->setScale(0.9f, 0.7f);
         x += 140;
@@ -72,7 +72,7 @@ void VipLayer::showMergeInfo(int32_t blueprintId) {
 
 void VipLayer::showDrowingInfo() {
     // Alone on the page, below the tabs.
-    emptyPage().add<DrowingLayer>(*this, Rect{0, 90, 480, 400}, ComposeMode::Vip);
+    emptyPage().add<DrowingLayer>(*this, Rect{0, 90, 480, 419}, ComposeMode::Vip);
     choosingBlueprint_ = true;
 }
 
@@ -85,7 +85,7 @@ View& VipLayer::emptyPage() {
 // A page with the column of buttons that leads to its neighbours.
 View& VipLayer::framedPage(int page) {
     // The column starts below the tabs, which themselves sit below the status bar; its pitch and x are its own.
-    constexpr Rect Column{0, 100, 143, 374};
+    constexpr Rect Column{0, 100, 143, 427};
     constexpr float FirstButton = 40;
     constexpr float ButtonPitch = 70;
     View& frame = emptyPage();

@@ -54,7 +54,7 @@ void offerIdling() {
 namespace {
 
 // The page stands this far below its own places, so that its first row clears the tabs under the status bar.
-constexpr float InfoDrop = 83;
+constexpr float InfoDrop = 50;
 
 Pictures goButton() {
     return {"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"};
@@ -80,8 +80,6 @@ void VipInfoLayer::init() {
 }
 
 void VipInfoLayer::addProgress() {
-    // The bar is shortened to end before the button beside it.
-    constexpr Size Bar{140, 20};
     const ROLE_VipData_NET vip = ownVip();
     const VipData_NET* goal = lookUp(session().vipTable, level_ + 1);
     if (!goal) goal = lookUp(session().vipTable, level_);
@@ -89,9 +87,8 @@ void VipInfoLayer::addProgress() {
     addPicture("Package/jifen_bg.png", {160, 475 - InfoDrop}, {.anchor = Anchor::BottomLeft})->setScale(0.9f, 0.7f);
     addLabel(fmt::sprintf("%s%d", "VIP", vip.vipLevel), {170, 515 - InfoDrop}, {.size = 16, .anchor = Anchor::Left});
     addLabel(fmt::sprintf("%d/%d", goal ? vip.vipPoints : 0, goal ? goal->value2 : 100), {220, 535 - InfoDrop});
-    addPicture("PlayerState/exp_prog_e.png", {220, 515 - InfoDrop}, {.anchor = Anchor::Left, .stretch = Bar});
+    addPicture("PlayerState/exp_prog_e.png", {220, 515 - InfoDrop}, {.anchor = Anchor::Left});
     const auto fill = addAt<Gauge>({220, 515 - InfoDrop}, "PlayerState/exp_prog_f.png");
-    stretchTo(*fill, Bar);
     fill->setValue(vip.vipPoints, goal ? goal->value2 : 0);
     if (std::ssize(session().vipTable) > level_ && level_ >= vip.vipLevel) {
         const auto go = makeButton(

@@ -30,7 +30,7 @@ public:
     static constexpr float RowPitch = 100;
     static constexpr Size RowSize{220, 90};
     // The list starts just below the tabs, which sit below the status bar.
-    static constexpr Rect Clip{0, 60, 960, 430};
+    static constexpr Rect Clip{0, 60, 960, 449};
 
     explicit VipShopLayer(Rect clip) : clip_(clip) {}
 

@@ -217,7 +217,7 @@ void MessageLayer::menuSendChat() {
 }
 
 void MessageLayer::menuSubmitCallButtom() {
-    addChild(engine::make<MessageSendChatLayer>(), LineInputPopup::Depth);
+    addChild(engine::make<MessageSendChatLayer>(), MessageSendChatLayer::Depth);
 }
 
 void MessageLayer::changeFightBtn(int32_t roleId, int32_t state) {

@@ -5,15 +5,64 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "protocol/social_requests.h"
+#include "ui/widgets/dt_cursor_text_field.h"
 
 namespace bxxl {
+namespace {
+
+constexpr int32_t Horn = 16;
+constexpr int FreeText = 2;       // the platform's input mode
+constexpr int LongestText = 100;  // characters
+constexpr size_t BytesPerCharacter = 3;
+constexpr Rect FieldArea{70, 500, 340, 96};
+constexpr int FieldDepth = 5;
+
+}  // namespace
+
+void ChatInputPopup::init() {
+    addVeil(100);
+    addBox("Common/popup_bg_s.png", {ScreenCenter.x, 490}, {.anchor = Anchor::Top});
+    addAt<engine::ColorLayer>({68, 498}, Color{180, 180, 180}, uint8_t{255}, Size{344, 100})->setZOrder(FieldDepth);
+    addAt<engine::ColorLayer>(FieldArea.origin(), Colors::White, uint8_t{255}, FieldArea.size())->setZOrder(FieldDepth);
+    field_ = addTextField(*this, FieldArea,
+                          FieldStyle{.size = 24,
+                                     .color = Parchment,
+                                     .limitBytes = LongestText * BytesPerCharacter,
+                                     .inputMode = FreeText,
+                                     .maxCharacters = LongestText});
+    field_->setZOrder(FieldDepth);
+    addButton(Pictures::standard(), {240, 450}, [this] { menuSendChat(); },
+              {.caption = "发送", .size = StandardCaption, .anchor = Anchor::Bottom});
+}
 
 void MessageSendChatLayer::init() {
-    constexpr int32_t Horn = 16;
-    LineInputPopup::init();
+    ChatInputPopup::init();
     const RoleItemData_NET* horns = lookUp(session().items, Horn);
-    addLabel(fmt::sprintf("需消耗一个喇叭(当前可用x%d)", horns ? horns->count : 0), {ScreenCenter.x, 533},
-             {.size = 18, .color = Parchment});
+    addLabel(fmt::sprintf("需消耗一个喇叭(当前可用x%d)", horns ? horns->count : 0), {box().x + 30, 465},
+             {.color = Parchment, .anchor = Anchor::TopLeft});
+}
+
+void ChatInputPopup::onEnter() {
+    field_->openIME();
+}
+
+bool ChatInputPopup::onTouchBegan(const Touch& touch) {
+    if (field_->isInTextField(touch)) {
+        field_->openIME();
+    } else {
+        field_->closeIME();
+        if (!box().contains(toLocal(touch.location))) close();
+    }
+    return true;
+}
+
+void ChatInputPopup::menuSendChat() {
+    if (const std::string text = field_->getString(); !text.empty()) {
+        sendLine(text);
+        field_->setString({});
+    }
+    field_->closeIME();
+    close();
 }
 
 void MessageSendChatLayer::sendLine(const std::string& text) {

@@ -57,10 +57,13 @@ FriendListLayer::FriendListLayer()
 
 void FriendListLayer::init() {
     initData();
-    add<engine::ColorLayer>(Veil, 100);
     addBox("Friend/friend_list_bg.png");
     friendList_ = addList(friends_);
+    friendList_->setZOrder(2);
     lookupList_ = addList(found_);
+    lookupList_->setZOrder(1);
+    // Over the panel as well as the screen beneath, under the header and the rows.
+    add<engine::ColorLayer>(Veil, 100);
 
     countLabel_ = addLabel({}, {230, 566}, {.color = Colors::Red, .anchor = Anchor::Left, .maxWidth = 114});
     addPanel("Friend/add_edit.png", IdBox);

@@ -66,7 +66,8 @@ void OnlineReplyLayer::showInfolist() {
 
 void OnlineReplyLayer::menuPlayerInput() {
     if (question_.state != onlineHelp::NoQuestion) return menuCanaleGMQuestionCallBack();
-    addChild(engine::make<OnlineReplySendChatLayer>(), LineInputPopup::Depth);
+    addChild(engine::make<OnlineReplySendChatLayer>(), OnlineReplySendChatLayer::Depth,
+             OnlineReplySendChatLayer::Depth);
 }
 
 void OnlineReplyLayer::sendReplyInfo(const std::string& text) {

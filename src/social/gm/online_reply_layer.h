@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/chat_records.h"
-#include "ui/boxes/line_input_popup.h"
+#include "social/chat/message_send_chat_layer.h"
 #include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
@@ -17,7 +17,7 @@ private:
 };
 
 // The box in which the GM screen's question is written.
-class OnlineReplySendChatLayer : public LineInputPopup {
+class OnlineReplySendChatLayer : public ChatInputPopup {
     void sendLine(const std::string& text) override;
 };
 

@@ -28,6 +28,12 @@ void ChinaHeartDataLayer::initData() {
     SetTotalHeight(RowHeight * static_cast<float>(ranking.size()) + 100);
 }
 
+bool ChinaHeartDataLayer::onTouchBegan(const Touch& touch) {
+    constexpr float Floor = 48;
+    const float y = parent() ? parent()->toLocal(touch.location).y : touch.location.y;
+    return y > Floor && y < ListTop;
+}
+
 void ChinaHeartDataLayer::onDrag(const Touch& touch) {
     constexpr float Ceiling = 68;
     const float next = offset() + touch.delta().y;

@@ -12,6 +12,8 @@ public:
 
     // Rebuilds the rows from the session.
     void initData();
+    // A drag may start anywhere from just above the bottom bar up to the list's top.
+    bool onTouchBegan(const Touch& touch) override;
 
 protected:
     // It follows the finger down to its top and up until its top would pass 68 above the content's height, where a

@@ -21,7 +21,7 @@ constexpr int PopupDepth = 6;
 void RankingLayer::init() {
     addPicture("Common/shop_bg_2.png", ScreenCenter);
     addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
-    addPicture("arena/wulin_boss_bg.png", {680, 23}, {.anchor = Anchor::BottomLeft});
+    addPicture("arena/wulin_boss_bg.png", {680, 23});
     addButton({"arena/wulin_lj.png", "arena/wulin_lj_press.png"}, {818, 440}, [this] { menuAchieveCallBack(); });
     buildTabs();
     page_ = addGroup();

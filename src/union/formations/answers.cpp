@@ -22,15 +22,17 @@ void enlist(NewUnSkillDataListLayer& list, NewUnSkillDataSimpleData member) {
 }
 
 void showMembers(NewUnSkillDataListLayer& list, const std::vector<RoleGroupSkillData_NET>& records) {
-    list.clearShowList();
-    int32_t index = 0;
-    for (const auto& record : records) {
-        enlist(list, {.name = record.text2,
-                      .headKey = record.text3,
-                      .index = index++,
-                      .roleId = record.value1,
-                      .count = record.value4});
-    }
+    list.change([&] {
+        list.clearShowList();
+        int32_t index = 0;
+        for (const auto& record : records) {
+            enlist(list, {.name = record.text2,
+                          .headKey = record.text3,
+                          .index = index++,
+                          .roleId = record.value1,
+                          .count = record.value4});
+        }
+    });
 }
 
 // The answer to joining and to summoning. Gives the member as listed, unless it failed or there is no panel.

@@ -82,6 +82,13 @@ void NewUnSkillDataListLayer::clearShowList() {
     redraw();
 }
 
+void NewUnSkillDataListLayer::change(const std::function<void()>& changes) {
+    changing_ = true;
+    changes();
+    changing_ = false;
+    redraw();
+}
+
 void NewUnSkillDataListLayer::setShowListDataNotRefresh() {
     for (auto& member : members_) member.kept = false;
 }
@@ -107,6 +114,7 @@ NewUnSkillDataSimpleData* NewUnSkillDataListLayer::keep(int32_t roleId) {
 }
 
 void NewUnSkillDataListLayer::redraw() {
+    if (changing_) return;
     content().removeAllChildren();
     Point place;
     for (const auto& member : members_) {

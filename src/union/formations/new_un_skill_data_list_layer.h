@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ui/widgets/drag_view.h"
@@ -19,6 +20,8 @@ public:
     // A member's downloaded head.
     void setHeadPath(int32_t roleId, const std::string& path);
     void clearShowList();
+    // Makes the changes with one redraw at the end, however many members they set.
+    void change(const std::function<void()>& changes);
     int32_t memberCount() const { return static_cast<int32_t>(members_.size()); }
 
     // Between these two calls, the members who are not set or added again are dropped.
@@ -39,6 +42,7 @@ private:
     void shiftBy(float distance);
 
     std::vector<NewUnSkillDataSimpleData> members_;
+    bool changing_ = false;
 };
 
 }  // namespace bxxl

@@ -20,7 +20,10 @@ enum Hint : int32_t { MembersChanged = 23, Dismissed, FightBegun, FightWon, Figh
 void takeMembers(CInputStream& in) {
     auto* members = screens().find<BossMemberListLayer>();
     if (!members) return;
-    for (const auto& member : readList<CarbonTeamMemberVOData_NET>(in)) members->list().setData(member);
+    const auto listed = readList<CarbonTeamMemberVOData_NET>(in);
+    members->list().change([&] {
+        for (const auto& member : listed) members->list().setData(member);
+    });
 }
 
 void takeState(CInputStream& in) {
@@ -57,8 +60,11 @@ void pt_CarbonTeam_GetTeamList_RESP_handler::handler(CInputStream in, PlayerSess
     if (failedAfterWait(in)) return;
     auto* teams = screens().find<BossTeamListLayer>();
     if (!teams) return;
-    for (const auto& team : readList<CarbonTeamVOData_NET>(in)) teams->list().setData({team});
-    teams->list().clearNotRefreshData();
+    const auto listed = readList<CarbonTeamVOData_NET>(in);
+    teams->list().change([&] {
+        for (const auto& team : listed) teams->list().setData({team});
+        teams->list().clearNotRefreshData();
+    });
 }
 
 void pt_CarbonTeam_CreateTeam_RESP_handler::handler(CInputStream in, PlayerSession*) {

@@ -20,7 +20,8 @@ constexpr float BoxScale = 0.8f;
 void addBoss(View& row, const CarbonTeamNpcVOData_NET& boss) {
     constexpr TextStyle text{.color = Colors::Black, .anchor = Anchor::Left};
     const auto background = row.addPicture("Mission/mission_bg.png", {ScreenCenter.x, 0}, {.anchor = Anchor::Top});
-    stretchTo(*background, {900, RowPitch - 10});
+    // The row picture is shared with narrower cards elsewhere, so it is stretched over the whole row here.
+    stretchTo(*background, {ScreenSize.width, RowPitch - 10});
     row.addLabel(boss.name, {25, -16}, text);
     row.addPicture(engine::assetExists(boss.picture) ? boss.picture : DefaultHead, {70, -80}, {.scale = 0.8f});
     row.addLabel(fmt::sprintf("%s:%d", "血", static_cast<int32_t>(boss.blood)), {120, -80}, text);
@@ -67,7 +68,7 @@ void BossFightListLayer::init() {
     addBackdrop("Common/bg.png");
     const auto box = addPicture("Weapon/weapon_box_8.png", {70, TopRowY}, {.scale = BoxScale});
     boxLabel_ = addLabel(
-        fmt::sprintf("%sx%d", "领取", 0), {75, box->bounds().y - 5},
+        fmt::sprintf("%sx%d", "领取", 0), {box->position().x, box->bounds().y - 5},
         {.size = 22, .color = Colors::Yellow, .box = {100, 40}, .align = Align::Center, .vAlign = VAlign::Center});
     addTextButton("领奖", {200, TopRowY}, collectBossBox);
     addButton("BossFight/zhankuang.png", {430, TopRowY}, [this] { openReport(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "net/player_session.h"
@@ -54,6 +55,14 @@ public:
         redraw();
     }
 
+    // Makes the changes with one redraw at the end, however many records they set.
+    void change(const std::function<void()>& changes) {
+        changing_ = true;
+        changes();
+        changing_ = false;
+        redraw();
+    }
+
 protected:
     struct Entry {
         Data record;
@@ -74,6 +83,7 @@ protected:
     }
 
     void redraw() {
+        if (changing_) return;
         heads_.clear();
         setRows(entries_.size(), rowHeight_, [this](View& row, size_t index) { drawRow(row, entries_[index].record); });
     }
@@ -106,6 +116,7 @@ private:
     float rowHeight_;
     std::vector<std::pair<int32_t, std::weak_ptr<HeadPicture>>> heads_;
     std::vector<int32_t> arrived_;
+    bool changing_ = false;
 };
 
 }  // namespace bxxl

@@ -76,8 +76,6 @@ void CopyFightLayer::showAttempts() {
 }
 
 void CopyFightLayer::onEnter() {
-    // The status bar would go on naming the world map, whose copy button has no title of its own to give.
-    screens().setTitle("副本");
     send(pt_ROLE_EnterCarbon_REQ{.roleId = g_Player.roleId});
     updataheadShow();
     screens().showLoading();

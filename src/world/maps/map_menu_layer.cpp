@@ -47,19 +47,17 @@ void menuCopyFightCallBack() {
     screens().mapMenuToCopyFight();
 }
 
-// The titled status bar carries the way back of the screens that these open.
 void menuBossFightCallBack() {
-    screens().setTitle("组队");
     screens().mapMenuToBossFightList();
 }
 
+// The rankings have no back button: the titled status bar is their way back.
 void menuHeroListCallBack() {
     screens().setTitle("排行榜");
     screens().sceneToHeroList();
 }
 
 void menuRecruitCopyFightCallBack(int map) {
-    screens().setTitle("闯关");
     screens().mapMenuToRecruitCopyFight(map);
 }
 
@@ -101,7 +99,6 @@ void MapMenuLayer::addPlace(int map) {
 }
 
 void MapMenuLayer::onEnter() {
-    screens().setTitle("世界地图");
     screens().showStatusBars();
     updataData();
     schedule("updateTime", 1, [this] { updateTime(); });

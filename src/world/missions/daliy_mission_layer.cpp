@@ -29,7 +29,8 @@ void DaliyMissionLayer::init() {
     addLabel(mission_.dropText, {left, top - 108}, line);
     addLabel("消耗1个气", {left, top - 138}, line);
 
-    start_ = addTextButton("开 始", {ScreenCenter.x, ScreenCenter.y - 90}, [this] { menuStartCallBack(); });
+    start_ = addTextButton(
+        "开 始", {ScreenCenter.x, ScreenCenter.y - 90}, [this] { menuStartCallBack(); }, 1, 22);
     active_ = hasQi();
 }
 

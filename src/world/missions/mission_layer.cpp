@@ -19,6 +19,7 @@ constexpr int32_t CopyLevel = 5;
 constexpr int32_t ExperienceOverMineId = 6;
 constexpr Point DigAnimation{ScreenCenter.x / 2, ScreenCenter.y};
 constexpr int PictureDepth = 1;
+constexpr int ControlDepth = 3;  // the buttons and the sweep row
 constexpr const char* DigSheet = "Mission/wakuang.plist";
 constexpr float DigSeconds = 1.4f;
 
@@ -69,8 +70,9 @@ void MissionLayer::init() {
     menu_ = engine::make<engine::Menu>();
     addMineBlock();
     addCopyBlock();
-    addChild(menu_);
+    addChild(menu_, ControlDepth);
     sweepRow_ = add<MissionItemLayer>();
+    sweepRow_->setZOrder(ControlDepth);
     initData();
 }
 

@@ -86,7 +86,7 @@ void RiChangRenWuLayer::showRows() {
 
 void RiChangRenWuLayer::fillRow(View& row, const RichangSimpleData& task) {
     const float width = size().width;
-    constexpr float Base = 71;  // of the row, from which its lines are placed
+    constexpr float Base = RowHeight - 57;  // of the row, from which its lines are placed
     const auto background = row.addPicture("LittleHelper/renwu_bg.png", {});
     const float half = background->size().width / 2;
     background->setPosition({half, Base});
@@ -95,10 +95,12 @@ void RiChangRenWuLayer::fillRow(View& row, const RichangSimpleData& task) {
                  {.size = 24, .anchor = Anchor::Left});
 
     const TextStyle line{.anchor = Anchor::Left, .maxWidth = width - 170};
-    row.addLabel(fmt::sprintf("%s:%s", "说明", task.description), {20, 67}, line);
-    row.addLabel(fmt::sprintf("%s:%s", "奖励", task.rewardText), {20, 34}, line);
+    // The reward line stands half the description's height and 24 below it.
+    const auto description = row.addLabel(fmt::sprintf("%s:%s", "说明", task.description), {20, Base - 2}, line);
+    row.addLabel(fmt::sprintf("%s:%s", "奖励", task.rewardText), {20, Base - 2 - description->size().height / 2 - 24},
+                 line);
     if (task.state != TaskState::Running) return;
-    row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {width - 72, 50},
+    row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {width - 72, Base - 20},
                   [taskId = task.taskId] { menuSendCallBack(taskId); });
 }
 

@@ -50,6 +50,6 @@ public final class EngineActivity {
         return storage.machineId();
     }
 
-    /** Ends the game and frees what it holds. Called between frames. */
+    /** Ends the sound and the frames; what the game holds stays until the process ends. Called between frames. */
     public static native void gameExit();
 }
