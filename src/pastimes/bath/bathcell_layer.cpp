@@ -103,14 +103,13 @@ void BathcellLayer::drawSeat(View& cell, size_t index) {
     const BathRoom& seat = seats_[index];
     cell.addPicture("Bathcell/bathcell_bg.png", {});
     if (seat.isFree()) {
-        cell.addLabel("空位置", {0, 16}, {.color = NameColor, .outlined = true});
-        cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor, .outlined = true});
+        cell.addLabel("空位置", {0, 16}, {.color = NameColor});
+        cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor});
         return;
     }
     heads_[index] = cell.addAt<HeadPicture>(Point{-60, 0}, 90.f);
-    cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 120, .outlined = true});
-    times_[index] =
-        cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor, .outlined = true});
+    cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 120});
+    times_[index] = cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor});
 }
 
 void BathcellLayer::takeSeat(size_t index) {
