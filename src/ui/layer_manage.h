@@ -96,14 +96,22 @@ public:
     // Lets go of the manager when the application ends; the next getInstance() makes a new one.
     static void destroyInstance();
 
-    // The visible size over the design size. The director stretches the scene, so screens have no need of them.
-    float getScaleX() const;
-    float getScaleY() const;
+    // The visible size over the design size, worked out once by start(). The director stretches the scene, so screens
+    // have no need of them; the scene itself is never scaled.
+    float getScaleX() const { return scaleX; }
+    float getScaleY() const { return scaleY; }
+    void setScaleX(float factor) { scaleX = factor; }
+    void setScaleY(float factor) { scaleY = factor; }
+    // For pictures: the same times the content scale factor at the time of the call.
     float getScalePX() const;
     float getScalePY() const;
+    void setScalePX(float factor) { scalePX = factor; }
+    void setScalePY(float factor) { scalePY = factor; }
     // For text: 1, unless the window's points are not its pixels.
-    float getScaleXT() const;
-    float getScaleYT() const;
+    float getScaleXT() const { return scaleXT; }
+    float getScaleYT() const { return scaleYT; }
+    void setScaleXT();
+    void setScaleYT();
 
     // ---- Switching ----
     // Null, with a message box, for an id that the table lacks.
@@ -114,6 +122,10 @@ public:
     // Titles the compact bar, then switches from the main menu.
     void switchFromMainMenu(ScreenId to, const std::string& title);
     void SetLayerNULL(ScreenId id);
+    // Fixed ids that other screens use as tags.
+    static Slot getActivityResultLayerId() { return Slot::ActivityResult; }
+    static ScreenId getMessageLayerId() { return ScreenId::Message; }
+    static ScreenId getBathcellLayerId() { return ScreenId::Bathcell; }
     bool isLoadingLayer() const;
     bool isSectionLayer() const;
     void setKuangQuId(int area);
@@ -200,6 +212,8 @@ public:
     void initLayer0();
     void initLayer1();
     void initLayer2();
+    // Builds the shield that lies over the scene while screens slide.
+    void initLayer5();
     void initLayer7();
     void initLayer9();
     void initLayer10();
@@ -287,7 +301,8 @@ public:
     void closePopup();
     void closePopupById(Slot slot);
     void showLoading(Callback onSuccess = {}, Callback onFailure = {});
-    void disMissLoading(bool success = true, bool failure = false);
+    void disMissLoading(bool success = true);
+    void disMissLoading(bool success, bool failure);
     void showSwitchLoading();
 
     // ---- The guide ----
@@ -586,6 +601,14 @@ public:
                                             const Pictures& pictures = Pictures::standard());
     // The bottom bar of a full screen, with its "返回" button.
     static std::shared_ptr<Button> backBtn(View& screen, Callback onTap);
+
+private:
+    float scaleX = 1;
+    float scaleY = 1;
+    float scalePX = 1;
+    float scalePY = 1;
+    float scaleXT = 1;
+    float scaleYT = 1;
 };
 
 LayerManage& screens();

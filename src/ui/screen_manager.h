@@ -136,6 +136,8 @@ protected:
     bool detailOpenedBySwitch_ = false;
     ScreenId helpCaller_ = ScreenId::MainMenu;
     bool helpCallerHasBars_ = false;
+    // Built once; lies over the scene while screens slide.
+    std::shared_ptr<engine::Layer> touchShield_;
 
 private:
     Screen& keep(ScreenId id, std::shared_ptr<Screen> screen);
@@ -149,7 +151,6 @@ private:
     ScreenId current_ = ScreenId::Title;
     ScreenId overMap_ = ScreenId::OverMap;
     std::vector<ScreenId> wayBack_;
-    std::shared_ptr<engine::Layer> touchShield_;  // lies over the scene while screens slide
 };
 
 }  // namespace bxxl

@@ -259,6 +259,14 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     player.waitFor("今晚帮战，大家别迟到。");
     player.tap("发公告");
     player.type("明日卯时集合");
+    const driver::Sight box = player.node("Common/popup_bg_s.png");
+    EXPECT_EQ(box.bounds, (engine::Rect{260, 210, 440, 280}));
+    const driver::Sight send = player.node("发送");
+    EXPECT_EQ(send.fontSize, 20);
+    EXPECT_FLOAT_EQ(send.bounds.x + send.bounds.width / 2, 240);
+    EXPECT_GT(send.bounds.y, 450);  // on a button that stands on y 450
+    EXPECT_LT(send.bounds.y, 470);
+    EXPECT_GT(player.node("明日卯时集合").bounds.y, 510);  // the field lies above the box
     shot("union_chat_input");
     player.tap("发送");
     EXPECT_TRUE(player.sees("明日卯时集合"));

@@ -37,6 +37,21 @@ TEST_F(Boxes, AnUnansweredRequestTimesOutAndALateAnswerIsHarmless) {
     EXPECT_TRUE(screens().openPopups().empty());
 }
 
+TEST_F(Boxes, TheWaitOverlayRunsOnlyTheCallbackOfItsFirstSetFlag) {
+    struct Case {
+        bool twoFlags, success, failure;
+        const char* expected;
+    };
+    for (const Case c : {Case{false, true, false, "s"}, Case{false, false, false, ""}, Case{true, true, true, "s"},
+                         Case{true, false, true, "f"}, Case{true, false, false, ""}}) {
+        std::string ran;
+        screens().showLoading([&] { ran += "s"; }, [&] { ran += "f"; });
+        c.twoFlags ? screens().disMissLoading(c.success, c.failure) : screens().disMissLoading(c.success);
+        EXPECT_EQ(ran, c.expected) << c.twoFlags << c.success << c.failure;
+        EXPECT_TRUE(screens().openPopups().empty());
+    }
+}
+
 TEST_F(Boxes, AButtonBuiltAfterAPopupStillLiesUnderIt) {
     screens().popupPrompt("提示");
     addButtonBeneath({100, 100});

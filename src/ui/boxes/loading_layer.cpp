@@ -34,15 +34,16 @@ std::shared_ptr<Sprite> makeSpinner(float seconds) {
     return spinner;
 }
 
-LoadingLayer::LoadingLayer(Callback onSuccess, Callback onFailure)
-    : onSuccess_(std::move(onSuccess)), onFailure_(std::move(onFailure)) {}
-
 void LoadingLayer::init() {
     addWaitLook(*this);
     scheduleOnce("loadupdate", TimeOutSeconds, [this] { loadupdate(); });
 }
 
-void LoadingLayer::dismiss(bool success, bool failure) {
+void LoadingLayer::dismiss(bool callSuccess) {
+    dismiss2(callSuccess, false);
+}
+
+void LoadingLayer::dismiss2(bool success, bool failure) {
     close();
     if (success && onSuccess_) onSuccess_();
     if (!success && failure && onFailure_) onFailure_();

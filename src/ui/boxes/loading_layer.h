@@ -10,11 +10,13 @@ std::shared_ptr<Sprite> makeSpinner(float seconds = 1.1f);
 // The overlay that blocks the screen until an answer arrives, or 15 s have passed.
 class LoadingLayer : public Popup {
 public:
-    LoadingLayer(Callback onSuccess, Callback onFailure);
-
     void init() override;
+    void setCallBack_success(Callback onSuccess) { onSuccess_ = std::move(onSuccess); }
+    void setCallBack_fail(Callback onFailure) { onFailure_ = std::move(onFailure); }
+    // Closes it, running the success callback if asked to.
+    void dismiss(bool callSuccess);
     // Closes it, running the callback of the first flag that is set.
-    void dismiss(bool success, bool failure = false);
+    void dismiss2(bool success, bool failure);
 
 private:
     void loadupdate();

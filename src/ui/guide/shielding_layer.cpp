@@ -5,17 +5,17 @@
 namespace bxxl {
 
 void ShieldingLayer::init() {
+    enableTouch(TouchPriority::GuideMask);
+}
+
+void ShieldingLayer::initPoint() {
     const auto [width, height] = ScreenSize;
     for (const Rect veil : {Rect{0, 0, width, hole_.y}, Rect{0, hole_.y, hole_.x, hole_.height},
                             Rect{hole_.right(), hole_.y, width - hole_.right(), hole_.height},
                             Rect{0, hole_.top(), width, height - hole_.top()}}) {
         if (!veil.empty()) addAt<engine::ColorLayer>(veil.origin(), Colors::Black, 127, veil.size());
     }
-    if (!hole_.empty()) initPoint();
-    enableTouch(TouchPriority::GuideMask);
-}
-
-void ShieldingLayer::initPoint() {
+    if (hole_.empty()) return;
     const auto hand = addPicture("Logopic/help_3.png", {});
     const float half = hand->size().height / 2;
     const bool below = hole_.top() + half > ScreenSize.height;

@@ -8,15 +8,14 @@ namespace bxxl {
 // only through the hole; an empty hole blocks the whole screen.
 class ShieldingLayer : public Screen {
 public:
-    explicit ShieldingLayer(Rect hole) : hole_(hole) {}
-
     void init() override;
+    void setShieldingRect(Rect hole) { hole_ = hole; }
+    // Builds the veil, and the hand unless the hole is empty, for the stored hole.
+    void initPoint();
     Rect hole() const { return hole_; }
     bool onTouchBegan(const Touch& touch) override;
 
 private:
-    void initPoint();
-
     Rect hole_;
 };
 

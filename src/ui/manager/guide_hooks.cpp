@@ -12,7 +12,9 @@ namespace bxxl {
 void LayerManage::addShieldinglayer(Rect hole) {
     // Only its own buttons close this box, and they would lie under the mask.
     if (auto* box = find<SkipPromptPopup>(); box && !hole.empty()) box->close();
-    openInstead<ShieldingLayer>(Slot::GuideMask, hole);
+    auto& mask = openInstead<ShieldingLayer>(Slot::GuideMask);
+    mask.setShieldingRect(hole);
+    mask.initPoint();
 }
 
 void LayerManage::popupNewComerGuide() {

@@ -4,6 +4,7 @@
 #include "net/player_session.h"
 #include "ui/layer_manage.h"
 #include "ui/settings/sound_play.h"
+#include "ui/widgets/transparent_layer.h"
 
 namespace bxxl {
 namespace {
@@ -18,10 +19,21 @@ void handOver(ScreenId from, ScreenId to) {
 }  // namespace
 
 void LayerManage::start() {
+    const Rect visible = engine::director().visibleRect();
+    setScaleX(visible.width / ScreenSize.width);
+    setScaleY(visible.height / ScreenSize.height);
+    setScalePX(getScaleX());
+    setScalePY(getScaleY());
+    setScaleXT();
+    setScaleYT();
     openSoundBack = getGameSetFile(GameSetting::Music);
     openSoundEffect = getGameSetFile(GameSetting::Effect);
     isOpenAnimation = getGameSetFile(GameSetting::Animation);
     attach(ScreenId::Title);
+}
+
+void LayerManage::initLayer5() {
+    if (!touchShield_) touchShield_ = engine::make<TransparentLayer>();
 }
 
 // clang-format off

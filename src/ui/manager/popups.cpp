@@ -83,11 +83,17 @@ void LayerManage::closePopupById(Slot slot) {
 }
 
 void LayerManage::showLoading(Callback onSuccess, Callback onFailure) {
-    openInstead<LoadingLayer>(Slot::Loading, std::move(onSuccess), std::move(onFailure));
+    auto& overlay = openInstead<LoadingLayer>(Slot::Loading);
+    overlay.setCallBack_success(std::move(onSuccess));
+    overlay.setCallBack_fail(std::move(onFailure));
+}
+
+void LayerManage::disMissLoading(bool success) {
+    if (auto* overlay = find<LoadingLayer>()) overlay->dismiss(success);
 }
 
 void LayerManage::disMissLoading(bool success, bool failure) {
-    if (auto* overlay = find<LoadingLayer>()) overlay->dismiss(success, failure);
+    if (auto* overlay = find<LoadingLayer>()) overlay->dismiss2(success, failure);
 }
 
 void LayerManage::showSwitchLoading() {

@@ -51,28 +51,20 @@ LayerManage& screens() {
     return LayerManage::getInstance();
 }
 
-float LayerManage::getScaleX() const {
-    return engine::director().visibleRect().width / ScreenSize.width;
-}
-
-float LayerManage::getScaleY() const {
-    return engine::director().visibleRect().height / ScreenSize.height;
-}
-
 float LayerManage::getScalePX() const {
-    return getScaleX() * engine::director().contentScaleFactor();
+    return scalePX * engine::director().contentScaleFactor();
 }
 
 float LayerManage::getScalePY() const {
-    return getScaleY() * engine::director().contentScaleFactor();
+    return scalePY * engine::director().contentScaleFactor();
 }
 
-float LayerManage::getScaleXT() const {
-    return textScale(TextDesignSize.width, engine::director().visibleRect().width);
+void LayerManage::setScaleXT() {
+    scaleXT = textScale(TextDesignSize.width, engine::director().visibleRect().width);
 }
 
-float LayerManage::getScaleYT() const {
-    return textScale(TextDesignSize.height, engine::director().visibleRect().height);
+void LayerManage::setScaleYT() {
+    scaleYT = textScale(TextDesignSize.height, engine::director().visibleRect().height);
 }
 
 Screen* LayerManage::GetLayerById(ScreenId id) {

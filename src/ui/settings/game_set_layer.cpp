@@ -102,18 +102,33 @@ void GameSetLayer::menuCloseCallback() {
 void SetScrollLayer::init() {
     for (size_t knob = 0; knob < knobs_.size(); ++knob) {
         const Point place{360 - (isOn(knob) ? 0 : KnobTravel), 370 - 100.0 * knob};
-        knobs_[knob] = addButton(SwitchOn, place, [this, knob] { move(knob); }, {.scale = 1.5f});
+        knobs_[knob] = addButton(SwitchOn, place, [this, knob] { moveKnob(knob); }, {.scale = 1.5f});
     }
 }
 
-void SetScrollLayer::move(size_t knob) {
-    if (!std::exchange(idle_, false)) return;
-    const bool on = !isOn(knob);
-    const auto arrive = [this, knob, on] {
-        turn(knob, on);
-        idle_ = true;
-    };
-    knobs_[knob]->runAction(act::sequence({act::moveBy(0.1f, {on ? KnobTravel : -KnobTravel, 0}), act::call(arrive)}));
+void SetScrollLayer::moveKnob(size_t knob) {
+    constexpr std::array<void (SetScrollLayer::*)(), 3> arrivals{&SetScrollLayer::musicMoveCallBack,
+                                                                 &SetScrollLayer::effectMoveCallBack,
+                                                                 &SetScrollLayer::animationMoveCallBack};
+    move(knob, !isOn(knob), [this, arrival = arrivals[knob]] { (this->*arrival)(); });
 }
+
+void SetScrollLayer::move(size_t knob, bool on, Callback arrive) {
+    if (!std::exchange(idle_, false)) return;
+    knobs_[knob]->runAction(
+        act::sequence({act::moveBy(0.1f, {on ? KnobTravel : -KnobTravel, 0}), act::call(std::move(arrive))}));
+}
+
+void SetScrollLayer::arrive(GameSetting setting) {
+    const auto index = static_cast<size_t>(setting);
+    turn(index, !isOn(index));
+    idle_ = true;
+}
+
+// clang-format off
+void SetScrollLayer::musicMoveCallBack() { arrive(GameSetting::Music); }
+void SetScrollLayer::effectMoveCallBack() { arrive(GameSetting::Effect); }
+void SetScrollLayer::animationMoveCallBack() { arrive(GameSetting::Animation); }
+// clang-format on
 
 }  // namespace bxxl

@@ -6,6 +6,8 @@
 
 namespace bxxl {
 
+enum class GameSetting;
+
 // The settings: switches for music, effects and fight animations, and the user centre of channels that have one.
 class GameSetLayer : public Popup {
 public:
@@ -34,7 +36,13 @@ public:
     void init() override;
 
 private:
-    void move(size_t knob);
+    // Slides the knob to its other side; `arrive` applies the new state.
+    void moveKnob(size_t knob);
+    void move(size_t knob, bool on, Callback arrive);
+    void musicMoveCallBack();
+    void effectMoveCallBack();
+    void animationMoveCallBack();
+    void arrive(GameSetting setting);
 
     std::array<std::shared_ptr<Button>, 3> knobs_;
     bool idle_ = true;

@@ -20,17 +20,22 @@ void play(Effect effect) {
 }  // namespace
 
 void SoundPlay::MainBackSoundPlay() {
-    if (screens().openSoundBack && engine::audio().currentMusic() != Tune) engine::audio().playMusic(Tune);
+    // The audio engine is new after a restart, and then plays nothing whatever the flag says.
+    if (!screens().openSoundBack || (mainBackIsPlay && engine::audio().currentMusic() == Tune)) return;
+    engine::audio().playMusic(Tune);
+    mainBackIsPlay = true;
 }
 
 void SoundPlay::MainBackSoundStop() {
     engine::audio().stopMusic();
+    mainBackIsPlay = false;
     screens().openSoundBack = false;
 }
 
 void SoundPlay::MainBackSoundRelease() {
     engine::audio().stopMusic();
     engine::audio().unloadMusic(Tune);
+    mainBackIsPlay = false;
 }
 
 void SoundPlay::SetBackSound(bool on) {

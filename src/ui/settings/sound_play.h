@@ -4,6 +4,9 @@ namespace bxxl {
 
 // The game's tune and sounds, each played only if the player's settings allow it. Sounds load when first played.
 struct SoundPlay {
+    // The background tune is playing.
+    static inline bool mainBackIsPlay = false;
+
     static void MainBackSoundPlay();
     static void MainBackSoundStop();
     static void MainBackSoundRelease();
