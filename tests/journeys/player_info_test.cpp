@@ -89,6 +89,8 @@ TEST_F(InfoJourney, AReachedTitleCanBeWorn) {
     player.tap(Outside);
     player.tap("PlayerInfo/title_weapon.png");
     shot("title_popup");
+    EXPECT_GE(player.node("圣者    拥有所有可锻造装备各20件").bounds.y, 0)
+        << "the eighth long line stays on the screen";
     player.tap(Outside);
 
     player.tap("PlayerInfo/title_level.png");
