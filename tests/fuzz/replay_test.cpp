@@ -4,6 +4,7 @@
 #include "app/answer_table.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "protocol/union_records.h"
 #include "tests/support/answer_rig.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/message_rig.h"
@@ -95,6 +96,14 @@ TEST_F(Finding, AWoodenManTableShorterThanTheSlotsOnTheScreen) {
     feed(chump({{.value1 = g_Player.roleId, .slotId = lastSlot, .proficiency = 7}}));
     jumpTo(ScreenId::MainMenu);
     feed(chump({}));
+}
+
+TEST_F(Finding, TheSummonedHelperListedTwiceWithCountsThatOverflowTogether) {
+    constexpr int32_t Summoned = 1, Lowest = std::numeric_limits<int32_t>::min();
+    const std::vector<RoleGroupSkillData_NET> members{{.value1 = Summoned, .text3 = "0", .value4 = Lowest},
+                                                      {.value1 = Summoned, .text3 = "0", .value4 = Lowest}};
+    feed(static_cast<char>(ScreenId::UnionFormations) +
+         practice::Body(pt_Group_GetSkill_RESP::id, uint8_t{0}, int32_t{1}, UnionSkillData_NET{}, members).bytes());
 }
 
 TEST(FuzzDictionary, NamesEveryAnswer) {

@@ -53,7 +53,9 @@ void NewUnSkillDataListLayer::setData(NewUnSkillDataSimpleData member) {
 
 void NewUnSkillDataListLayer::addData(NewUnSkillDataSimpleData member) {
     if (auto* listed = keep(member.roleId)) {
-        listed->count += member.count;
+        // The server's counts are taken as they come: a sum past the range wraps rather than overflowing.
+        listed->count =
+            static_cast<int32_t>(static_cast<uint32_t>(listed->count) + static_cast<uint32_t>(member.count));
         return redraw();
     }
     members_.insert(members_.begin(), member);
