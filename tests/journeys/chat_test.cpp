@@ -248,7 +248,10 @@ TEST_F(Chat, APrivateLineIsSentFromItsRowAndItsReplyFollows) {
     expectAt(player.node(Send), {642, 95});
     write("我到了", {400, 98});
     EXPECT_EQ(server.last<pt_ROLE_Chat_REQ>().targetRoleId, Rival + 1);
-    EXPECT_TRUE(player.sees("我到了"));
+    // The newest line tops the conversation, its text 10 in from the row's left edge at x 290.
+    const auto newest = player.node("我到了");
+    expectAt(newest, {300, 480});
+    EXPECT_EQ(newest.anchor, Anchor::TopLeft);
     shot("whisper");
     server.forgetRequests();
     // On the window's picture, but outside the window's own area.

@@ -90,6 +90,7 @@ TEST_F(PackageJourney, TheLastOfAnItemClosesThePopupAndTheOthersMoveUp) {
     openPackage();
     const Point slot = player.find("大还丹 x1");
     player.tap("大还丹 x1");
+    const float setWidth = player.node(ThrowAway).size.width;
     player.tap(Use);
     player.tap(Outside);
     EXPECT_THAT(player.popups(), IsEmpty());
@@ -98,7 +99,7 @@ TEST_F(PackageJourney, TheLastOfAnItemClosesThePopupAndTheOthersMoveUp) {
 
     player.tap("行军散 x8");
     EXPECT_FALSE(player.sees(Use)) << "energy is full now";
-    EXPECT_TRUE(player.sees(ThrowAway));
+    EXPECT_FLOAT_EQ(player.node(ThrowAway).size.width, setWidth) << "still the use set's throw-away button";
 }
 
 TEST_F(PackageJourney, UsingManyAndThrowingAwayAskFirst) {

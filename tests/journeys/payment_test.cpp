@@ -125,7 +125,7 @@ TEST_F(Payment, TheCentreSendsACardAndShowsItsResult) {
     player.tap("Recharge/c10.png");
     player.tap("Recharge/btn1.png");
     player.tap("卡号不能为空");
-    enterCard({700, 468}, {700, 394});
+    enterCard({227, 246}, {227, 150});
     shot("recharge_order");
     EXPECT_FALSE(player.sees("sesame"));
 
@@ -147,11 +147,77 @@ TEST_F(Payment, TheCentreSendsACardAndShowsItsResult) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(Payment, TheCentreAndItsPagesStandInOneColumnUnderTheTwoBars) {
+    openCentre(74);
+    EXPECT_EQ(player.screen(), ScreenId::Recharge);
+    const auto expectFrame = [this](const char* title, const char* step) {
+        const driver::Sight bar = player.node("Recharge/pay_top_bg.png");
+        EXPECT_EQ(bar.bounds.x, 240 - 480);
+        EXPECT_EQ(bar.bounds.y, 582);
+        EXPECT_EQ(bar.size.width, 960);
+        EXPECT_EQ(player.node(title).at, (Point{240, 611}));
+        EXPECT_EQ(player.node(title).fontSize, 24);
+        EXPECT_EQ(player.node("Recharge/g.png").at, (Point{430, 590}));
+        const driver::Sight lower = player.node("Recharge/pay_top_two_bg.png");
+        EXPECT_EQ(lower.bounds, (engine::Rect{0, 540, 480, 42}));
+        EXPECT_EQ(player.node("01订单填写").at, (Point{10, 561}));
+        for (const char* name : {"01订单填写", ">02订单确认", ">03完成充值"}) {
+            const Color expected = name == std::string_view(step) ? Color{252, 190, 3} : Color{127, 127, 127};
+            EXPECT_EQ(player.node(name).color, expected) << name;
+        }
+        EXPECT_EQ(player.node(">02订单确认").fontSize, 16);
+    };
+    expectFrame("充值中心", "01订单填写");
+    shot("recharge_centre_methods");
+    EXPECT_EQ(player.node("选择支付方式:").at, (Point{35, 440}));
+    // Fourteen methods, three to a row: the fifth row still lies on the screen.
+    const driver::Sight first = player.node("Recharge/c2.png");
+    const driver::Sight last = player.node("Recharge/c28.png");
+    EXPECT_FLOAT_EQ(first.bounds.x, 36);
+    EXPECT_FLOAT_EQ(first.bounds.top(), 339);
+    EXPECT_FLOAT_EQ(last.bounds.x, first.bounds.x + first.size.width + 7);
+    EXPECT_GT(last.bounds.y, 0);
+
+    player.tap("Recharge/c16.png");
+    expectFrame("完美点卡", ">02订单确认");
+    shot("recharge_order_card");
+    EXPECT_EQ(player.node("游戏:碧霄行录").at, (Point{30, 455}));
+    const driver::Sight reward = player.node("充值成功可获得" + goodsOnPage(ShopPage::Recharge).at(1).name + "奖励");
+    EXPECT_EQ(std::tuple(reward.at, reward.fontSize), std::tuple(Point{240, 330}, 18.f));
+    const driver::Sight note = player.node("仅支持30元、50元、100元");
+    EXPECT_EQ(note.at, (Point{240, 320}));
+    EXPECT_EQ(note.color, Colors::Red);
+    EXPECT_EQ(player.node("请确定面值与充值金额一致，否则会导致失败").at, (Point{240, 90}));
+    const std::vector<driver::Sight> fields = player.nodes("Login/et_bg.png");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].bounds.x, 50);
+    EXPECT_EQ(fields[0].size.width, 236 * 1.5);
+    EXPECT_LE(fields[1].bounds.top(), fields[0].bounds.y);
+    EXPECT_FLOAT_EQ(player.node("Recharge/btn1.png").size.width, 180 * 1.2f);
+
+    player.tap("Recharge/btn3.png");
+    player.tap("Recharge/c5.png");
+    player.tap("Recharge/btn1.png");
+    expectFrame("充值中心", ">03完成充值");
+    shot("recharge_result_not_open");
+    EXPECT_EQ(player.node("支付失败").at, (Point{240, 360}));
+    EXPECT_TRUE(player.sees("很抱歉，此功能暂未开放。"));
+    EXPECT_EQ(player.node("Recharge/bye.png").size.width, 180);
+    player.tap("Recharge/bye.png");
+
+    player.tap("Recharge/c4.png");
+    player.tap("Recharge/btn1.png");
+    expectFrame("充值中心", ">03完成充值");
+    shot("recharge_waiting_sdk");
+    EXPECT_EQ(player.node("Recharge/rech_z.jpg").at, (Point{240, 420}));
+    EXPECT_TRUE(player.sees("正在充值....."));
+}
+
 TEST_F(Payment, OnChannel30TheSdkTakesBothCardsAndAlipay) {
     openCentre(30);
     EXPECT_FALSE(player.sees("Recharge/c2.png"));
     player.tap("Recharge/c12.png");
-    enterCard({700, 468}, {700, 394});
+    enterCard({227, 246}, {227, 150});
     player.tap("Recharge/btn1.png");
     EXPECT_THAT(java.callsTo("payxiaomi"), ElementsAre(Arguments{2, "600123"s, "sesame"s, "1-1001"s, 5}));
 

@@ -2,6 +2,7 @@
 #include "tests/support/journey.h"
 #include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
+#include "ui/picture_table.h"
 
 namespace bxxl {
 namespace {
@@ -88,6 +89,8 @@ TEST_F(InfoJourney, AReachedTitleCanBeWorn) {
     player.tap(Outside);
     player.tap("PlayerInfo/title_weapon.png");
     shot("title_popup");
+    EXPECT_GE(player.node("圣者    拥有所有可锻造装备各20件").bounds.y, 0)
+        << "the eighth long line stays on the screen";
     player.tap(Outside);
 
     player.tap("PlayerInfo/title_level.png");
@@ -184,6 +187,12 @@ TEST_F(InfoJourney, TheGuideHasThePointsSpentAsRecommended) {
     tapGuideHole();
     EXPECT_EQ(g_Player.upgradePoints, 0);
     shot("points_popup_advice");
+    const driver::Sight speaker = player.node(schoolPicture(g_Player.school));
+    const driver::Sight advice = player.node("Guide/guide_addpoint.png");
+    constexpr float AdviceScale = 1.5f;
+    EXPECT_NEAR(advice.at.x, speaker.bounds.center().x + advice.size.width / AdviceScale / 2 + 10, 0.5)
+        << "its own half width and 10 right of the speaker's middle";
+    EXPECT_NEAR(advice.at.y, speaker.bounds.y, 0.5) << "level with the speaker's bottom";
     tapGuideHole();
     EXPECT_EQ(g_Player.guideStep, 920);
     EXPECT_FALSE(player.sees("推荐加点"));

@@ -142,6 +142,14 @@ TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
     shot("friend-training");
     EXPECT_FALSE(player.sees("比翼剑法"));
     EXPECT_TRUE(player.sees("银两:-90"));
+    // The list draws over the whole screen but scrolls only for touches below its top.
+    const float firstRow = player.node("飘雪掌").at.y;
+    player.drag({480, 610}, {480, 700});
+    EXPECT_EQ(player.node("飘雪掌").at.y, firstRow);
+    player.drag({480, 300}, {480, 340});
+    EXPECT_NEAR(player.node("飘雪掌").at.y, firstRow + 40, 1);
+    EXPECT_EQ(player.node("飘雪掌").clip, (Rect{0, 0, 960, 640})) << "drawn wherever it is scrolled";
+    player.drag({480, 340}, {480, 300});
 
     server.role().data.silver = 300;
     player.tapNear(Train, "飘雪掌");

@@ -1,5 +1,6 @@
 #include "engine/director.h"
 #include "tests/support/bare_stage.h"
+#include "tests/support/scene_nodes.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/dt_cursor_text_field.h"
 #include "ui/widgets/gauge.h"
@@ -219,6 +220,17 @@ TEST_F(Widgets, APasswordIsLimitedInBytesAndNeitherShownNorLogged) {
 
     player.tap({700, 500});
     EXPECT_FALSE(engine::director().typeText("x"));
+}
+
+TEST_F(Widgets, ACentredFieldGrowsBothWaysFromItsMiddle) {
+    const auto field = addTextField(stage(), Rect{100, 100, 300, 40}, FieldStyle{.centred = true});
+    const auto& text = dynamic_cast<const engine::TextField&>(*field->children().front());
+    player.tap({200, 120});
+    for (const char* typed : {"a", "bcdef"}) {
+        player.type(typed);
+        EXPECT_NEAR(centerOf(text).x, 250, 1) << field->getString();
+        EXPECT_GT(sizeOf(text).width, 0);
+    }
 }
 
 TEST(RequestQueue, PacesRequestsByItsOwnersRules) {

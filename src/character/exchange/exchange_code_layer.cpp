@@ -26,7 +26,8 @@ void ExchangeCodeLayer::init() {
                                      .color = Colors::Black,
                                      .limitBytes = 3 * LongestCode,
                                      .inputMode = 2,
-                                     .maxCharacters = LongestCode});
+                                     .maxCharacters = LongestCode,
+                                     .centred = true});
     addTextButton("发送", {630, 490}, [this] { menuSubmitCallButtom(); });
     addPanel("Package/duihuan_bg.png", {250, 90, 460, 364});
     add<FreshmanHelpMsgLayer>(Rect{280, 114, 400, 312}, Help);

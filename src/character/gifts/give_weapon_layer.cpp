@@ -62,6 +62,7 @@ void GiveWeaponLayer::initData() {
 
 void GiveWeaponLayer::changeData(const RoleWeaponData_NET& record) {
     if (const auto weapon = findWeapon(record)) cards_->changeDate(*weapon);
+    changeAttackDefend();
 }
 
 void GiveWeaponLayer::changeAttackDefend() {

@@ -148,7 +148,8 @@ void PointsPopup::showSchoolAdvice() {
     const Rect speaker = addPicture(schoolPicture(g_Player.school), {340, 384}, {.z = z})->bounds();
     const auto advice = addPicture("Guide/guide_addpoint.png", {}, {.scale = 1.5f, .z = z});
     const float halfWidth = advice->size().width / 2;
-    advice->setPosition({speaker.x + halfWidth + 10, speaker.y});
+    // Half its unscaled width and 10 right of the speaker's middle, its middle on the speaker's bottom.
+    advice->setPosition({speaker.center().x + halfWidth + 10, speaker.y});
 }
 
 void PointsPopup::menuAddPointBackCallBack() {

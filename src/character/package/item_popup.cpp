@@ -62,10 +62,10 @@ std::string ItemPopup::nameWithCount() const {
     return fmt::sprintf("%s x%d", item_.name, item_.count);
 }
 
-bool ItemPopup::offersUse() const {
+bool ItemPopup::hasUseSet() const {
     using enum ItemMode;
     if (mode_ == Insight) return true;
-    return item_.usable && isOneOf(mode_, {Owned, Counted, CopyDrop, Crystal}) && !wouldBeWasted();
+    return item_.usable && isOneOf(mode_, {Owned, Counted, CopyDrop, Crystal});
 }
 
 bool ItemPopup::wouldBeWasted() const {
@@ -85,9 +85,10 @@ void ItemPopup::addButtons() {
     } else if (mode_ == ItemMode::SkillBook) {
         useButton_ = narrowed(addTextButton("升级", BesideName, [this] { menuUseCallBack(); }));
     } else {
-        const bool usable = offersUse();
-        if (usable) addUseButtons();
-        if (inPackage()) addThrowButton(!usable);
+        // A full energy or blood bar hides the use buttons but keeps the use set's throw-away button.
+        const bool useSet = hasUseSet();
+        if (useSet && (mode_ == ItemMode::Insight || !wouldBeWasted())) addUseButtons();
+        if (inPackage()) addThrowButton(!useSet);
     }
 }
 

@@ -24,7 +24,7 @@ protected:
 private:
     std::string title() const;
     std::string nameWithCount() const;
-    bool offersUse() const;
+    bool hasUseSet() const;
     bool wouldBeWasted() const;
     bool isHeldByGuide() const;
     void addButtons();

@@ -10,6 +10,13 @@ namespace bxxl {
 namespace {
 
 constexpr float RowHeight = 230;
+// The list draws over the whole screen, its rows hanging from the list's top below the hint.
+constexpr Rect Viewport{0, -10, 960, 720};
+constexpr float ListTop = 580;
+constexpr float LowestTouch = 48;
+// How far above the bottom bar the end of the list may be lifted.
+constexpr float LiftAboveBar = 68;
+constexpr float CardLeft = 258;  // the card is centred on the screen
 
 DaiLianShowData::State stateOf(const SkillItemData& skill) {
     using State = DaiLianShowData::State;
@@ -28,15 +35,21 @@ DaiLianDataLayer::DaiLianDataLayer(Rect viewport, int32_t friendId, int32_t frie
 void DaiLianDataLayer::initData() {
     clear();
     skills_.clear();
+    addRow(Viewport.top() - ListTop);
     for (SkillItemData& skill : trainableSkills(friendSchool_)) {
         if (isPartnerSkill(skill)) continue;
         applyRecords(skill, session().friendSkills);
         const int32_t id = skill.skillId;
-        skills_.push_back(addRow<DaiLianShowData>(RowHeight, skill, stateOf(skill), timesTrained(id),
-                                                  [this, id] { menuItemCallBack(id); }));
+        View& row = addRow(RowHeight);
+        auto card =
+            row.add<DaiLianShowData>(skill, stateOf(skill), timesTrained(id), [this, id] { menuItemCallBack(id); });
+        card->setPosition({CardLeft, 0});
+        skills_.push_back(std::move(card));
     }
     constexpr float Margin = 100;  // below the last row
-    SetTotalHeight(RowHeight * static_cast<float>(skills_.size()) + Margin);
+    const float total = RowHeight * static_cast<float>(skills_.size()) + Margin;
+    // The list may rise until its end is the given height above the screen's bottom.
+    SetTotalHeight(total + Viewport.height - (ListTop - LiftAboveBar));
 }
 
 int32_t DaiLianDataLayer::timesTrained(int32_t skillId) const {
@@ -62,6 +75,11 @@ void DaiLianDataLayer::menuItemCallBack(int32_t skillId) {
     SoundPlay::LianGongEffectPlay();
 }
 
+bool DaiLianDataLayer::onTouchBegan(const Touch& touch) {
+    if (touch.location.y < LowestTouch || touch.location.y > ListTop) return false;
+    return RectLayer::onTouchBegan(touch);
+}
+
 void DaiLianDataLayer::onEnter() {
     RectLayer::onEnter();
     schedule("answer", 1.0f, [this] { updateTime(); });
@@ -82,7 +100,7 @@ void DaiLianLayer::init() {
     addBackdrop("Common/bg.png");
     addLabel("提示：代练功夫费用减半，但需消耗气。", {ScreenCenter.x, 600},
              {.size = 22, .color = Colors::Yellow, .box = {420, 40}, .align = Align::Center});
-    list_ = add<DaiLianDataLayer>(Rect{258, 76, 444, 504}, friendId_, friendSchool_);
+    list_ = add<DaiLianDataLayer>(Viewport, friendId_, friendSchool_);
     LayerManage::backBtn(*this, [] { screens().DaiLianToScene(); });
 }
 

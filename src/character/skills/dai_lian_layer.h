@@ -19,6 +19,9 @@ public:
     // A training answer has come, whatever it said; the overlay goes at the next tick of the list's timer.
     void netReceive() { answered_ = true; }
 
+    // The list scrolls only for touches that begin between the bottom bar and the list's top.
+    bool onTouchBegan(const Touch& touch) override;
+
 protected:
     void onEnter() override;
     void onExit() override;

@@ -41,6 +41,7 @@ void BathcellLayer::init() {
     addLabel("这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {480, 42},
              {.color = Colors::Yellow, .box = {860, 40}, .align = Align::Center, .vAlign = VAlign::Center});
     grid_ = add<PagedLayer>(Rect{15, 50, 960, 540}, ScreenSize.width, Swiping);
+    grid_->enableTouch(TouchPriority::Background);  // after every control of the screen and its bars
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
     grid_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
     grid_->canDrag = [this] { return !seats_.empty(); };  // an empty grid stays put
@@ -102,14 +103,13 @@ void BathcellLayer::drawSeat(View& cell, size_t index) {
     const BathRoom& seat = seats_[index];
     cell.addPicture("Bathcell/bathcell_bg.png", {});
     if (seat.isFree()) {
-        cell.addLabel("空位置", {0, 16}, {.color = NameColor, .outlined = true});
-        cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor, .outlined = true});
+        cell.addLabel("空位置", {0, 16}, {.color = NameColor});
+        cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor});
         return;
     }
     heads_[index] = cell.addAt<HeadPicture>(Point{-60, 0}, 90.f);
-    cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 120, .outlined = true});
-    times_[index] =
-        cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor, .outlined = true});
+    cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 120});
+    times_[index] = cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor});
 }
 
 void BathcellLayer::takeSeat(size_t index) {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr Color CurrentStep{252, 190, 3};
 constexpr TextStyle Plain{.size = 22, .color = Colors::Black, .anchor = Anchor::Left};
+// The card fields stand in the room between the amount note and the card warning.
+constexpr double FirstField = 246;
+constexpr double FieldStep = 96;
 
 bool onBaiDu() {
     return getChannelId() == ChannelId::BaiDu;
@@ -25,23 +28,30 @@ bool isOffered(const PayMethod& method) {
 
 }  // namespace
 
+// The centre keeps to one narrow column under its two bars; the column's middle is at x 240.
+constexpr double Middle = 240;
+
 RechargePage::RechargePage(const char* title, size_t step) {
     add<engine::ColorLayer>(Color{250, 250, 250});
-    addPanel("Recharge/pay_top_bg.png", {0, 576, 960, 64});
-    addLabel(title, {480, 608}, {.size = 24});
-    addButton({"Recharge/g.png", "Recharge/g2.png"}, {890, 608}, menuReturnCallback, {.scale = 1.1f});
-    addPanel("Recharge/pay_top_two_bg.png", {0, 534, 960, 42});
+    const auto bar = addPicture("Recharge/pay_top_bg.png", {Middle, 582}, {.anchor = Anchor::Bottom});
+    stretchTo(*bar, {ScreenSize.width, bar->textureSize().height * 1.2});
+    addLabel(title, {Middle, 611}, {.size = 24});
+    addButton({"Recharge/g.png", "Recharge/g2.png"}, {430, 590}, menuReturnCallback, {.scale = 1.1f});
+    addPicture("Recharge/pay_top_two_bg.png", {Middle, 540}, {.anchor = Anchor::Bottom});
+    double x = 10;
     for (size_t index = 0; const char* name : {"01订单填写", ">02订单确认", ">03完成充值"}) {
-        addLabel(name, {60 + 130.0 * index, 555},
-                 {.size = index == 0 ? 18.0f : 16.0f,
-                  .color = index == step ? CurrentStep : Color{127, 127, 127},
-                  .anchor = Anchor::Left});
+        const auto label = addLabel(name, {x, 561},
+                                    {.size = index == 0 ? 18.0f : 16.0f,
+                                     .color = index == step ? CurrentStep : Color{127, 127, 127},
+                                     .anchor = Anchor::Left});
+        x += label->bounds().width;
         ++index;
     }
 }
 
-void RechargePage::addServiceLine() {
-    addLabel(onBaiDu() ? "客服电话:" + settings().servicePhone : "客服QQ:" + settings().serviceQq, {60, 30}, Plain);
+void RechargePage::addServiceLine(Point at, Point anchor) {
+    addLabel(onBaiDu() ? "客服电话:" + settings().servicePhone : "客服QQ:" + settings().serviceQq, at,
+             {.size = 22, .color = Colors::Black, .anchor = anchor});
 }
 
 void RechargePage::menuReturnCallback() {
@@ -53,7 +63,7 @@ void BRechargeLayer::init() {
     constexpr int Columns = 3;
     constexpr float Scale = 1.2f;
     constexpr double Gap = 5;
-    addLabel("选择支付方式:", {60, 495}, {.size = 20, .color = Colors::Black, .anchor = Anchor::Left});
+    addLabel("选择支付方式:", {35, 440}, {.size = 20, .color = Colors::Black, .anchor = Anchor::Left});
     int place = 0;
     for (const PayMethod& method : PayMethods) {
         if (!isOffered(method)) continue;
@@ -63,8 +73,8 @@ void BRechargeLayer::init() {
             {.scale = Scale, .z = 1});
         // Each method sits on a grey frame one unit wider all round.
         const Size frame{button->bounds().width + 2, button->bounds().height + 2};
-        const Point centre{60 + frame.width / 2 + (frame.width + Gap) * (place % Columns),
-                           470 - frame.height / 2 - (frame.height + Gap) * (place / Columns)};
+        const Point centre{35 + frame.width / 2 + (frame.width + Gap) * (place % Columns),
+                           340 - frame.height / 2 - (frame.height + Gap) * (place / Columns)};
         button->setPosition(centre);
         add<engine::ColorLayer>(Color{200, 200, 200}, 255, frame)
             ->setPosition({centre.x - frame.width / 2, centre.y - frame.height / 2});
@@ -84,39 +94,41 @@ void BRechargeConfirmLayer::init() {
     if (method_.isCard()) {
         addCardFields();
     } else {
-        addLabel(method_.kind == PayMethod::Kind::Sdk
-                     ? "支持支付宝账号，信用卡，银行卡支付。"
-                     : "如果你还没有下载财付通支付工具，需要您下载后，才能完成本次操作-财付通支付。",
-                 {500, 440}, {.size = 22, .color = Colors::Black, .anchor = Anchor::Left, .box = {400, 0}});
+        const auto note =
+            addLabel(method_.kind == PayMethod::Kind::Sdk
+                         ? "支持支付宝账号，信用卡，银行卡支付。"
+                         : "如果你还没有下载财付通支付工具，需要您下载后，才能完成本次操作-财付通支付。",
+                     {Middle, 280}, {.size = 22, .color = Colors::Black, .anchor = Anchor::Top, .box = {400, 0}});
+        addServiceLine({Middle - 200, note->bounds().y - 30}, Anchor::Left);
     }
-    if (!method_.isCard() || onBaiDu()) addServiceLine();
-    addPanel("Recharge/activity_download_line.png", {60, 170, 840, 2});
-    addButton({"Recharge/btn1.png", "Recharge/btn1a.png"}, {370, 115}, [this] { confirm(); }, {.scale = 1.2f});
-    addButton({"Recharge/btn3.png", "Recharge/btn3a.png"}, {590, 115}, [this] { close(); }, {.scale = 1.2f});
+    // The column has no room left under the card fields: the buttons stand beside it.
+    addPicture("Recharge/activity_download_line.png", {720, 210});
+    addButton({"Recharge/btn1.png", "Recharge/btn1a.png"}, {610, 150}, [this] { confirm(); }, {.scale = 1.2f});
+    addButton({"Recharge/btn3.png", "Recharge/btn3a.png"}, {830, 150}, [this] { close(); }, {.scale = 1.2f});
+    if (onBaiDu()) addServiceLine({720, 80});
 }
 
 void BRechargeConfirmLayer::addOrder() {
     const SectionData_NET* server = session().chosenServer();
-    addLabel(fmt::sprintf("账号:%s", engine::userDefaults().getString("hfloginname")), {60, 490}, Plain);
-    addLabel("游戏:碧霄行录", {60, 455}, Plain);
-    addLabel(fmt::sprintf("区服:%s", server ? server->name : ""), {60, 420}, Plain);
-    addPanel("Recharge/activity_download_line.png", {60, 388, 380, 2});
-    addLabel(fmt::sprintf("选择金额:%s", pack_.description), {60, 355}, Plain);
+    addLabel(fmt::sprintf("账号:%s", engine::userDefaults().getString("hfloginname")), {30, 490}, Plain);
+    addLabel("游戏:碧霄行录", {30, 455}, Plain);
+    addLabel(fmt::sprintf("区服:%s", server ? server->name : ""), {30, 420}, Plain);
+    addPicture("Recharge/activity_download_line.png", {Middle, 390});
+    addLabel(fmt::sprintf("选择金额:%s", pack_.description), {30, 360}, Plain);
 
     // That channel keeps a fifth of a game card.
     const bool reduced = onBaiDu() && method_.kind == PayMethod::Kind::GameCard;
     const double amount = std::strtod(pack_.name.c_str(), nullptr);
     const std::string reward = reduced ? fmt::format("{:.0f}", std::trunc(amount * 0.8)) : pack_.name;
-    addLabel(fmt::sprintf("充值成功可获得%s奖励", reward), {60, 318},
-             {.size = 18, .color = CurrentStep, .anchor = Anchor::Left});
-    addLabel(onBaiDu() && method_.baiDuNote ? method_.baiDuNote : method_.note, {60, 284},
-             {.size = 18, .color = Colors::Red, .anchor = Anchor::Left});
+    addLabel(fmt::sprintf("充值成功可获得%s奖励", reward), {Middle, 330}, {.size = 18, .color = CurrentStep});
+    addLabel(onBaiDu() && method_.baiDuNote ? method_.baiDuNote : method_.note, {Middle, 320},
+             {.size = 18, .color = Colors::Red, .anchor = Anchor::Top, .box = {420, 0}});
 }
 
 void BRechargeConfirmLayer::addCardFields() {
-    const auto addField = [this](const char* placeholder, float y, bool password) {
-        addPanel("Login/et_bg.png", {500, y, 400, 56});
-        return addTextField(*this, Rect{514, y, 372, 56},
+    const auto addField = [this](const char* placeholder, double y, bool password) {
+        const Rect box = addPicture("Login/et_bg.png", {50, y}, {.anchor = Anchor::Left, .scale = 1.5f})->bounds();
+        return addTextField(*this, Rect{box.x + 14, box.y, box.width - 28, box.height},
                             FieldStyle{.placeholder = placeholder,
                                        .size = 28,
                                        .color = Colors::Black,
@@ -124,19 +136,22 @@ void BRechargeConfirmLayer::addCardFields() {
                                        .inputMode = 1,
                                        .maxCharacters = 20});
     };
-    number_ = addField("卡号:", 440, false);
-    password_ = addField("密码:", 366, true);
-    addLabel(onBaiDu() ? "请选择与卡面额相符的金额充值,否则将会导致失败,\n且卡面额丢失;"
-                       : "请确定面值与充值金额一致，否则会导致失败",
-             {500, 345}, {.size = 18, .color = {0, 96, 191}, .anchor = Anchor::TopLeft});
+    number_ = addField("卡号:", FirstField, false);
+    password_ = addField("密码:", FirstField - FieldStep, true);
+    const auto warning = addLabel(onBaiDu() ? "请选择与卡面额相符的金额充值,否则将会导致失败,\n且卡面额丢失;"
+                                            : "请确定面值与充值金额一致，否则会导致失败",
+                                  {Middle, 90}, {.size = 18, .color = {0, 96, 191}, .align = Align::Center});
     if (onBaiDu() && method_.kind == PayMethod::Kind::PhoneCard) {
-        addLabel("只支持全国卡，暂不支持地方卡。", {500, 270},
-                 {.size = 18, .color = Colors::Red, .anchor = Anchor::Left});
+        addLabel("只支持全国卡，暂不支持地方卡。", {Middle, warning->bounds().y - 15},
+                 {.size = 18, .color = Colors::Red, .anchor = Anchor::Top});
     }
 }
 
 void BRechargeConfirmLayer::confirm() {
-    if (method_.kind == PayMethod::Kind::NotOpen) return BRechargeLayer::showResult(1, "很抱歉，此功能暂未开放。");
+    if (method_.kind == PayMethod::Kind::NotOpen) {
+        if (screens().currentScreen() == ScreenId::Recharge) BRechargeLayer::showResult(1, "很抱歉，此功能暂未开放。");
+        return;
+    }
     if (method_.isCard()) {
         const auto way = payByCard(method_.card, pack_.price, number_->getString(), password_->getString());
         if (way != CardPayment::SentToServer) return;
@@ -150,22 +165,22 @@ void BRechargeConfirmLayer::confirm() {
 }
 
 BRechargeLoadingLayer::BRechargeLoadingLayer() : RechargePage("充值中心", 2) {
-    addPicture("Recharge/rech_z.jpg", {480, 360});
-    addLabel("正在充值.....", {480, 240}, {.color = Colors::Black});
-    addServiceLine();
+    addPicture("Recharge/rech_z.jpg", {Middle, 420});
+    addLabel("正在充值.....", {Middle, 300}, {.color = Colors::Black});
+    addServiceLine({Middle, 260});
 }
 
 BRechargeResultLayer::BRechargeResultLayer(int result, const std::string& text) : RechargePage("充值中心", 2) {
     const bool paid = result == 0;
-    addPicture(paid ? "Recharge/su.png" : "Recharge/fouse.png", {480, 430});
-    addLabel(paid ? "充值成功" : "支付失败", {480, 340}, {.size = 28, .color = Colors::Black});
+    addPicture(paid ? "Recharge/su.png" : "Recharge/fouse.png", {Middle, 440});
+    addLabel(paid ? "充值成功" : "支付失败", {Middle, 360}, {.size = 28, .color = Colors::Black});
     if (!paid || text != "1") {
-        addLabel(text, {480, 300},
-                 {.color = Colors::Black, .anchor = Anchor::Top, .box = {640, 120}, .align = Align::Center});
+        addLabel(text, {Middle, 330},
+                 {.color = Colors::Black, .anchor = Anchor::Top, .box = {440, 100}, .align = Align::Center});
     }
-    addServiceLine();
-    addButton({"Recharge/bye.png", "Recharge/byea.png"}, {370, 115}, [this] { close(); }, {.scale = 1.2f});
-    addButton({"Recharge/bye3.png", "Recharge/bye3a.png"}, {590, 115}, menuReturnCallback, {.scale = 1.2f});
+    addServiceLine({Middle, 200});
+    addButton({"Recharge/bye.png", "Recharge/byea.png"}, {130, 100}, [this] { close(); });
+    addButton({"Recharge/bye3.png", "Recharge/bye3a.png"}, {350, 100}, menuReturnCallback);
 }
 
 }  // namespace bxxl

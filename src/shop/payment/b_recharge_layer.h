@@ -12,7 +12,7 @@ class RechargePage : public Popup {
 protected:
     RechargePage(const char* title, size_t step);
 
-    void addServiceLine();
+    void addServiceLine(Point at, Point anchor = Anchor::Center);
     static void menuReturnCallback();
 };
 

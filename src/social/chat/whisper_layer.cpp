@@ -60,7 +60,7 @@ void WhisperInfoLayer::init() {
                           .anchor = Anchor::TopLeft,
                           .box = {360, 54},
                           .z = 7});
-        addSeparator(rowBody, {0, 0}, 380);
+        addSeparator(*rowBody.addGroup({}, 8), {0, 0}, 380);  // over the text
     }
     // Every stored line counts, also those beyond the rows drawn.
     SetTotalHeight(RowHeight * static_cast<float>(lines.size()) + 50);
@@ -76,6 +76,7 @@ void WhisperLayer::init() {
     const Point fieldCorner{boxAt.x - Box.width / 2 + 10, boxAt.y - Box.height / 2 + 6};
     field_ = addTextField(*this, Rect{fieldCorner.x, fieldCorner.y, Box.width, Box.height * 1.2f},
                           FieldStyle{.limitBytes = LongestLine * 4, .inputMode = 1, .maxCharacters = LongestLine});
+    field_->setZOrder(4);  // over the box
     addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, fieldCorner + Point{346, 12},
               [this] { menuSubmitCallButtom(); }, {.scale = 0.8f});
     conversation_ = addConversation();

@@ -44,8 +44,8 @@ DTCursorTextField::DTCursorTextField(Rect area, FieldStyle style) : style_(std::
 
 void DTCursorTextField::init() {
     field_ = add<engine::TextField>(style_.placeholder, style_.size);
-    field_->setAnchor(Anchor::Left);
-    field_->setPosition({0, size().height / 2});
+    field_->setAnchor(style_.centred ? Anchor::Center : Anchor::Left);
+    field_->setPosition({style_.centred ? size().width / 2 : 0, size().height / 2});
     field_->setDelegate(this);
     field_->setMask(style_.password);
     cursor_ = add<engine::ColorLayer>(Colors::White, 255, CursorSize);
@@ -117,7 +117,8 @@ void DTCursorTextField::edit(std::string text) {
 }
 
 void DTCursorTextField::placeCursor() {
-    cursor_->setPosition({getString().empty() ? 0 : field_->textWidth(), size().height / 2});
+    const float width = getString().empty() ? 0 : field_->textWidth();
+    cursor_->setPosition({style_.centred ? (size().width + width) / 2 : width, size().height / 2});
 }
 
 std::shared_ptr<DTCursorTextField> addTextField(View& form, Rect area, FieldStyle style) {

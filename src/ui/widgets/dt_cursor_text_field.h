@@ -14,10 +14,13 @@ struct FieldStyle {
     // The platform's input dialog, set up before the keyboard opens when maxCharacters is given.
     int inputMode = 0;
     int maxCharacters = 0;
+    // The text stands in the middle of the field and grows both ways; otherwise it starts at the left edge.
+    bool centred = false;
 };
 
 // The one-line input of every form. Its owner gives it the keyboard (openIME) and takes it away (closeIME); the
-// picture of the box is the owner's too. The text starts at the field's left edge and grows to the right.
+// picture of the box is the owner's too. The text starts at the field's left edge and grows to the right, unless the
+// style centres it.
 class DTCursorTextField : public View, private engine::TextFieldDelegate {
 public:
     explicit DTCursorTextField(Rect area, FieldStyle style = {});
