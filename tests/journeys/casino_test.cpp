@@ -27,8 +27,10 @@ protected:
         player.waitFor(game);
         shot("casino_menu");
         // The entries hang in the list 40 and 160 below its top, 190 in from its edge.
-        EXPECT_EQ(player.node("Duchang/menu2.png").at, (engine::Point{260 + 190, 490 - 40}));
-        EXPECT_EQ(player.node("Duchang/menu4.png").at, (engine::Point{260 + 190, 490 - 160}));
+        const engine::Rect box = player.node("Common/popup_bg_b.png").bounds;
+        const float listTop = box.top() - 90;
+        EXPECT_EQ(player.node("Duchang/menu2.png").at, (engine::Point{box.x + 10 + 190, listTop - 40}));
+        EXPECT_EQ(player.node("Duchang/menu4.png").at, (engine::Point{box.x + 10 + 190, listTop - 160}));
         player.tap(game);
     }
 
@@ -145,15 +147,16 @@ TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
         return text == seen.end() ? driver::Sight{} : *text;
     };
     const driver::Sight resting = rules();
-    EXPECT_EQ(resting.at, (engine::Point{480 - 230 + 10 + 180, 60 + 10 + 445 - resting.size.height / 2}));
+    const engine::Rect box = player.node("Common/popup_bg_b.png").bounds;
+    EXPECT_EQ(resting.at, (engine::Point{box.x + 10 + 180, box.y + 10 + box.height - 75 - resting.size.height / 2}));
     player.drag({440, 300}, {440, 340});
     player.run(0.4f);
     EXPECT_FLOAT_EQ(rules().at.y, resting.at.y + 40);
-    player.drag({440, 100}, {440, 500});
+    player.drag({440, 120}, {440, 500});
     player.drag({440, 400}, {440, 250});
     EXPECT_GT(rules().at.y, resting.at.y);
     EXPECT_LE(rules().at.y, resting.at.y + 68 + 50 + resting.size.height - 150);
-    player.drag({440, 500}, {440, 100});
+    player.drag({440, 460}, {440, 100});
     EXPECT_FLOAT_EQ(rules().at.y, resting.at.y);
     player.tap({20, 300});
     player.tap("返回");

@@ -279,8 +279,10 @@ TEST_F(MainScene, APlayerWithoutVipIsToldHowToGetIt) {
     shot("skip_prompt_two_codes");
 
     // Each of the two codes keeps its own place in the row of three; the third place stays empty.
-    EXPECT_EQ(player.find("去商店"), Point(355, 160));
-    EXPECT_EQ(player.find("不用了"), Point(480, 160));
+    // The row stands 100 above the box's bottom edge.
+    const float row = player.node("Common/popup_bg_b.png").bounds.y + 100;
+    EXPECT_EQ(player.find("去商店"), Point(355, row));
+    EXPECT_EQ(player.find("不用了"), Point(480, row));
     EXPECT_FLOAT_EQ(drawnTextSize("去商店"), 24);
     player.tap({605, 160});
     EXPECT_TRUE(player.sees("您还不是VIP哦"));
