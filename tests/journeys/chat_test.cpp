@@ -312,10 +312,26 @@ TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
     shot("horn");
     player.tap("发送");
     EXPECT_EQ(server.last<pt_ROLE_ChatGlobal_REQ>().text, "喇叭");
+    // The private line box is of the same make, its field's line black and standing on the white ground.
+    screens().open<WhisperSendChatLayer>(Slot::Shared, Rival);
+    EXPECT_EQ(player.node("Common/popup_bg_s.png").bounds, panel);
+    player.type("悄悄话");
+    const auto line = player.node("悄悄话");
+    EXPECT_EQ(line.color, Colors::Black);
+    EXPECT_TRUE(Rect(70, 500, 340, 96).contains(line.center()));
+    shot("whisper_box");
+    // Only the ground's 96 give the keyboard: above it the box closes, though the field reaches higher.
+    player.tap({240, 548});
+    EXPECT_TRUE(player.sees("悄悄话"));
+    player.tap({240, 620});
+    EXPECT_FALSE(player.sees("悄悄话"));
+    EXPECT_EQ(server.count<pt_ROLE_Chat_REQ>(), 0);
     screens().open<WhisperSendChatLayer>(Slot::Shared, Rival);
     player.type("悄悄话");
     player.tap("发送");
     EXPECT_EQ(server.last<pt_ROLE_Chat_REQ>().text, "悄悄话");
+    EXPECT_EQ(server.last<pt_ROLE_Chat_REQ>().targetRoleId, Rival);
+    EXPECT_FALSE(player.sees("发送"));
     player.tap(Close);
 
     screens().sceneToOnlineReply();

@@ -13,6 +13,7 @@
 #include "union/hub/tabs/m_union_mission_list_layer.h"
 #include "union/hub/tabs/m_union_study_skill_list_layer.h"
 #include "union/hub/union_control_layer.h"
+#include "union/members/union_member_list_layer.h"
 #include "union/news/union_message_data.h"
 
 namespace bxxl {
@@ -197,6 +198,16 @@ TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
     player.drag({600, 100}, {600, 600});
     player.run(1);
     EXPECT_EQ(lowestLine(), 94 + 25);
+    // Entered again, the list is filled anew where it was left.
+    tapAndWait(MembersTab);
+    player.run(1);
+    EXPECT_EQ(lowestLine(), 94 + 25);
+    // The way back to the overview puts it 15 above its rest, where the next entry finds it.
+    hub().memberPage().menuReturnCallBack();
+    EXPECT_TRUE(player.sees("解散公会"));
+    tapAndWait("成员");
+    player.run(1);
+    EXPECT_EQ(player.find("帮贡:840/2000").y, 495 - 75);
 }
 
 TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {

@@ -24,12 +24,14 @@ void ChatInputPopup::init() {
     addBox("Common/popup_bg_s.png", {ScreenCenter.x, 490}, {.anchor = Anchor::Top});
     addAt<engine::ColorLayer>({68, 498}, Color{180, 180, 180}, uint8_t{255}, Size{344, 100})->setZOrder(FieldDepth);
     addAt<engine::ColorLayer>(FieldArea.origin(), Colors::White, uint8_t{255}, FieldArea.size())->setZOrder(FieldDepth);
-    field_ = addTextField(*this, FieldArea,
-                          FieldStyle{.size = 24,
-                                     .color = Parchment,
-                                     .limitBytes = LongestText * BytesPerCharacter,
-                                     .inputMode = FreeText,
-                                     .maxCharacters = LongestText});
+    // A taller field stands centred on the ground, so that its line is written there.
+    const float overhang = (fieldHeight_ - FieldArea.height) / 2;
+    field_ = add<DTCursorTextField>(Rect{FieldArea.x, FieldArea.y - overhang, FieldArea.width, fieldHeight_},
+                                    FieldStyle{.size = 24,
+                                               .color = textColor_,
+                                               .limitBytes = LongestText * BytesPerCharacter,
+                                               .inputMode = FreeText,
+                                               .maxCharacters = LongestText});
     field_->setZOrder(FieldDepth);
     addButton(Pictures::standard(), {240, 450}, [this] { menuSendChat(); },
               {.caption = "发送", .size = StandardCaption, .anchor = Anchor::Bottom});
@@ -47,7 +49,7 @@ void ChatInputPopup::onEnter() {
 }
 
 bool ChatInputPopup::onTouchBegan(const Touch& touch) {
-    if (field_->isInTextField(touch)) {
+    if (FieldArea.contains(toLocal(touch.location))) {
         field_->openIME();
     } else {
         field_->closeIME();

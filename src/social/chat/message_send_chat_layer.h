@@ -7,11 +7,14 @@ namespace bxxl {
 class DTCursorTextField;
 
 // A box for one line of chat. Its field lies above the panel, clear of the keyboard, and the send button across the
-// panel's left edge.
+// panel's left edge. The field's ground is 96 high, and so is the band that gives it the keyboard, whatever the height
+// of the field itself.
 class ChatInputPopup : public DismissiblePopup {
 public:
     static constexpr int Depth = 100;  // on the screen that opens it
 
+    explicit ChatInputPopup(float fieldHeight = 96, Color textColor = Parchment)
+        : fieldHeight_(fieldHeight), textColor_(textColor) {}
     void init() override;
     bool onTouchBegan(const Touch& touch) override;
 
@@ -23,6 +26,8 @@ protected:
 private:
     void menuSendChat();
 
+    float fieldHeight_;
+    Color textColor_;
     std::shared_ptr<DTCursorTextField> field_;
 };
 

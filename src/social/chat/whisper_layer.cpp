@@ -15,6 +15,7 @@ constexpr size_t MostLines = 49;
 constexpr float RowHeight = 80;
 constexpr Color HeaderWhite{254, 255, 255};
 constexpr Rect Window{260, 40, 440, 550};  // a touch that ends outside it closes the window
+constexpr Rect ConversationTouches{272, 126, 411, 390};
 constexpr int LongestLine = 20;            // characters, of up to four bytes
 
 void sendPrivateLine(int32_t partnerId, const std::string& text) {
@@ -64,6 +65,15 @@ void WhisperInfoLayer::init() {
     }
     // Every stored line counts, also those beyond the rows drawn.
     SetTotalHeight(RowHeight * static_cast<float>(lines.size()) + 50);
+}
+
+bool WhisperInfoLayer::onTouchBegan(const Touch& touch) {
+    const Node* window = parent();
+    return isShown() && ConversationTouches.contains(window ? window->toLocal(touch.location) : touch.location);
+}
+
+void WhisperInfoLayer::onDrag(const Touch& touch) {
+    if (hit(touch.location)) RectLayer::onDrag(touch);
 }
 
 void WhisperLayer::init() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/chat_records.h"
-#include "ui/boxes/line_input_popup.h"
+#include "social/chat/message_send_chat_layer.h"
 #include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
@@ -11,8 +11,13 @@ class WhisperInfoLayer : public RectLayer {
 public:
     explicit WhisperInfoLayer(int32_t partnerId);
     void init() override;
+    // Claims touches a little wider than it draws.
+    bool onTouchBegan(const Touch& touch) override;
 
 private:
+    // Only a finger over the drawn rows moves them.
+    void onDrag(const Touch& touch) override;
+
     int32_t partnerId_;
 };
 
@@ -37,9 +42,9 @@ private:
 };
 
 // A box for one private line.
-class WhisperSendChatLayer : public LineInputPopup {
+class WhisperSendChatLayer : public ChatInputPopup {
 public:
-    explicit WhisperSendChatLayer(int32_t partnerId) : partnerId_(partnerId) {}
+    explicit WhisperSendChatLayer(int32_t partnerId) : ChatInputPopup(244, Colors::Black), partnerId_(partnerId) {}
 
 private:
     void sendLine(const std::string& text) override;

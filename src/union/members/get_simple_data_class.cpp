@@ -36,7 +36,14 @@ void GetSimpleDataClass::deleteList() {
     queue_.clear();
     headsWaiting_.clear();
     rowsByRole_.clear();
+    const float kept = offset();
     clear();
+    setOffset(kept);
+}
+
+void GetSimpleDataClass::setListTop(float y) {
+    stopSettling();
+    setOffset(y - (position().y + size().height));
 }
 
 View* GetSimpleDataClass::addRowOf(int32_t roleId) {

@@ -19,7 +19,10 @@ public:
     GetSimpleDataClass(unionControlLayer& hub, Rect area);
 
     void addGetList(int32_t roleId);
+    // Empties the list; it stays where it was moved to.
     virtual void deleteList();
+    // Puts the list's top at this height of the screen, in or out of its dragging range.
+    void setListTop(float y);
 
 protected:
     void onEnter() override;

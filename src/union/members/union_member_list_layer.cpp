@@ -76,8 +76,11 @@ void UnionMemberListLayer::menuOfferCallBack() {
 }
 
 void UnionMemberListLayer::menuReturnCallBack() {
+    constexpr float ApplicationsStart = 530, MembersStart = 495;
     hub_.memberListToManage();
     emptyLists();
+    applications_->setListTop(ApplicationsStart);
+    members_->setListTop(MembersStart);
 }
 
 }  // namespace bxxl
