@@ -116,6 +116,15 @@ TEST_F(UnionWar, AMemberCannotSignUpButSeesTheFourRankings) {
     player.tap(SignUp);
     expectPrompt("权限不足");
     expectFourRankings();
+    // The switch between the lists that no control offers keeps the period and stands 30 further left.
+    const float tabbedX = player.find("苏小婉").x;
+    screens().find<UnionHeroListLayer>()->menuGroupCallBack();
+    settle();
+    EXPECT_EQ(server.count<pt_GroupWar_InPreTop_REQ>(), 2);
+    EXPECT_EQ(player.find("苏小婉").x, tabbedX - 30);
+    EXPECT_EQ(player.count("苏小婉"), 1u);
+    expectRanking("Union/benjiepaiwei_normal.png", "苏小婉", "洪九");
+    EXPECT_EQ(player.find("苏小婉").x, tabbedX);
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }

@@ -14,6 +14,7 @@ namespace {
 
 // The lists stand at x 40 with their top at 500; they are clipped from there to the right edge, down to y 10.
 constexpr Rect ListArea{40, 10, 920, 490};
+constexpr float SwitchedListX = 10;
 constexpr Point EntryPlace{480, 300};
 
 struct RankingTab {
@@ -63,6 +64,7 @@ void UnionHeroListLayer::init() {
     const auto onTap = [this] { menuRegisterCallBack(); };
     signUpButton_ = makeButton({"Common/shenqing_normal.png", "Common/shenqing_select.png"}, EntryPlace, onTap);
     enterButton_ = makeButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, EntryPlace, onTap);
+    buildSwitches();
     updateUnionWarBut(entry_);
     // Built once, from the union's detail as it is now.
     panel_ = engine::make<View>();
@@ -71,6 +73,16 @@ void UnionHeroListLayer::init() {
     addUnionBox(*panel_, {604, 16}, detail);
     panel_->addChild(signUpButton_, 5);
     panel_->addChild(enterButton_, 5);
+}
+
+void UnionHeroListLayer::buildSwitches() {
+    const bool current = period_ == WarPeriod::Current;
+    groupButton_ = makeButton(Pictures::standard(), {}, [this] { menuGroupCallBack(); },
+                              {.caption = current ? "公会排名" : "上届排名"});
+    personalButton_ = makeButton(Pictures::standard(), {}, [this] { menuPersonalCallBack(); },
+                                 {.caption = current ? "个人排名" : "本月排名"});
+    registerButton_ = makeButton(Pictures::standard(), {}, [this] { menuRegisterCallBack(); }, {.caption = "报名"});
+    warPicture_ = engine::make<Sprite>("arena/group_fight.png");
 }
 
 void UnionHeroListLayer::addTabs() {
@@ -100,6 +112,8 @@ void UnionHeroListLayer::initBanghui() {
 
 void UnionHeroListLayer::updateUnionWarBut(WarEntry entry) {
     entry_ = entry;
+    constexpr const char* Captions[] = {"报名", "报名成功", "参战"};
+    setCaption(*registerButton_, Captions[static_cast<int>(entry)]);
     signUpButton_->setVisible(entry != WarEntry::Running);
     enterButton_->setVisible(entry == WarEntry::Running);
 }
@@ -122,11 +136,28 @@ void UnionHeroListLayer::showRanking(WarRanking ranking, WarPeriod period) {
     period_ = period;
     clearStage();
     clearLastinfor();
-    // The previous period's answer lists role ids, also for the unions' tab.
-    const bool current = period == WarPeriod::Current;
-    unionList_->setType(current ? ListType::UnionWarUnions : ListType::UnionWarPast);
+    setListTypes();
+    listOf(ranking).setPosition({ListArea.x, ListArea.y});
     stage_->addChild(listOf(ranking).shared_from_this(), 2);
     getListinfor();
+}
+
+void UnionHeroListLayer::switchRanking(WarRanking ranking) {
+    FriendItemListLayer& other = listOf(ranking == WarRanking::Unions ? WarRanking::Members : WarRanking::Unions);
+    ranking_ = ranking;
+    clearLastinfor();
+    setListTypes();
+    FriendItemListLayer& list = listOf(ranking);
+    list.setPosition({SwitchedListX, ListArea.y});
+    // The other list is only taken off: the tabs show it again later.
+    if (other.parent()) other.removeFromParent();
+    if (!list.parent()) stage_->addChild(list.shared_from_this(), 1);
+    getListinfor();
+}
+
+// The previous period's answer lists role ids, also for the unions' tab.
+void UnionHeroListLayer::setListTypes() {
+    unionList_->setType(period_ == WarPeriod::Current ? ListType::UnionWarUnions : ListType::UnionWarPast);
 }
 
 void UnionHeroListLayer::getListinfor() {

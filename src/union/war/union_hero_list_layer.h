@@ -26,9 +26,9 @@ public:
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
     void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
-    // These change the list and keep the period.
-    void menuGroupCallBack() { showRanking(WarRanking::Unions, period_); }
-    void menuPersonalCallBack() { showRanking(WarRanking::Members, period_); }
+    // These change the list and keep the period; no control of the screen calls them.
+    void menuGroupCallBack() { switchRanking(WarRanking::Unions); }
+    void menuPersonalCallBack() { switchRanking(WarRanking::Members); }
     void menuRefreshCallBack();
     void menuReturnCallBack();
     void initSaishi8();
@@ -43,6 +43,9 @@ private:
     void clearStage();
     void initBanghui();
     void showRanking(WarRanking ranking, WarPeriod period);
+    void switchRanking(WarRanking ranking);
+    void setListTypes();
+    void buildSwitches();
     void getListinfor();
     void menuRegisterCallBack();
 
@@ -55,6 +58,11 @@ private:
     std::shared_ptr<View> panel_;  // about the player's own union  // holds what is shown
     std::shared_ptr<Button> signUpButton_;
     std::shared_ptr<Button> enterButton_;
+    // Made but never put on the screen.
+    std::shared_ptr<Button> groupButton_;
+    std::shared_ptr<Button> personalButton_;
+    std::shared_ptr<Button> registerButton_;
+    std::shared_ptr<Sprite> warPicture_;
     std::shared_ptr<FriendItemListLayer> unionList_;
     std::shared_ptr<FriendItemListLayer> memberList_;
     std::shared_ptr<UnionFightLayer> arena_;
