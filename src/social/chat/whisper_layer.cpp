@@ -16,7 +16,7 @@ constexpr float RowHeight = 80;
 constexpr Color HeaderWhite{254, 255, 255};
 constexpr Rect Window{260, 40, 440, 550};  // a touch that ends outside it closes the window
 constexpr Rect ConversationTouches{272, 126, 411, 390};
-constexpr int LongestLine = 20;            // characters, of up to four bytes
+constexpr int LongestLine = 20;  // characters, of up to four bytes
 
 void sendPrivateLine(int32_t partnerId, const std::string& text) {
     send(pt_ROLE_Chat_REQ{.roleId = g_Player.roleId, .targetRoleId = partnerId, .text = text});
