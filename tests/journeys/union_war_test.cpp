@@ -113,6 +113,12 @@ TEST_F(UnionWar, AMemberCannotSignUpButSeesTheFourRankings) {
     visitUnion();
     player.tap("arena/bangzhan_normal.png");
     shot("union_war_home");
+    // With no list shown, a switch asks for its list and leaves the union's panel in view.
+    screens().find<UnionHeroListLayer>()->menuPersonalCallBack();
+    settle();
+    EXPECT_EQ(server.count<pt_GroupWar_MemberTop_REQ>(), 1);
+    EXPECT_FALSE(player.sees("独孤寒"));
+    EXPECT_TRUE(player.sees(SignUp));
     player.tap(SignUp);
     expectPrompt("权限不足");
     expectFourRankings();

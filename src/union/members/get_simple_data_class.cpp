@@ -60,10 +60,13 @@ View* GetSimpleDataClass::rowOf(int32_t roleId) const {
 void GetSimpleDataClass::removeRowOf(int32_t roleId) {
     const auto entry = rowsByRole_.extract(roleId);
     if (!entry) return;
+    // The rows are laid out again; the list itself stays where it is.
+    const float kept = offset();
     removeRow(*entry.mapped(), AfterRemoval::CloseUp);
     std::vector<const engine::Node*> order;
     for (const int32_t listed : rowOrder()) order.push_back(rowOf(listed));
     arrangeRows(order);
+    setOffset(kept);
 }
 
 std::vector<int32_t> GetSimpleDataClass::rowOrder() const {

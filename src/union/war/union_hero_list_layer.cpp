@@ -149,9 +149,11 @@ void UnionHeroListLayer::switchRanking(WarRanking ranking) {
     setListTypes();
     FriendItemListLayer& list = listOf(ranking);
     list.setPosition({SwitchedListX, ListArea.y});
-    // The other list is only taken off: the tabs show it again later.
-    if (other.parent()) other.removeFromParent();
-    if (!list.parent()) stage_->addChild(list.shared_from_this(), 1);
+    // Only a list that was shown gives way to the other. It is taken off and kept, since the tabs show it again.
+    if (other.parent()) {
+        other.removeFromParent();
+        stage_->addChild(list.shared_from_this(), 1);
+    }
     getListinfor();
 }
 
