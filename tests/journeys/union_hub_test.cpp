@@ -208,6 +208,7 @@ TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
     tapAndWait("成员");
     player.run(1);
     EXPECT_EQ(player.find("帮贡:840/2000").y, 495 - 75);
+    shot("union_members_after_return");
     // An expelled member's row closes up under a list that stays where it was dragged.
     player.drag({600, 100}, {600, 600});
     player.run(1);

@@ -128,6 +128,7 @@ TEST_F(UnionWar, AMemberCannotSignUpButSeesTheFourRankings) {
     settle();
     EXPECT_EQ(server.count<pt_GroupWar_InPreTop_REQ>(), 2);
     EXPECT_EQ(player.find("苏小婉").x, tabbedX - 30);
+    shot("union_war_switched_list");
     EXPECT_EQ(player.count("苏小婉"), 1u);
     expectRanking("Union/benjiepaiwei_normal.png", "苏小婉", "洪九");
     EXPECT_EQ(player.find("苏小婉").x, tabbedX);
