@@ -8,6 +8,7 @@
 #include "net/player_session.h"
 #include "platform/platform_listener.h"
 #include "ui/layer_manage.h"
+#include "union/news/union_dynamic_layer.h"
 
 namespace bxxl {
 namespace {
@@ -25,6 +26,7 @@ Application::Application(Settings settings, engine::Surface surface, JavaSide& j
     session().setListener(&link_);
     setPlatformListener(&link_);
     setAnswers(gatewayAnswers(), gameAnswers());
+    UnionDynamicLayer::startRun();
 }
 
 // The screens go first: as they leave, they may still use the session and the Java side.

@@ -164,14 +164,20 @@ TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromT
     server.forgetRequests();
     player.tap(FormationsTab);
     player.run(2);
-    EXPECT_LT(player.find("小米x3").x, player.find("叶知秋").x);
-    EXPECT_TRUE(player.sees(Known));
+    // The band from x 370 to 595 shows the summoned helper first, the next member, and then only the next one's edge.
+    EXPECT_EQ(player.node("小米x3").center(), (Point{440, 195}));
+    EXPECT_EQ(player.node("叶知秋").center(), (Point{540, 195}));
     // The others are asked for, but their pictures go to the formations' own screen, which the hub's panel is not.
     EXPECT_GE(server.count<pt_ROLE_GetRoleHead_REQ>(), 1);
     ASSERT_FALSE(session().get_head_Path_By_id(2007).empty());
     EXPECT_FALSE(player.sees(session().get_head_Path_By_id(2007)));
+    EXPECT_FALSE(player.sees(Known));
+    player.drag({580, 200}, {380, 200});
+    EXPECT_TRUE(player.sees(Known));
 
-    player.drag({850, 200}, {400, 200});
+    // The strip goes no further than one pitch past the last member.
+    player.drag({580, 200}, {80, 200});
+    EXPECT_EQ(player.node("醉三更").center(), (Point{465, 195}));
     player.tap(player.find("醉三更") + Point{0, 60});
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2012);
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
@@ -228,6 +234,9 @@ TEST_F(UnionLife, TheOverviewsThreeScreensOpenEmptyAndLeadBack) {
     missions.netMissionData();
     missions.netMissionData();
     EXPECT_EQ(missions.missionCount(), 4u);
+    // The first row's places are measured from the list's top at 530, the next one's from 150 lower.
+    EXPECT_EQ(player.node("队长:洒扫山门").at, (Point{140, 563}));
+    EXPECT_EQ(player.node("队长:巡夜值更").at, (Point{140, 413}));
     // Four rows of 150 under the top at 530 go up until the last ends 68 above the foot, and no further.
     const float rest = player.find("巡夜值更").y;
     player.drag({480, 100}, {480, 500});
@@ -251,6 +260,27 @@ TEST_F(UnionLife, TheOverviewsThreeScreensOpenEmptyAndLeadBack) {
     shot("union_news_screen");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
+}
+
+TEST_F(UnionLife, NewsLeftOtherThanByItsReturnIsNotAskedForOnTheNextVisit) {
+    openOverview();
+    player.tap("动态");
+    EXPECT_EQ(server.count<pt_Group_GetMessage_REQ>(), 2);  // the hub's tab and the screen
+
+    screens().exitToLogin();
+    settle();
+    openOverview();
+    server.forgetRequests();
+    player.tap("动态");
+    EXPECT_EQ(player.screen(), ScreenId::UnionNews);
+    EXPECT_EQ(server.count<pt_Group_GetMessage_REQ>(), 0);
+    EXPECT_EQ(screens().popupAt(Slot::Loading), nullptr);
+
+    // Its return button lets the next visit ask again.
+    player.tap("返回");
+    player.tap("动态");
+    EXPECT_EQ(server.count<pt_Group_GetMessage_REQ>(), 1);
+    player.tap("返回");
 }
 
 TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {

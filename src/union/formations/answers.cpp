@@ -35,18 +35,15 @@ void showMembers(NewUnSkillDataListLayer& list, const std::vector<RoleGroupSkill
     });
 }
 
-// The answer to joining and to summoning. Gives the member as listed, unless it failed or there is no panel.
-std::optional<NewUnSkillDataSimpleData> takeNewMember(CInputStream& in, NewUnSkillDataSimpleData member,
-                                                      bool* taken = nullptr) {
-    screens().disMissLoading();
-    if (failed(in, Prompt::Always)) return std::nullopt;
-    takeRoleAndUnion(in);
-    if (taken) *taken = true;
+// The answer to joining and to summoning, once the records are stored. Gives the member as listed, unless there is no
+// panel.
+std::optional<NewUnSkillDataSimpleData> showNewMember(const UnionSkillData_NET& progress,
+                                                      NewUnSkillDataSimpleData member) {
     auto* panel = NewUnSkillListLayer::getInstance();
     if (!panel) return std::nullopt;
     member.index = panel->members().memberCount();
     enlist(panel->members(), member);
-    panel->updateInformation(read<UnionSkillData_NET>(in));
+    panel->updateInformation(progress);
     return member;
 }
 
@@ -64,16 +61,25 @@ void pt_Group_GetSkill_RESP_handler::handler(CInputStream in, PlayerSession* ses
 }
 
 void pt_Group_StudySkill_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    const auto member = takeNewMember(
-        in, {.name = g_Player.nickname, .headKey = g_Player.headKey, .roleId = g_Player.roleId, .count = 1});
+    // Closed at once, also when no panel is built: the answer has come, so no time-out may follow it.
+    screens().disMissLoading();
+    if (failed(in, Prompt::Always)) return;
+    takeRoleAndUnion(in);
+    const auto member =
+        showNewMember(read<UnionSkillData_NET>(in),
+                      {.name = g_Player.nickname, .headKey = g_Player.headKey, .roleId = g_Player.roleId, .count = 1});
     auto* hub = screens().getUnionControlInstance();
     if (member && hub) hub->studySkillList().setData(*member);
 }
 
 void pt_Group_SkillSummon_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    bool summoned = false;
-    takeNewMember(in, {.name = "小米", .headKey = "1", .roleId = SummonedId, .count = 1}, &summoned);
-    if (auto* hub = screens().getUnionControlInstance(); hub && summoned) hub->netSkillDeal();
+    screens().disMissLoading();
+    if (failed(in, Prompt::Always)) return;
+    takeRoleAndUnion(in);
+    const auto progress = read<UnionSkillData_NET>(in);
+    // The panel's gates read the hub's figures, so these come first.
+    if (auto* hub = screens().getUnionControlInstance()) hub->netSkillDeal();
+    showNewMember(progress, {.name = "小米", .headKey = "1", .roleId = SummonedId, .count = 1});
 }
 
 }  // namespace bxxl

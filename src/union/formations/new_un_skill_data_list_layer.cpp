@@ -15,8 +15,9 @@ constexpr float Pitch = 100;
 class NewUnSkillItemLayer : public View {
 public:
     explicit NewUnSkillItemLayer(const NewUnSkillDataSimpleData& member) {
-        // From the strip's bottom: the heads stand 100 and their names 165 below the list's top at 360.
-        constexpr Point head{55, 212}, caption{55, 147};
+        // From the strip's bottom-left corner at (370, 48): the heads stand 100 and their names 165 below the list's
+        // top at 360.
+        constexpr Point head{70, 212}, caption{70, 147};
         constexpr float side = 77;
         addAt<HeadPicture>(head, side)->showPath(member.headPath);
         addTapArea({head.x - side / 2, head.y - side / 2, side, side},
@@ -126,8 +127,9 @@ void NewUnSkillDataListLayer::redraw() {
     shiftBy(0);
 }
 
+// The content reaches one pitch past the last member.
 void NewUnSkillDataListLayer::shiftBy(float distance) {
-    const float leftmost = std::min(size().width - Pitch * static_cast<float>(members_.size()), 0.f);
+    const float leftmost = std::min(size().width - Pitch * static_cast<float>(members_.size() + 1), 0.f);
     content().setPosition({std::clamp(content().position().x + distance, leftmost, 0.f), 0});
 }
 

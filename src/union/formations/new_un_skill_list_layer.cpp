@@ -65,8 +65,8 @@ void NewUnSkillListLayer::init() {
     // Its text stays, under the join button while that is shown.
     status_ = addLabel("气不足", JoinPlace);
     body_ = addGroup();
-    // The strip's band, as far right as the work area goes.
-    members_ = add<NewUnSkillDataListLayer>(Rect{385, 48, 507, 312});
+    // The strip's band, from where it rests: to the left of it stand the hub's figures.
+    members_ = add<NewUnSkillDataListLayer>(Rect{370, 48, 225, 360});
     redraw();
 }
 
@@ -80,7 +80,7 @@ void NewUnSkillListLayer::updateInformation() {
 void NewUnSkillListLayer::updateInformation(const UnionSkillData_NET& progress) {
     if (!formation_ || formation_->id != progress.formationId) return;
     formation_->takeProgress(progress);
-    formation_->isComplete() ? sendForOwnUnion<pt_Group_GetSkill_REQ>() : redraw();
+    formation_->proficiency == formation_->maxProficiency ? sendForOwnUnion<pt_Group_GetSkill_REQ>() : redraw();
     if (formation_->membersJoined == 0) members_->clearShowList();
 }
 

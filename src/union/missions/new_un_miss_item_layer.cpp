@@ -6,8 +6,7 @@ namespace bxxl {
 namespace {
 
 constexpr int32_t Done = 1;
-// The row's places are measured from a point this far above its bottom.
-constexpr float Origin = 100;
+constexpr float Origin = NewUnMissItemLayer::Origin;
 constexpr Point BarPlace{240, Origin - 35};
 constexpr TextStyle Dark{.size = 24, .color = Colors::Black, .anchor = Anchor::Left};
 

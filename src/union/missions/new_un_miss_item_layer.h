@@ -9,6 +9,8 @@ namespace bxxl {
 class NewUnMissItemLayer : public View {
 public:
     static constexpr float Height = 150;
+    // The row's places are measured from a point this far above its bottom.
+    static constexpr float Origin = 100;
 
     explicit NewUnMissItemLayer(const NewUnMissDataSimpleData& mission);
 

@@ -8,7 +8,8 @@ namespace bxxl {
 
 namespace {
 
-// The clip reaches above the rows, whose top is at 530.
+// The first row's places are measured from the list's top at 530; the clip reaches above it, over the row's upper
+// part.
 constexpr Rect Clip{0, 58, 960, 530};
 constexpr float RowsTop = 530;
 constexpr float LastRowEnd = 68;
@@ -16,7 +17,7 @@ constexpr float LastRowEnd = 68;
 }  // namespace
 
 NewUnMissDataListLayer::NewUnMissDataListLayer() : RectLayer(Clip) {
-    addRow(Clip.y + Clip.height - RowsTop);
+    addRow(Clip.y + Clip.height - (RowsTop + NewUnMissItemLayer::Height - NewUnMissItemLayer::Origin));
 }
 
 bool NewUnMissDataListLayer::onTouchBegan(const Touch& touch) {

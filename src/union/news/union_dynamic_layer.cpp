@@ -18,6 +18,10 @@ constexpr float HeadSide = 55;
 constexpr Rect Clip{0, 40, 640, 730};
 constexpr float ClipTop = Clip.y + Clip.height;
 
+// Set again only by the return button: a screen left another way, such as by a logout, is not asked for news on the
+// next visit.
+bool fetchNews = true;
+
 void menuEnterPlayerInfo(int32_t roleId) {
     if (roleId == g_Player.roleId) return;
     send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
@@ -82,7 +86,16 @@ void UnionDynamicInfoLayer::updateHandPath2() {
 }
 
 void UnionDynamicLayer::init() {
-    buildFrame([] { screens().UnionDynamicToScene(); });
+    buildFrame([] { menuReturnCallback(); });
+}
+
+void UnionDynamicLayer::startRun() {
+    fetchNews = true;
+}
+
+void UnionDynamicLayer::menuReturnCallback() {
+    fetchNews = true;
+    screens().UnionDynamicToScene();
 }
 
 void UnionDynamicLayer::showUnionDynamicInfo(std::vector<UnionMessageData> news) {
@@ -97,7 +110,7 @@ void UnionDynamicLayer::setPlayerHeadPath(int32_t roleId, const std::string& pat
 
 void UnionDynamicLayer::onEnter() {
     HubPage::onEnter();
-    if (std::exchange(asked_, true)) return;
+    if (!std::exchange(fetchNews, false)) return;
     screens().showLoading();
     sendForOwnUnion<pt_Group_GetMessage_REQ>();
 }

@@ -41,12 +41,16 @@ public:
     void init() override;
     void showUnionDynamicInfo(std::vector<UnionMessageData> news);
     void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
+    static void menuReturnCallback();
+    // The first visit of a run of the game asks for news.
+    static void startRun();
 
 protected:
+    // Asks for the news, unless it has asked since the return button was last pressed: coming back from a member's
+    // detail does not ask again.
     void onEnter() override;
 
 private:
-    bool asked_ = false;  // coming back from a member's detail does not ask again
     std::shared_ptr<UnionDynamicInfoLayer> list_;
 };
 

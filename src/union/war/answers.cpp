@@ -103,14 +103,18 @@ void pt_GroupWar_Fight_RESP_handler::handler(CInputStream in, PlayerSession* ses
 
 void pt_GroupWar_BuyNScore_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
-    if (!failed(in, Prompt::Always, Failure::NonZero)) takeRole(in);
+    if (failed(in, Prompt::Always, Failure::NonZero)) return;
+    takeRole(in);
+    screens().InfoTitleUpdate();
 }
 
 void pt_GroupWar_BuyStamina_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     screens().disMissLoading();
     if (failed(in, Prompt::Always, Failure::NonZero)) return;
-    takeRole(in);
+    session->set_play_RoleData_NET(read<RoleData_NET>(in));
     session->ownWarMember = read<GroupWarMemberData_NET>(in);
+    screens().updatePlayerRoleAttribute();
+    screens().InfoTitleUpdate();
     screens().updataUnionFight();
 }
 
