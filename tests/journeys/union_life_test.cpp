@@ -312,6 +312,14 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     EXPECT_EQ(server.last<pt_Group_GroupChat_REQ>().text, "收到");
     expectPrompt("你已被禁言");
 
+    // A text is cut to what 249 bytes hold.
+    std::string longLine;
+    for (int character = 0; character < 100; ++character) longLine += "言";
+    screens().addUnionChatLine({.headKey = "0", .text = longLine});
+    player.run(1);
+    EXPECT_TRUE(player.sees(longLine.substr(0, 249)));
+    EXPECT_FALSE(player.sees(longLine.substr(0, 252)));
+
     for (int line = 1; line <= 60; ++line)
         screens().addUnionChatLine({.headKey = "0", .text = fmt::format("第{}句", line)});
     player.waitFor("第60句");

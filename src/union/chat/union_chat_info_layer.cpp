@@ -6,6 +6,7 @@
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
 #include "ui/default_head.h"
+#include "ui/encode_util.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/head_picture.h"
 #include "union/chat/union_chat_layer.h"
@@ -44,7 +45,8 @@ void drawLine(View& row, const UnionChatData& line) {
     addChatHead(row, {30, 45}, line.senderId, UnionChatInfoLayer::getChatHandPath(line.senderId));
     row.addLabel(line.senderName + " " + line.time, {TextX, 85},
                  {.size = 16, .color = Parchment, .anchor = Anchor::TopLeft});
-    row.addLabel(line.text, {TextX, 65}, {.size = 18, .color = Parchment, .anchor = Anchor::TopLeft, .box = {340, 72}});
+    row.addLabel(EncodeUtil::UTF_8ToGB2312(line.text, ChatTextSize), {TextX, 65},
+                 {.size = 18, .color = Parchment, .anchor = Anchor::TopLeft, .box = {340, 72}});
     addRule(row);
 }
 

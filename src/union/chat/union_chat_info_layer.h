@@ -5,6 +5,9 @@
 
 namespace bxxl {
 
+// The bytes that a chat line's or the notice's text may take on the chat screen, with the terminator.
+inline constexpr size_t ChatTextSize = 250;
+
 // The latest lines of the union's chat, the newest on top. It asks for the history when it is built.
 class UnionChatInfoLayer : public RectLayer {
 public:

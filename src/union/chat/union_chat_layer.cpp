@@ -1,6 +1,7 @@
 #include "union/chat/union_chat_layer.h"
 
 #include "protocol/display/union_data.h"
+#include "ui/encode_util.h"
 #include "ui/layer_manage.h"
 #include "union/chat/union_chat_info_layer.h"
 #include "union/chat/union_send_chat_layer.h"
@@ -55,7 +56,8 @@ void UnionChatLayer::showGroupBullet(const UnionDetailData& detail) {
     addChatHead(*banner_, {20, 570}, detail.leaderId, detail.leaderHeadPath);
     banner_->addLabel(detail.leaderName + "在" + detail.noticeTime, {110, 590},
                       {.color = Parchment, .anchor = Anchor::BottomLeft});
-    banner_->addLabel(detail.notice, {110, 570}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {360, 72}});
+    banner_->addLabel(EncodeUtil::UTF_8ToGB2312(detail.notice, ChatTextSize), {110, 570},
+                      {.color = Parchment, .anchor = Anchor::TopLeft, .box = {360, 72}});
 }
 
 }  // namespace bxxl
