@@ -5,6 +5,7 @@
 #include "tests/support/union_journey.h"
 #include "tools/server/world.h"
 #include "tools/server/world/roles.h"
+#include "tools/server/world/unions.h"
 #include "ui/layer_manage.h"
 #include "union/hub/union_control_layer.h"
 #include "union/missions/new_un_miss_list_layer.h"
@@ -185,8 +186,16 @@ TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromT
 
 TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {
     server.findRole(world::RoleId::Veteran)->giveQi(-1000);
+    world::unions(server)[world::UnionId::Veterans].amount9 = 100;
     openTab(FormationsTab);
-    EXPECT_TRUE(player.sees("气不足"));
+    EXPECT_EQ(player.node("气不足").center(), (Point{870, 352}));
+    EXPECT_FALSE(player.sees(Join));
+    // With the qi restored the funds are short, which is said left of the tabs.
+    g_Player.gas = 1000;
+    player.tap(NewsTab);
+    player.tap(FormationsTab);
+    const driver::Sight funds = player.node("公会资金不足");
+    EXPECT_EQ(funds.bounds.x + funds.bounds.width, 900);
     EXPECT_FALSE(player.sees(Join));
 
     server.answer<pt_Group_GetSkill_REQ>(true, UnionSkillData_NET{.formationId = 99}, 0);

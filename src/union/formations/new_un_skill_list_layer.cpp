@@ -13,7 +13,10 @@ constexpr float Left = 390;
 constexpr float FiguresLine = 386, ProgressLine = 352, SummonLine = 44;
 constexpr float BarCenter = 630;
 constexpr Point JoinPlace{BarCenter - 100 + 340, ProgressLine};  // from the bar's left end
-constexpr int32_t SummonCost = 10;                               // gold
+// A three-character status stands centred on the join button and ends here; a longer one reaches further left instead
+// of running into the hub's tabs.
+constexpr Point StatusEnd = JoinPlace + Point{30, 0};
+constexpr int32_t SummonCost = 10;  // gold
 
 constexpr char Explanation[] = "公会阵法需要成员协作,当足够多的成员都练习了某一种阵法以后,该阵法熟练度才会提升!";
 constexpr char Help[] =
@@ -63,7 +66,7 @@ void NewUnSkillListLayer::init() {
     addLabel(Explanation, {Left, 424},
              {.size = 16, .color = Parchment, .anchor = Anchor::Left, .box = {400, 60}, .vAlign = VAlign::Center});
     // Its text stays, under the join button while that is shown.
-    status_ = addLabel("气不足", JoinPlace);
+    status_ = addLabel("气不足", StatusEnd, {.anchor = Anchor::Right});
     body_ = addGroup();
     // The strip's band, from where it rests: to the left of it stand the hub's figures.
     members_ = add<NewUnSkillDataListLayer>(Rect{370, 48, 225, 360});
