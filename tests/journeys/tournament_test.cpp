@@ -125,9 +125,19 @@ TEST_F(Tournament, TheRankingFillsOnlyItsFirstNineRowsAndOpensADetail) {
     player.holdTime(false);
     EXPECT_FLOAT_EQ(player.find("独孤寒").y, rest);
 
-    // The edition's banner stays over the other tabs, beside the panel's own line.
+    // The edition's banner stays on the screen, under the other tabs' own titles at its place.
+    const auto drawnOverBanner = [this](std::string_view title) {
+        const driver::Sight own = player.node(title);
+        for (const driver::Sight& edition : player.nodes("第21届武林大会")) {
+            if (edition.at == own.at) return own.place > edition.place;
+        }
+        return false;
+    };
     player.tap(ChampionsTab);
-    EXPECT_EQ(player.count("第21届武林大会"), 2u);
+    EXPECT_TRUE(drawnOverBanner("历届盟主"));
+    player.tap(ReportTab);
+    EXPECT_TRUE(drawnOverBanner("战报"));
+    shot("tournament_report_after_ranking");
     player.tap(RankingTab);
     letRowsFill();
 
