@@ -92,6 +92,8 @@ void ProtectBusinessLayer::showPlayer(const PlayerDetailData& player) {
         data.collectable = 0;
     }
     pages_->showPage(0);
+    // The guide holds a newcomer on the first page, where the fee that it steals lies.
+    pages_->canDrag = [] { return g_Player.guideStep >= PlayerAttribute::GuideOver; };
 }
 
 void ProtectBusinessLayer::changePlayer(const RoleBusinessData_NET& record) {
