@@ -168,6 +168,15 @@ TEST_F(Tournament, TheChampionsComeInPages) {
     EXPECT_TRUE(player.sees("第20届盟主"));
     EXPECT_GE(player.count(KnownHead), 1u);
     shot("tournament_champions");
+    // Pulled down past its top, the list bounces back as the ranking does.
+    const float rest = player.find("第20届盟主").y;
+    player.holdTime(true);
+    player.drag({400, 300}, {400, 200});
+    player.run(0.15f);
+    EXPECT_NEAR(player.find("第20届盟主").y - rest, -100 * (1 - 0.766), 5);
+    player.run(0.2f);
+    player.holdTime(false);
+    EXPECT_FLOAT_EQ(player.find("第20届盟主").y, rest);
     player.tap(Point{120, 430});
     EXPECT_TRUE(player.sees("独孤寒 ID:2001"));
     player.tap(CloseButton);
