@@ -152,6 +152,18 @@ TEST_F(UnionLife, JoiningAndSummoningCompleteAFormation) {
     EXPECT_TRUE(player.sees("熟练度 0/200"));
 }
 
+TEST_F(UnionLife, ASummonThatSpendsTheFundsIsGatedByTheFundsLeft) {
+    world::unions(server)[world::UnionId::Veterans].amount9 = 7000;
+    openTab(FormationsTab);
+    player.tap(Join);
+    ASSERT_TRUE(player.sees(Join));
+    // The third place fills, and the drill costs the union 5000 of its funds.
+    player.tap("召唤");
+    EXPECT_TRUE(player.sees("资金:2000"));
+    EXPECT_TRUE(player.sees("公会资金不足"));
+    EXPECT_FALSE(player.sees(Join));
+}
+
 TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromTheHub) {
     std::vector<RoleGroupSkillData_NET> members;
     for (int32_t id = 2007; id <= 2012; ++id)
