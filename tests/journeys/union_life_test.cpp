@@ -349,5 +349,12 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     EXPECT_FALSE(player.sees("第10句"));
 }
 
+TEST_F(UnionLife, OnlyTheLeaderMaySetTheChatsNotice) {
+    openTab(NewsTab, UnionPost::ViceLeader);
+    screens().SceneToUnionChat();
+    player.waitFor("发言");
+    EXPECT_FALSE(player.sees("发公告"));
+}
+
 }  // namespace
 }  // namespace bxxl
