@@ -7,6 +7,8 @@
 #include "tools/server/world/roles.h"
 #include "tools/server/world/unions.h"
 #include "ui/layer_manage.h"
+#include "union/chat/union_chat_info_layer.h"
+#include "union/chat/union_chat_layer.h"
 #include "union/hub/union_control_layer.h"
 #include "union/missions/new_un_miss_list_layer.h"
 #include "union/news/union_dynamic_layer.h"
@@ -344,6 +346,13 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     for (int line = 1; line <= 60; ++line)
         screens().addUnionChatLine({.headKey = "0", .text = fmt::format("第{}句", line)});
     player.waitFor("第60句");
+    // The lines follow the finger only while it stays inside the panel, which ends at 460.
+    const UnionChatInfoLayer& panel = *screens().find<UnionChatLayer>()->panel();
+    player.drag({300, 100}, {300, 600});
+    EXPECT_GT(panel.offset(), 300);
+    EXPECT_LT(panel.offset(), 400);
+    player.drag({300, 450}, {300, 100});
+    EXPECT_EQ(panel.offset(), 0);
     for (int drag = 0; drag < 14; ++drag) player.drag({600, 90}, {600, 460});
     EXPECT_TRUE(player.sees("第11句"));
     EXPECT_FALSE(player.sees("第10句"));

@@ -19,6 +19,8 @@ constexpr size_t MostLines = 50;  // drawn; the store keeps them all
 constexpr float LineHeight = 90;
 constexpr float RedrawDelay = 0.5f;  // a burst of lines is drawn once
 constexpr float HeadSide = 77;       // "PlayerState/default_logo.png" at 0.7
+// The newest line's top is at 460, under the chat's title; the foot stays clear of the return bar.
+constexpr Rect Clip{0, 76, 640, 384};
 // Clear of the head, which stands from x 30.
 constexpr float TextX = 30 + HeadSide + 20;
 
@@ -57,8 +59,11 @@ UnionChatInfoLayer* UnionChatInfoLayer::getInterface() {
     return screen ? screen->panel() : nullptr;
 }
 
-// The newest line's top is at 460, under the chat's title; the foot stays clear of the return bar.
-UnionChatInfoLayer::UnionChatInfoLayer() : RectLayer({0, 76, 640, 384}) {}
+UnionChatInfoLayer::UnionChatInfoLayer() : RectLayer(Clip) {}
+
+void UnionChatInfoLayer::onDrag(const Touch& touch) {
+    if (Clip.contains(touch.previous) && Clip.contains(touch.location)) RectLayer::onDrag(touch);
+}
 
 void UnionChatInfoLayer::init() {
     sendForOwnUnion<pt_Group_GroupGetChat_REQ>();

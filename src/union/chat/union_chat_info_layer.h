@@ -27,6 +27,10 @@ public:
 
     void init() override;
 
+protected:
+    // A move counts only while the finger stays inside the clip.
+    void onDrag(const Touch& touch) override;
+
 private:
     void redrawSoon();
     void updateChatInfoLayer();

@@ -48,6 +48,10 @@ void UnionDynamicInfoLayer::onEnter() {
     schedule("updateHandPath2", 0.2f, [this] { updateHandPath2(); });
 }
 
+void UnionDynamicInfoLayer::onDrag(const Touch& touch) {
+    if (Clip.contains(touch.previous) && Clip.contains(touch.location)) RectLayer::onDrag(touch);
+}
+
 void UnionDynamicInfoLayer::drawLine(View& row, const UnionMessageData& line) {
     const TextStyle style{.color = Parchment, .anchor = Anchor::BottomLeft};
     const Point head{30 + HeadSide / 2, RowHeight / 2};

@@ -21,6 +21,8 @@ public:
 
 protected:
     void onEnter() override;
+    // A move counts only while the finger stays inside the clip.
+    void onDrag(const Touch& touch) override;
 
 private:
     void drawLine(View& row, const UnionMessageData& line);
