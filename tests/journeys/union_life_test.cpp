@@ -190,6 +190,12 @@ TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromT
     player.drag({580, 200}, {380, 200});
     EXPECT_TRUE(player.sees(Known));
 
+    // A drag whose every move is short ends as a tap on the member under the finger.
+    server.forgetRequests();
+    const Point known = player.find(Known);
+    player.drag(known, known - Point{36, 0});
+    EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2008);
+
     // The strip goes no further than one pitch past the last member.
     player.drag({580, 200}, {80, 200});
     EXPECT_EQ(player.node("醉三更").center(), (Point{465, 195}));

@@ -10,6 +10,7 @@ namespace bxxl {
 namespace {
 
 constexpr float Pitch = 100;
+constexpr float DragStep = 5;
 
 // One member's head over the name.
 class NewUnSkillItemLayer : public View {
@@ -38,7 +39,7 @@ private:
 
 }  // namespace
 
-// The strip never leaves its range, so it has nothing to settle; a row lets go once the finger has gone 5 sideways.
+// The strip never leaves its range, so it has nothing to settle.
 NewUnSkillDataListLayer::NewUnSkillDataListLayer(Rect viewport)
     : DragView(viewport, {Axis::Horizontal, 5, true}, {0, Ease::Linear, false}) {}
 
@@ -102,10 +103,17 @@ void NewUnSkillDataListLayer::clearNotRefreshData() {
 }
 
 bool NewUnSkillDataListLayer::onTouchBegan(const Touch& touch) {
+    dragged_ = false;
     return touch.location.y >= 48 && touch.location.y <= 360;
 }
 
+// A member's head asks before the strip hears of a new touch, which has not moved yet.
+bool NewUnSkillDataListLayer::takesAsDrag(const Touch& touch) const {
+    return touch.reach != Point{} && dragged_;
+}
+
 void NewUnSkillDataListLayer::onDrag(const Touch& touch) {
+    if (std::abs(touch.delta().x) > DragStep) dragged_ = true;
     shiftBy(touch.delta().x);
 }
 

@@ -30,6 +30,9 @@ public:
 
     // A touch is taken in the list's band, from y 48 to 360, wherever it lies across the screen.
     bool onTouchBegan(const Touch& touch) override;
+    // Only a single move of more than 5 sideways makes a touch a drag: a slow one still ends as a tap on the member
+    // under the finger.
+    bool takesAsDrag(const Touch& touch) const override;
 
 protected:
     void onDrag(const Touch& touch) override;
@@ -43,6 +46,7 @@ private:
 
     std::vector<NewUnSkillDataSimpleData> members_;
     bool changing_ = false;
+    bool dragged_ = false;
 };
 
 }  // namespace bxxl
