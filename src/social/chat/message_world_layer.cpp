@@ -26,7 +26,10 @@ constexpr float ContentMargin = 75;  // the content is this much taller than its
 constexpr size_t MostRows = 40;
 constexpr size_t ChecksAhead = 7;
 constexpr float FightBackLeft = 680;
-constexpr Rect Head{30, RowHeight / 2 - 27.5f, 55, 55};  // the default picture at half size
+constexpr float HeadPictureWidth = 110;  // of the default picture, which a row shows at half its size
+constexpr Rect Head{30, (RowHeight - HeadPictureWidth / 2) / 2, HeadPictureWidth / 2, HeadPictureWidth / 2};
+// The texts begin half a picture's own width beyond their own left edge, clear of the head.
+constexpr float TextIndent = HeadPictureWidth / 2;
 constexpr Color Highlight{6, 131, 255};
 constexpr float HeadTick = 0.1f;
 constexpr std::array TypesWithoutFightBack{8, 10, 14, 15, 16, 17};
@@ -74,7 +77,7 @@ void menuEnterPlayerInfo(int32_t roleId) {
 // A name line over a text box, as the world and private tabs draw them.
 void drawLine(View& row, float left, float boxWidth, const std::string& heading, const std::string& text, bool red) {
     const Color color = lineColor(red);
-    const float x = left + Head.width / 2;
+    const float x = left + TextIndent;
     row.addLabel(heading, {x, 85}, {.size = 16, .color = color, .anchor = Anchor::TopLeft});
     row.addLabel(text, {x, 65}, {.size = 18, .color = color, .anchor = Anchor::TopLeft, .box = {boxWidth, 72}});
 }
@@ -167,7 +170,7 @@ void MessageWorldLayer::drawPlyStateMessage() {
     drawRows(messages.size(), [&](View& row, size_t index) {
         const RoleMessageData& message = messages[index];
         const Color color = lineColor(message.type == 0);
-        const float x = 50 + Head.width / 2;
+        const float x = 50 + TextIndent;
         drawHead(row, message.otherId);
         row.addLabel(message.text2 + ": " + g_Player.nickname + message.text3, {x, 15},
                      {.color = color, .anchor = Anchor::BottomLeft});
