@@ -261,7 +261,7 @@ void MessageWorldLayer::sendFight() {
         // A spinner stops for good when the list leaves the scene.
         if (fightBack.spinner) fightBack.spinner->removeFromParent();
         fightBack.spinner = makeSpinner(3.2f);
-        fitInto(*fightBack.spinner, {40, 40});
+        fightBack.spinner->setScale(0.5f);
         fightBack.spinner->setPosition(fightBack.button->position());
         fightBack.button->parent()->addChild(fightBack.spinner);
         fightBack.wait();
