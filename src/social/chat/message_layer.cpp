@@ -231,12 +231,17 @@ void MessageLayer::menuSubmitCallButtom() {
     addChild(engine::make<MessageSendChatLayer>(), MessageSendChatLayer::Depth);
 }
 
+// Fight answers concern the list in view; the checks of a tab left meanwhile stop there.
 void MessageLayer::changeFightBtn(int32_t roleId, int32_t state) {
-    if (const auto& list = lists_[MessageTab::RoleMessages]) list->changeFightBtn(roleId, state);
+    if (const auto& list = lists_[MessageTab::RoleMessages]; list && tab_ == MessageTab::RoleMessages) {
+        list->changeFightBtn(roleId, state);
+    }
 }
 
 void MessageLayer::messageFightRESP(int code) {
-    if (const auto& list = lists_[MessageTab::RoleMessages]) list->messageFightRESP(code);
+    if (const auto& list = lists_[MessageTab::RoleMessages]; list && tab_ == MessageTab::RoleMessages) {
+        list->messageFightRESP(code);
+    }
 }
 
 void MessageLayer::addChatHandPath(int32_t roleId, const std::string& path) {
