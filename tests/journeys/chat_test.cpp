@@ -378,6 +378,11 @@ TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
     screens().sceneToOnlineReply();
     player.run(1);
     screens().find<OnlineReplyLayer>()->showReply({});
+    // The panel hangs from 40 below the top; the button stands on the bottom bar from (350, 15).
+    const Rect gmPanel = player.node("Common/gm_bg.png").bounds;
+    EXPECT_NEAR(gmPanel.top(), 600, 0.5);
+    EXPECT_NEAR(gmPanel.width, 760 * 1.2, 0.5);
+    expectAt(player.node("提问"), {350 + 120 / 2, 15 + 50 / 2});
     player.tap("提问");
     player.type("在吗");
     shot("gm_question_box");
