@@ -269,6 +269,11 @@ TEST_F(Chat, APrivateLineIsSentFromItsRowAndItsReplyFollows) {
     EXPECT_FALSE(player.sees("我到了"));
     EXPECT_TRUE(player.sees("收到，后会有期！"));
 
+    // A drag that ends on a row opens that conversation too.
+    player.drag({400, 390}, {400, 480});
+    EXPECT_TRUE(player.sees("今晚一起去打副本吗？"));
+    player.tap({250, 300});
+
     player.tap({72, 480});
     EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
     player.tap("Friend/talk_btn.png");

@@ -28,7 +28,7 @@ constexpr size_t ChecksAhead = 7;
 constexpr float FightBackLeft = 680;
 constexpr float HeadPictureWidth = 110;  // of the default picture, which a row shows at half its size
 constexpr Rect Head{30, (RowHeight - HeadPictureWidth / 2) / 2, HeadPictureWidth / 2, HeadPictureWidth / 2};
-// The texts begin half a picture's own width beyond their own left edge, clear of the head.
+// A row's texts start half the picture's own width past their x, which keeps them clear of the head.
 constexpr float TextIndent = HeadPictureWidth / 2;
 constexpr Color Highlight{6, 131, 255};
 constexpr float HeadTick = 0.1f;
@@ -188,6 +188,7 @@ void MessageWorldLayer::drawPrivateMessage() {
     const auto entries = conversations(stores_.privateLines);
     drawRows(entries.size(), [&](View& row, size_t index) {
         const RoleChatData& line = entries[index];
+        partners_.push_back(line.partnerId);
         row.add<ConversationRow>([partner = line.partnerId] { screens().sceneToWhisper(partner); });
         drawHead(row, line.partnerId);
         drawLine(row, 50, 340, line.name + " " + line.time, line.text, line.highlight == 1);
@@ -235,6 +236,19 @@ void MessageWorldLayer::drawGMMessage() {
     page.addPicture("Common/gm_head.png", Point{900, 400} + screen, {.scale = 0.5f});
     addLine(question.answerHeader, {840, 420}, Anchor::Right);
     addLine(question.answer, {840, 380}, Anchor::Right);
+}
+
+// A tap is the row's own; a drag opens the conversation on which it ends.
+void MessageWorldLayer::onRelease(const Touch& touch) {
+    constexpr float LowestEnd = 60, HighestEnd = 580;
+    const bool dragged = takesAsDrag(touch);
+    RectLayer::onRelease(touch);
+    if (tab_ != MessageTab::Private || !dragged) return;
+    if (touch.location.y < LowestEnd || touch.location.y > HighestEnd) return;
+    const float below = -content().toLocal(touch.location).y - TopMargin;
+    if (below < 0) return;
+    const auto row = static_cast<size_t>(below / RowHeight);
+    if (row < partners_.size()) screens().sceneToWhisper(partners_[row]);
 }
 
 void MessageWorldLayer::FightBack::wait() const {
