@@ -268,6 +268,12 @@ TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
     player.tap("领取", 1);
     expectPrompt("领取成功");
     EXPECT_TRUE(player.sees("贡献值:0"));
+    // Claimed, the buttons send nothing more; the page greys them the next time it is put up.
+    player.tap("领取", 0);
+    player.tap("领取", 1);
+    EXPECT_EQ(server.count<pt_Group_GetHortation_REQ>(), 1);
+    EXPECT_EQ(server.count<pt_Group_GetHortationOffer_REQ>(), 1);
+    player.tap(Manage);
     EXPECT_FALSE(player.tryTap("领取"));
 
     scrollWorkArea();

@@ -36,6 +36,8 @@ protected:
     void expectRanking(std::string_view tab, std::string_view first, std::string_view second) {
         tapAndWait(tab);
         EXPECT_GT(player.find(first).y, player.find(second).y) << tab;
+        // A tab is a plain button: nothing holds it down once the ranking shows.
+        for (const auto& sight : player.nodes()) EXPECT_FALSE(sight.name.ends_with("_select.png")) << sight.name;
     }
     void expectFourRankings() {
         expectRanking("Common/bppaiming_normal.png", "天剑山庄", "碧霄盟");
@@ -172,6 +174,8 @@ TEST_F(UnionWar, WhatNoControlOpensWorksWhenOpenedDirectly) {
     shot("union_war_bracket");
 
     screens().sceneToUnionFight();
+    settle();
+    EXPECT_TRUE(player.sees("第0轮结束:")) << "a new arena knows no round before its first update";
     // Nothing brings this arena the war's figures but a refresh.
     dynamic_cast<UnionFightLayer&>(*screens().currentLayer()).updataEnterinformation();
     fight();

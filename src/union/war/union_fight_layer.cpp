@@ -47,7 +47,8 @@ void UnionFightLayer::init() {
     own_.score_ = addLabel("", {Column, next(24)}, Line);
     addLabel("我的积分：", {Column, next(24)}, Line);
     playerScoreLabel_ = addLabel("", {Column, next(24)}, Line);
-    round_ = addLabel("", {Column, next(24)}, Line);
+    // No round is known before the first entry answer.
+    round_ = addLabel("第0轮结束:", {Column, next(24)}, Line);
     timeLeft_ = addLabel(formatCountdown(0), {Column, next(24)}, {.color = Colors::Red, .anchor = Anchor::Left});
     own_.head = addAt<HeadPicture>({80, 120}, HeadSide * 0.8f);
     // One beat for the qi and the round: the round's label keeps its text until the first tick, and the tick that
@@ -89,6 +90,7 @@ void UnionFightLayer::updataEnterinformationbase(const UnionItemSimpleData& own,
     opponent_.summary = opponent;
     opponent_.score = opponentScore;
     updataShow();
+    UpdateMsgShow();
 }
 
 void UnionFightLayer::updataEnterinformation() {
@@ -96,6 +98,7 @@ void UnionFightLayer::updataEnterinformation() {
     own_.score = session().ownUnionWar.value5;
     opponent_.score = session().opposingUnionWar.value5;
     updataShow();
+    UpdateMsgShow();
 }
 
 void UnionFightLayer::takeFromStore() {
@@ -123,6 +126,9 @@ void UnionFightLayer::updataShow() {
     opponent_.name->setText(opponent_.summary.name.empty() ? "没有对手" : opponent_.summary.name + "积分：");
     recovery_.show("气恢复", secondsToQi_, recoveryPeriod_);
     qiBar_.show("气", qi_, qiCeiling_);
+}
+
+void UnionFightLayer::UpdateMsgShow() {
     round_->setText(roundCaption(session().warTimetable, session().ownUnionWar.value13));
 }
 

@@ -5,7 +5,6 @@
 namespace bxxl {
 
 class FriendItemListLayer;
-class TabBar;
 class UnionFightLayer;
 
 enum class WarPeriod { Current, Previous };
@@ -53,9 +52,9 @@ private:
     WarPeriod period_;
     WarEntry entry_ = WarEntry::NotSignedUp;
 
-    std::shared_ptr<TabBar> tabs_;
-    std::shared_ptr<View> stage_;
-    std::shared_ptr<View> panel_;  // about the player's own union  // holds what is shown
+    std::shared_ptr<View> tabs_;
+    std::shared_ptr<View> stage_;  // holds what is shown
+    std::shared_ptr<View> panel_;  // about the player's own union
     std::shared_ptr<Button> signUpButton_;
     std::shared_ptr<Button> enterButton_;
     // Made but never put on the screen.
