@@ -110,8 +110,20 @@ void unionDetailLayer::addActionButton(int32_t unionId, int32_t post) {
         action_ = addWideButton(*this, "申请加入", ActionPlace, [unionId] { menuAddCallBack(unionId); });
         return;
     }
-    action_ = addWideButton(*this, post == UnionPost::Leader ? "解散公会" : "退出公会", ActionPlace,
-                            [this] { hub_.menuTuichugonghuiCallBack(); });
+    if (post == UnionPost::Leader) {
+        action_ = addWideButton(*this, "解散公会", ActionPlace, [this] { menuDismissCallaBack(); });
+    } else {
+        action_ = addWideButton(*this, "退出公会", ActionPlace, [this] { menuQuitCallBack(); });
+    }
+}
+
+// The hub asks first, and sends the dissolve request for the leader and the leave request for anyone else.
+void unionDetailLayer::menuQuitCallBack() {
+    hub_.menuTuichugonghuiCallBack();
+}
+
+void unionDetailLayer::menuDismissCallaBack() {
+    hub_.menuTuichugonghuiCallBack();
 }
 
 void unionDetailLayer::changeData() {

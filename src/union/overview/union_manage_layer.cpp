@@ -51,12 +51,12 @@ void unionManageLayer::enterUnionManage(bool founding, Callback back) {
     founding_ = founding;
     back_ = std::move(back);
     buttons_->initBtn();
-    if (founding) {
-        foundingPanel_->removeFromParent();
-        addChild(foundingPanel_, PanelZ);
-    } else {
-        enterUnion();
-    }
+    founding ? creatUnion() : enterUnion();
+}
+
+void unionManageLayer::creatUnion() {
+    foundingPanel_->removeFromParent();
+    addChild(foundingPanel_, PanelZ);
 }
 
 void unionManageLayer::enterUnion() {

@@ -19,15 +19,14 @@ constexpr Point EntryPlace{480, 300};
 struct RankingTab {
     const char* picture;  // without "_normal.png" or "_select.png"
     float x;
-    WarRanking ranking;
-    WarPeriod period;
+    void (UnionHeroListLayer::*onTap)();
 };
 
 constexpr RankingTab Tabs[] = {
-    {"Common/bppaiming", 50, WarRanking::Unions, WarPeriod::Current},
-    {"Union/lijieguanjun", 160, WarRanking::Unions, WarPeriod::Previous},
-    {"Union/gerenpaiwei", 685, WarRanking::Members, WarPeriod::Current},
-    {"Union/benjiepaiwei", 795, WarRanking::Members, WarPeriod::Previous},
+    {"Common/bppaiming", 50, &UnionHeroListLayer::menuBangpaipaimingCallBack},
+    {"Union/lijieguanjun", 160, &UnionHeroListLayer::menuLijieguanjunCallBack},
+    {"Union/gerenpaiwei", 685, &UnionHeroListLayer::menuGerenpaiweiCallBack},
+    {"Union/benjiepaiwei", 795, &UnionHeroListLayer::menuBenjiepaiweiCallBack},
 };
 
 void addUnionBox(View& view, Point corner, const UnionDetailData& detail) {
@@ -91,7 +90,7 @@ void UnionHeroListLayer::addTabs() {
     for (const RankingTab& tab : Tabs) {
         const std::string picture = tab.picture;
         tabs_->addButton({picture + "_normal.png", picture + "_select.png"}, {tab.x, 499},
-                         [this, &tab] { showRanking(tab.ranking, tab.period); }, {.anchor = Anchor::BottomLeft});
+                         [this, onTap = tab.onTap] { (this->*onTap)(); }, {.anchor = Anchor::BottomLeft});
     }
 }
 

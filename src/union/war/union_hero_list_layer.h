@@ -25,6 +25,11 @@ public:
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
     void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
+    // The four tabs: the unions' or the players' ranking, of this period or the last.
+    void menuBangpaipaimingCallBack() { showRanking(WarRanking::Unions, WarPeriod::Current); }
+    void menuLijieguanjunCallBack() { showRanking(WarRanking::Unions, WarPeriod::Previous); }
+    void menuGerenpaiweiCallBack() { showRanking(WarRanking::Members, WarPeriod::Current); }
+    void menuBenjiepaiweiCallBack() { showRanking(WarRanking::Members, WarPeriod::Previous); }
     // These change the list and keep the period; no control of the screen calls them.
     void menuGroupCallBack() { switchRanking(WarRanking::Unions); }
     void menuPersonalCallBack() { switchRanking(WarRanking::Members); }
