@@ -108,6 +108,14 @@ TEST_F(UnionWar, TheScoresOutliveARefreshAndABreakEndsInTheNextRound) {
     answerEntry(practice::Body(false), 2);
     player.waitFor("第2轮结束:");
     EXPECT_TRUE(player.sees("没有对手"));
+
+    // A name line holds 99 bytes: 33 characters of a longer name, and no caption.
+    std::string longName;
+    for (int letters = 0; letters < 40; ++letters) longName += "剑";
+    answerEntry(practice::Body(true, UnionItemSimpleData_NET{.name = longName}, 0), 3);
+    player.waitFor("第3轮结束:");
+    EXPECT_TRUE(player.sees(longName.substr(0, 99)));
+    EXPECT_FALSE(player.sees(longName.substr(0, 102)) || player.sees("剑积分："));
 }
 
 TEST_F(UnionWar, AMemberCannotSignUpButSeesTheFourRankings) {

@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
+#include "protocol/display/name_text.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
@@ -122,8 +123,9 @@ void UnionFightLayer::updataShow() {
     playerScoreLabel_->setText(fmt::sprintf("%d", playerScore_));
     own_.score_->setText(fmt::sprintf("%d", own_.score));
     opponent_.score_->setText(fmt::sprintf("%d", opponent_.score));
-    own_.name->setText((own_.summary.name.empty() ? "公会" : own_.summary.name) + "积分：");
-    opponent_.name->setText(opponent_.summary.name.empty() ? "没有对手" : opponent_.summary.name + "积分：");
+    // Each line is held to a name's length: a long union name pushes out the caption after it.
+    own_.name->setText(cutName((own_.summary.name.empty() ? "公会" : own_.summary.name) + "积分："));
+    opponent_.name->setText(opponent_.summary.name.empty() ? "没有对手" : cutName(opponent_.summary.name + "积分："));
     recovery_.show("气恢复", secondsToQi_, recoveryPeriod_);
     qiBar_.show("气", qi_, qiCeiling_);
 }
