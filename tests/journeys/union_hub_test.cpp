@@ -627,6 +627,12 @@ TEST_F(UnionHub, TheOverviewFollowsThePostAndFillsItsActivityBarFromTheLeft) {
         });
         ASSERT_NE(face, faces.end());
         EXPECT_EQ(face->name, shown.manages ? "Common/button_normal.png" : "Common/button_highlight.png");
+
+        // The next detail answer builds the panel afresh, not a second one over it.
+        send(pt_Group_Get_REQ{.roleId = g_Player.roleId, .unionId = OwnUnion});
+        settle();
+        EXPECT_EQ(player.count("平均等级:121"), 1u);
+        EXPECT_EQ(player.count(shown.action), 1u);
     }
 }
 
