@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
+#include "protocol/display/name_text.h"
 #include "ui/layer_manage.h"
 #include "ui/whole_number.h"
 #include "ui/widgets/gauge.h"
@@ -148,7 +149,7 @@ void unionDetailLayer::changeNum() {
 
 void unionDetailLayer::changeName() {
     const UnionDetailData* detail = hub_.getUnionData();
-    if (detail && name_) name_->setText(detail->name);
+    if (detail && name_) name_->setText(cutName(detail->name));
 }
 
 void unionDetailLayer::netMessage(const std::string& text) {
