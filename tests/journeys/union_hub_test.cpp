@@ -268,6 +268,12 @@ TEST_F(UnionHub, ManagementClaimsRewardsSetsTheLimitAndRenames) {
     player.tap("领取", 1);
     expectPrompt("领取成功");
     EXPECT_TRUE(player.sees("贡献值:0"));
+    // Claimed, the buttons send nothing more; the page greys them the next time it is put up.
+    player.tap("领取", 0);
+    player.tap("领取", 1);
+    EXPECT_EQ(server.count<pt_Group_GetHortation_REQ>(), 1);
+    EXPECT_EQ(server.count<pt_Group_GetHortationOffer_REQ>(), 1);
+    player.tap(Manage);
     EXPECT_FALSE(player.tryTap("领取"));
 
     scrollWorkArea();
@@ -587,6 +593,47 @@ TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
     openUnionList();
     player.tap("我的公会");
     EXPECT_TRUE(player.sees("创建公会条件"));
+}
+
+TEST_F(UnionHub, TheOverviewFollowsThePostAndFillsItsActivityBarFromTheLeft) {
+    struct Case {
+        int32_t post;
+        float activity;
+        const char* action;
+        const char* fill;
+        bool manages;
+    };
+    for (const Case& shown : {Case{UnionPost::Leader, 60, "解散公会", "arena/prog_red.png", true},
+                              Case{UnionPost::ViceLeader, 61, "退出公会", "arena/prog_green.png", false}}) {
+        SCOPED_TRACE(shown.action);
+        restart();
+        server.findRole(world::RoleId::Veteran)->unionPost = shown.post;
+        ownUnion().rate13 = shown.activity;
+        logInAsVeteran();
+        openUnionList();
+        player.tap("我的公会");
+        player.tap("动\n态");
+        player.tap(Close);
+        tapAndWait("我的公会");
+        EXPECT_TRUE(player.sees(shown.action) && player.sees("帮战积分"));
+        const auto track = player.node("Mission/mission_prog_e.png"), fill = player.node(shown.fill);
+        EXPECT_EQ(fill.bounds.x, track.bounds.x);
+        EXPECT_NEAR(fill.size.width, 160 * shown.activity / 100, 1);
+        // A disabled button shows its pressed picture.
+        const Point caption = player.node("管理公会").center();
+        const auto faces = player.nodes();
+        const auto face = std::ranges::find_if(faces, [&](const auto& sight) {
+            return sight.name.starts_with("Common/button_") && sight.bounds.contains(caption);
+        });
+        ASSERT_NE(face, faces.end());
+        EXPECT_EQ(face->name, shown.manages ? "Common/button_normal.png" : "Common/button_highlight.png");
+
+        // The next detail answer builds the panel afresh, not a second one over it.
+        send(pt_Group_Get_REQ{.roleId = g_Player.roleId, .unionId = OwnUnion});
+        settle();
+        EXPECT_EQ(player.count("平均等级:121"), 1u);
+        EXPECT_EQ(player.count(shown.action), 1u);
+    }
 }
 
 TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {

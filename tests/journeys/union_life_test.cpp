@@ -58,6 +58,11 @@ TEST_F(UnionLife, TheLeaderSetsAPriceAndClaimsAnItemAndAWeapon) {
     player.tap({280, 390});
     player.tap("调价");
     EXPECT_EQ(server.count<pt_Group_StorageSetPrice_REQ>(), 0);
+    // Touched again, the field offers what it holds, typed to since or not: the "20" and the "40".
+    player.tap(player.find("Friend/add_edit.png"));
+    player.tap("调价");
+    EXPECT_EQ(server.last<pt_Group_StorageSetPrice_REQ>().price, 2040);
+    player.tapNear(Claim, "金创药:12");
     askPrice("x5");
     expectPrompt("价格必须大于0");
     player.tapNear(Claim, "金创药:12");

@@ -36,6 +36,8 @@ protected:
     void expectRanking(std::string_view tab, std::string_view first, std::string_view second) {
         tapAndWait(tab);
         EXPECT_GT(player.find(first).y, player.find(second).y) << tab;
+        // A tab is a plain button: nothing holds it down once the ranking shows.
+        for (const auto& sight : player.nodes()) EXPECT_FALSE(sight.name.ends_with("_select.png")) << sight.name;
     }
     void expectFourRankings() {
         expectRanking("Common/bppaiming_normal.png", "天剑山庄", "碧霄盟");
@@ -106,6 +108,14 @@ TEST_F(UnionWar, TheScoresOutliveARefreshAndABreakEndsInTheNextRound) {
     answerEntry(practice::Body(false), 2);
     player.waitFor("第2轮结束:");
     EXPECT_TRUE(player.sees("没有对手"));
+
+    // A name line holds 99 bytes: 33 characters of a longer name, and no caption.
+    std::string longName;
+    for (int letters = 0; letters < 40; ++letters) longName += "剑";
+    answerEntry(practice::Body(true, UnionItemSimpleData_NET{.name = longName}, 0), 3);
+    player.waitFor("第3轮结束:");
+    EXPECT_TRUE(player.sees(longName.substr(0, 99)));
+    EXPECT_FALSE(player.sees(longName.substr(0, 102)) || player.sees("剑积分："));
 }
 
 TEST_F(UnionWar, AMemberCannotSignUpButSeesTheFourRankings) {
@@ -172,6 +182,8 @@ TEST_F(UnionWar, WhatNoControlOpensWorksWhenOpenedDirectly) {
     shot("union_war_bracket");
 
     screens().sceneToUnionFight();
+    settle();
+    EXPECT_TRUE(player.sees("第0轮结束:")) << "a new arena knows no round before its first update";
     // Nothing brings this arena the war's figures but a refresh.
     dynamic_cast<UnionFightLayer&>(*screens().currentLayer()).updataEnterinformation();
     fight();

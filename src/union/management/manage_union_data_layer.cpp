@@ -26,14 +26,6 @@ void submit(const Fields&... fields) {
     sendForOwnUnion<Request>(fields...);
 }
 
-void menuGetRerwardCallBack() {
-    submit<pt_Group_GetHortation_REQ>();
-}
-
-void menuGetWeekRerwardCallBack() {
-    submit<pt_Group_GetHortationOffer_REQ>();
-}
-
 std::shared_ptr<DTCursorTextField> addField(View& section, float y, std::string placeholder, int inputMode,
                                             float frameHeight = 1) {
     const auto frame = section.addPicture("Friend/add_edit.png", {Left, y}, {.anchor = Anchor::Left});
@@ -59,13 +51,13 @@ int32_t limitFrom(const std::string& text) {
 void ManageUnionDataLayer::init() {
     View& bonus = addSection("1)日常奖金领取:", 0);
     bonus_ = bonus.addLabel("", {Left, -44}, Value);
-    claimBonus_ = bonus.addTextButton("领取", {ButtonX, -34}, menuGetRerwardCallBack);
+    claimBonus_ = bonus.addTextButton("领取", {ButtonX, -34}, [this] { menuGetRerwardCallBack(); });
     bonus.addLabel("[会长每日收益限制：1)二级以上享受,2)活跃度在60%以上,3)金钱=成员数x公会等级x活跃度x10亿]",
                    {Left, -72}, Note);
 
     View& reward = addSection("2)每日贡献奖励领取:", 200);
     reward_ = reward.addLabel("", {Left, -44}, Value);
-    claimReward_ = reward.addTextButton("领取", {ButtonX, -34}, menuGetWeekRerwardCallBack);
+    claimReward_ = reward.addTextButton("领取", {ButtonX, -34}, [this] { menuGetWeekRerwardCallBack(); });
     reward.addLabel("公会会长每日领取上一天所有会员贡献值的10%", {Left, -72}, Note);
 
     View& limit = addSection("3)贡献度调整:", 400);
@@ -86,22 +78,34 @@ View& ManageUnionDataLayer::addSection(const std::string& header, float depth) {
     return section;
 }
 
+// A claim that the union's record holds nothing for is greyed here, when the page is put up; after a claim its
+// button only stops sending.
 void ManageUnionDataLayer::show(const UnionDetailData& detail) {
     maxOfferLimit_ = detail.maxOfferLimit;
     showRewards(detail);
     showWeekRewards(detail);
+    claimBonus_->setEnabled(dailyBonus_ != 0);
+    claimReward_->setEnabled(contributionReward_ != 0);
     limit_->setText(maxOfferLimit_ == 0 ? "贡献值：(不能修改)"
                                         : fmt::sprintf("贡献值：(修改范围:0-%d)", maxOfferLimit_));
 }
 
 void ManageUnionDataLayer::showRewards(const UnionDetailData& detail) {
-    bonus_->setText(fmt::sprintf("奖金：%lld", static_cast<long long>(detail.dailyBonus)));
-    claimBonus_->setEnabled(detail.dailyBonus != 0);
+    dailyBonus_ = detail.dailyBonus;
+    bonus_->setText(fmt::sprintf("奖金：%lld", static_cast<long long>(dailyBonus_)));
 }
 
 void ManageUnionDataLayer::showWeekRewards(const UnionDetailData& detail) {
-    reward_->setText(fmt::sprintf("贡献值:%d", detail.contributionReward));
-    claimReward_->setEnabled(detail.contributionReward != 0);
+    contributionReward_ = detail.contributionReward;
+    reward_->setText(fmt::sprintf("贡献值:%d", contributionReward_));
+}
+
+void ManageUnionDataLayer::menuGetRerwardCallBack() {
+    if (dailyBonus_ != 0) submit<pt_Group_GetHortation_REQ>();
+}
+
+void ManageUnionDataLayer::menuGetWeekRerwardCallBack() {
+    if (contributionReward_ != 0) submit<pt_Group_GetHortationOffer_REQ>();
 }
 
 void ManageUnionDataLayer::menuReturnChangeData() {

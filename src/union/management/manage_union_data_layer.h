@@ -24,9 +24,13 @@ public:
 private:
     // A section is laid out downwards from the middle of its header.
     View& addSection(const std::string& header, float depth);
+    void menuGetRerwardCallBack();
+    void menuGetWeekRerwardCallBack();
     void menuCommitContributeCallBack();
     void menuCommitUnionNameCallBack();
 
+    int64_t dailyBonus_ = 0;
+    int32_t contributionReward_ = 0;
     int32_t maxOfferLimit_ = 0;
     std::shared_ptr<Label> bonus_;
     std::shared_ptr<Label> reward_;

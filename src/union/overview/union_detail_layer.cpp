@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
+#include "protocol/display/name_text.h"
 #include "ui/layer_manage.h"
 #include "ui/whole_number.h"
 #include "ui/widgets/gauge.h"
@@ -110,8 +111,20 @@ void unionDetailLayer::addActionButton(int32_t unionId, int32_t post) {
         action_ = addWideButton(*this, "申请加入", ActionPlace, [unionId] { menuAddCallBack(unionId); });
         return;
     }
-    action_ = addWideButton(*this, post == UnionPost::Leader ? "解散公会" : "退出公会", ActionPlace,
-                            [this] { hub_.menuTuichugonghuiCallBack(); });
+    if (post == UnionPost::Leader) {
+        action_ = addWideButton(*this, "解散公会", ActionPlace, [this] { menuDismissCallaBack(); });
+    } else {
+        action_ = addWideButton(*this, "退出公会", ActionPlace, [this] { menuQuitCallBack(); });
+    }
+}
+
+// The hub asks first, and sends the dissolve request for the leader and the leave request for anyone else.
+void unionDetailLayer::menuQuitCallBack() {
+    hub_.menuTuichugonghuiCallBack();
+}
+
+void unionDetailLayer::menuDismissCallaBack() {
+    hub_.menuTuichugonghuiCallBack();
 }
 
 void unionDetailLayer::changeData() {
@@ -136,7 +149,7 @@ void unionDetailLayer::changeNum() {
 
 void unionDetailLayer::changeName() {
     const UnionDetailData* detail = hub_.getUnionData();
-    if (detail && name_) name_->setText(detail->name);
+    if (detail && name_) name_->setText(cutName(detail->name));
 }
 
 void unionDetailLayer::netMessage(const std::string& text) {

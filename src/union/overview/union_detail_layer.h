@@ -29,6 +29,8 @@ private:
     void addActivityBar(float activity);
     void addActionButton(int32_t unionId, int32_t post);
     void addHead(const UnionDetailData& detail);
+    void menuQuitCallBack();
+    void menuDismissCallaBack();
 
     unionControlLayer& hub_;
     bool warMessage_ = false;

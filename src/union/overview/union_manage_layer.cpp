@@ -1,6 +1,6 @@
 #include "union/overview/union_manage_layer.h"
 
-#include "ui/boxes/loading_layer.h"
+#include "engine/texture.h"
 #include "ui/layer_manage.h"
 #include "union/founding/union_create_layer.h"
 #include "union/hub/union_control_layer.h"
@@ -13,6 +13,26 @@ namespace {
 constexpr int PanelZ = 5;
 // The detail panel's own buttons take the lower left of the frame, so the row stands to their right.
 constexpr Point ButtonRowPlace{450, 50};
+constexpr char LoadingSheet[] = "Common/loading.plist";
+constexpr int LoadingFrames = 10;  // "loading_1.png" to "loading_10.png"; the sprite starts on "loading_0.png"
+constexpr float LoadingPass = 3.2f;
+
+// The frames are held by the sprite and its animation, so the sheet can leave the cache at once.
+std::shared_ptr<Sprite> loadingDraw() {
+    engine::spriteFrames().addSheet(LoadingSheet);
+    std::vector<engine::SpriteFrame> frames;
+    for (int number = 1; number <= LoadingFrames; ++number) {
+        if (auto frame = engine::spriteFrames().frame(fmt::format("loading_{}.png", number))) frames.push_back(*frame);
+    }
+    const auto first = engine::spriteFrames().frame("loading_0.png");
+    auto sprite = first ? engine::make<Sprite>(*first) : engine::make<Sprite>();
+    if (!frames.empty()) {
+        const float perFrame = LoadingPass / static_cast<float>(frames.size());
+        sprite->runAction(act::forever(act::animate(std::move(frames), perFrame)));
+    }
+    engine::spriteFrames().removeSheet(LoadingSheet);
+    return sprite;
+}
 
 }  // namespace
 
@@ -31,18 +51,18 @@ void unionManageLayer::enterUnionManage(bool founding, Callback back) {
     founding_ = founding;
     back_ = std::move(back);
     buttons_->initBtn();
-    if (founding) {
-        foundingPanel_->removeFromParent();
-        addChild(foundingPanel_, PanelZ);
-    } else {
-        enterUnion();
-    }
+    founding ? creatUnion() : enterUnion();
+}
+
+void unionManageLayer::creatUnion() {
+    foundingPanel_->removeFromParent();
+    addChild(foundingPanel_, PanelZ);
 }
 
 void unionManageLayer::enterUnion() {
     removeLoading();
     loading_ = addGroup();
-    auto spinner = makeSpinner(3.2f);
+    auto spinner = loadingDraw();
     spinner->setScale(0.5f);
     spinner->setPosition(ScreenCenter - Point{240, 0});
     loading_->addChild(spinner);

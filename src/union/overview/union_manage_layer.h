@@ -39,6 +39,7 @@ protected:
     void onExit() override;
 
 private:
+    void creatUnion();
     void enterUnion();
     void removeLoading();
     void menuReturnCallBack();

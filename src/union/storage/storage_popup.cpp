@@ -26,6 +26,21 @@ int32_t priceIn(std::string_view text) {
     return static_cast<int32_t>(result.ec == std::errc::result_out_of_range ? highest : std::min(price, highest));
 }
 
+// Sees each touch before the field's keyboard handling takes it, and lets it go on.
+class FieldTouches : public engine::Layer {
+public:
+    explicit FieldTouches(std::function<void(const Touch&)> seen) : seen_(std::move(seen)) {
+        enableTouch(TouchPriority::Modal);
+    }
+    bool onTouchBegan(const Touch& touch) override {
+        seen_(touch);
+        return false;
+    }
+
+private:
+    std::function<void(const Touch&)> seen_;
+};
+
 void refreshGrid() {
     if (auto* hub = screens().getUnionControlInstance()) hub->goodsList().updatePriceData();
 }
@@ -58,8 +73,10 @@ void StoragePopup::addPriceControls() {
     priceField_ = addTextField(
         *this, Rect{well.x + 10, well.y, well.width - 20, well.height},
         FieldStyle{.placeholder = std::to_string(goods_.price), .color = Colors::Black, .maxCharacters = LongestPrice});
-    // Only what is typed while the field has the keyboard is offered as the price; another touch ends it.
-    priceField_->onChanged = [this] { edited_ = true; };
+    // The field is being edited from a touch on it until another touch on the popup; only then is a price offered.
+    add<FieldTouches>([this](const Touch& touch) {
+        if (priceField_->isInTextField(touch)) edited_ = true;
+    });
     addTextButton(
         "调价", {565, box().y + 56}, [this] { menuGetCallBack(); }, 0.9f);
 }

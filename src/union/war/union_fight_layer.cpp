@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
+#include "protocol/display/name_text.h"
 #include "ui/boxes/fight_zhufu_popup.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
@@ -47,7 +48,8 @@ void UnionFightLayer::init() {
     own_.score_ = addLabel("", {Column, next(24)}, Line);
     addLabel("我的积分：", {Column, next(24)}, Line);
     playerScoreLabel_ = addLabel("", {Column, next(24)}, Line);
-    round_ = addLabel("", {Column, next(24)}, Line);
+    // No round is known before the first entry answer.
+    round_ = addLabel("第0轮结束:", {Column, next(24)}, Line);
     timeLeft_ = addLabel(formatCountdown(0), {Column, next(24)}, {.color = Colors::Red, .anchor = Anchor::Left});
     own_.head = addAt<HeadPicture>({80, 120}, HeadSide * 0.8f);
     // One beat for the qi and the round: the round's label keeps its text until the first tick, and the tick that
@@ -89,6 +91,7 @@ void UnionFightLayer::updataEnterinformationbase(const UnionItemSimpleData& own,
     opponent_.summary = opponent;
     opponent_.score = opponentScore;
     updataShow();
+    UpdateMsgShow();
 }
 
 void UnionFightLayer::updataEnterinformation() {
@@ -96,6 +99,7 @@ void UnionFightLayer::updataEnterinformation() {
     own_.score = session().ownUnionWar.value5;
     opponent_.score = session().opposingUnionWar.value5;
     updataShow();
+    UpdateMsgShow();
 }
 
 void UnionFightLayer::takeFromStore() {
@@ -119,10 +123,14 @@ void UnionFightLayer::updataShow() {
     playerScoreLabel_->setText(fmt::sprintf("%d", playerScore_));
     own_.score_->setText(fmt::sprintf("%d", own_.score));
     opponent_.score_->setText(fmt::sprintf("%d", opponent_.score));
-    own_.name->setText((own_.summary.name.empty() ? "公会" : own_.summary.name) + "积分：");
-    opponent_.name->setText(opponent_.summary.name.empty() ? "没有对手" : opponent_.summary.name + "积分：");
+    // Each line is held to a name's length: a long union name pushes out the caption after it.
+    own_.name->setText(cutName((own_.summary.name.empty() ? "公会" : own_.summary.name) + "积分："));
+    opponent_.name->setText(opponent_.summary.name.empty() ? "没有对手" : cutName(opponent_.summary.name + "积分："));
     recovery_.show("气恢复", secondsToQi_, recoveryPeriod_);
     qiBar_.show("气", qi_, qiCeiling_);
+}
+
+void UnionFightLayer::UpdateMsgShow() {
     round_->setText(roundCaption(session().warTimetable, session().ownUnionWar.value13));
 }
 

@@ -53,6 +53,8 @@ private:
     // What the player's war record and the timetable say, and the clock.
     void takeFromStore();
     void updataShow();
+    // The round's caption, from the timetable and the own union's standing that the last update took.
+    void UpdateMsgShow();
     void recoverQi();
     void menuFightingCallBack();
 

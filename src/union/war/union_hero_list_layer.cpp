@@ -3,7 +3,6 @@
 #include "social/player_list/friend_item_list_layer.h"
 #include "ui/help/rules_texts.h"
 #include "ui/whole_number.h"
-#include "ui/widgets/tab_bar.h"
 #include "union/own_union.h"
 #include "union/war/union_fight_layer.h"
 #include "union/war/war_bracket.h"
@@ -20,15 +19,14 @@ constexpr Point EntryPlace{480, 300};
 struct RankingTab {
     const char* picture;  // without "_normal.png" or "_select.png"
     float x;
-    WarRanking ranking;
-    WarPeriod period;
+    void (UnionHeroListLayer::*onTap)();
 };
 
 constexpr RankingTab Tabs[] = {
-    {"Common/bppaiming", 50, WarRanking::Unions, WarPeriod::Current},
-    {"Union/lijieguanjun", 160, WarRanking::Unions, WarPeriod::Previous},
-    {"Union/gerenpaiwei", 685, WarRanking::Members, WarPeriod::Current},
-    {"Union/benjiepaiwei", 795, WarRanking::Members, WarPeriod::Previous},
+    {"Common/bppaiming", 50, &UnionHeroListLayer::menuBangpaipaimingCallBack},
+    {"Union/lijieguanjun", 160, &UnionHeroListLayer::menuLijieguanjunCallBack},
+    {"Union/gerenpaiwei", 685, &UnionHeroListLayer::menuGerenpaiweiCallBack},
+    {"Union/benjiepaiwei", 795, &UnionHeroListLayer::menuBenjiepaiweiCallBack},
 };
 
 void addUnionBox(View& view, Point corner, const UnionDetailData& detail) {
@@ -85,14 +83,14 @@ void UnionHeroListLayer::buildSwitches() {
     warPicture_ = engine::make<Sprite>("arena/group_fight.png");
 }
 
+// Plain buttons: none stays down, and the one whose ranking is shown asks again.
 void UnionHeroListLayer::addTabs() {
-    tabs_ = add<TabBar>([](size_t) {});
+    tabs_ = addGroup();
     tabs_->setZOrder(5);
-    // The tab that is shown asks again, too.
-    tabs_->onPress = [this](size_t tab) { showRanking(Tabs[tab].ranking, Tabs[tab].period); };
     for (const RankingTab& tab : Tabs) {
         const std::string picture = tab.picture;
-        tabs_->addTab({picture + "_normal.png", picture + "_select.png"}, {tab.x, 499}, {.anchor = Anchor::BottomLeft});
+        tabs_->addButton({picture + "_normal.png", picture + "_select.png"}, {tab.x, 499},
+                         [this, onTap = tab.onTap] { (this->*onTap)(); }, {.anchor = Anchor::BottomLeft});
     }
 }
 
@@ -102,7 +100,6 @@ void UnionHeroListLayer::onEnter() {
 
 void UnionHeroListLayer::clearStage() {
     stage_->removeAllChildren();
-    tabs_->mark(TabBar::None);
 }
 
 void UnionHeroListLayer::initBanghui() {

@@ -5,7 +5,6 @@
 namespace bxxl {
 
 class FriendItemListLayer;
-class TabBar;
 class UnionFightLayer;
 
 enum class WarPeriod { Current, Previous };
@@ -26,6 +25,11 @@ public:
     void setPlayerSimpleData(const PlayerSimpleData& summary) override;
     void setPlayerHeadPath(int32_t roleId, const std::string& path) override;
 
+    // The four tabs: the unions' or the players' ranking, of this period or the last.
+    void menuBangpaipaimingCallBack() { showRanking(WarRanking::Unions, WarPeriod::Current); }
+    void menuLijieguanjunCallBack() { showRanking(WarRanking::Unions, WarPeriod::Previous); }
+    void menuGerenpaiweiCallBack() { showRanking(WarRanking::Members, WarPeriod::Current); }
+    void menuBenjiepaiweiCallBack() { showRanking(WarRanking::Members, WarPeriod::Previous); }
     // These change the list and keep the period; no control of the screen calls them.
     void menuGroupCallBack() { switchRanking(WarRanking::Unions); }
     void menuPersonalCallBack() { switchRanking(WarRanking::Members); }
@@ -53,9 +57,9 @@ private:
     WarPeriod period_;
     WarEntry entry_ = WarEntry::NotSignedUp;
 
-    std::shared_ptr<TabBar> tabs_;
-    std::shared_ptr<View> stage_;
-    std::shared_ptr<View> panel_;  // about the player's own union  // holds what is shown
+    std::shared_ptr<View> tabs_;
+    std::shared_ptr<View> stage_;  // holds what is shown
+    std::shared_ptr<View> panel_;  // about the player's own union
     std::shared_ptr<Button> signUpButton_;
     std::shared_ptr<Button> enterButton_;
     // Made but never put on the screen.
