@@ -233,6 +233,13 @@ TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
     EXPECT_FALSE(player.sees("公会转让"));
     player.tap({100, 300});
     EXPECT_FALSE(player.sees("删除"));
+
+    // A touch outside the column closes it and still reaches the row beneath.
+    player.tapNear(Action, "洪九");
+    player.tapNear(Action, "叶知秋");
+    EXPECT_EQ(player.count("删除"), 1u);
+    player.tap("删除");
+    EXPECT_EQ(server.last<pt_Group_OutMembers_REQ>().memberId, 2007);
 }
 
 TEST_F(UnionHub, AnUnansweredDetailIsAskedAgainEveryTenSecondsAndHoldsUpTheLaterRows) {
