@@ -94,6 +94,19 @@ TEST_F(UnionHub, TheChooserFetchesEveryPageAndLetsThePlayerApplyAndFound) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(UnionHub, TheChoosersListScrollsWithinItsWindow) {
+    for (int32_t id = 6; id <= 30; ++id) world::unions(server)[id] = world::newUnion(id, fmt::format("分舵{}", id));
+    logInWithoutUnion();
+    visitUnion();
+    const float first = player.find("伏虎堂").y;
+    player.drag({480, 200}, {480, 500});
+    player.run(1);
+    EXPECT_EQ(player.find("伏虎堂").y, first + 300);
+    player.drag({480, 500}, {480, 100});
+    player.run(1);
+    EXPECT_EQ(player.find("伏虎堂").y, first) << "a drag down past the top bounces back";
+}
+
 TEST_F(UnionHub, TheChooserKeepsItsRowsAndStopsAtAnEmptyPage) {
     logInWithoutUnion();
     visitUnion();
