@@ -94,6 +94,19 @@ TEST_F(UnionHub, TheChooserFetchesEveryPageAndLetsThePlayerApplyAndFound) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(UnionHub, TheChoosersListScrollsWithinItsWindow) {
+    for (int32_t id = 6; id <= 30; ++id) world::unions(server)[id] = world::newUnion(id, fmt::format("分舵{}", id));
+    logInWithoutUnion();
+    visitUnion();
+    const float first = player.find("伏虎堂").y;
+    player.drag({480, 200}, {480, 500});
+    player.run(1);
+    EXPECT_EQ(player.find("伏虎堂").y, first + 300);
+    player.drag({480, 500}, {480, 100});
+    player.run(1);
+    EXPECT_EQ(player.find("伏虎堂").y, first) << "a drag down past the top bounces back";
+}
+
 TEST_F(UnionHub, TheChooserKeepsItsRowsAndStopsAtAnEmptyPage) {
     logInWithoutUnion();
     visitUnion();
@@ -150,6 +163,10 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     player.tap("任命副会长");
     EXPECT_EQ(server.last<pt_Group_SetVice_REQ>().memberId, HongJiu);
     EXPECT_EQ(player.count("副会长(入会时间"), 2u);
+    player.tapNear(Action, "洪九");
+    EXPECT_TRUE(player.sees("取消副会长")) << "the menu follows the post that the row shows now";
+    EXPECT_FALSE(player.sees("任命副会长"));
+    player.tap("取消");
     act("苏小婉", "取消副会长");
     EXPECT_EQ(player.count("副会长(入会时间"), 1u);
     act("叶知秋", "删除");
@@ -170,6 +187,8 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     EXPECT_EQ(g_Player.gold, 4900);
     EXPECT_EQ(hub().getUnionData()->leaderName, "洪九");
     EXPECT_EQ(player.count("成员(入会时间"), 4u) << "the former leader's row shows the new post";
+    player.tapNear(Action, "洪九");
+    EXPECT_FALSE(player.sees("删除")) << "the leader's row offers nothing";
 }
 
 TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
@@ -227,6 +246,13 @@ TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
     EXPECT_FALSE(player.sees("公会转让"));
     player.tap({100, 300});
     EXPECT_FALSE(player.sees("删除"));
+
+    // A touch outside the column closes it and still reaches the row beneath.
+    player.tapNear(Action, "洪九");
+    player.tapNear(Action, "叶知秋");
+    EXPECT_EQ(player.count("删除"), 1u);
+    player.tap("删除");
+    EXPECT_EQ(server.last<pt_Group_OutMembers_REQ>().memberId, 2007);
 }
 
 TEST_F(UnionHub, AnUnansweredDetailIsAskedAgainEveryTenSecondsAndHoldsUpTheLaterRows) {
@@ -505,6 +531,13 @@ TEST_F(UnionHub, TheUnionListOrdersItsRowsAndCountsDownToTheWar) {
     EXPECT_GT(player.find("天剑山庄").y, player.find("醉仙楼").y);
     EXPECT_GT(player.find("醉仙楼").y, player.find("伏虎堂").y);
     EXPECT_EQ(session().get_head_Path_By_id(0), "") << "a union without a leader would show that head";
+    // Each leader's head is asked for once and shown when it comes.
+    const int32_t leader = UnionItemSimpleData::from(world::unionSummary(server, 2)).leaderId;
+    settle();
+    EXPECT_EQ(std::ranges::count(server.all<pt_ROLE_GetRoleHead_REQ>(), leader, &pt_ROLE_GetRoleHead_REQ::targetRoleId),
+              1);
+    ASSERT_FALSE(session().get_head_Path_By_id(leader).empty());
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(leader)));
     shot("union_list");
 
     server.ignore<pt_GroupWar_GetConfig_REQ>();

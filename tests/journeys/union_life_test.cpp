@@ -50,6 +50,8 @@ TEST_F(UnionLife, TheLeaderSetsAPriceAndClaimsAnItemAndAWeapon) {
     shot("union_storage_tab");
     player.tapNear(Claim, "金创药:12");
     shot("union_storage_popup_leader");
+    // From the hub's grid an item is named again where a weapon is described.
+    EXPECT_FALSE(player.sees("恢复100点血"));
     askPrice("");
     askPrice("20");
     // A touch elsewhere on the panel takes the keyboard, and what was typed is no longer offered.

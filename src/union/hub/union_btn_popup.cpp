@@ -4,8 +4,23 @@
 
 namespace bxxl {
 
+namespace {
+
+// Asked just after the buttons, so that its own and every other control still take their touches.
+constexpr int ColumnPriority = TouchPriority::Modal + 1;
+
+}  // namespace
+
 UnionBtnPopup::UnionBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject)
-    : items_(std::move(items)), unionId_(unionId), subject_(subject) {}
+    : DismissiblePopup(ColumnPriority), items_(std::move(items)), unionId_(unionId), subject_(subject) {
+    enableTouch(ColumnPriority, engine::TouchMode::Share);
+}
+
+// A touch outside the panel closes it and goes on to whatever lies beneath.
+bool UnionBtnPopup::onTouchBegan(const Touch& touch) {
+    if (!box().contains(toLocal(touch.location))) close();
+    return false;
+}
 
 void UnionBtnPopup::init() {
     const auto count = static_cast<float>(items_.size());

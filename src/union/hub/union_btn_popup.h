@@ -19,6 +19,7 @@ public:
     UnionBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject);
 
     void init() override;
+    bool onTouchBegan(const Touch& touch) override;
 
 private:
     void choose(const UnionBtnItem& item);

@@ -208,6 +208,8 @@ void unionControlLayer::enterMission() {
 }
 
 void unionControlLayer::enterBtnPopup(std::vector<UnionBtnItem> items, int32_t unionId, int32_t subject) {
+    // A row's button is asked before the open column, which the same touch would have closed.
+    exitBtnPopup();
     addChild(engine::make<UnionBtnPopup>(std::move(items), unionId, subject), PopupTag, PopupTag);
 }
 

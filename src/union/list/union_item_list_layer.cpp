@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/player_session.h"
+#include "platform/head_pictures.h"
 #include "ui/widgets/head_picture.h"
 #include "union/union_texts.h"
 
@@ -16,7 +17,8 @@ constexpr float RowHeight = 100;
 UnionItemLayer::UnionItemLayer(const UnionItemSimpleData& summary, Callback onEnterUnion) {
     constexpr TextStyle figures{.anchor = Anchor::Left};
     constexpr Point head{72.5f, 57.5f};
-    addAt<HeadPicture>(head, 66.f)->showPath(summary.leaderHeadPath);
+    head_ = addAt<HeadPicture>(head, 66.f);
+    head_->showPath(summary.leaderHeadPath);
     addLabel(summary.name, {head.x + 65, 90}, {.size = 24, .anchor = Anchor::Left});
     addLabel(fmt::sprintf("等级:%d %s", summary.level, activityLine(summary.activity)), {head.x + 65, 65}, figures);
     addLabel(bonusLine(summary.bonus), {head.x + 65, 40}, figures);
@@ -33,6 +35,8 @@ void UnionItemListLayer::setData(const UnionItemSimpleData& summary) {
     };
     unions_.insert(std::ranges::find_if(unions_, givesWay), summary);
     showRows();
+    // A head that the session knows already comes back at once.
+    if (summary.leaderHeadKey != "0") getUseHead(summary.leaderId, HeadTarget::UnionList);
 }
 
 void UnionItemListLayer::delData(int32_t unionId) {
@@ -49,7 +53,18 @@ void UnionItemListLayer::setHeadPath(int32_t leaderId, const std::string& path) 
     for (UnionItemSimpleData& listed : unions_) {
         if (listed.leaderId == leaderId) listed.leaderHeadPath = path;
     }
-    scheduleOnce("updatetimer", 0, [this] { showRows(); });
+    headsWaiting_.push_back(leaderId);
+    // The rows stay where they are: only their pictures change.
+    scheduleOnce("updatetimer", 0, [this] {
+        for (size_t index = 0; index < unions_.size(); ++index) {
+            const UnionItemSimpleData& listed = unions_[index];
+            if (std::ranges::find(headsWaiting_, listed.leaderId) != headsWaiting_.end() &&
+                !listed.leaderHeadPath.empty()) {
+                rows_[index]->head().showPath(listed.leaderHeadPath);
+            }
+        }
+        headsWaiting_.clear();
+    });
 }
 
 void UnionItemListLayer::showRows() {

@@ -7,10 +7,17 @@
 
 namespace bxxl {
 
+class HeadPicture;
+
 // A union's row on the union list screen.
 class UnionItemLayer : public View {
 public:
     UnionItemLayer(const UnionItemSimpleData& summary, Callback onEnterUnion);
+
+    HeadPicture& head() const { return *head_; }
+
+private:
+    std::shared_ptr<HeadPicture> head_;
 };
 
 // The rows of the union list screen: active unions by their bonus, the highest first, then the idle ones as they came.
@@ -29,7 +36,8 @@ private:
 
     std::function<void(int32_t)> onEnterUnion_;
     std::vector<UnionItemSimpleData> unions_;
-    std::vector<const View*> rows_;  // one a union, in the same order
+    std::vector<UnionItemLayer*> rows_;  // one a union, in the same order
+    std::vector<int32_t> headsWaiting_;  // leaders
 };
 
 }  // namespace bxxl

@@ -91,14 +91,18 @@ void UMemberListLayer::netDealData(int32_t roleId, const std::optional<UnionMemb
     cache_.erase(roleId);
 }
 
-// The action button follows the viewer's post at the time the row is made.
+// Whether a row has the action button is settled when it is made; the actions follow the member's post at the touch.
 void UMemberListLayer::buildRow(View& row, const UnionMemberData& member) {
-    const Callback action = [this, roleId = member.roleId, post = member.post] { offerActions(roleId, post); };
+    const Callback action = [this, roleId = member.roleId] { offerActions(roleId); };
     items_[member.roleId] = row.add<UMemberItemLayer>(member, outranks(viewerPost_, member.post) ? action : Callback());
     shown_[member.roleId] = member;
 }
 
-void UMemberListLayer::offerActions(int32_t roleId, int32_t post) {
+void UMemberListLayer::offerActions(int32_t roleId) {
+    const auto shown = shown_.find(roleId);
+    if (shown == shown_.end()) return;
+    const int32_t post = shown->second.post;
+    if (!outranks(viewerPost_, post)) return;
     std::vector<UnionBtnItem> items;
     if (viewerPost_ == UnionPost::Leader) {
         items.push_back({"公会转让", std::bind_front(&unionControlLayer::confirmTransfer, &hub_)});

@@ -30,7 +30,7 @@ private:
     void sendItemMessage(int32_t roleId) override;
     void showWaitingHead(int32_t roleId) override;
     void buildRow(View& row, const UnionMemberData& member);
-    void offerActions(int32_t roleId, int32_t post);
+    void offerActions(int32_t roleId);
 
     std::map<int32_t, UnionMemberData> cache_;  // by role id
     // The rows' own records and items, by role id.

@@ -5,7 +5,7 @@
 
 namespace bxxl {
 
-std::vector<UnionStorageData> storedUnionGoods() {
+std::vector<UnionStorageData> storedUnionGoods(ItemLine itemLine) {
     std::vector<UnionStorageData> goods;
     const auto& entries = session().unionStorage;
     for (size_t index = 0; index < entries.size(); ++index) {
@@ -16,7 +16,7 @@ std::vector<UnionStorageData> storedUnionGoods() {
         if (const auto weapon = findWeapon(entry.text2)) {
             list(weapon->iconPath, entry.text6);
         } else if (const auto item = findItem(entry.text2)) {
-            list(item->iconPath, item->description);
+            list(item->iconPath, itemLine == ItemLine::Name ? item->name : item->description);
         }
     }
     return goods;

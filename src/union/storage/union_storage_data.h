@@ -17,7 +17,10 @@ struct UnionStorageData {
     std::string description;
 };
 
+// What an item's record says under its name: the hub's grid repeats the item's name, the storage screen describes it.
+enum class ItemLine { Name, Description };
+
 // The stored entries, without those that neither the weapon table nor the item table knows.
-std::vector<UnionStorageData> storedUnionGoods();
+std::vector<UnionStorageData> storedUnionGoods(ItemLine itemLine);
 
 }  // namespace bxxl

@@ -34,7 +34,7 @@ UnionStorageListLayer::UnionStorageListLayer() : RectLayer(Window) {
 }
 
 void UnionStorageListLayer::initData() {
-    goods_ = storedUnionGoods();
+    goods_ = storedUnionGoods(ItemLine::Description);
     initShowData();
 }
 

@@ -28,7 +28,7 @@ mUnionGoodsListLayer::mUnionGoodsListLayer(const unionControlLayer& hub) : Keyed
 
 void mUnionGoodsListLayer::initData() {
     removeAllRows();
-    for (const UnionStorageData& goods : storedUnionGoods()) setData(goods);
+    for (const UnionStorageData& goods : storedUnionGoods(ItemLine::Name)) setData(goods);
 }
 
 void mUnionGoodsListLayer::setData(const UnionStorageData& goods) {
