@@ -123,7 +123,6 @@ void FriendListLayer::updateTime() {
     if (!requestBar_->isVisible()) nextAgreeData();
     summaries_.tick();
     fightChecks_.tick();
-    if (!std::exchange(headsArrived_, {}).empty()) friendList_->updateWidget();
     heads_.tick();
     fight_.tick();
 }
@@ -183,7 +182,7 @@ bool FriendListLayer::findWaitList(int32_t roleId, RowDetail detail) const {
 }
 
 void FriendListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
-    if (summary.roleId == lookedUp_) showLookup(summary);
+    if (summary.roleId == lookedUp_) return showLookup(summary);
     summaries_.answered(summary.roleId);
     FriendShowData* row = findFriend(summary.roleId);
     if (row) {
@@ -199,11 +198,9 @@ void FriendListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path)
     heads_.answered(roleId);
     if (!found_.empty() && found_.front().roleId == roleId && found_.front().summary) {
         found_.front().summary->headPath = path;
-        lookupList_->updateWidget();
         return;
     }
     if (FriendShowData* row = findFriend(roleId); row && row->summary) row->summary->headPath = path;
-    headsArrived_.push_back(roleId);
 }
 
 void FriendListLayer::getPlayerHead(int32_t roleId) {
