@@ -189,6 +189,7 @@ void FriendListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
         const std::string headPath = row->summary ? row->summary->headPath : "";
         row->summary = summary;
         row->summary->headPath = headPath;
+        row->drawn = true;
         if (summary.headKey != "0") heads_.push(summary.roleId);
     }
 }
@@ -249,7 +250,10 @@ void FriendListLayer::menuAddFriendCallBack() {
 }
 
 void FriendListLayer::showLookup(const PlayerSimpleData& summary) {
-    found_ = {{.roleId = summary.roleId, .summary = summary, .chance = {.checked = true, .state = FightChance::Open}}};
+    found_ = {{.roleId = summary.roleId,
+               .summary = summary,
+               .drawn = true,
+               .chance = {.checked = true, .state = FightChance::Open}}};
     layOut();
 }
 
