@@ -184,6 +184,7 @@ void FriendItemListLayer::changeFightBtn(int32_t id, int32_t state) {
 }
 
 void FriendItemListLayer::checkAllBtnState() {
+    if (type_ == ListType::Ranking) return;
     for (const auto& [id, row] : items_) row->checkBtnState();
 }
 
