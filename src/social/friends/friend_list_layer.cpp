@@ -291,6 +291,7 @@ void FriendListLayer::menuReturnCallBack() {
 void FriendListLayer::menuQieCuoFriendCallBack() {
     screens().setTitle("挑战");
     screens().SwitchLayerWithId(ScreenId::FriendList, ScreenId::Challenge);
+    if (Screen* challenge = screens().built(ScreenId::Challenge)) challenge->setSuperLayerId(ScreenId::MainMenu);
     send(pt_ROLE_FightGetList_REQ{.roleId = g_Player.roleId});
 }
 
