@@ -299,6 +299,7 @@ TEST_F(Friends, RefreshAsksTheRowsInSightAgainAndKeepsTheirHeadsMeanwhile) {
     EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 5);
     EXPECT_FALSE(player.sees("210级 华山长老"));
     EXPECT_EQ(player.count("Weapon/head2.png"), heads);
+    shot("friend_list_refreshing");
 
     server.restore<pt_ROLE_FightGetDetail_REQ>();
     player.run(61);
