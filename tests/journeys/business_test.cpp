@@ -162,23 +162,24 @@ TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
     EXPECT_FALSE(player.sees("偷300"));
 }
 
-TEST_F(Businesses, TheGuidesVictimsFeesShowLikeAnyOthersAndTheGuideStealsThem) {
+TEST_F(Businesses, TheGuidesVictimsFeesAreThereOnlyDuringTheGuideAndTheGuideStealsThem) {
     practice::Role victim = *server.findRole(practice::world::RoleId::FirstPlayer);
-    victim.data.roleId = victim.businesses.at(Tavern).value1 = 1;
+    victim.data.roleId = victim.businesses.at(Tavern).value1 = GuidePlayerId;
     server.addRole(victim);
     logInAsVeteran();
-    openFeesOf(1);
+    openFeesOf(GuidePlayerId);
     EXPECT_TRUE(player.sees("小酒馆"));
-    EXPECT_TRUE(player.sees(Collect));
+    EXPECT_FALSE(player.sees(Collect)) << "after the guide the taverns are gone";
+    EXPECT_FALSE(player.sees("偷"));
 
     screens().detailBack();
     g_Player.guideStep = 107;
-    openFeesOf(1);
+    openFeesOf(GuidePlayerId);
     player.tap("Business/bu501.png");
     player.run(0.3f);
     shot("detail_fee_popup");
     player.tap("Business/button_collect.png");
-    EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, 1);
+    EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, GuidePlayerId);
     EXPECT_EQ(g_Player.guideStep, 109);
 }
 

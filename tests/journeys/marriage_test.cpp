@@ -94,6 +94,12 @@ TEST_F(Marriage, TheLoveRankingsGoByTheirOwnValuesAndOpenADetail) {
     player.run(1);
     EXPECT_TRUE(isAbove("沈星河", "独孤寒"));
     shot("love_ranking_week");
+    // A head that arrives while the love tab is shown reaches its couple's row.
+    constexpr const char* Head = "AddSchool/head_icon_hs0.png";
+    session().headPaths[2001] = Head;
+    screens().setPlayerHeadPath(2001, Head);
+    player.run(0.1f);
+    EXPECT_EQ(player.count(Head), 1u);
     player.tap("总榜");
     EXPECT_TRUE(isAbove("9999", "3344"));
 

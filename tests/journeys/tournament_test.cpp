@@ -125,9 +125,19 @@ TEST_F(Tournament, TheRankingFillsOnlyItsFirstNineRowsAndOpensADetail) {
     player.holdTime(false);
     EXPECT_FLOAT_EQ(player.find("独孤寒").y, rest);
 
-    // The edition's banner stays over the other tabs, beside the panel's own line.
+    // The edition's banner stays on the screen, under the other tabs' own titles at its place.
+    const auto drawnOverBanner = [this](std::string_view title) {
+        const driver::Sight own = player.node(title);
+        for (const driver::Sight& edition : player.nodes("第21届武林大会")) {
+            if (edition.at == own.at) return own.place > edition.place;
+        }
+        return false;
+    };
     player.tap(ChampionsTab);
-    EXPECT_EQ(player.count("第21届武林大会"), 2u);
+    EXPECT_TRUE(drawnOverBanner("历届盟主"));
+    player.tap(ReportTab);
+    EXPECT_TRUE(drawnOverBanner("战报"));
+    shot("tournament_report_after_ranking");
     player.tap(RankingTab);
     letRowsFill();
 
@@ -158,6 +168,15 @@ TEST_F(Tournament, TheChampionsComeInPages) {
     EXPECT_TRUE(player.sees("第20届盟主"));
     EXPECT_GE(player.count(KnownHead), 1u);
     shot("tournament_champions");
+    // Pulled down past its top, the list bounces back as the ranking does.
+    const float rest = player.find("第20届盟主").y;
+    player.holdTime(true);
+    player.drag({400, 300}, {400, 200});
+    player.run(0.15f);
+    EXPECT_NEAR(player.find("第20届盟主").y - rest, -100 * (1 - 0.766), 5);
+    player.run(0.2f);
+    player.holdTime(false);
+    EXPECT_FLOAT_EQ(player.find("第20届盟主").y, rest);
     player.tap(Point{120, 430});
     EXPECT_TRUE(player.sees("独孤寒 ID:2001"));
     player.tap(CloseButton);

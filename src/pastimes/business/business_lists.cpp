@@ -61,21 +61,39 @@ void ProtectBusinessLayer::onEnter() {
 }
 
 void ProtectBusinessLayer::showPlayer(const PlayerDetailData& player) {
+    // Every card is first drawn empty, and open to a thief.
     for (ProtectBusinessDate& blank : blankCards(FeeKind)) {
         blank.ownerId = player.roleId;
-        if (BusinessCard* card = cardOf(blank.businessId)) card->data = std::move(blank);
+        if (BusinessCard* card = cardOf(blank.businessId)) {
+            card->data = std::move(blank);
+            card->data.unlocked = true;
+            card->refresh();
+        }
     }
+    // The guide's own player keeps the fees that the guide lets the newcomer steal; once the guide is over, they are
+    // gone.
+    const bool guidesPlayer = player.roleId == GuidePlayerId;
+    const bool emptied = guidesPlayer && g_Player.guideStep >= PlayerAttribute::GuideOver;
     for (const FirendBusinessData& fee : player.businesses) {
         BusinessCard* card = fee.kind == FeeKind ? cardOf(fee.businessId) : nullptr;
         if (!card) continue;
-        takeRecord(card->data, {fee.ownerId, fee.businessId, fee.kind, fee.count, fee.periods, fee.collectable,
-                                fee.points, fee.price, fee.sellValue, fee.secondsLeft});
-    }
-    for (const auto& card : cards_) {
-        card->data.unlocked = true;  // another player's fees are all open to a thief
-        card->refresh();
+        ProtectBusinessDate& data = card->data;
+        takeRecord(data, {fee.ownerId, fee.businessId, fee.kind, fee.count, fee.periods, fee.collectable, fee.points,
+                          fee.price, fee.sellValue, fee.secondsLeft});
+        // A player is robbed only of businesses of his own level.
+        data.unlocked = guidesPlayer || player.level >= data.unlockLevel;
+        if (!emptied) {
+            card->refresh();
+            continue;
+        }
+        data.count = 0;
+        data.secondsLeft = 0;
+        data.periodYield = 0;
+        data.collectable = 0;
     }
     pages_->showPage(0);
+    // The guide holds a newcomer on the first page, where the fee that it steals lies.
+    pages_->canDrag = [] { return g_Player.guideStep >= PlayerAttribute::GuideOver; };
 }
 
 void ProtectBusinessLayer::changePlayer(const RoleBusinessData_NET& record) {

@@ -42,5 +42,7 @@ void passEstateGuideStep();
 
 inline constexpr int32_t BuyEstateStep = 102;
 inline constexpr int32_t StealStep = 108;
+// The player whose fees the guide has a newcomer steal.
+inline constexpr int32_t GuidePlayerId = 1;
 
 }  // namespace bxxl

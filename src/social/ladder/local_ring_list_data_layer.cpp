@@ -61,8 +61,8 @@ void LocalRingListDataLayer::initData() {
     clearLocalRingListData();
     Point corner = FirstCard - StripArea.origin();
     for (const LocalRingListData& entry : session().ladderEntries) {
-        Card card{.roleId = entry.roleId,
-                  .path = std::make_shared<std::string>(session().get_head_Path_By_id(entry.roleId))};
+        LocalRingListItemData card{.roleId = entry.roleId,
+                                   .path = std::make_shared<std::string>(session().get_head_Path_By_id(entry.roleId))};
         card.headShown = !card.path->empty();
         card.head = drawCard(*content().addGroup(corner), entry, card.path);
         cards_.push_back(std::move(card));
@@ -78,12 +78,12 @@ void LocalRingListDataLayer::clearLocalRingListData() {
 }
 
 void LocalRingListDataLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
-    const auto card = std::ranges::find(cards_, roleId, &Card::roleId);
+    const auto card = std::ranges::find(cards_, roleId, &LocalRingListItemData::roleId);
     if (card != cards_.end()) *card->path = path;
 }
 
 void LocalRingListDataLayer::showNextHead() {
-    for (Card& card : cards_) {
+    for (LocalRingListItemData& card : cards_) {
         if (card.headShown || (card.path->empty() && card.roleId <= 0)) continue;
         if (card.path->empty()) return getPlayerHead(card.roleId);
         card.head->showPath(*card.path);

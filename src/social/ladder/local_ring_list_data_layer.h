@@ -25,7 +25,8 @@ protected:
     void onRelease(const Touch&) override {}
 
 private:
-    struct Card {
+    // One card of the strip.
+    struct LocalRingListItemData {
         int32_t roleId = 0;
         std::shared_ptr<std::string> path;  // shared with the card's head tap
         bool headShown = false;
@@ -35,7 +36,7 @@ private:
     void getPlayerHead(int32_t roleId);
 
     float scrollWidth_ = 0;
-    std::vector<Card> cards_;
+    std::vector<LocalRingListItemData> cards_;
 };
 
 }  // namespace bxxl

@@ -4,7 +4,7 @@
 
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
-#include "social/marriage/marry_cell.h"
+#include "social/marriage/marry_cell_data.h"
 
 namespace bxxl {
 namespace {
@@ -43,18 +43,18 @@ void MarryListLayer::setMarryListHeadPath(int32_t roleId, const std::string& pat
     sendGetNextHandImg();
 }
 
+// One place a step. The cursor stays on a place whose head has been asked for, until the head has arrived.
 void MarryListLayer::sendGetNextHandImg() {
-    for (; headCursor_ < cells_.size(); ++headCursor_) {
-        MarryCell& cell = *cells_[headCursor_];
-        if (cell.openerId() <= 0) continue;
+    if (headCursor_ >= cells_.size()) return;
+    MarryCellData& cell = *cells_[headCursor_];
+    if (cell.openerId() > 0) {
         if (const std::string known = session().get_head_Path_By_id(cell.openerId()); !known.empty()) {
             cell.showHead(known);
-            ++headCursor_;
-            return;
+        } else if (cell.headKey() != "0") {
+            return getUseHead(cell.openerId(), HeadTarget::PlayerRow);
         }
-        if (cell.headKey() == "0") continue;
-        return getUseHead(cell.openerId(), HeadTarget::PlayerRow);
     }
+    ++headCursor_;
 }
 
 void MarryListLayer::MarryCellListEnter() {
@@ -63,7 +63,7 @@ void MarryListLayer::MarryCellListEnter() {
     headCursor_ = 0;
     for (const ContestDetailData_NET& place : session().contestPlaces) {
         const size_t index = cells_.size();
-        cells_.push_back(content().addAt<MarryCell>(onPage(index / PerPage, placeOnPage(index))));
+        cells_.push_back(content().addAt<MarryCellData>(onPage(index / PerPage, placeOnPage(index))));
         cells_.back()->show(place);
     }
     setItemCount(cells_.size(), PerPage);

@@ -6,7 +6,7 @@
 
 namespace bxxl {
 
-class MarryCell;
+class MarryCellData;
 
 // The places of the marriage contest, nine to a page.
 class MarryListLayer : public PagedLayer {
@@ -28,7 +28,7 @@ private:
     // on every step until it arrives.
     void sendGetNextHandImg();
 
-    std::vector<std::shared_ptr<MarryCell>> cells_;
+    std::vector<std::shared_ptr<MarryCellData>> cells_;
     size_t headCursor_ = 0;
 };
 

@@ -166,7 +166,7 @@ void HeroListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
 
 void HeroListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
     engine::log("HeroListLayer::setPlayerHeadPath [%s]", path);
-    if (tab_ != Love) return lists_[tab_]->setPlayerItemHead(roleId, path);
+    if (!loveShown_) return lists_[tab_]->setPlayerItemHead(roleId, path);
     // The love rankings are shown inside this screen and take its heads.
     if (Screen* love = screens().built(ScreenId::LoveRanking)) love->setPlayerHeadPath(roleId, path);
 }

@@ -69,7 +69,8 @@ ArenaLayer::Bar ArenaLayer::addBar(const char* fill, float y) {
     const auto track = addPicture("Mission/mission_prog_e.png", {Middle, y});
     track->setScale(0.8f, 1);
     const Rect bounds = track->bounds();
-    return {addAt<Gauge>({bounds.x, y}, fill), addLabel("", {Middle, y}, {.maxWidth = bounds.width})};
+    return {addAt<Gauge>({bounds.x, y}, fill),
+            addLabel("", {Middle, y}, {.color = Parchment, .maxWidth = bounds.width})};
 }
 
 void ArenaLayer::Bar::show(const char* name, int32_t value, int32_t maximum) const {

@@ -36,13 +36,15 @@ void ArenaRankingLayer::onEnter() {
     send(pt_ROLE_ArenaTop_REQ{.roleId = g_Player.roleId});
 }
 
-// The list's top rests on the viewport's top. Pushed up, it comes back only once its top has passed the content's
-// height above the screen's bottom, and then to that height; pulled down, it comes back to the viewport's top.
+float tournamentRest(const Touch& touch, Rect viewport, float offset, float contentHeight) {
+    const float top = viewport.top() + offset;
+    if (touch.location.y > touch.start.y && top > contentHeight) return contentHeight - viewport.top();
+    if (touch.location.y < touch.start.y && top < viewport.top()) return 0;
+    return offset;
+}
+
 float ArenaRankingLayer::restingAfter(const Touch& touch) const {
-    const float top = ListArea.top() + offset();
-    if (touch.location.y > touch.start.y && top > totalHeight()) return totalHeight() - ListArea.top();
-    if (touch.location.y < touch.start.y && top < ListArea.top()) return 0;
-    return offset();
+    return tournamentRest(touch, ListArea, offset(), totalHeight());
 }
 
 }  // namespace bxxl

@@ -5,6 +5,11 @@
 
 namespace bxxl {
 
+// Where the tournament's lists rest after a drag. Pushed up, a list comes back only once its top has passed the
+// content's height above the screen's bottom, and then to that height; pulled down, it comes back to the viewport's
+// top.
+float tournamentRest(const Touch& touch, Rect viewport, float offset, float contentHeight);
+
 // The players of the running edition, asked for anew whenever the list is shown.
 class ArenaRankingLayer : public BouncesBack<FriendItemListLayer> {
 public:

@@ -5,6 +5,7 @@
 #include "platform/head_pictures.h"
 #include "social/detail/view_player.h"
 #include "social/tournament/arena_list_layer.h"
+#include "social/tournament/arena_ranking_layer.h"
 #include "ui/default_head.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/head_picture.h"
@@ -43,7 +44,7 @@ public:
 }  // namespace
 
 ArenaWeekRecordListLayer::ArenaWeekRecordListLayer(Callback afterTouch)
-    : MyRectLayer(ListArea), afterTouch_(std::move(afterTouch)) {}
+    : BouncesBack(ListArea), afterTouch_(std::move(afterTouch)) {}
 
 void ArenaWeekRecordListLayer::setData(const ArenaWeekRecordSimpleData& champion) {
     if (!editions_.insert(champion.edition).second) return;
@@ -80,7 +81,11 @@ void ArenaWeekRecordListLayer::updatetimer() {
 
 void ArenaWeekRecordListLayer::onTouchEnded(const Touch& touch) {
     afterTouch_();
-    MyRectLayer::onTouchEnded(touch);
+    BouncesBack::onTouchEnded(touch);
+}
+
+float ArenaWeekRecordListLayer::restingAfter(const Touch& touch) const {
+    return tournamentRest(touch, ListArea, offset(), totalHeight());
 }
 
 void ArenaWeekRecordLayer::init() {

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "social/player_list/bounce_back.h"
 #include "ui/screen.h"
-#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 
@@ -20,8 +20,8 @@ struct ArenaWeekRecordSimpleData {
 
 class HeadPicture;
 
-// The champions' rows, one an edition.
-class ArenaWeekRecordListLayer : public MyRectLayer {
+// The champions' rows, one an edition. A drag bounces back as the tournament's ranking does.
+class ArenaWeekRecordListLayer : public BouncesBack<MyRectLayer> {
 public:
     explicit ArenaWeekRecordListLayer(Callback afterTouch);
 
@@ -31,6 +31,11 @@ public:
     // Of all the champions there are.
     void setTotal(int32_t total) { total_ = std::max(total, 0); }
     void onTouchEnded(const Touch& touch) override;
+
+protected:
+    float restingAfter(const Touch& touch) const override;
+    // A new page's rows leave the list where it is, also on its way back.
+    float restingOffset(float offset) const override { return offset; }
 
 private:
     struct Row {

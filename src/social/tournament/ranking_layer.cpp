@@ -14,7 +14,8 @@ namespace bxxl {
 namespace {
 
 constexpr size_t ReportTab = 0;
-constexpr int PopupDepth = 6;
+constexpr int PageDepth = 1, PanelDepth = 2, PopupDepth = 6;
+constexpr int PageTag = 100, BannerTag = 103;
 
 }  // namespace
 
@@ -24,13 +25,12 @@ void RankingLayer::init() {
     addPicture("arena/wulin_boss_bg.png", {680, 23});
     addButton({"arena/wulin_lj.png", "arena/wulin_lj_press.png"}, {818, 440}, [this] { menuAchieveCallBack(); });
     buildTabs();
-    page_ = addGroup();
     ranking_ = engine::make<ArenaRankingLayer>();
 
     ArenaLayer& panel = screens().obtain<ArenaLayer>(ScreenId::Arena);
     panel.removeFromParent();
     panel.setPosition({684, 28});
-    addChild(panel.shared_from_this());
+    addChild(panel.shared_from_this(), PanelDepth);
 }
 
 void RankingLayer::buildTabs() {
@@ -64,8 +64,13 @@ void RankingLayer::onExit() {
     tabBar_->mark(TabBar::None);
 }
 
+// A tab's content comes after the banner among its equals, so that it lies over the banner where the two meet.
+void RankingLayer::showPage(std::shared_ptr<engine::Node> page) {
+    addChild(std::move(page), PageDepth, PageTag);
+}
+
 void RankingLayer::clearPage() {
-    page_->removeAllChildren();
+    removeChildByTag(PageTag);
     report_.reset();
 }
 
@@ -77,21 +82,21 @@ void RankingLayer::menuZhanbaoCallBack() {
     send(pt_ROLE_ArenaGetRoleRecord_REQ{.roleId = g_Player.roleId});
     screens().showLoading();
     report_ = screens().getGuessFistRecordLayer(RecordKind::Report);
-    page_->addChild(report_);
+    showPage(report_);
 }
 
 void RankingLayer::menuBenJieGuanJunCallBack() {
-    // Built the first time, it stays over the other tabs too.
+    showPage(ranking_);
+    // Built the first time, it stays on the screen under the other tabs' contents.
     if (!banner_) {
-        banner_ = add<ArenaListLayer>(editionTitle(session().arena.value9));
-        banner_->setZOrder(1);
+        banner_ = engine::make<ArenaListLayer>(editionTitle(session().arena.value9));
+        addChild(banner_, PageDepth, BannerTag);
     }
-    page_->addChild(ranking_);
 }
 
 void RankingLayer::menuWeekRecordCallBack() {
     if (Screen* champions = screens().GetLayerById(ScreenId::ArenaWeekRecord)) {
-        page_->addChild(champions->shared_from_this());
+        showPage(champions->shared_from_this());
     }
 }
 

@@ -30,10 +30,10 @@ private:
     void menuBenJieGuanJunCallBack();
     void menuWeekRecordCallBack();
     void menuAchieveCallBack();
+    void showPage(std::shared_ptr<engine::Node> page);
     void clearPage();
 
     std::shared_ptr<TabBar> tabBar_;
-    std::shared_ptr<View> page_;
     std::shared_ptr<Screen> report_;
     std::shared_ptr<ArenaRankingLayer> ranking_;
     std::shared_ptr<ArenaListLayer> banner_;  // the edition, once the ranking has been shown

@@ -9,7 +9,7 @@ class HeadPicture;
 struct ContestDetailData_NET;
 
 // One place of the marriage contest, with the button that opens, challenges or stops the contest held there.
-class MarryCell : public View {
+class MarryCellData : public View {
 public:
     void init() override;
 

@@ -1,4 +1,4 @@
-#include "social/marriage/marry_cell.h"
+#include "social/marriage/marry_cell_data.h"
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
@@ -27,7 +27,7 @@ std::string personText(const char* part, const std::string& name) {
 
 }  // namespace
 
-void MarryCell::init() {
+void MarryCellData::init() {
     addPicture("SpouseJoust/marrycell.png", {0, 0}, {.anchor = Anchor::BottomLeft});
     addPicture("SpouseJoust/name_bg.png", {0, 20}, {.anchor = Anchor::BottomLeft});
     freeLabel_ = addLabel("空位置", NamePlace);
@@ -51,13 +51,13 @@ void MarryCell::init() {
     action_ = addButton(ActionPictures[0], {RightColumn, 90}, [this] { ButtonCallback(); });
 }
 
-MarryCell::State MarryCell::stateOf(const ContestDetailData_NET& place) {
+MarryCellData::State MarryCellData::stateOf(const ContestDetailData_NET& place) {
     if (place.roleId == 0) return State::Free;
     if (place.roleId == g_Player.roleId) return State::Own;
     return place.value6 != 0 ? State::Held : State::Unheld;
 }
 
-void MarryCell::show(const ContestDetailData_NET& place) {
+void MarryCellData::show(const ContestDetailData_NET& place) {
     placeId_ = place.cellId;
     openerId_ = place.roleId;
     state_ = stateOf(place);
@@ -72,11 +72,11 @@ void MarryCell::show(const ContestDetailData_NET& place) {
     action_->setPictures(Pictures(ActionPictures[static_cast<size_t>(state_)]));
 }
 
-void MarryCell::showHead(const std::string& path) {
+void MarryCellData::showHead(const std::string& path) {
     head_->showPath(path);
 }
 
-void MarryCell::ButtonCallback() const {
+void MarryCellData::ButtonCallback() const {
     if (g_Player.sex == UndeterminedSex) return screens().popupPrompt("没有鉴定性别!");
     const int32_t own = g_Player.roleId;
     switch (state_) {
@@ -88,7 +88,7 @@ void MarryCell::ButtonCallback() const {
     screens().showLoading();
 }
 
-void MarryCell::menuEnterCallBack() const {
+void MarryCellData::menuEnterCallBack() const {
     if (askForDetail(openerId_)) screens().SpouseJoustToDetail(head_->path());
 }
 
