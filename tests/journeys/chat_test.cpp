@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/settings.h"
+#include "protocol/union_chat_data.h"
 #include "social/chat/message_layer.h"
 #include "social/chat/whisper_layer.h"
 #include "social/gm/online_reply_layer.h"
@@ -104,11 +105,12 @@ TEST_F(Chat, TheTabsBadgesAndRowsStandWhereTheyAreLookedFor) {
     // The newest row's top lies 5 below the list's top at 530; this is the second row.
     const float bottom = 435 - 90;
     const driver::Sight heading = player.node("甲 正午");
-    expectAt(heading, {66 + 27.5, bottom + 85});
+    // Half the head picture's own width of 110 beyond x 66.
+    expectAt(heading, {66 + 55, bottom + 85});
     EXPECT_EQ(heading.anchor, Anchor::TopLeft);
     EXPECT_EQ(heading.fontSize, 16);
     EXPECT_EQ(heading.color, Colors::Red);
-    expectAt(player.node("一句话"), {66 + 27.5, bottom + 65});
+    expectAt(player.node("一句话"), {66 + 55, bottom + 65});
     EXPECT_EQ(player.node("一句话").fontSize, 18);
 
     const driver::Sight send = player.node(Send);
@@ -195,6 +197,13 @@ TEST_F(Chat, TheWorldTabAsksForEveryStoredHeadFromTheNewestATenthOfASecondApart)
 TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
     openCentre();
     EXPECT_EQ(player.count(FightBack), 2u);
+    // The newest row: its place line over its event line, both clear of the head, and the button at x 680.
+    const driver::Sight place = player.node("在03-08 10:05");
+    expectAt(place, {50 + 55, 435 + 60});
+    EXPECT_EQ(place.anchor, Anchor::BottomLeft);
+    EXPECT_EQ(place.color, Colors::Red);
+    expectAt(player.node("被打败了"), {50 + 55, 435 + 15});
+    EXPECT_NEAR(player.nodes(FightBack).front().bounds.x, 680, 0.5);
     shot("chat_role_messages");
     player.tap(FightBack, 0);
     EXPECT_EQ(server.last<pt_ROLE_Fight_REQ>().targetRoleId, Rival + 11);
@@ -260,6 +269,11 @@ TEST_F(Chat, APrivateLineIsSentFromItsRowAndItsReplyFollows) {
     EXPECT_FALSE(player.sees("我到了"));
     EXPECT_TRUE(player.sees("收到，后会有期！"));
 
+    // A drag that ends on a row opens that conversation too.
+    player.drag({400, 390}, {400, 480});
+    EXPECT_TRUE(player.sees("今晚一起去打副本吗？"));
+    player.tap({250, 300});
+
     player.tap({72, 480});
     EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
     player.tap("Friend/talk_btn.png");
@@ -284,6 +298,14 @@ TEST_F(Chat, AQuestionToTheGmIsWithdrawnOrAnswered) {
     openCentre();
     player.tap("GM");
     write("问错了");
+    // The question stands at the left on a line of its own, the withdraw button at the right.
+    expectAt(player.node(g_Player.headPath), {60, 482});
+    const driver::Sight question = player.node("问错了");
+    expectAt(question, {120, 462});
+    EXPECT_EQ(question.anchor, Anchor::Left);
+    EXPECT_EQ(question.fontSize, 16);
+    expectAt(player.node(g_Player.nickname + " "), {120, 502});
+    expectAt(player.node("Common/guanbi_normal.png"), {850, 482});
     player.tap("Common/guanbi_normal.png");
     EXPECT_FALSE(player.sees("问错了"));
     write("怎样加入公会？");
@@ -291,7 +313,31 @@ TEST_F(Chat, AQuestionToTheGmIsWithdrawnOrAnswered) {
     player.tap("GM");
     EXPECT_TRUE(player.sees("一帆风顺"));
     EXPECT_FALSE(player.sees("Common/guanbi_normal.png"));
+    // The answer keeps to the right, under the question.
+    expectAt(player.node("Common/gm_head.png"), {900, 400});
+    const driver::Sight answer = player.node("一帆风顺");
+    expectAt(answer, {840, 380});
+    EXPECT_EQ(answer.anchor, Anchor::Right);
+    expectAt(player.node("江湖GM 刚刚"), {840, 420});
     shot("chat_gm");
+}
+
+TEST_F(Chat, ACountForATabOutOfViewShowsWhenItsListChangesOrTheCentreIsEntered) {
+    openCentre();
+    player.tap("世界");
+    server.push(pt_ROLE_GroupChat_RESP::id, UnionChatData{1, 0, Rival, "0", "甲", "今晚集合", "正午"});
+    settle();
+    EXPECT_FALSE(player.sees(Badge)) << "the union keeps no list here";
+    pushRoleMessage(3);
+    EXPECT_EQ(player.count(Badge), 1u);
+    expectAt(player.node(Badge), {17 + 109 - 40, 531 + 42 - 20});
+    player.tap(Close);
+    openCentre();
+    const auto badges = player.nodes(Badge);
+    ASSERT_EQ(badges.size(), 2u);
+    expectAt(badges.back(), {343 + 109 - 40, 531 + 42 - 20});
+    player.tap("公会");
+    EXPECT_EQ(player.count(Badge), 1u);
 }
 
 TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
@@ -337,6 +383,11 @@ TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
     screens().sceneToOnlineReply();
     player.run(1);
     screens().find<OnlineReplyLayer>()->showReply({});
+    // The panel hangs from 40 below the top; the button stands on the bottom bar from (350, 15).
+    const Rect gmPanel = player.node("Common/gm_bg.png").bounds;
+    EXPECT_NEAR(gmPanel.top(), 600, 0.5);
+    EXPECT_NEAR(gmPanel.width, 760 * 1.2, 0.5);
+    expectAt(player.node("提问"), {350 + 120 / 2, 15 + 50 / 2});
     player.tap("提问");
     player.type("在吗");
     shot("gm_question_box");

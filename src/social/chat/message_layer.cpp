@@ -62,7 +62,7 @@ void MessageLayer::init() {
         tabs_->addTab({"Common/toptitle_normal.png", "Common/toptitle_select.png"}, tabRect(tab).center());
         addLabel(Captions[tab], tabRect(tab).center() - Point{5, 0}, {.size = 24, .z = 6});
     }
-    badges_ = addGroup();
+    for (auto& badge : badges_) badge = addGroup();
     buildInputLine();
     drawMessageMenu(tab_);
 
@@ -93,7 +93,7 @@ void MessageLayer::buildInputLine() {
 
 void MessageLayer::initstatemessage() {
     unread_[MessageTab::RoleMessages] = 0;
-    drawNewMessageCount();
+    drawNewMessageCount(MessageTab::RoleMessages, 0);
     reportLook(MessageTab::RoleMessages);
     isRunning() ? showTab(MessageTab::RoleMessages) : drawMessageMenu(MessageTab::RoleMessages);
 }
@@ -101,6 +101,8 @@ void MessageLayer::initstatemessage() {
 void MessageLayer::onEnter() {
     showTab(tab_);
     markRead(tab_);
+    // Counts that came in while the screen was away show now; the union's too.
+    for (size_t tab = 0; tab <= MessageTab::Union; ++tab) drawNewMessageCount(tab, unread_[tab]);
     if (auto* ticker = screens().find<MessageBroadLayer>()) {
         ticker->updateLayerPos();
         ticker->openUpdateTime(false);
@@ -144,30 +146,35 @@ void MessageLayer::markRead(size_t tab) {
         if (tab == MessageTab::World) ticker->delWorldBroad();
     }
     unread_.at(tab) = 0;
-    drawNewMessageCount();
+    drawNewMessageCount(tab, 0);
     if (!getIsNewMessage()) screens().stopMainMenuBlinkByTag(MessageButtonTag);
 }
 
+// Only counts: the badges show them when the screen is entered, or when a line for another tab comes in while it is
+// open.
 void MessageLayer::addChatCount(size_t tab, int32_t count) {
-    if (count <= 0) return;
     unread_.at(tab) += count;
-    drawNewMessageCount();
-    screens().setMainMenuBlinkByTag(MessageButtonTag);
+    if (count > 0) screens().setMainMenuBlinkByTag(MessageButtonTag);
 }
 
 bool MessageLayer::getIsNewMessage() const {
-    return std::ranges::any_of(unread_, [](int64_t count) { return count > 0; });
+    return unreadUpTo(MessageTab::Union) > 0;
 }
 
-void MessageLayer::drawNewMessageCount() {
-    badges_->removeAllChildren();
-    for (size_t tab = 0; tab < unread_.size(); ++tab) {
-        if (unread_[tab] < 1) continue;
-        const Rect area = tabRect(tab);
-        const Point place{area.right() - 40, area.top() - 20};
-        const auto number = badges_->addLabel(std::to_string(unread_[tab]), place, {.z = 1});
-        badges_->addPicture("Common/num_bg.png", place)->setScale((number->size().width + 20) / BadgeWidth, 1);
-    }
+int64_t MessageLayer::unreadUpTo(size_t last) const {
+    int64_t sum = 0;
+    for (size_t tab = 0; tab <= last; ++tab) sum += unread_[tab];
+    return sum;
+}
+
+void MessageLayer::drawNewMessageCount(size_t tab, int64_t count) {
+    View& badge = *badges_.at(tab);
+    badge.removeAllChildren();
+    if (count < 1) return;
+    const Rect area = tabRect(tab);
+    const Point place{area.right() - 40, area.top() - 20};
+    const auto number = badge.addLabel(std::to_string(count), place, {.z = 1});
+    badge.addPicture("Common/num_bg.png", place)->setScale((number->size().width + 20) / BadgeWidth, 1);
 }
 
 void MessageLayer::updateRoleMessageInfo(const RoleMessageData& message) {
@@ -192,11 +199,13 @@ void MessageLayer::updateGMMessageInfo(const onlineHelp& question) {
 
 void MessageLayer::updateInfoshow(size_t tab) {
     lists_.at(tab).reset();
-    if (!isRunning() || tab != tab_) return;
+    if (!isRunning()) return;
+    if (tab != tab_) return drawNewMessageCount(tab, unread_[tab]);
     drawMessage(tab);
     unread_[tab] = 0;
-    drawNewMessageCount();
-    if (!getIsNewMessage()) screens().stopMainMenuBlinkByTag(MessageButtonTag);
+    drawNewMessageCount(tab, 0);
+    // The union's count does not keep the button blinking here.
+    if (unreadUpTo(MessageTab::World) == 0) screens().stopMainMenuBlinkByTag(MessageButtonTag);
 }
 
 void MessageLayer::menuSendChat() {
@@ -209,6 +218,8 @@ void MessageLayer::menuSendChat() {
     } else if (tab_ == MessageTab::Gm) {
         screens().showLoading();
         send(pt_ROLE_AddOnlineHelp_REQ{.roleId = g_Player.roleId, .text = text});
+    } else if (tab_ != MessageTab::Union) {
+        return;  // the first two tabs are only read
     } else if (g_Player.unionId == 0) {
         screens().popupPrompt(NoUnion);
     } else {
@@ -220,12 +231,17 @@ void MessageLayer::menuSubmitCallButtom() {
     addChild(engine::make<MessageSendChatLayer>(), MessageSendChatLayer::Depth);
 }
 
+// Fight answers concern the list in view; the checks of a tab left meanwhile stop there.
 void MessageLayer::changeFightBtn(int32_t roleId, int32_t state) {
-    if (const auto& list = lists_[MessageTab::RoleMessages]) list->changeFightBtn(roleId, state);
+    if (const auto& list = lists_[MessageTab::RoleMessages]; list && tab_ == MessageTab::RoleMessages) {
+        list->changeFightBtn(roleId, state);
+    }
 }
 
 void MessageLayer::messageFightRESP(int code) {
-    if (const auto& list = lists_[MessageTab::RoleMessages]) list->messageFightRESP(code);
+    if (const auto& list = lists_[MessageTab::RoleMessages]; list && tab_ == MessageTab::RoleMessages) {
+        list->messageFightRESP(code);
+    }
 }
 
 void MessageLayer::addChatHandPath(int32_t roleId, const std::string& path) {

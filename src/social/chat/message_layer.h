@@ -50,7 +50,8 @@ private:
     void updateInfoshow(size_t tab);
     void drawMessage(size_t tab);
     void drawMessageMenu(size_t tab);
-    void drawNewMessageCount();
+    void drawNewMessageCount(size_t tab, int64_t count);
+    int64_t unreadUpTo(size_t last) const;
     void menuSendChat();
     void menuReturnCallback();
 
@@ -62,7 +63,7 @@ private:
 
     std::shared_ptr<TabBar> tabs_;
     std::shared_ptr<View> page_;
-    std::shared_ptr<View> badges_;
+    std::array<std::shared_ptr<View>, MessageTab::Count> badges_;
     std::shared_ptr<View> inputLine_;
     std::shared_ptr<Label> hint_;
     std::shared_ptr<DTCursorTextField> field_;

@@ -26,7 +26,10 @@ constexpr float ContentMargin = 75;  // the content is this much taller than its
 constexpr size_t MostRows = 40;
 constexpr size_t ChecksAhead = 7;
 constexpr float FightBackLeft = 680;
-constexpr Rect Head{30, RowHeight / 2 - 27.5f, 55, 55};  // the default picture at half size
+constexpr float HeadPictureWidth = 110;  // of the default picture, which a row shows at half its size
+constexpr Rect Head{30, (RowHeight - HeadPictureWidth / 2) / 2, HeadPictureWidth / 2, HeadPictureWidth / 2};
+// A row's texts start half the picture's own width past their x, which keeps them clear of the head.
+constexpr float TextIndent = HeadPictureWidth / 2;
 constexpr Color Highlight{6, 131, 255};
 constexpr float HeadTick = 0.1f;
 constexpr std::array TypesWithoutFightBack{8, 10, 14, 15, 16, 17};
@@ -74,7 +77,7 @@ void menuEnterPlayerInfo(int32_t roleId) {
 // A name line over a text box, as the world and private tabs draw them.
 void drawLine(View& row, float left, float boxWidth, const std::string& heading, const std::string& text, bool red) {
     const Color color = lineColor(red);
-    const float x = left + Head.width / 2;
+    const float x = left + TextIndent;
     row.addLabel(heading, {x, 85}, {.size = 16, .color = color, .anchor = Anchor::TopLeft});
     row.addLabel(text, {x, 65}, {.size = 18, .color = color, .anchor = Anchor::TopLeft, .box = {boxWidth, 72}});
 }
@@ -167,7 +170,7 @@ void MessageWorldLayer::drawPlyStateMessage() {
     drawRows(messages.size(), [&](View& row, size_t index) {
         const RoleMessageData& message = messages[index];
         const Color color = lineColor(message.type == 0);
-        const float x = 50 + Head.width / 2;
+        const float x = 50 + TextIndent;
         drawHead(row, message.otherId);
         row.addLabel(message.text2 + ": " + g_Player.nickname + message.text3, {x, 15},
                      {.color = color, .anchor = Anchor::BottomLeft});
@@ -185,6 +188,7 @@ void MessageWorldLayer::drawPrivateMessage() {
     const auto entries = conversations(stores_.privateLines);
     drawRows(entries.size(), [&](View& row, size_t index) {
         const RoleChatData& line = entries[index];
+        partners_.push_back(line.partnerId);
         row.add<ConversationRow>([partner = line.partnerId] { screens().sceneToWhisper(partner); });
         drawHead(row, line.partnerId);
         drawLine(row, 50, 340, line.name + " " + line.time, line.text, line.highlight == 1);
@@ -234,6 +238,19 @@ void MessageWorldLayer::drawGMMessage() {
     addLine(question.answer, {840, 380}, Anchor::Right);
 }
 
+// A tap is the row's own; a drag opens the conversation on which it ends.
+void MessageWorldLayer::onRelease(const Touch& touch) {
+    constexpr float LowestEnd = 60, HighestEnd = 580;
+    const bool dragged = takesAsDrag(touch);
+    RectLayer::onRelease(touch);
+    if (tab_ != MessageTab::Private || !dragged) return;
+    if (touch.location.y < LowestEnd || touch.location.y > HighestEnd) return;
+    const float below = -content().toLocal(touch.location).y - TopMargin;
+    if (below < 0) return;
+    const auto row = static_cast<size_t>(below / RowHeight);
+    if (row < partners_.size()) screens().sceneToWhisper(partners_[row]);
+}
+
 void MessageWorldLayer::FightBack::wait() const {
     button->setVisible(false);
     spinner->setVisible(true);
@@ -258,7 +275,7 @@ void MessageWorldLayer::sendFight() {
         // A spinner stops for good when the list leaves the scene.
         if (fightBack.spinner) fightBack.spinner->removeFromParent();
         fightBack.spinner = makeSpinner(3.2f);
-        fitInto(*fightBack.spinner, {40, 40});
+        fightBack.spinner->setScale(0.5f);
         fightBack.spinner->setPosition(fightBack.button->position());
         fightBack.button->parent()->addChild(fightBack.spinner);
         fightBack.wait();

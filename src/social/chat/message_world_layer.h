@@ -18,6 +18,9 @@ public:
     void changeFightBtn(int32_t roleId, int32_t state);
     void messageFightRESP(int code);
 
+protected:
+    void onRelease(const Touch& touch) override;
+
 private:
     // While the server is asked, the spinner stands in for the button.
     struct FightBack {
@@ -51,6 +54,7 @@ private:
 
     size_t tab_;
     const MessageStores& stores_;
+    std::vector<int32_t> partners_;  // of the private rows, from the top
     std::vector<FightBack> fightBacks_;
     std::vector<HeadSlot> headSlots_;
     std::vector<std::pair<int32_t, std::string>> wanted_;  // (role, head key) of every stored entry

@@ -10,40 +10,43 @@
 namespace bxxl {
 namespace {
 
-constexpr float HeadSide = 68;
+constexpr float PlayerHead = 66;  // the player's picture at 0.6 of its size
+constexpr float GmHead = 110;
+constexpr float TextWidth = 360;
 
 // The row grows with its text. Returns it with the height of its head's centre.
-std::pair<View&, float> addSpeech(MyRectLayer& list, const std::string& header, const std::string& text, Align side) {
+std::pair<View&, float> addSpeech(MyRectLayer& list, const std::string& header, const std::string& text, Align side,
+                                  float head) {
     const bool left = side == Align::Left;
     const float x = left ? 108 : 824;
-    TextStyle style{.size = 19,
+    TextStyle style{.size = 26,
                     .color = Parchment,
                     .anchor = left ? Anchor::TopLeft : Anchor::TopRight,
-                    .box = {650, 0},
+                    .box = {TextWidth, 0},
                     .align = side};
     const auto body = makeLabel(text, {}, style);
-    const float height = std::max(90.0f, body->size().height + 46);
+    const float height = std::max(head + 24, body->size().height + 50);
     View& row = list.addRow(height);
-    body->setPosition({x, height - 36});
+    body->setPosition({x, height - 40});
     row.addChild(body);
-    style.size = 17;
-    style.box.height = 24;
+    style.size = 20;
+    style.box = {};
     row.addLabel(header, {x, height - 10}, style);
-    return {row, height - 45};
+    return {row, height - head / 2 - 12};
 }
 
 }  // namespace
 
 View& addQuestionRow(MyRectLayer& list, const std::string& header, const std::string& text) {
-    const auto [row, y] = addSpeech(list, header, text, Align::Left);
-    row.addAt<HeadPicture>({58, y}, HeadSide)->showPath(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath);
-    addSeparator(row, {16, 0}, 900);
+    const auto [row, y] = addSpeech(list, header, text, Align::Left, PlayerHead);
+    row.addAt<HeadPicture>({58, y}, PlayerHead)->showPath(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath);
+    addSeparator(row, {30, 0}, 900);
     return row;
 }
 
 void addAnswerRow(MyRectLayer& list, const std::string& header, const std::string& text) {
-    const auto [row, y] = addSpeech(list, header, text, Align::Right);
-    row.addPicture("Common/gm_head.png", {874, y}, {.stretch = {HeadSide, HeadSide}});
+    const auto [row, y] = addSpeech(list, header, text, Align::Right, GmHead);
+    row.addPicture("Common/gm_head.png", {884, y});
 }
 
 void menuCanaleGMQuestionCallBack() {

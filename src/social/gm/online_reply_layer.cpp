@@ -17,16 +17,24 @@ void openFeedback(int mode) {
 
 }  // namespace
 
+// The view reaches above the screen, so that its panel hangs from 40 below the screen's top.
 OnlineReplyInfoLayer::OnlineReplyInfoLayer(onlineHelp question)
-    : RectLayer({14, 96, 932, 490}), question_(std::move(question)) {}
+    : RectLayer({0, 48, ScreenSize.width, 680}), question_(std::move(question)) {}
 
 void OnlineReplyInfoLayer::init() {
     constexpr size_t LongestAnswer = 249;
-    if (question_.state == onlineHelp::NoQuestion) return;
-    addQuestionRow(*this, question_.firstText + " " + question_.questionTime, question_.question);
-    if (question_.state != onlineHelp::Answered) return;
-    addAnswerRow(*this, "江湖GM " + question_.answerHeader,
-                 std::string(engine::cutUtf8(question_.firstText, LongestAnswer)));
+    constexpr float PanelTop = 600;
+    // The panel lies under the rows that follow.
+    addRow(size().height + 48 - PanelTop)
+        .addPicture("Common/gm_bg.png", {ScreenCenter.x, 0}, {.anchor = Anchor::Top, .scale = 1.2f});
+    if (question_.state != onlineHelp::NoQuestion) {
+        addQuestionRow(*this, question_.firstText + " " + question_.questionTime, question_.question);
+        if (question_.state == onlineHelp::Answered) {
+            addAnswerRow(*this, "江湖GM " + question_.answerHeader,
+                         std::string(engine::cutUtf8(question_.firstText, LongestAnswer)));
+        }
+    }
+    SetTotalHeight(totalHeight() + 50);
 }
 
 void OnlineReplySendChatLayer::sendLine(const std::string& text) {
@@ -35,15 +43,24 @@ void OnlineReplySendChatLayer::sendLine(const std::string& text) {
 
 void OnlineReplyLayer::init() {
     addBackdrop("Common/bg.png");
-    addPanel("Common/gm_bg.png", {10, 82, 940, 520});
     LayerManage::backBtn(*this, [] { screens().onlineReplyToScene(); });
-    body_ = addGroup({}, 10);
+    body_ = addGroup({}, 1);
+    // Its caption says what it does once the question is known.
+    input_ = addButton(Pictures::standard(), {350, 15}, [this] { menuPlayerInput(); },
+                       {.caption = " ", .size = 24, .anchor = Anchor::BottomLeft, .z = 2});
 }
 
 void OnlineReplyLayer::onEnter() {
-    body_->removeAllChildren();
+    input_->setEnabled(false);
+    input_->setVisible(false);
     scheduleOnce("ask", 0.5f, [this] { updateTime(); });
     screens().stopMainMenuBlinkByTag(GmButtonTag);
+}
+
+void OnlineReplyLayer::onExit() {
+    body_->removeAllChildren();
+    input_->setVisible(false);
+    setCaption(*input_, " ");
 }
 
 void OnlineReplyLayer::updateTime() {
@@ -53,6 +70,9 @@ void OnlineReplyLayer::updateTime() {
 
 void OnlineReplyLayer::showReply(const onlineHelp& question) {
     question_ = question;
+    setCaption(*input_, question_.state == onlineHelp::NoQuestion ? "提问" : "撤销");
+    input_->setEnabled(true);
+    input_->setVisible(true);
     showInfolist();
     screens().disMissLoading();
 }
@@ -60,8 +80,6 @@ void OnlineReplyLayer::showReply(const onlineHelp& question) {
 void OnlineReplyLayer::showInfolist() {
     body_->removeAllChildren();
     body_->add<OnlineReplyInfoLayer>(question_);
-    body_->addTextButton(question_.state == onlineHelp::NoQuestion ? "提问" : "撤销", {ScreenCenter.x, 37},
-                         [this] { menuPlayerInput(); });
 }
 
 void OnlineReplyLayer::menuPlayerInput() {

@@ -34,6 +34,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void updateTime();
@@ -42,6 +43,7 @@ private:
 
     onlineHelp question_;
     std::shared_ptr<View> body_;
+    std::shared_ptr<Button> input_;
 };
 
 }  // namespace bxxl

@@ -5,8 +5,12 @@
 
 namespace bxxl {
 
+// A notice pops at once only on screen 4, which no screen of ours is: elsewhere the bar shows it when it is entered.
 void LayerManage::setUnionMsgToMainMenu(const std::string& text, int type) {
-    if (auto* menu = find<MainMenuLayer>()) menu->setUnionMsgToMainMenu(text, type, false);
+    constexpr int PopsAtOnce = 4;
+    if (auto* menu = find<MainMenuLayer>()) {
+        menu->setUnionMsgToMainMenu(text, type, static_cast<int>(currentScreen()) == PopsAtOnce);
+    }
 }
 
 void LayerManage::setBigEventNews(bool news) {
