@@ -135,6 +135,15 @@ TEST_F(Challenge, ButtonsFollowBloodAndQiButNeverLiftTheServersRefusal) {
     EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 0);
 }
 
+TEST_F(Challenge, OnlyCardsThatShowTheirPlayerFollowBloodAndQi) {
+    server.ignore<pt_ROLE_FightGetDetail_REQ>();
+    openList();
+    const size_t lit = player.count(LitFightButton);
+    ASSERT_GT(lit, 0u);
+    setStrength(19, 5);
+    EXPECT_EQ(player.count(LitFightButton), lit);
+}
+
 TEST_F(Challenge, TheCardsAskForOneHeadAtATimeOnTheListsTick) {
     logInAsVeteran();
     openBuilding(player, "挑战");

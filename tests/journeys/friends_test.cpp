@@ -286,6 +286,28 @@ TEST_F(Friends, AFriendIsFoughtAndCheckedAgain) {
     EXPECT_EQ(player.count(GreyFightButton), 5);
 }
 
+TEST_F(Friends, RefreshAsksTheRowsInSightAgainAndKeepsTheirHeadsMeanwhile) {
+    logInAndOpenList();
+    const size_t heads = player.count("Weapon/head2.png");
+    ASSERT_GT(heads, 0u);
+    server.forgetRequests();
+    server.ignore<pt_ROLE_FightGetDetail_REQ>();
+    player.tap(Refresh);
+    player.run(3);
+    // The window's end row is drawn but not asked again.
+    EXPECT_EQ(server.count<pt_ROLE_FightGetDetail_REQ>(), 5);
+    EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 5);
+    EXPECT_FALSE(player.sees("210级 华山长老"));
+    EXPECT_EQ(player.count("Weapon/head2.png"), heads);
+    shot("friend_list_refreshing");
+
+    server.restore<pt_ROLE_FightGetDetail_REQ>();
+    player.run(61);
+    EXPECT_TRUE(player.sees("210级 华山长老"));
+    EXPECT_EQ(player.count(LitFightButton), 5);
+    EXPECT_EQ(player.count("Weapon/head2.png"), heads);
+}
+
 TEST_F(Friends, TheAddedFriendsRewardReachesTheBag) {
     logInAsVeteran();
     server.role().data.silver = 12345;

@@ -94,6 +94,27 @@ TEST_F(Rankings, TheHeroesAndTheChallengeListShareTheirAnswers) {
     EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 0);
 }
 
+// The heroes can be fought: rows dragged into sight are checked too, though a table row never shows a button.
+TEST_F(Rankings, DraggedHeroesAreCheckedForAFightAndTheOtherTabsAreNot) {
+    const auto crowd = addCrowd(30);
+    server.answer<pt_TOP_HERO_REQ>(crowd);
+    server.answer<pt_TOP_ATK_REQ>(crowd);
+    logInAsVeteran();
+    openRankings();
+    letRowsFill();
+    for (int drag = 0; drag < 3; ++drag) player.drag({450, 100}, {450, 460});
+    player.run(10);
+    EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 0) << "the attack tab";
+
+    player.tap("英\n雄\n榜");
+    letRowsFill();
+    EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 0) << "rows queued on insertion";
+    for (int drag = 0; drag < 3; ++drag) player.drag({450, 100}, {450, 460});
+    player.run(10);
+    EXPECT_GT(server.count<pt_ROLE_FightCheck_REQ>(), 0);
+    EXPECT_EQ(player.count(LitFightButton) + player.count(GreyFightButton), 0);
+}
+
 TEST_F(Rankings, ARowWithoutItsSummaryIgnoresTheButtonsAndIsAskedForAgain) {
     server.answer<pt_TOP_ATK_REQ>(std::vector{2024});
     server.ignore<pt_ROLE_FightGetDetail_REQ>();

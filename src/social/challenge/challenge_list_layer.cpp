@@ -43,6 +43,7 @@ void ChallengeListLayer::init() {
     addPicture("Common/state_line.png", {ScreenCenter.x, 543});
     addPanel("Common/shop_bg_3.png", {13, 13, 940, 490});
     list_ = add<FriendItemListLayer>(ListArea, ListType::Challenge);
+    list_->setZOrder(1);
     buildHeader();
 }
 

@@ -123,7 +123,6 @@ void FriendListLayer::updateTime() {
     if (!requestBar_->isVisible()) nextAgreeData();
     summaries_.tick();
     fightChecks_.tick();
-    if (!std::exchange(headsArrived_, {}).empty()) friendList_->updateWidget();
     heads_.tick();
     fight_.tick();
 }
@@ -183,13 +182,14 @@ bool FriendListLayer::findWaitList(int32_t roleId, RowDetail detail) const {
 }
 
 void FriendListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
-    if (summary.roleId == lookedUp_) showLookup(summary);
+    if (summary.roleId == lookedUp_) return showLookup(summary);
     summaries_.answered(summary.roleId);
     FriendShowData* row = findFriend(summary.roleId);
     if (row) {
         const std::string headPath = row->summary ? row->summary->headPath : "";
         row->summary = summary;
         row->summary->headPath = headPath;
+        row->drawn = true;
         if (summary.headKey != "0") heads_.push(summary.roleId);
     }
 }
@@ -199,11 +199,9 @@ void FriendListLayer::setPlayerHeadPath(int32_t roleId, const std::string& path)
     heads_.answered(roleId);
     if (!found_.empty() && found_.front().roleId == roleId && found_.front().summary) {
         found_.front().summary->headPath = path;
-        lookupList_->updateWidget();
         return;
     }
     if (FriendShowData* row = findFriend(roleId); row && row->summary) row->summary->headPath = path;
-    headsArrived_.push_back(roleId);
 }
 
 void FriendListLayer::getPlayerHead(int32_t roleId) {
@@ -252,7 +250,10 @@ void FriendListLayer::menuAddFriendCallBack() {
 }
 
 void FriendListLayer::showLookup(const PlayerSimpleData& summary) {
-    found_ = {{.roleId = summary.roleId, .summary = summary, .chance = {.checked = true, .state = FightChance::Open}}};
+    found_ = {{.roleId = summary.roleId,
+               .summary = summary,
+               .drawn = true,
+               .chance = {.checked = true, .state = FightChance::Open}}};
     layOut();
 }
 
@@ -290,6 +291,7 @@ void FriendListLayer::menuReturnCallBack() {
 void FriendListLayer::menuQieCuoFriendCallBack() {
     screens().setTitle("挑战");
     screens().SwitchLayerWithId(ScreenId::FriendList, ScreenId::Challenge);
+    if (Screen* challenge = screens().built(ScreenId::Challenge)) challenge->setSuperLayerId(ScreenId::MainMenu);
     send(pt_ROLE_FightGetList_REQ{.roleId = g_Player.roleId});
 }
 

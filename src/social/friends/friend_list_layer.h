@@ -79,7 +79,6 @@ private:
     RequestQueue summaries_;
     RequestQueue fightChecks_;
     RequestQueue heads_;
-    std::vector<int32_t> headsArrived_;
     PlayerFight fight_;
     bool editing_ = false;
 

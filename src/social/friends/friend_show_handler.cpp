@@ -36,18 +36,20 @@ void FriendShowHandler::init() {
     fightButton_->placeWaitMark(WaitMark - FightArea.center());
 }
 
+// A row that waits for its summary hides its lines and keeps the head that it showed; a widget that has just been
+// handed another player shows the stand-in rather than the last player's face.
 void FriendShowHandler::updateWidget(const FriendShowData& row) {
-    const auto headOf = [](const FriendShowData& shown) { return shown.summary ? shown.summary->headPath : ""; };
-    const bool sameHead = row.roleId == shown_.roleId && row.summary.has_value() == shown_.summary.has_value() &&
-                          headOf(row) == headOf(shown_);
+    const auto headOf = [](const FriendShowData& shown) { return shown.drawn ? shown.summary->headPath : ""; };
+    const bool samePlayer = row.roleId == shown_.roleId;
+    const bool sameHead = samePlayer && row.drawn == shown_.drawn && headOf(row) == headOf(shown_);
     shown_ = row;
     fightButton_->show(row.chance);
-    texts_->setVisible(row.summary.has_value());
-    if (row.summary) showSummary(*row.summary);
+    texts_->setVisible(row.drawn);
+    if (row.drawn) showSummary(*row.summary);
     if (sameHead) return;
-    if (row.summary) {
+    if (row.drawn) {
         showHeadOf(*row.summary, *head_);
-    } else {
+    } else if (!samePlayer) {
         head_->showPath(DefaultHead);
     }
 }

@@ -104,7 +104,7 @@ void FriendItemListLayer::insertNeedList(int32_t id, bool queueNow, RowType rowT
     if (index == 0 && rowType == RowType::Table) select(*row);
 
     if (!queueNow && order_.size() > loading_.rowsAtInsertion) return;
-    queue(id);
+    queue(id, row->hasFightButton());
     ++queuedRows_;
 }
 
@@ -184,6 +184,7 @@ void FriendItemListLayer::changeFightBtn(int32_t id, int32_t state) {
 }
 
 void FriendItemListLayer::checkAllBtnState() {
+    if (type_ == ListType::Ranking) return;
     for (const auto& [id, row] : items_) row->checkBtnState();
 }
 
@@ -194,7 +195,7 @@ void FriendItemListLayer::getPlayerBtn(int32_t id) {
 // Whether or not a row has the id: the pipelines drop what no row wants.
 void FriendItemListLayer::updatePlayerBtn(int32_t id) {
     if (PlayerItem* row = itemOf(id)) row->clearBtn();
-    queue(id);
+    queue(id, true);
 }
 
 void FriendItemListLayer::beginGetBtn() {
@@ -251,10 +252,11 @@ void FriendItemListLayer::updateTime() {
     fight_.tick();
 }
 
-void FriendItemListLayer::queue(int32_t id) {
+// A row whose check has been answered keeps it until the row is cleared.
+void FriendItemListLayer::queue(int32_t id, bool withFightCheck) {
     const PlayerItem* row = itemOf(id);
     summaries_.push(id);
-    if (!row || (row->hasFightButton() && !row->chance().checked)) fightChecks_.push(id);
+    if (withFightCheck && (!row || !row->chance().checked)) fightChecks_.push(id);
 }
 
 void FriendItemListLayer::queueDraggedRows() {
@@ -262,7 +264,9 @@ void FriendItemListLayer::queueDraggedRows() {
     // that is left.
     const float reached = std::trunc(size().height + offset()) / LoadingStep;
     if (reached <= static_cast<float>(queuedRows_)) return;
-    for (; queuedRows_ < order_.size(); ++queuedRows_) queue(order_[queuedRows_]);
+    // The lists of players who can be fought ask for the checks of every dragged row, whatever its layout.
+    const bool withFightCheck = type_ == ListType::Friends || type_ == ListType::Challenge || type_ == ListType::Heroes;
+    for (; queuedRows_ < order_.size(); ++queuedRows_) queue(order_[queuedRows_], withFightCheck);
 }
 
 void FriendItemListLayer::getPlayerInfo(int32_t id) {

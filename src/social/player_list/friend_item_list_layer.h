@@ -74,7 +74,7 @@ protected:
 private:
     PlayerItem* itemOf(int32_t id) const;
     void updateTime();
-    void queue(int32_t id);
+    void queue(int32_t id, bool withFightCheck);
     void queueDraggedRows();
     void getPlayerHead(int32_t id);
     PlayerItem* rowForHead(int32_t roleId) const;

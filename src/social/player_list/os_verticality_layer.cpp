@@ -52,7 +52,7 @@ void OSVerticalityLayer::updateWidget() {
         FriendShowData& row = (*rows_)[index];
         widget.setPosition({0, -rowHeight_ * static_cast<float>(index + 1)});
         widget.updateWidget(row);
-        if (!row.summary && !std::exchange(row.queued, true)) widget.insertId(row.roleId);
+        if (!row.drawn && !std::exchange(row.queued, true)) widget.insertId(row.roleId);
     }
 }
 
@@ -75,7 +75,9 @@ size_t OSVerticalityLayer::getShowEnd() const {
 int32_t OSVerticalityLayer::getShowindexToRoleid(size_t index) {
     if (index >= rowTotal()) return 0;
     FriendShowData& row = (*rows_)[index];
-    row = {.roleId = row.roleId, .queued = true};
+    row.drawn = false;
+    row.queued = true;
+    row.chance = {};
     return row.roleId;
 }
 

@@ -33,7 +33,7 @@ public:
     // The window; its end row is drawn, but a refresh stops short of it.
     size_t getShowStart() const;
     size_t getShowEnd() const;
-    // Forgets a row's details, for the caller to ask for them anew, and gives its role id; 0 past the end.
+    // Hides a row's details and its fight, for the caller to ask for them anew, and gives its role id; 0 past the end.
     int32_t getShowindexToRoleid(size_t index);
 
 protected:

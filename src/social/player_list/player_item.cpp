@@ -175,7 +175,9 @@ void PlayerItem::clearBtn() {
     showChance();
 }
 
+// Only a row that shows its player follows the player's own strength.
 void PlayerItem::checkBtnState() {
+    if (!data_) return;
     chance_.followOwnStrength();
     showChance();
 }
