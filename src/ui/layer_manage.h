@@ -31,6 +31,7 @@ struct ShopData;
 struct ShopData_NET;
 struct UnionChatData;
 struct UnionDetailData;
+struct UnionMemberData;
 struct UnionItemSimpleData;
 struct UnionStorageData;
 struct WeaponData;
@@ -535,7 +536,7 @@ public:
                               int32_t opponentScore);
     void popupStorage(const UnionStorageData& goods, bool isLeader, int32_t contribution);
     // These reach the union's chat screen, if it is built.
-    void UpdateUnionChat(const UnionDetailData& detail);
+    void UpdateUnionChat(const UnionDetailData& detail, const UnionMemberData& own);
     void updateUnionBullet(const UnionDetailData& detail);
     void addUnionChatLine(const UnionChatData& line);
 

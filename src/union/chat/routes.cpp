@@ -4,8 +4,11 @@
 
 namespace bxxl {
 
-void LayerManage::UpdateUnionChat(const UnionDetailData& detail) {
-    if (auto* chat = find<UnionChatLayer>()) chat->manageNetData(detail);
+void LayerManage::UpdateUnionChat(const UnionDetailData& detail, const UnionMemberData& own) {
+    auto* chat = find<UnionChatLayer>();
+    if (!chat) return;
+    chat->manageNetData(detail, own);
+    chat->init2();
 }
 
 void LayerManage::updateUnionBullet(const UnionDetailData& detail) {

@@ -36,7 +36,14 @@ void UnionChatLayer::onEnter() {
     screens().popupPrompt("没有加入公会");
 }
 
-void UnionChatLayer::manageNetData(const UnionDetailData& detail) {
+void UnionChatLayer::manageNetData(UnionDetailData detail, UnionMemberData own) {
+    detail_ = std::move(detail);
+    own_ = std::move(own);
+}
+
+void UnionChatLayer::init2() {
+    if (!detail_) return;
+    const UnionDetailData& detail = *detail_;
     using Kind = UnionSendChatLayer::Kind;
     const auto addInputButton = [this](const char* caption, Point place, Point anchor, Kind kind) {
         body_->addButton(Pictures::standard(), place,

@@ -42,7 +42,7 @@ void pt_Group_Get_RESP_handler::handler(CInputStream in, PlayerSession* session)
     if (member.roleId == g_Player.roleId) {
         noteOwnMembership(detail, member);
         if (screens().currentScreen() == ScreenId::UnionChat) {
-            screens().UpdateUnionChat(UnionDetailData::from(detail));
+            screens().UpdateUnionChat(UnionDetailData::from(detail), UnionMemberData::from(member));
             screens().disMissLoading();
         }
     } else {
