@@ -106,6 +106,16 @@ TEST(Wire, AnImpossibleCountReadsAsAnEmptyList) {
     }
 }
 
+// A count within the bytes left may still promise more records than follow: none is made up from nothing.
+TEST(Wire, AListCutShortEndsWithItsLastWholeRecord) {
+    const Bytes bytes = toBytes(int32_t{5}, int32_t{7}, int32_t{8}, int16_t{9});
+    CInputStream in(bytes);
+    CInputStream copy = in;
+    EXPECT_EQ(readList<int32_t>(in), (std::vector<int32_t>{7, 8}));
+    EXPECT_TRUE(in.isDamaged());
+    EXPECT_TRUE(std::ranges::equal(read<CountedList<int32_t>>(copy), std::vector<int32_t>{7, 8}));
+}
+
 TEST(Wire, KeyedByKeepsTheFirstOfARepeatedKey) {
     const auto byCode = keyedBy(&STR_NUM::code, {{"b", 1}, {"a", 2}, {"b", 3}});
     EXPECT_EQ(toBytes(byCode), toBytes(std::map<std::string, STR_NUM>{{"a", {"a", 2}}, {"b", {"b", 1}}}));
