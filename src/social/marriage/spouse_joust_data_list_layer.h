@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "social/player_list/bounce_back.h"
+#include "ui/widgets/head_picture.h"
 
 namespace bxxl {
-
-class HeadPicture;
 
 // A couple of a love ranking.
 struct SpouseJoustSimpleData {
@@ -55,8 +54,8 @@ private:
     LovePeriod period_;
     Point origin_;  // the list's own origin, from the viewport's top-left corner
     std::vector<SpouseJoustSimpleData> couples_;
-    std::multimap<int32_t, std::weak_ptr<HeadPicture>> heads_;  // as drawn, by role
-    std::vector<int32_t> arrived_;                              // roles whose heads wait to be drawn
+    HeadsByRole heads_;             // as drawn, by role
+    std::vector<int32_t> arrived_;  // roles whose heads wait to be drawn
 };
 
 }  // namespace bxxl

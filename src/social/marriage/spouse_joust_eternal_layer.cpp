@@ -42,10 +42,8 @@ void SpouseJoustEternalLayer::onEnter() {
 
 void SpouseJoustEternalLayer::tick() {
     for (const int32_t roleId : std::exchange(arrived_, {})) {
-        const std::string path = session().get_head_Path_By_id(roleId);
-        const auto [from, to] = heads_.equal_range(roleId);
-        for (auto head = from; head != to; ++head) {
-            if (const auto picture = head->second.lock(); picture && !path.empty()) picture->showPath(path);
+        if (const std::string path = session().get_head_Path_By_id(roleId); !path.empty()) {
+            showHeadsOf(heads_, roleId, path);
         }
     }
     names_.tick();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "social/player_list/bounce_back.h"
+#include "ui/widgets/head_picture.h"
 #include "ui/widgets/request_queue.h"
 
 namespace bxxl {
@@ -15,8 +16,6 @@ struct SpouseJoustEternalSimpleData {
     int32_t count = 0;
     std::string headPath;  // once downloaded
 };
-
-class HeadPicture;
 
 // Players ranked by how many love locks they own. The ranking has no names, so a row appears once its name is fetched.
 class SpouseJoustEternalLayer : public BouncesBack<MyRectLayer> {
@@ -45,7 +44,7 @@ private:
     std::map<int32_t, int32_t> counts_;  // by role id
     std::vector<SpouseJoustEternalSimpleData> named_;
     RequestQueue names_;
-    std::multimap<int32_t, std::weak_ptr<HeadPicture>> heads_;  // as drawn, by role
+    HeadsByRole heads_;  // as drawn, by role
     std::vector<int32_t> arrived_;
 };
 

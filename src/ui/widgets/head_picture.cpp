@@ -62,4 +62,11 @@ void HeadPicture::look() {
     if (mayAskFor(wanted_)) getUseHead(wanted_, target_);
 }
 
+void showHeadsOf(const HeadsByRole& heads, int32_t roleId, const std::string& path) {
+    const auto [first, last] = heads.equal_range(roleId);
+    for (auto head = first; head != last; ++head) {
+        if (const auto shown = head->second.lock()) shown->showPath(path);
+    }
+}
+
 }  // namespace bxxl

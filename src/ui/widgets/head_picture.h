@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "platform/platform_listener.h"
 #include "ui/default_head.h"
@@ -37,5 +39,10 @@ private:
     int32_t wanted_ = 0;
     std::string path_;
 };
+
+// Heads as drawn, by the role they show. A head whose row is gone leaves its entry behind.
+using HeadsByRole = std::multimap<int32_t, std::weak_ptr<HeadPicture>>;
+// Shows the picture on every head of the role that is still drawn.
+void showHeadsOf(const HeadsByRole& heads, int32_t roleId, const std::string& path);
 
 }  // namespace bxxl

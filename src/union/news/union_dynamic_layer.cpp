@@ -81,10 +81,7 @@ void UnionDynamicInfoLayer::updateHandPath(int32_t roleId, const std::string& pa
 void UnionDynamicInfoLayer::updateHandPath2() {
     std::erase_if(pending_, [this](const std::pair<int32_t, std::string>& picture) {
         if (picture.second.empty()) return false;
-        const auto [first, last] = heads_.equal_range(picture.first);
-        for (auto head = first; head != last; ++head) {
-            if (const auto shown = head->second.lock()) shown->showPath(picture.second);
-        }
+        showHeadsOf(heads_, picture.first, picture.second);
         return true;
     });
 }

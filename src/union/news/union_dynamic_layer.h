@@ -3,13 +3,12 @@
 #include <map>
 #include <set>
 
+#include "ui/widgets/head_picture.h"
 #include "ui/widgets/my_rect_layer.h"
 #include "union/hub_page.h"
 #include "union/news/union_message_data.h"
 
 namespace bxxl {
-
-class HeadPicture;
 
 // The news screen's lines, the latest on top.
 class UnionDynamicInfoLayer : public RectLayer {
@@ -30,8 +29,8 @@ private:
     void updateHandPath2();
 
     std::vector<UnionMessageData> news_;
-    int nextHead_;  // the line whose head is asked for next, from the newest down
-    std::multimap<int32_t, std::weak_ptr<HeadPicture>> heads_;  // by sender
+    int nextHead_;       // the line whose head is asked for next, from the newest down
+    HeadsByRole heads_;  // by sender
     std::set<std::string> handled_;
     std::vector<std::pair<int32_t, std::string>> pending_;
 };
