@@ -47,6 +47,6 @@ build() {
     (
         flock 9
         [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING || exit
-        ninja -C "$folder" "$@" | sed -uE '/^ninja: (Entering|no work)|Re-checking globbed/d'
+        ninja -C "$folder" ${BXXL_JOBS:+-j "$BXXL_JOBS"} "$@" | sed -uE '/^ninja: (Entering|no work)|Re-checking globbed/d'
     ) 9>"$folder/.lock" >&2 </dev/null || die "the $preset build failed"
 }
