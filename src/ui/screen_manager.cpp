@@ -56,8 +56,8 @@ void ScreenManager::releaseAll() {
     if (mapLayer) engine::director().keepUntilFrameEnd(std::exchange(mapLayer, nullptr));
     wayBack_.clear();
     current_ = ScreenId::Title;
+    // What the session that ended left pending must not reach the next one: a hint, a held-back guide bubble.
     challengeFromMission = heroListShown = isGetFriendLIst = isYetGuide = levelUpPointPending = false;
-    mapSceneId = kuangQuId = 1;
     pendingHint.clear();
     headRequests = {};
 }

@@ -127,12 +127,12 @@ public:
     bool isOpenAnimation = true;
 
 protected:
-    void showDetail(ScreenId caller, const std::string* headPath = nullptr);
+    void showDetail(ScreenId caller, const std::string* headPath = nullptr, bool takesBars = false);
 
     // The screen that the player's detail and the help screen return to.
     ScreenId detailCaller_ = ScreenId::MainMenu;
     bool detailCallerOverMap_ = false;
-    bool detailCallerHasBars_ = false;
+    bool detailTakesBars_ = false;
     bool detailOpenedBySwitch_ = false;
     ScreenId helpCaller_ = ScreenId::MainMenu;
     bool helpCallerHasBars_ = false;

@@ -252,6 +252,13 @@ TEST_F(Loading, StartsTheGuideAtTheRewardsIfAnyWait) {
     server.answer<pt_ROLE_GetHorsList_REQ>(std::vector<RoleHors_NET>{});
     load(newcomer.id());
     EXPECT_EQ(g_Player.guideStep, 4);
+
+    // With only collected rewards the rewards button is hidden, and a mask over it would hold the player.
+    restart();
+    server.answer<pt_ROLE_GetHorsList_REQ>(
+        std::vector<RoleHors_NET>{{.entryId = 9, .text4 = "it1", .text5 = "已领取", .value6 = 2}});
+    load(newcomer.id());
+    EXPECT_EQ(g_Player.guideStep, 4);
 }
 
 TEST_F(Loading, DoesWhatThePlatformAndTheChannelNeed) {
