@@ -47,7 +47,8 @@ public:
     }
     // Takes the screen off the scene and forgets it.
     void release(ScreenId id);
-    void releaseAll();
+    // Takes every screen off the scene, and forgets all but the kept ones.
+    void releaseAll(const std::vector<ScreenId>& kept = {});
 
     ScreenId currentScreen() const { return current_; }
     // The current id as the number that the outside knows it by.

@@ -216,6 +216,11 @@ TEST_F(Loading, ADroppedLineLeadsBackToTheTitle) {
     player.tap(ScreenCenter);
     player.waitFor(ScreenId::Title);
     EXPECT_THAT(session().itemTable, IsEmpty());
+
+    // The next loading starts from its first step, or the tables already asked for would stay empty.
+    server.restore<pt_DATA_GetMission_REQ>();
+    load();
+    expectTheWorldsTables();
 }
 
 TEST_F(Loading, TakesTheItemsPageByPageAndStopsAtAnEmptyOne) {

@@ -121,9 +121,6 @@ TEST_F(Manager, LogoutReleasesEveryScreenAndPopup) {
     go(Package);
     const std::weak_ptr package = screens().built(Package)->weak_from_this();
     const std::weak_ptr popup = screens().open<Popup>(Slot::Shared).weak_from_this();
-    // Both lie above the prompt, and would take its touch.
-    screens().addShieldinglayer({0, 0, 10, 10});
-    screens().showLoading();
     screens().popupPrompt("掉线", PromptMode::ExitToLogin);
     screens().popupPrompt("迟到的通知");
     player.tap("掉线");

@@ -69,8 +69,11 @@ void LayerManage::exitToLogin() {
     closeLoginBtn();
 }
 
+// These stay built for the next login, and are put on the scene again as they are.
 void LayerManage::releaseAllLayer() {
-    releaseAll();
+    using enum ScreenId;
+    releaseAll({Home, RecruitCopyFight, LocalRingList, GuessFist, UnionChooser, UnionCreator, FightAnimation, Help,
+                Recharge, Vip, Logopic, Loading, AddSchool});
 }
 
 void LayerManage::freeAllData() {
