@@ -198,13 +198,21 @@ TEST_F(Businesses, TheGuideLeadsThroughAPurchaseToTheCloseButton) {
     EXPECT_TRUE(player.tryTap("保\n护\n费"));
 }
 
-TEST_F(Businesses, EnteredFromTheHomeItCanBeLeftAgain) {
+// From the home the business and the training room take the status bars with them, and bring them back.
+TEST_F(Businesses, EnteredFromTheHomeItTakesTheBarsAlong) {
     logInAsVeteran();
     screens().sceneToHome();
     settle();
-    screens().sceneToBusiness();
-    settle();
-    player.tap("Common/close.png");
+    for (const auto& [open, leave] : {std::pair{&LayerManage::sceneToBusiness, &LayerManage::businessToscene},
+                                      std::pair{&LayerManage::sceneToSkill, &LayerManage::skillToScene}}) {
+        (screens().*open)();
+        settle();
+        EXPECT_FALSE(screens().isAttached(ScreenId::StatusBars));
+        (screens().*leave)();
+        settle();
+        EXPECT_EQ(player.screen(), ScreenId::Home);
+        EXPECT_TRUE(screens().isAttached(ScreenId::StatusBars));
+    }
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
