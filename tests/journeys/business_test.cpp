@@ -157,6 +157,9 @@ TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
     EXPECT_FALSE(player.sees(Collect));
     player.tap("Business/bu501.png");
     player.run(0.3f);
+    // A change to the player's own tavern is not drawn into the other player's.
+    screens().changePopupBusinessData({.businessId = Tavern, .kind = BusinessKind::ProtectionFee, .value4 = 777});
+    EXPECT_FALSE(player.sees("777"));
     player.tap("Business/button_collect.png");
     EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, victim);
     EXPECT_FALSE(player.sees("偷300"));

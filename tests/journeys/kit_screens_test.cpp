@@ -57,6 +57,7 @@ TEST_F(KitScreens, AShortRulesTextStaysWhereItIsWhenDragged) {
     player.tap("MainMenu/main_zudui.png");
     player.tap("帮助");
     EXPECT_EQ(player.screen(), ScreenId::Help);
+    EXPECT_FALSE(player.sees("Common/close.png")) << "the compact bar's close would leave the rules on the scene";
     shot("rules_help");
     const Point top = player.node("挑战怪物").at;
     EXPECT_EQ(top, Point(480, 630));
