@@ -33,7 +33,7 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
 
     // A push brings the icon whatever its entry's state; a weapon's code follows the two letters whole.
     server.push(pt_Push_RoleHors_RESP::id,
-                RoleHors_NET{.entryId = 9, .text4 = "wewe102,it1", .text5 = "先来的", .value6 = 2});
+                RoleHors_NET{.entryId = 9, .text4 = "wewe102,we101", .text5 = "先来的", .value6 = 2});
     player.waitFor("MainMenu/icon_getreward_press.png");
     player.tap(Icon);
     EXPECT_TRUE(player.sees(fmt::format("{}:", session().weaponTable.at("we102").name)));
@@ -47,7 +47,8 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
 
 TEST_F(Rewards, ARewardCodeThatNamesNothingIsShownAsItCame) {
     logInAsVeteran();
-    for (const char* code : {"", "i", "it", "it99999999999999"}) {
+    // A text with "it" anywhere is read as an item, whatever its first code is.
+    for (const char* code : {"", "i", "it", "it99999999999999", "wewe102,it1"}) {
         server.push(pt_Push_RoleHors_RESP::id, RoleHors_NET{.entryId = 9, .text4 = code, .value6 = 1});
         settle();
         EXPECT_EQ(session().rewardList.at(9).text4, code);

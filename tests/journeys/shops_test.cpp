@@ -117,16 +117,16 @@ TEST_F(Shops, TheMallKeepsItsGoodsAndItsRedeemPageUntilTheNextLogin) {
     EXPECT_FALSE(player.sees("新货"));
 }
 
-TEST_F(Shops, GoodsWithAShortEndDateOrNoPictureShowNone) {
+TEST_F(Shops, AShortEndDateShowsWhatItHasAndAPackWithNoPictureSellsNothing) {
     logInAsVeteran();
-    for (ShopData_NET& goods : session().shopTable) goods.text16 = "12";
+    for (ShopData_NET& goods : session().shopTable) goods.text16 = "2026-1-5";
     ShopData_NET& pack = session().shopTable.front();
     pack.value9 = GoodsType::Pack;
     pack.text7 = "7";  // no pack of that price is pictured
     player.tap("MainMenu/icon_shop_normal.png");
     player.tap("用\n元\n宝");
     EXPECT_TRUE(player.sees("折"));
-    EXPECT_FALSE(player.sees("截止至"));
+    EXPECT_TRUE(player.sees("截止至1-5"));
     player.tapNear(Buy, pack.text3);
     EXPECT_TRUE(player.popups().empty());
     EXPECT_EQ(server.count<pt_ROLE_BuyItem_REQ>(), 0);
@@ -182,7 +182,7 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     EXPECT_EQ(player.node("8个元宝").at, (Point{10 + 100, 509 - 30 - 30})) << "30 below the name, 30 below the top";
     EXPECT_EQ(player.node("限量销售3个").at.x, 10 + 100);
     EXPECT_EQ(player.node("限量销售3个").fontSize, 16);
-    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{480, 509 - 130}));
+    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{480, 640 - 230}));
     const int32_t gold = g_Player.gold;
     player.tap("8个元宝");
     player.tap(Buy);
@@ -323,6 +323,18 @@ TEST_F(Shops, TheMysteryShopSellsBySlotAndPagesInThrees) {
     player.tap("金创药X1!!");
     EXPECT_TRUE(player.sees("金创药 x4"));
     EXPECT_EQ(server.last<pt_ROLE_PShopBuy_REQ>().slotId, 4);
+}
+
+TEST_F(Shops, TheMysteryShopShowsWhatThePlayerHasNowOnEachVisit) {
+    logInAsVeteran();
+    openBuilding(player, "神秘商店");
+    player.tap("Common/close.png");
+    player.tap("MainMenu/icon_shop_normal.png");
+    player.tap("用\n元\n宝");
+    player.tapNear(Buy, "满血");
+    player.tap("Common/close.png");
+    openBuilding(player, "神秘商店");
+    EXPECT_TRUE(player.sees(fmt::format("元宝数:{}", g_Player.gold))) << "gold spent in the mall is gone here too";
 }
 
 TEST_F(Shops, TheMysteryShopIsRenewedByTimeOrForGold) {

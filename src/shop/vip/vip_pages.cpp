@@ -111,8 +111,6 @@ namespace {
 
 // A row of the VIP mall, drawn down from its top edge; the whole row buys.
 GoodsRow addVipGoodsRow(View& cell, const ShopData& goods) {
-    constexpr size_t YearLength = 5;  // "2026-"
-    constexpr size_t DayLength = 5;   // "12-31"
     constexpr Color PriceColor{232, 197, 115};
     constexpr TextStyle Offer{.size = 16, .color = Colors::Red, .anchor = Anchor::Left, .z = 6};
     View& row = *cell.addGroup({10, VipShopLayer::RowPitch});
@@ -130,9 +128,7 @@ GoodsRow addVipGoodsRow(View& cell, const ShopData& goods) {
     if (discount) {
         row.addLabel("折", {line.x - 40, line.y + 10}, {.size = 24, .color = Colors::Red, .z = 6});
         line.y -= 20;
-        const std::string end =
-            goods.endDate.size() >= YearLength + DayLength ? goods.endDate.substr(YearLength, DayLength) : "";
-        row.addLabel(fmt::sprintf("截止至%s", end), line, Offer);
+        row.addLabel(fmt::sprintf("截止至%s", offerEnd(goods)), line, Offer);
     }
     if (goods.stock > 0) {
         line.y -= 20;
@@ -145,8 +141,8 @@ GoodsRow addVipGoodsRow(View& cell, const ShopData& goods) {
 }  // namespace
 
 void VipShopLayer::init() {
-    // The gold keeps its place beside the list's top.
-    const Point gold{ScreenCenter.x, clip_.top() - 130};
+    constexpr float GoldBelowTop = 230;
+    const Point gold{ScreenCenter.x, ScreenSize.height - GoldBelowTop};
     addPicture("Weapon/shop_rp_bg.png", gold, {.z = 2});
     gold_ = addLabel({}, gold, {.z = 2});
     list_ = add<MyRectLayer>(clip_);
