@@ -45,6 +45,16 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
     EXPECT_EQ(player.node("后来的").at.y, player.node("先来的").at.y - 140) << "a new entry joins at the bottom";
 }
 
+TEST_F(Rewards, AShortListDraggedPastItsEndComesBackToItsTop) {
+    logInAsVeteran();
+    player.tap(Icon);
+    const float top = player.node(Collect).at.y;
+    player.drag({480, 150}, {480, 560});
+    player.run(0.5f);
+    ASSERT_TRUE(player.sees(Collect)) << "the rows stay in sight";
+    EXPECT_EQ(player.node(Collect).at.y, top);
+}
+
 TEST_F(Rewards, ARewardCodeThatNamesNothingIsShownAsItCame) {
     logInAsVeteran();
     // A text with "it" anywhere is read as an item, whatever its first code is.
