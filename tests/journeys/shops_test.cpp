@@ -11,6 +11,8 @@
 namespace bxxl {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* Buy = "Common/goumai_normal.png";
 
 using Shops = Journey;
@@ -91,6 +93,8 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(player.node("Weapon/dangqianjifen.png").at, (Point{608, 512}));
     const driver::Sight points = player.node(std::to_string(g_Player.score));
     EXPECT_EQ(points.at, (Point{658, 512})) << "50 right of the caption";
+    EXPECT_EQ(std::tuple(points.font, points.bold, points.fontSize, points.color),
+              std::tuple("Verdana"s, false, 20.f, Colors::White));
     EXPECT_GE(points.bounds.x, player.node("Weapon/dangqianjifen.png").bounds.right());
 }
 

@@ -18,7 +18,8 @@ void ActivityItemLayer::init() {
 void ActivityItemLayer::addActivity(const MainMenuActivityData_NET& activity) {
     const TextStyle line{.color = Parchment, .anchor = Anchor::TopLeft};
     const auto content =
-        makeLabel(activity.text3, {}, {.color = Parchment, .anchor = Anchor::Top, .box = {ContentWidth, 0}});
+        makeLabel(activity.text3, {},
+                  {.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Top, .box = {ContentWidth, 0}});
     const std::string lines[] = {fmt::sprintf("%s:%s", "活动名称", activity.name),
                                  fmt::sprintf("%s:%s", "开始时间", activity.text4),
                                  fmt::sprintf("%s:%s", "结束时间", activity.text5)};

@@ -22,7 +22,8 @@ std::shared_ptr<Button> drawReward(View& row, const RoleHors_NET& entry) {
     row.addPicture("Hit/line_bg.png", {212, 70});
     row.addPicture(entry.iconPath.value, {90, 70});
     row.addLabel(fmt::sprintf("%s:", entry.text4), {160, 90}, {.color = RowText, .anchor = Anchor::Left});
-    row.addLabel(entry.text5, {160, 40}, {.color = RowText, .anchor = Anchor::Left, .box = {280, 0}});
+    row.addLabel(entry.text5, {160, 40},
+                 {.face = "Verdana-Bold", .color = RowText, .anchor = Anchor::Left, .box = {280, 0}});
     const auto collect = row.addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {354, 80}, {});
     collect->setCallback([button = collect.get(), entryId = entry.entryId] {
         screens().showLoading();

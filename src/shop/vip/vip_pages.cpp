@@ -53,8 +53,9 @@ void offerIdling() {
 
 namespace {
 
-// The page stands this far below its own places, so that its first row clears the tabs under the status bar.
+// The rows stand this far below their own places, so that the first clears the tabs under the status bar.
 constexpr float InfoDrop = 50;
+constexpr float GiftRow = 383;
 
 Pictures goButton() {
     return {"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"};
@@ -64,7 +65,7 @@ Pictures goButton() {
 
 void VipInfoLayer::init() {
     addProgress();
-    addPicture("Package/jifen_bg.png", {160, 383 - InfoDrop}, {.anchor = Anchor::BottomLeft})->setScale(0.9f, 0.7f);
+    addPicture("Package/jifen_bg.png", {160, GiftRow - InfoDrop}, {.anchor = Anchor::BottomLeft})->setScale(0.9f, 0.7f);
     addPicture("Weapon/weapon_box_3.png", {170, 423 - InfoDrop}, {.anchor = Anchor::Left, .scale = 0.4f});
     addLabel(fmt::sprintf("%s%s", "VIP", "礼包"), {220, 423 - InfoDrop}, {.anchor = Anchor::Left});
     const auto claim = [level = level_] {
@@ -76,7 +77,10 @@ void VipInfoLayer::init() {
     addChild(get);
 
     const VipData_NET* row = lookUp(session().vipTable, level_);
-    add<FreshmanHelpMsgLayer>(Rect{180, 100, 278, 251 - InfoDrop}, row ? row->text7 : "");
+    // The description keeps its foot and ends where the lowered gift row begins.
+    constexpr Rect Description{180, 100, 278, 251};
+    add<FreshmanHelpMsgLayer>(Rect{Description.x, Description.y, Description.width, GiftRow - InfoDrop - Description.y},
+                              row ? row->text7 : "");
 }
 
 void VipInfoLayer::addProgress() {
