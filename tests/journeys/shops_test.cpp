@@ -209,9 +209,13 @@ TEST_F(Shops, TheVipColumnAndMallKeepTheirPlacesAndTheMallGreysOnEachVisit) {
     session().shopTable.push_back(blood);
     player.tap("MainMenu/icon_vip_normal.png");
     EXPECT_EQ(player.node("VIP3").at, (Point{80, 487 - 2 * 70})) << "70 apart, the first 40 below the column top";
-    // The tabs stand just below the status bar's figures, and the column and page just below the tabs.
+    // The switch puts the compact status bar over the centre; the tabs stand just below its figures, and the column and
+    // page just below the tabs.
+    const engine::Rect bar = player.node("Common/player_state.png").bounds;
+    EXPECT_TRUE(player.sees("Common/shop_bg_1.png"));
     const engine::Rect tab = player.node("LittleHelper/LittleHelperTileBtnSle.png").bounds;
-    EXPECT_LE(tab.top(), 549);
+    EXPECT_LE(tab.top(), bar.y);
+    EXPECT_GT(tab.top(), bar.y - 1) << "no lower than the bar needs";
     EXPECT_LE(player.node("LittleHelper/LittleHelperBtn2.png").bounds.top(), tab.y + 1) << "the first level button";
     EXPECT_LE(player.node("Package/jifen_bg.png").bounds.top(), tab.y + 1) << "the information page's first row";
     player.tap("VIP3");
