@@ -91,6 +91,10 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(player.node("100个元宝").at, (Point{62 + 120, 32 + 90}));
     EXPECT_EQ(player.node("限量销售5个").fontSize, 16);
     EXPECT_EQ(player.node("Weapon/dangqianjifen.png").at, (Point{608, 512}));
+    const driver::Sight panel = player.node("Common/shop_bg_3.png");
+    EXPECT_EQ(std::tuple(panel.bounds.x, panel.bounds.height), std::tuple(51.f, 483.f));
+    EXPECT_LE(panel.bounds.top(), player.node("Weapon/dangqianjifen.png").bounds.y)
+        << "its frame passes under the caption";
     const driver::Sight points = player.node(std::to_string(g_Player.score));
     EXPECT_EQ(points.at, (Point{658, 512})) << "50 right of the caption";
     EXPECT_EQ(std::tuple(points.font, points.bold, points.fontSize, points.color),
