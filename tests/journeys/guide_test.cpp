@@ -1,4 +1,5 @@
 #include "character/player_attribute.h"
+#include "engine/director.h"
 #include "net/player_session.h"
 #include "tests/support/journey.h"
 #include "ui/guide/shielding_layer.h"
@@ -103,6 +104,33 @@ TEST_F(Guide, AStepSavedInTheSecondStageCanBeEnded) {
         ASSERT_TRUE(followUntil(PlayerAttribute::GuideOver));
         expectFreeOnTheMap();
         EXPECT_EQ(server.role().data.guideStage, PlayerAttribute::GuideOver);
+    }
+}
+
+// The bubble talks over the mask, and the mask's veil stays on beneath it.
+TEST_F(Guide, TheVeilDimsAllButTheHoleWhileTheBubbleTalks) {
+    logInAsNewcomer();
+    player.run(0.6f);
+    for (const int32_t step : {13, 14}) {
+        ASSERT_TRUE(followUntil(step));
+        ASSERT_NE(screens().popupAt(Slot::GuideBubble), nullptr) << step;
+        ShieldingLayer& mask = *screens().find<ShieldingLayer>();
+        const Point inHole = mask.hole().empty() ? Point{} : mask.hole().center();
+        const auto shades = [&] {
+            const engine::Bitmap shown = engine::director().capture();
+            const auto at = [&](Point point) {
+                const engine::Color color = shown.colorAt(static_cast<int>(point.x * shown.width / 960),
+                                                          static_cast<int>((639 - point.y) * shown.height / 640));
+                return color.r + color.g + color.b;
+            };
+            return std::pair{at({900, 600}), at(inHole)};
+        };
+        const auto [veiled, hole] = shades();
+        mask.setVisible(false);
+        const auto [bare, bareHole] = shades();
+        mask.setVisible(true);
+        EXPECT_LT(veiled, bare * 0.6) << step;
+        if (!mask.hole().empty()) EXPECT_EQ(hole, bareHole) << step;
     }
 }
 

@@ -216,6 +216,11 @@ TEST_F(Loading, ADroppedLineLeadsBackToTheTitle) {
     player.tap(ScreenCenter);
     player.waitFor(ScreenId::Title);
     EXPECT_THAT(session().itemTable, IsEmpty());
+
+    // The next loading starts from its first step, or the tables already asked for would stay empty.
+    server.restore<pt_DATA_GetMission_REQ>();
+    load();
+    expectTheWorldsTables();
 }
 
 TEST_F(Loading, TakesTheItemsPageByPageAndStopsAtAnEmptyOne) {
@@ -250,6 +255,13 @@ TEST_F(Loading, StartsTheGuideAtTheRewardsIfAnyWait) {
 
     restart();
     server.answer<pt_ROLE_GetHorsList_REQ>(std::vector<RoleHors_NET>{});
+    load(newcomer.id());
+    EXPECT_EQ(g_Player.guideStep, 4);
+
+    // With only collected rewards the rewards button is hidden, and a mask over it would hold the player.
+    restart();
+    server.answer<pt_ROLE_GetHorsList_REQ>(
+        std::vector<RoleHors_NET>{{.entryId = 9, .text4 = "it1", .text5 = "已领取", .value6 = 2}});
     load(newcomer.id());
     EXPECT_EQ(g_Player.guideStep, 4);
 }
