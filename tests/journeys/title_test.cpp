@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/director.h"
 #include "login/servers/section_list_layer.h"
 #include "login/title/login_layer.h"
@@ -70,11 +72,6 @@ TEST_F(Title, AServerBarFiresUnlessTheTouchTravelledUpOrDown) {
 TEST_F(Title, ASilentGatewayGivesWayToTheCachedList) {
     java.channelId = 7;
     askForServers();
-    server.refuse<pt_SectionGet_REQ>("维护中");
-    restart();
-    askForServers();
-    dismiss("维护中");
-
     server.ignore<pt_SectionGet_REQ>();
     restart();
     askForServers();
@@ -92,7 +89,34 @@ TEST_F(Title, ASilentGatewayGivesWayToTheCachedList) {
     awaitMainScene();
 }
 
-TEST_F(Title, TheCachedListIsNotForChannelZeroNorWhenCutShort) {
+// The file holds the last answer as it came, so a refusal replays as the refusal did.
+TEST_F(Title, TheCachedListIsTheLastAnswerByteForByte) {
+    java.channelId = 7;
+    askForServers();
+    const std::string list = contentsOf(cacheFile());
+    server.refuse<pt_SectionGet_REQ>("维护中");
+    restart();
+    askForServers();
+    dismiss("维护中");
+    EXPECT_EQ(contentsOf(cacheFile()).substr(0, 3), std::string("\x00\x12\xfe", 3));
+
+    server.ignore<pt_SectionGet_REQ>();
+    restart();
+    askForServers();
+    player.run(6);
+    dismiss("维护中");
+    EXPECT_EQ(player.screen(), ScreenId::Title);
+
+    // A list cut short still opens, with what its bytes hold.
+    { std::ofstream(cacheFile(), std::ios::binary) << list.substr(0, list.size() - 1); }
+    restart();
+    askForServers();
+    player.run(6);
+    EXPECT_EQ(player.screen(), ScreenId::Section);
+    EXPECT_TRUE(player.sees("一区"));
+}
+
+TEST_F(Title, TheCachedListIsNotForChannelZeroNorForAFileWithoutAnId) {
     askForServers();
     server.ignore<pt_SectionGet_REQ>();
     for (const int channel : {0, 7}) {
@@ -101,7 +125,7 @@ TEST_F(Title, TheCachedListIsNotForChannelZeroNorWhenCutShort) {
         askForServers();
         player.run(6);
         EXPECT_EQ(player.screen(), ScreenId::Title);
-        std::filesystem::resize_file(cacheFile(), contentsOf(cacheFile()).size() - 1);
+        std::filesystem::resize_file(cacheFile(), 1);
     }
 }
 

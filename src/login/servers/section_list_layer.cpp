@@ -71,8 +71,15 @@ bool SectionListLayer::onTouchBegan(const Touch& touch) {
 }
 
 void SectionListLayer::onTouchMoved(const Touch& touch) {
+    lastTouch_ = touch.location;
     if (SectionChildLayer* roles = childList()) return roles->onTouchMoved(touch);
     MyRectLayer::onTouchMoved(touch);
+}
+
+// A bar takes the depth at which the finger left the glass.
+void SectionListLayer::onTouchEnded(const Touch& touch) {
+    lastTouch_ = touch.location;
+    MyRectLayer::onTouchEnded(touch);
 }
 
 bool SectionListLayer::takesAsDrag(const Touch& touch) const {
