@@ -26,9 +26,11 @@ dialogLayer::dialogLayer(std::string heading, std::string second, std::string th
 // suggests.
 void dialogLayer::init() {
     const float panelX = (ScreenSize.width - PanelWidth) / 2;
-    const auto text = [&](const std::string& content, float boxHeight, float y, Color color) {
-        addLabel(content, {ScreenCenter.x, y},
-                 {.size = FontSize, .color = color, .anchor = Anchor::Bottom, .box = {TextWidth, boxHeight}});
+    // The notice's texts are shown whole, past the length at which ordinary labels stop.
+    const auto text = [&](std::string content, float boxHeight, float y, Color color) {
+        addLabel({}, {ScreenCenter.x, y},
+                 {.size = FontSize, .color = color, .anchor = Anchor::Bottom, .box = {TextWidth, boxHeight}})
+            ->setText(std::move(content));
     };
     const int third = heightFor(third_.size());
     const int second = heightFor(second_.size());
