@@ -345,6 +345,10 @@ TEST_F(Login, APlatformWithAnSdkLogsInThroughTheJavaSide) {
     java.platformId = 2;
     restart();
     EXPECT_TRUE(java.called("initPlatSDK"));
+    // A channel that answers before a server is chosen has nowhere to send the player.
+    sdk::onLogin("uid-7", "session-key", "nick");
+    settle();
+    EXPECT_TRUE(log.contains("no server is chosen"));
     chooseServer();
     EXPECT_TRUE(java.called("accountLogin"));
     EXPECT_FALSE(player.sees("Login/btn_login_down.png"));
