@@ -33,6 +33,14 @@ TEST_F(Title, ShowsTheNoticeAndThenTheServers) {
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->color(), engine::Colors::Yellow);
     EXPECT_EQ(heading->fontSize(), 24);
+    EXPECT_FALSE(heading->bold());
+    const std::string veteranLine =
+        fmt::format("老手：账号 {}，密码 {}", practice::VeteranAccount, practice::PracticePassword);
+    for (const std::string& line : {std::string("新手：选区之后点“快速游戏”"), veteranLine}) {
+        const engine::Label* green = shownLabel(line);
+        ASSERT_NE(green, nullptr) << line;
+        EXPECT_EQ(std::pair(green->face(), green->bold()), std::pair(std::string("Verdana-Bold"), true)) << line;
+    }
     EXPECT_EQ(shownLabel("v1.1.7")->worldBounds().origin(), engine::Point(0, 0));
     dismiss("欢迎来到练习江湖！\n轻触任意处继续");
     shot("title");

@@ -47,7 +47,8 @@ void AddSchool::init() {
     // Wider and taller than its box, from a little inside the box's left end.
     const Rect field{BoxX - (box.width / 2 - 10), ControlsY - (box.height / 2 - 12), 1.5f * box.width,
                      1.2f * box.height};
-    nickname_ = addTextField(*this, field, FieldStyle{.color = Colors::White, .inputMode = 1, .maxCharacters = 20});
+    nickname_ = addTextField(*this, field,
+                             FieldStyle{.face = "Arial", .color = Colors::White, .inputMode = 1, .maxCharacters = 20});
     nickname_->setZOrder(ControlsDepth);
     addButton("AddSchool/random.png", {661, ControlsY}, userCenter::sendRandomNickname, {.z = ControlsDepth});
     addButton("Login/enter_game.png", {810, ControlsY}, [this] { menuEnterBtnCallBack(); }, {.z = ControlsDepth});

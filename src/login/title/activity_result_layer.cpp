@@ -25,6 +25,7 @@ void ActivityResultLayer::init() {
     // Cut where the notice's own limit lies, past the one of ordinary labels.
     addLabel({}, ScreenCenter - Point{0, TextDrop},
              {.size = 24,
+              .face = "Verdana-Bold",
               .color = {0, 200, 0},
               .box = {backdrop.width * 0.5f + TextMargin, backdrop.height},
               .align = Align::Center})
