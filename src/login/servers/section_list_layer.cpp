@@ -178,7 +178,8 @@ void SectionListLayer::menuSelectCallBack(int32_t index) {
     beginGameLogin();
     session().serverIndex = index;
     NetMgr::shareNetMgr()->close();
-    if (auto* screen = screens().find<SectionLayer>()) screen->add<LoginPopup>();
+    constexpr int PopupDepth = 6;  // over the parchment and the list
+    if (auto* screen = screens().find<SectionLayer>()) screen->add<LoginPopup>()->setZOrder(PopupDepth);
 }
 
 void SectionListLayer::loginCallBack() {
