@@ -253,6 +253,21 @@ TEST_F(Maps, TheWorldMapOffersTheNextGateAndTheTaxesThatWait) {
     EXPECT_EQ(screens().currentScreen(), ScreenId::HeroList);
 }
 
+// A guide refresh while another screen is up leaves the pointing to the map's next entry: the mask would lie over that
+// screen, with nothing under its hole.
+TEST_F(Maps, ALevelUpOffTheMapWaitsForTheMap) {
+    player.tap("MainMenu/icon_package_normal.png");
+    settle();
+    g_Player.level = 30;
+    screens().levelUpPointPending = true;
+    screens().UpdataFishingVillageGuide();
+    EXPECT_EQ(screens().popupAt(Slot::GuideMask), nullptr);
+    EXPECT_TRUE(screens().levelUpPointPending);
+    leave();
+    settle();
+    EXPECT_EQ(pointedAt(), "通缉");
+}
+
 TEST_F(Maps, EachTownsGuidePointsAtItsOwnBuildingsAndEnds) {
     const std::vector<std::string> sights[] = {{"赌场", "云水阁"}, {"龙虎榜"}, {"比武招亲"},
                                                {"藏金阁"},         {"积分盘"}, {"木人巷"}};
