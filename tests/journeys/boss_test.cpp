@@ -121,7 +121,7 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
 
 TEST_F(BossJourney, ALeadersHeadOpensTheDetailAndTheWayBackEndsOnTheMap) {
     openTeams();
-    player.tap({102, 510});  // the first leader's head
+    player.tap({102, 460});  // the first leader's head
     EXPECT_EQ(screens().currentScreen(), ScreenId::FriendInfo);
     player.tap("Common/close.png");
     EXPECT_TRUE(player.sees("加入"));
@@ -193,8 +193,11 @@ TEST_F(BossJourney, ARefreshUpdatesKeepsAndDropsRows) {
     EXPECT_GT(player.find("队长:乙").y, player.find("队长:丙").y);
     EXPECT_TRUE(player.sees("人数: 4/ 5"));
 
+    // An error has no text to show: the overlay tells of it at its time-out.
     server.on<pt_CarbonTeam_GetTeamList_REQ>([](Client& client, const auto&) { client.fail("busy"); });
     player.tap("刷新");
+    player.run(15);
+    player.tap("网络超时，请稍后再试！");
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_TRUE(player.sees("队长:乙"));
 }

@@ -69,10 +69,13 @@ TEST_F(CopiesJourney, FightingTheGuardUsesAttemptsWhichCanBeBought) {
     EXPECT_EQ(player.screen(), ScreenId::MapMenu);
 }
 
-TEST_F(CopiesJourney, AFailureLeavesNoOverlayAndNoAttemptsADayDrawAnEmptyBar) {
+TEST_F(CopiesJourney, AFailedEntryWaitsOutTheOverlayAndNoAttemptsADayDrawAnEmptyBar) {
     server.on<pt_ROLE_EnterCarbon_REQ>([](Client& client, const auto&) { client.fail("busy"); });
     openWorldMap();
     player.tap("MapBg/copyfight.png");
+    EXPECT_NE(screens().popupAt(Slot::Loading), nullptr);
+    player.run(15);
+    player.tap("网络超时，请稍后再试！");
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_TRUE(player.sees("没有对手"));
 
@@ -145,9 +148,13 @@ TEST_F(CopiesJourney, AGateStaysUntilItsKeeperIsBeaten) {
     server.role().attack.attack = 1;
     player.tap(FightButton);
     player.tap("你输了");
+    // A refusal is told at once, and the overlay stays to its time-out.
     server.refuse<pt_ROLE_FightCarbonGate_REQ>("血不足");
     player.tap(FightButton);
-    player.tap("血不足");
+    EXPECT_TRUE(player.sees("血不足"));
+    EXPECT_NE(screens().popupAt(Slot::Loading), nullptr);
+    player.run(15);
+    player.tap("网络超时，请稍后再试！");
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_TRUE(player.sees("云雨婆婆"));
 }

@@ -60,7 +60,7 @@ void HitListLayer::addEntry(const CriminalData& entry) {
 void HitListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     const auto row = std::ranges::find(entries_, summary.roleId, &HitData::roleId);
     if (row == entries_.end()) return;
-    row->level->setText(summary.level >= 1 ? fmt::format("{}级{}", summary.level, summary.name) : "");
+    row->level->setText(fmt::sprintf("%d级%s", summary.level, summary.name));
     if (const std::string known = session().get_head_Path_By_id(summary.roleId); !known.empty()) {
         updateHandPath(summary.roleId, known);
     } else if (summary.headKey != "0") {
