@@ -196,6 +196,16 @@ TEST_F(Maps, TravelToEachTownAndVisitItsBuildings) {
     EXPECT_TRUE(player.sees("MapBg/scene8.jpg"));
 }
 
+// The status bar lies over the top left corner: 扬州's picture is tall enough for its own limits to bring the missions'
+// name out from under it.
+TEST_F(Maps, YangzhouLowersItsMissionsOutFromUnderTheStatusBar) {
+    travelTo(2);
+    player.drag({600, 480}, {600, 265});
+    player.tap("江湖");
+    player.run(0.3f);
+    EXPECT_EQ(screens().currentScreen(), ScreenId::Mission);
+}
+
 TEST_F(Maps, ACrystalInABlueprintLeadsToTheCopyAndOnToTheWorldMap) {
     player.tap("MainMenu/icon_vip_normal.png");
     player.tap("VIP功能");

@@ -68,7 +68,9 @@ void CleansingPopupLayer::addYield() {
     addLabel(crystal.name, ScreenCenter + Point{-110, -9}, {.size = 24, .z = TextDepth});
     addLabel(fmt::sprintf("%s%s:%d", "一次", "能量消耗", energyPerSweep()), ScreenCenter + Point{-110, -59},
              {.z = TextDepth});
+    // The drops lie over the crystal, the first of them on its very point.
     drops_ = addGroup();
+    drops_->setZOrder(DropDepth);
 }
 
 void CleansingPopupLayer::addControls() {
