@@ -37,7 +37,7 @@ void HitListLayer::addEntry(const CriminalData& entry) {
     View& row = addRow(RowHeight);
     const auto addText = [&](std::string text, float y, float size, Color color) {
         return row.addLabel(std::move(text), {TextLeft, y},
-                            {.size = size, .color = color, .anchor = Anchor::BottomLeft});
+                            {.size = size, .face = "Verdana-Bold", .color = color, .anchor = Anchor::BottomLeft});
     };
     const auto fight = [this, index = entries_.size(), id = entry.entryId] { menuEnterFight(entries_[index], id); };
 
