@@ -249,6 +249,20 @@ TEST_F(Mining, TheSweepPopupCapsItsCountAndListsOnlyKnownDrops) {
     EXPECT_FALSE(screens().popupAt(Slot::Cleansing));
 }
 
+// An answer that comes after its overlay has timed out, while the next dig is being played, leaves that dig to end.
+TEST_F(Mining, ALateAnswerLetsTheNextDigRunToItsEnd) {
+    enterMine();
+    server.ignore<pt_ROLE_DealMission_REQ>();
+    dig();
+    player.waitFor("网络超时");
+    player.tap("网络超时");
+    player.tap(Dig);
+    player.run(0.5f);
+    server.push(pt_ROLE_DealMission_RESP::id, veteran().data, RoleMissionData_NET{}, false, false, false);
+    player.run(DigSeconds);
+    EXPECT_EQ(server.count<pt_ROLE_DealMission_REQ>(), 2);
+}
+
 TEST_F(Mining, TheGuidedDigBringsALevelAlsoAfterARestart) {
     for (const int32_t level : {2, 3}) {
         followGuideToTheDig();
