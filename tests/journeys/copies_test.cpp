@@ -3,7 +3,9 @@
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
 #include "tools/server/world.h"
+#include "net/player_session.h"
 #include "ui/layer_manage.h"
+#include "world/copies/recruit_copy_data_layer.h"
 
 namespace bxxl {
 namespace {
@@ -134,6 +136,24 @@ TEST_F(CopiesJourney, BeatingAGateKeeperBringsTheNextAndTaxIsCollectedByMap) {
     EXPECT_EQ(player.count(TaxMarker), 2u);
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+// The screen is kept from one visit to the next, and the player's own column with it.
+TEST_F(CopiesJourney, TheGateScreenShowsTheAttackOfTodayAndNoKeeperOnceAllAreBeaten) {
+    openBuilding(player, "闯关");
+    EXPECT_TRUE(player.sees(fmt::format("攻:{}", g_Player.attack)));
+    player.tap("Common/close.png");
+    g_Player.attack += 100;
+    openBuilding(player, "闯关");
+    EXPECT_TRUE(player.sees(fmt::format("攻:{}", g_Player.attack)));
+
+    const std::string lastKeeper = session().gateKeeperTable.back().text4;
+    for (const RecruitBaseNPCData& keeper : session().gateKeeperTable) {
+        screens().updataRecruitCopyFightResult(GateState::Done, keeper.value1);
+    }
+    settle();
+    EXPECT_FALSE(player.sees(lastKeeper));
+    EXPECT_FALSE(player.sees(FightButton));
 }
 
 TEST_F(CopiesJourney, AGateStaysUntilItsKeeperIsBeaten) {
