@@ -73,6 +73,10 @@ TEST_F(BossJourney, ATeamIsCreatedBeatsItsBossAndTakesTheBox) {
     player.drag({360, 300}, {360, 240});
     player.run(0.4f);
     EXPECT_EQ(firstLine(), (engine::Point{67, 480}));
+    // Pushed up, a report shorter than its window comes back to the same place.
+    player.drag({360, 240}, {360, 300});
+    player.run(0.4f);
+    EXPECT_EQ(firstLine(), (engine::Point{67, 480}));
 
     player.tap("开始");
     player.tap("点击进入战斗");
@@ -109,6 +113,9 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
     openBossList();
     player.drag({480, 150}, {480, 400});
     player.tapNear(FightButton, "铁掌魔君");
+    // The chosen boss alone stands on the panel.
+    EXPECT_TRUE(player.sees("铁掌魔君"));
+    EXPECT_FALSE(player.sees("黑风寨主"));
     player.tap("创建");
     EXPECT_EQ(server.last<pt_CarbonTeam_CreateTeam_REQ>().npcId, 3);
     player.tap("Common/close.png");

@@ -74,9 +74,7 @@ void BossTeamListLayer::onEnter() {
 }
 
 void BossTeamListLayer::onExit() {
-    // On the way back to the title screen the line may be down, and sending would bring it up again.
-    auto* members = screens().find<BossMemberListLayer>();
-    if (members && session().isConnect()) members->exitTeam();
+    if (auto* members = screens().find<BossMemberListLayer>()) members->exitTeam();
 }
 
 void BossTeamListLayer::RefreshTeamListInfor() {
