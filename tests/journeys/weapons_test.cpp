@@ -93,6 +93,17 @@ TEST_F(WeaponJourney, CardsFollowTheAnswersOnEveryTab) {
     EXPECT_FALSE(player.sees(Forge));
 }
 
+// Fighting power unlocks a card, and falling again does not lock it.
+TEST_F(WeaponJourney, ACardOnceUnlockedStaysSoWhenFightingPowerFalls) {
+    openEquipment();
+    EXPECT_TRUE(player.sees("霸王枪 x4"));
+    player.tap("Common/close.png");
+    g_Player.sword = 0;
+    openEquipment();
+    EXPECT_TRUE(player.sees("霸王枪 x4"));
+    EXPECT_FALSE(player.sees("战斗力5解锁"));
+}
+
 TEST_F(WeaponJourney, AWeaponWithoutAnUpgradeRowHasNoForgeButton) {
     session().weapons.at("we102").value7 = 10000;
     openEquipment();

@@ -113,7 +113,7 @@ void NewMergeLayer::addButtons() {
         return;
     }
     addButton({"Merge/merge_norm.png", "Merge/merge_selc.png"}, {358, 190}, order(Order::One),
-              {.caption = "合成", .anchor = Anchor::Bottom});
+              {.anchor = Anchor::Bottom});
     addButton({"LittleHelper/LittleHelperBtn3.png", "LittleHelper/LittleHelperBtn4.png"}, {358, 150}, order(Order::All),
               {.caption = "全部合成"});
 }
