@@ -23,6 +23,7 @@ void ExchangeCodeLayer::init() {
     field_ = addTextField(*this, Rect{box.x, box.top() - text.height, text.width, text.height},
                           FieldStyle{.placeholder = "请输入兑换码",
                                      .size = 18,
+                                     .face = "Arial",
                                      .color = Colors::Black,
                                      .limitBytes = 3 * LongestCode,
                                      .inputMode = 2,
