@@ -30,6 +30,16 @@ protected:
         player.waitFor(ScreenId::Skill);
     }
 
+    // Training for the veteran's partner, as the detail screen opens it.
+    int32_t openFriendTraining() {
+        const int32_t friendId = world::RoleId::VeteransPartner;
+        screens().hideStatusBars();
+        screens().sceneToDaiLian(friendId, server.findRole(friendId)->data.faction);
+        send(pt_ROLE_SkillGetStudyRecord_REQ{.roleId = g_Player.roleId, .targetRoleId = friendId});
+        settle();
+        return friendId;
+    }
+
     void turnPage() {
         player.drag({800, 290}, {300, 290});
         player.run(0.4f);
@@ -161,11 +171,7 @@ TEST_F(SkillJourney, AtTheStudyStepACardWithoutItsButtonGetsNoMask) {
 }
 
 TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
-    const int32_t friendId = world::RoleId::VeteransPartner;
-    screens().hideStatusBars();
-    screens().sceneToDaiLian(friendId, server.findRole(friendId)->data.faction);
-    send(pt_ROLE_SkillGetStudyRecord_REQ{.roleId = g_Player.roleId, .targetRoleId = friendId});
-    settle();
+    const int32_t friendId = openFriendTraining();
     shot("friend-training");
     EXPECT_FALSE(player.sees("比翼剑法"));
     EXPECT_TRUE(player.sees("银两:-90"));
@@ -205,11 +211,7 @@ TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
 
 // After an answer a row is tried for silver and then for qi, and the later shortage is the one it shows.
 TEST_F(SkillJourney, AFriendsRowShortOfSilverAndQiShowsTheQi) {
-    const int32_t friendId = world::RoleId::VeteransPartner;
-    screens().hideStatusBars();
-    screens().sceneToDaiLian(friendId, server.findRole(friendId)->data.faction);
-    send(pt_ROLE_SkillGetStudyRecord_REQ{.roleId = g_Player.roleId, .targetRoleId = friendId});
-    settle();
+    const int32_t friendId = openFriendTraining();
     ASSERT_TRUE(player.sees(Train));
 
     practice::Role& role = server.role();
