@@ -107,8 +107,10 @@ TEST_F(HelperPanel, TasksFollowTheLevelAndTheMapProgress) {
     EXPECT_FALSE(player.tryTap(GoTo));
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::HelperPanel);
+    // The panel's own close leaves only from the panel as the current screen.
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_FALSE(screens().isAttached(ScreenId::HelperPanel));
 
     player.tap(TasksButton);
     player.tapNear(GoTo, "为会争光");
