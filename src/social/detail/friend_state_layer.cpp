@@ -76,8 +76,8 @@ void FriendStateLayer::drawHeader(const PlayerDetailData& detail) {
         who = fmt::format("({}){}", detail.unionName, who);
         standing += fmt::format("(公会贡献值:{} 职位:{})", detail.unionContribution, postText(detail.unionPost));
     }
-    values_->addLabel(who, {30, 562}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 420});
-    values_->addLabel(standing, {460, 562}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 480});
+    values_->addLabel(who, {30, 562}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 430});
+    values_->addLabel(standing, {460, 562}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 460});
 }
 
 void FriendStateLayer::drawFigures(const PlayerDetailData& detail) {

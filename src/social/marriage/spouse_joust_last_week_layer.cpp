@@ -32,7 +32,6 @@ void SpouseJoustLastWeekLayer::init() {
     collect_->setZOrder(Buttons);
     list_ = add<SpouseJoustDataListLayer>(ListArea, LovePeriod::LastWeek, ListOrigin);
     list_->setZOrder(List);
-    updateCollectButton();
 }
 
 void SpouseJoustLastWeekLayer::onEnter() {
@@ -48,7 +47,8 @@ void SpouseJoustLastWeekLayer::showRanking() {
 void SpouseJoustLastWeekLayer::updateCollectButton() {
     const auto& rewardStates = session().rechargeRows;
     const bool uncollected = !rewardStates.empty() && rewardStates.front().value13 == 0;
-    collect_->setVisible(uncollected && list_->lists(g_Player.roleId));
+    // Nothing hides it again: the server refuses a second collection.
+    if (uncollected && list_->lists(g_Player.roleId)) collect_->setVisible(true);
 }
 
 void SpouseJoustLastWeekLayer::menuReturnCallBack() {
