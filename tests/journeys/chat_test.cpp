@@ -194,6 +194,22 @@ TEST_F(Chat, TheWorldTabAsksForEveryStoredHeadFromTheNewestATenthOfASecondApart)
     EXPECT_THAT(asked, testing::Not(testing::Contains(Rival + 3))) << "a key of \"0\" is not asked for";
 }
 
+TEST_F(Chat, AConversationThatThePlayerAnsweredLastStillGetsThePartnersHead) {
+    const auto line = [](int32_t partner, std::string key, int32_t direction, std::string text) {
+        return RoleChatData{0, 0, g_Player.roleId, partner, std::move(key), "某人", direction, std::move(text), "正午"};
+    };
+    // Oldest first: the player's own answer to the rival is the newest line, and an earlier partner follows below.
+    server.push(pt_ROLE_RoleChat_RESP::id, line(Rival + 1, "head7.png", RoleChatData::FromPartner, "在吗"));
+    server.push(pt_ROLE_RoleChat_RESP::id, line(Rival, "head2.png", RoleChatData::FromPartner, "你好"));
+    server.push(pt_ROLE_RoleChat_RESP::id, line(Rival, g_Player.headKey, RoleChatData::FromPlayer, "回见"));
+    settle();
+    openCentre();
+    player.tap("私聊");
+    player.run(2);
+    EXPECT_TRUE(player.sees("Weapon/head2.png"));
+    EXPECT_TRUE(player.sees("Weapon/head7.png"));
+}
+
 TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
     openCentre();
     EXPECT_EQ(player.count(FightBack), 2u);
