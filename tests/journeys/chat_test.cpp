@@ -443,5 +443,19 @@ TEST_F(Chat, BigEventsAreListedOnceAndARefusalEndsTheWait) {
     EXPECT_THAT(player.popups(), testing::IsEmpty());
 }
 
+TEST_F(Chat, TheLastBigEventsCanBeReadOnceTheListIsDraggedToItsEnd) {
+    std::vector<ShowMessage_NET> events;
+    for (int32_t event = 1; event <= 20; ++event) events.push_back({event, 1, fmt::format("第{}件", event), "刚刚"});
+    server.answer<pt_ROLE_GetShowMessage_REQ>(events);
+    screens().switchFromMainMenu(ScreenId::DaShiJian, "大事件");
+    settle();
+    for (int drag = 0; drag < 4; ++drag) player.drag({480, 100}, {480, 500});
+    player.run(1);
+    // The list comes to rest with its last line above the clip's bottom at 19.
+    const Point last = player.find("第20件");
+    EXPECT_GT(last.y, 19);
+    EXPECT_LT(last.y, 540);
+}
+
 }  // namespace
 }  // namespace bxxl

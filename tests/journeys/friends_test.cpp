@@ -268,6 +268,22 @@ TEST_F(Friends, ADetailThatIsRefusedOrNeverComesCanBeLeft) {
     EXPECT_EQ(player.screen(), ScreenId::FriendList);
 }
 
+TEST_F(Friends, APlayerOpenedWithoutAPictureGetsNoneOfTheLastOnesOnTheWantedNotice) {
+    logInAndOpenList();
+    player.tap(headOfRow(0));
+    EXPECT_TRUE(player.sees("独孤寒 ID:2001"));
+    player.tap(CloseButton);
+    player.tap(OutsideThePanel);
+    // The union chat opens the detail of a member whose head it has not got without naming a picture.
+    send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = 2006});
+    screens().groupChatToDetail();
+    settle();
+    EXPECT_TRUE(player.sees("清虚子 ID:2006"));
+    player.tap("Friend/tongji_btn.png");
+    shot("player_detail_bounty_unnamed");
+    EXPECT_FALSE(player.sees("Weapon/head2.png"));
+}
+
 TEST_F(Friends, TheDetailOutlastsAGiftOrATrainingForThatPlayer) {
     logInAndOpenList();
     player.tap(headOfRow(0));
