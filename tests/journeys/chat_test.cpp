@@ -119,6 +119,22 @@ TEST_F(Chat, TheTabsBadgesAndRowsStandWhereTheyAreLookedFor) {
     expectAt(player.node("Common/send_content.png"), {4 + 850 * 0.94 / 2, 13 + 24});
 }
 
+TEST_F(Chat, TheCentresTabsHintAndFieldAreDrawnInTheirFaces) {
+    openCentre();
+    player.tap("私聊");
+    for (const char* text : {"动态", "世界", "GM", "点击你想回复的信息进行私聊。"}) {
+        const driver::Sight sight = player.node(text);
+        EXPECT_EQ(sight.font, "Verdana-Bold") << text;
+        EXPECT_TRUE(sight.bold) << text;
+    }
+    player.tap("世界");
+    player.tap({400, 35});
+    player.type("你好");
+    const driver::Sight typed = player.node("你好");
+    EXPECT_EQ(typed.font, "Arial");
+    EXPECT_FALSE(typed.bold);
+}
+
 TEST_F(Chat, OnlyAStandingBroadcastComesRoundAgain) {
     server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{0, "公告:", "即将 维护"});
     server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{1, "警示:", "谨防诈骗"});

@@ -67,9 +67,12 @@ void FriendListLayer::init() {
 
     countLabel_ = addLabel({}, {230, 566}, {.color = Colors::Red, .anchor = Anchor::Left, .maxWidth = 114});
     addPanel("Friend/add_edit.png", IdBox);
-    idField_ = addTextField(
-        *this, IdField,
-        FieldStyle{.placeholder = "请输入好友ID", .size = 18, .color = Colors::Black, .limitBytes = LongestId});
+    idField_ = addTextField(*this, IdField,
+                            FieldStyle{.placeholder = "请输入好友ID",
+                                       .size = 18,
+                                       .face = "Arial",
+                                       .color = Colors::Black,
+                                       .limitBytes = LongestId});
     addButton_ = addButton({"Common/btn_ck_1.png", "Common/btn_ck_2.png"}, {IdBox.center().x + 132, 563},
                            [this] { menuAddFriendCallBack(); });
     addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {670, 564},

@@ -22,7 +22,7 @@ void collectReward() {
 }  // namespace
 
 void SpouseJoustLastWeekLayer::init() {
-    const TextStyle note{.color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {240, 0}};
+    const TextStyle note{.face = "Verdana-Bold", .color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {240, 0}};
     addLabel("上周榜获得爱情值1-10名都可以获得永恒心锁，详情请参考帮助", {540, 470}, note);
     const auto prizes = addLabel(Prizes, {540, 380}, note);
     prizes->setVisible(false);
