@@ -600,17 +600,24 @@ TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
     logInAsVeteran();
     openUnionList();
     player.tap("我的公会");
+    // The first detail on the members' tab opens the applications and takes the overview and its return away; the
+    // compact bar then offers the way back.
+    EXPECT_FALSE(player.sees("解散公会"));
+    EXPECT_TRUE(player.sees("申请入会"));
     player.tap("动\n态");
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::UnionList);
-    EXPECT_FALSE(player.sees(Close));
 
-    // With another tab than the members' current, the detail stays on the overview page.
+    // With another tab than the members' current, the detail stays on the overview page, under the hub's controls and
+    // the tab's list, and the other tabs leave it there.
     hub().changeUnionFightMsg(true);
     tapAndWait("我的公会");
     EXPECT_TRUE(player.sees("贡献值:100(帮贡:840/2000)"));
     EXPECT_TRUE(player.sees("解散公会"));
     EXPECT_TRUE(player.sees("Common/num_bg.png"));
+    EXPECT_TRUE(player.sees("arena/head_bg.png")) << "the news rows";
+    tapAndWait("任\n务");
+    EXPECT_TRUE(player.sees("解散公会") && player.sees("洒扫山门"));
     shot("union_overview");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::UnionList);
@@ -669,7 +676,7 @@ TEST_F(UnionHub, TheOverviewFollowsThePostAndFillsItsActivityBarFromTheLeft) {
     }
 }
 
-TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
+TEST_F(UnionHub, TheFoundingPanelWaitsForItsAnswerUntilItIsLeft) {
     logInWithoutUnion();
     openUnionList();
     player.tap("我的公会");
@@ -680,8 +687,13 @@ TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
         player.tap("创 建 公 会", 1);
     };
 
+    // A refusal shows only its text: the panel takes no other name until it has been left.
     found("百花谷");
     expectPrompt("公会名称已存在");
+    found("凌云阁");
+    EXPECT_EQ(server.count<pt_Group_Create_REQ>(), 1);
+    player.tap("返回");
+    player.tap("我的公会");
     server.ignore<pt_Group_Create_REQ>();
     found("凌云阁");
     found("凌云阁");

@@ -95,8 +95,8 @@ void FriendItemListLayer::insertNeedList(int32_t id, bool queueNow, RowType rowT
     };
     const size_t index = order_.size();
     const auto row = addRow<PlayerItem>(PlayerItem::heightOf(rowType), rowType, index, width, taps);
-    // The shared lists lie at the screen's left edge; a ranking's rows start at its own.
-    const float left = rowType == RowType::Tournament ? 0 : left_;
+    // The shared lists lie at the screen's left edge; a ranking's rows, and the union war's, start at the list's own.
+    const float left = rowType == RowType::Tournament || type_ >= ListType::UnionWarMembers ? 0 : left_;
     row->setPosition(originOf(rowType, index) - Point{left, 0});
     items_[id] = row;
     order_.push_back(id);

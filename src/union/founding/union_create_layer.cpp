@@ -48,10 +48,6 @@ void unionCreateLayer::netErrorData(const std::string& text) {
     requestOut_ = false;
 }
 
-void unionCreateLayer::acceptSubmission() {
-    requestOut_ = false;
-}
-
 void unionCreateLayer::onExit() {
     if (error_) error_->removeFromParent();
     error_ = nullptr;
