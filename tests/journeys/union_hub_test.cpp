@@ -676,6 +676,38 @@ TEST_F(UnionHub, TheOverviewFollowsThePostAndFillsItsActivityBarFromTheLeft) {
     }
 }
 
+TEST_F(UnionHub, TheOverviewTheManagementPageAndTheFormationsWriteInTheStandardLook) {
+    logInAsVeteran();
+    visitUnion();
+    player.tap("动\n态");
+    hub().memberListToManage();
+    settle();
+    expectLooks({{"碧霄盟", 32, Parchment},
+                 {"会长:云中鹤", 20, Parchment},
+                 {"平均等级:121", 20, Parchment},
+                 {"贡献值:100(帮贡:840/2000)", 20, Parchment},
+                 {"攻防加成:5.0%", 20, Parchment},
+                 {"成员", 20, Colors::White},
+                 {"管理公会", 20, Colors::White}});
+
+    player.tap(Manage);
+    expectLooks({{"1)日常奖金领取:", 24, Parchment}, {"奖金：10000", 20, Parchment}, {"贡献值:50", 20, Parchment}});
+    player.drag({700, 100}, {700, 400});
+    expectLooks({{"4)公会改名:", 24, Parchment}, {"(修改需要100元宝)", 24, Parchment}});
+
+    tapAndWait("阵\n法");
+    expectLooks({{"三才阵", 20, Colors::White},
+                 {"资金:5000", 20, Parchment},
+                 {"气:1", 20, Colors::White},
+                 {"熟练度 0/100", 20, Parchment},
+                 {"进度    33%", 20, Parchment},
+                 {"完成阵法需要3人(1/3)", 20, Colors::Red}});
+
+    player.tap(Close);
+    openUnionList();
+    expectLooks({{"我的公会", 20, Colors::White}});
+}
+
 TEST_F(UnionHub, TheFoundingPanelWaitsForItsAnswerUntilItIsLeft) {
     logInWithoutUnion();
     openUnionList();

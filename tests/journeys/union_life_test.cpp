@@ -101,6 +101,30 @@ TEST_F(UnionLife, TheStorageGridScrollsFromAnywhereAndBouncesBack) {
     EXPECT_TRUE(player.popups().empty());
 }
 
+TEST_F(UnionLife, BackFromElsewhereTheStorageAndTheNewsStayStillUntilTheyAreChosenAgain) {
+    openTab(StorageTab);
+    const auto pulls = [this](std::string_view row) {
+        const float rest = player.find(row).y;
+        player.drag({700, 200}, {700, 150});
+        const bool moved = player.find(row).y != rest;
+        player.run(0.5f);
+        return moved;
+    };
+    const auto awayAndBack = [this] {
+        player.tap(Close);
+        visitUnion();
+    };
+    awayAndBack();
+    EXPECT_FALSE(pulls("金创药:12"));
+    player.tap(NewsTab);
+    player.tap(StorageTab);
+    EXPECT_TRUE(pulls("金创药:12"));
+
+    player.tap(MissionsTab);
+    awayAndBack();
+    EXPECT_TRUE(pulls("洒扫山门"));
+}
+
 TEST_F(UnionLife, AMemberClaimsOnlyWhatTheContributionLeftCovers) {
     server.findRole(world::RoleId::Veteran)->contribution = 160;
     openTab(StorageTab, UnionPost::Member);
@@ -186,7 +210,8 @@ TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromT
     server.forgetRequests();
     player.tap(FormationsTab);
     player.run(2);
-    // The band from x 370 to 595 shows the summoned helper first, the next member, and then only the next one's edge.
+    // At rest the strip starts at x 370 in its window from 15 to 595: the summoned helper first, the next member, and
+    // then only the next one's edge.
     EXPECT_EQ(player.node("小米x3").center(), (Point{440, 195}));
     EXPECT_EQ(player.node("叶知秋").center(), (Point{540, 195}));
     // The others are asked for, but their pictures go to the formations' own screen, which the hub's panel is not.
@@ -203,9 +228,11 @@ TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromT
     player.drag(known, known - Point{36, 0});
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2008);
 
-    // The strip goes no further than one pitch past the last member.
+    // The strip goes no further than one pitch past the last member, and shows the five last across its window.
     player.drag({580, 200}, {80, 200});
     EXPECT_EQ(player.node("醉三更").center(), (Point{465, 195}));
+    EXPECT_EQ(player.node(server.findRole(2009)->data.nickname).center(), (Point{165, 195}));
+    EXPECT_TRUE(player.sees(server.findRole(2008)->data.nickname));
     player.tap(player.find("醉三更") + Point{0, 60});
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2012);
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
@@ -230,6 +257,27 @@ TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {
     player.tap(FormationsTab);
     EXPECT_FALSE(player.sees("三才阵"));
     EXPECT_FALSE(player.sees("召唤"));
+}
+
+TEST_F(UnionLife, TheOverviewsFormationButtonPutsUpOnlyThePanelThatItsTabBuilt) {
+    openOverview();
+    const Point formations = player.find("阵法");
+    server.forgetRequests();
+    player.tap(formations);
+    settle();
+    EXPECT_EQ(server.count<pt_Group_GetSkill_REQ>(), 0);
+    EXPECT_FALSE(player.sees("召唤"));
+
+    // The hub's tabs stand over the overview, and leave it there.
+    tapAndWait(FormationsTab);
+    EXPECT_TRUE(player.sees("召唤") && player.sees("解散公会"));
+    tapAndWait(NewsTab);
+    EXPECT_FALSE(player.sees("召唤"));
+    server.forgetRequests();
+    player.tap(formations);
+    EXPECT_TRUE(player.sees("召唤"));
+    EXPECT_EQ(server.count<pt_Group_GetSkill_REQ>(), 0);
+    EXPECT_FALSE(screens().popupAt(Slot::Loading));
 }
 
 TEST_F(UnionLife, TheFormationsAlsoWorkAsAScreenOfTheirOwn) {
