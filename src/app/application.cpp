@@ -44,6 +44,8 @@ Application::~Application() {
 std::string Application::launch() {
     if (std::string problem = engine::director().open(surface_); !problem.empty()) return problem;
     engine::director().setAnimationInterval(FrameSeconds);
+    // A desktop window that is minimised or hidden stands for the phone's background.
+    engine::director().setBackgroundHandlers([this] { enterBackground(); }, [this] { enterForeground(); });
     screens().setTables(screenTable(), popupTable());
     screens().start();
     engine::director().runScene(screens().shared_from_this());

@@ -29,6 +29,9 @@ struct Director::State {
     float animationInterval = 1.f / 60;
     bool paused = false;
     bool ended = false;
+    bool inBackground = false;
+    std::function<void()> enteredBackground;
+    std::function<void()> leftBackground;
 };
 
 Director::Director() : state_(std::make_unique<State>()) {}
@@ -41,7 +44,8 @@ std::string Director::open(const Surface& surface) {
                            MaxBitmapSide);
     }
     try {
-        sdl::font().require();
+        sdl::font(sdl::Weight::Regular).require();
+        sdl::font(sdl::Weight::Bold).require();
         auto window =
             surface.headless ? nullptr : std::make_unique<sdl::Window>(surface.title, surface.width, surface.height);
         auto canvas = window ? std::make_unique<sdl::Canvas>(*window)
@@ -115,6 +119,8 @@ void Director::readInput() {
             case Kind::Back: pressKey(Key::Back); break;
             case Kind::Menu: pressKey(Key::Menu); break;
             case Kind::SurfaceLost: textures().reloadAll(); break;
+            case Kind::Hidden: setInBackground(true); break;
+            case Kind::Shown: setInBackground(false); break;
             case Kind::Close: end(); break;
         }
     }
@@ -180,6 +186,17 @@ void Director::pause() {
 
 void Director::resume() {
     state_->paused = false;
+}
+
+void Director::setBackgroundHandlers(std::function<void()> entered, std::function<void()> left) {
+    state_->enteredBackground = std::move(entered);
+    state_->leftBackground = std::move(left);
+}
+
+void Director::setInBackground(bool inBackground) {
+    if (std::exchange(state_->inBackground, inBackground) == inBackground) return;
+    const auto& handler = inBackground ? state_->enteredBackground : state_->leftBackground;
+    if (handler) handler();
 }
 
 bool Director::isPaused() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/bitmap.h"
@@ -50,6 +51,9 @@ public:
     void pause();
     void resume();
     bool isPaused() const;
+    // What the window's going out of sight (minimised or hidden) and its coming back call, once each way. close()
+    // forgets them.
+    void setBackgroundHandlers(std::function<void()> entered, std::function<void()> left);
     // Asks whoever drives the frames to stop.
     void end();
     bool hasEnded() const;
@@ -79,6 +83,7 @@ private:
     struct State;
 
     void readInput();
+    void setInBackground(bool inBackground);
     void drawScene();
     void releaseKeptNodes();
 

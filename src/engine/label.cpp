@@ -36,7 +36,12 @@ struct Label::Line {
     Size density;  // that the image was made for
 };
 
-Label::Label(std::string text, float fontSize) : text_(std::move(text)), fontSize_(fontSize) {
+bool isBoldFace(std::string_view face) {
+    return face.ends_with("-Bold");
+}
+
+Label::Label(std::string text, float fontSize, std::string face)
+    : text_(std::move(text)), fontSize_(fontSize), face_(std::move(face)), bold_(isBoldFace(face_)) {
     setAnchor(Anchor::Center);
     layOut();
 }
@@ -61,6 +66,12 @@ void Label::setFontSize(float size) {
     if (std::exchange(fontSize_, size) != size) layOut();
 }
 
+void Label::setFace(std::string face) {
+    if (face == face_) return;
+    face_ = std::move(face);
+    if (std::exchange(bold_, isBoldFace(face_)) != bold_) layOut();
+}
+
 void Label::setBox(Size box, Align align, VAlign vAlign) {
     box_ = {usableLength(box.width), usableLength(box.height)};
     align_ = align;
@@ -73,12 +84,12 @@ void Label::setOutlined(bool outlined) {
     for (Line& line : lines_) line.image.reset();
 }
 
-Size Label::measure(std::string_view text, float fontSize, float width) {
-    return sizeOf(breakIntoLines(text, fontSize, usableLength(width)), fontSize);
+Size Label::measure(std::string_view text, float fontSize, float width, bool bold) {
+    return sizeOf(breakIntoLines(text, fontSize, usableLength(width), bold), fontSize);
 }
 
 void Label::layOut() {
-    auto lines = breakIntoLines(text_, fontSize_, box_.width);
+    auto lines = breakIntoLines(text_, fontSize_, box_.width, bold_);
     const Size natural = sizeOf(lines, fontSize_);
     if (box_.height > 0 && natural.height > box_.height) {
         lines.resize(std::max<size_t>(1, static_cast<size_t>(box_.height / lineHeight(fontSize_) + LineOverhang)));
@@ -105,7 +116,7 @@ void Label::drawLine(Renderer& renderer, Line& line, float top) {
 
     const Size density = renderer.density();
     if (!line.image || line.image->wasUnloaded() || line.density != density) {
-        const LineRaster raster = rasterize(line.text, fontSize_, density, outlined_);
+        const LineRaster raster = rasterize(line.text, fontSize_, density, outlined_, bold_);
         line.image = std::make_unique<sdl::Image>();
         line.offset = raster.offset;
         line.density = density;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-TextField::TextField(std::string placeholder, float fontSize)
-    : placeholder_(std::move(placeholder)), label_(make<Label>("", fontSize)) {
+TextField::TextField(std::string placeholder, float fontSize, std::string face)
+    : placeholder_(std::move(placeholder)), label_(make<Label>("", fontSize, std::move(face))) {
     setAnchor(Anchor::Center);
     label_->setAnchor(Anchor::BottomLeft);
     addPart(label_);
@@ -29,7 +29,7 @@ void TextField::setMask(bool masked) {
 }
 
 float TextField::textWidth() const {
-    return text_.empty() ? 0 : Label::measure(label_->text(), label_->fontSize()).width;
+    return text_.empty() ? 0 : Label::measure(label_->text(), label_->fontSize(), 0, label_->bold()).width;
 }
 
 void TextField::setColor(Color color) {

@@ -24,7 +24,7 @@ public:
 // keyboard; Enter and leaving the scene give the keyboard up.
 class TextField : public Node, public KeyboardTarget {
 public:
-    TextField(std::string placeholder, float fontSize);
+    TextField(std::string placeholder, float fontSize, std::string face = DefaultFace);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -32,6 +32,7 @@ public:
     void setPlaceholder(std::string placeholder);
     // Shows one "*" for each byte.
     void setMask(bool masked);
+    void setFace(std::string face) { label_->setFace(std::move(face)); }
     bool isMasked() const { return masked_; }
     // Not owned.
     void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }

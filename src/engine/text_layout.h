@@ -16,6 +16,6 @@ float usableFontSize(float fontSize);
 float lineHeight(float fontSize);
 
 // Breaks the text at its line ends and, unless the width is 0, wherever a line would grow wider.
-std::vector<TextLine> breakIntoLines(std::string_view text, float fontSize, float width);
+std::vector<TextLine> breakIntoLines(std::string_view text, float fontSize, float width, bool bold = false);
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct PlacedGlyph {
     int top;
 };
 
-std::vector<PlacedGlyph> placeGlyphs(const TextLine& line, float fontSize, Size density) {
+std::vector<PlacedGlyph> placeGlyphs(const TextLine& line, float fontSize, Size density, sdl::Font& font) {
     const Size em(fontSize * density.width, fontSize * density.height);
     const auto baseline =
         static_cast<int>(std::lround(lineHeight(fontSize) / 2 * density.height + BaselineDrop * em.height));
@@ -27,11 +27,11 @@ std::vector<PlacedGlyph> placeGlyphs(const TextLine& line, float fontSize, Size 
     float pen = 0;
     for (const char32_t character : line.characters) {
         if (pen + 2 * em.width > MaxBitmapSide) break;
-        const auto glyph = sdl::font().glyph(character, em);
+        const auto glyph = font.glyph(character, em);
         if (glyph->width > 0) {
             placed.push_back({glyph, static_cast<int>(std::lround(pen)) + glyph->left, baseline + glyph->top});
         }
-        pen += sdl::font().advance(character) * em.width;
+        pen += font.advance(character) * em.width;
     }
     return placed;
 }
@@ -79,8 +79,9 @@ uint32_t whiteOverBlack(uint32_t white, uint32_t black) {
 
 }  // namespace
 
-LineRaster rasterize(const TextLine& line, float fontSize, Size density, bool outlined) {
-    const auto glyphs = placeGlyphs(line, usableFontSize(fontSize), density);
+LineRaster rasterize(const TextLine& line, float fontSize, Size density, bool outlined, bool bold) {
+    const auto glyphs =
+        placeGlyphs(line, usableFontSize(fontSize), density, sdl::font(bold ? sdl::Weight::Bold : sdl::Weight::Regular));
     if (glyphs.empty()) return {};
     const int edgeWidth = outlined ? std::max(1, static_cast<int>(density.height)) : 0;
     LineRaster raster = blankAround(glyphs, edgeWidth);

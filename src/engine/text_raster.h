@@ -11,8 +11,8 @@ struct LineRaster {
     Point offset;
 };
 
-// Paints the line in white, with a black edge if outlined, at `density` pixels per design unit. Each character stands
-// where the layout measured it, so the width is the same at any density.
-LineRaster rasterize(const TextLine& line, float fontSize, Size density, bool outlined);
+// Paints the line in white, with a black edge if outlined, at `density` pixels per design unit, in the weight that the
+// layout measured it in. Each character stands where the layout measured it, so the width is the same at any density.
+LineRaster rasterize(const TextLine& line, float fontSize, Size density, bool outlined, bool bold = false);
 
 }  // namespace engine

@@ -12,8 +12,8 @@ constexpr float BlinkSeconds = 0.7f;
 // A one-line label that shrinks rather than grow past a width.
 class FittedLabel : public Label {
 public:
-    FittedLabel(std::string text, float fontSize, float maxWidth)
-        : Label(std::move(text), fontSize), maxWidth_(maxWidth) {}
+    FittedLabel(std::string text, float fontSize, std::string face, float maxWidth)
+        : Label(std::move(text), fontSize, std::move(face)), maxWidth_(maxWidth) {}
 
     void init() override { fit(); }
     void setText(std::string text) override {
@@ -32,8 +32,8 @@ private:
 std::shared_ptr<Label> makeLabel(std::string text, Point position, const TextStyle& style) {
     text = std::string(engine::cutUtf8(text, LongestLabel));
     std::shared_ptr<Label> label = style.maxWidth > 0
-                                       ? engine::make<FittedLabel>(std::move(text), style.size, style.maxWidth)
-                                       : engine::make<Label>(std::move(text), style.size);
+                                       ? engine::make<FittedLabel>(std::move(text), style.size, style.face, style.maxWidth)
+                                       : engine::make<Label>(std::move(text), style.size, style.face);
     if (style.box.width > 0) label->setBox(style.box, style.align, style.vAlign);
     label->setColor(style.color);
     label->setOutlined(style.outlined);
@@ -49,7 +49,7 @@ std::shared_ptr<Button> makeButton(const Pictures& pictures, Point position, Cal
     button->setPosition(position);
     if (!style.caption.empty()) {
         const Size face = button->size();
-        button->addChild(makeLabel(style.caption, face.center(), {.size = style.size, .maxWidth = face.width * 0.9f}),
+        button->addChild(makeLabel(style.caption, face.center(), {.size = style.size, .face = style.face, .maxWidth = face.width * 0.9f}),
                          1, CaptionTag);
     }
     return button;

@@ -44,6 +44,7 @@ struct PictureStyle {
 
 struct TextStyle {
     float size = 20;
+    const char* face = engine::DefaultFace;  // "…-Bold" is drawn bold
     Color color = Colors::White;
     Point anchor = Anchor::Center;
     Size box{};  // a width wraps the text; a height of 0 grows with it
@@ -57,6 +58,7 @@ struct TextStyle {
 struct ButtonStyle {
     std::string caption{};
     float size = 22;  // of the caption
+    const char* face = engine::DefaultFace;
     Point anchor = Anchor::Center;
     float scale = 1;
     int z = 0;

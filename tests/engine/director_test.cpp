@@ -7,6 +7,7 @@
 #include "engine/text_field.h"
 #include "engine/user_defaults.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scoped_variable.h"
 
 namespace engine {
 namespace {
@@ -17,22 +18,7 @@ using testing::HasSubstr;
 using EngineOpening = EngineFixture;
 using EngineDefaults = EngineFixture;
 using EngineSounds = EngineFixture;
-
-// Sets an environment variable, or with null removes it, for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* former = std::getenv(name)) former_ = former;
-        assign(value);
-    }
-    ~ScopedVariable() { assign(former_ ? former_->c_str() : nullptr); }
-
-private:
-    void assign(const char* value) { value ? ::setenv(name_, value, 1) : ::unsetenv(name_); }
-
-    const char* name_;
-    std::optional<std::string> former_;
-};
+using bxxl::ScopedVariable;
 
 TEST_F(EngineOpening, FailsWithOneLineAndCanBeTriedAgain) {
     const ScopedVariable x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),

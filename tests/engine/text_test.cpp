@@ -27,6 +27,13 @@ Rect inkBounds() {
     return {left * unitX, (shot.height - bottom) * unitY, (right - left) * unitX, (bottom - top) * unitY};
 }
 
+// How much white the screen shows, all pixels together.
+double totalInk() {
+    double ink = 0;
+    for (const uint32_t pixel : director().capture().pixels) ink += pixel & 0xFF;
+    return ink;
+}
+
 TEST(Utf8, CutsCountsAndDecodesWholeCharacters) {
     EXPECT_EQ(cutUtf8("a剑😀", 7), "a剑");
     EXPECT_EQ(cutUtf8("a剑😀", 8), "a剑😀");
@@ -90,6 +97,25 @@ TEST_F(EngineText, ThatIsHugeMalformedOrSenselesslySizedIsHarmless) {
     add<Label>(scene(), huge, 20)->setBox({900, 0});
     EXPECT_FALSE(inkBounds().empty());
     EXPECT_EQ(Label::measure("剑", NAN), Size());
+}
+
+TEST_F(EngineText, AFaceWhoseNameEndsInBoldIsDrawnInTheBoldWeightAndAnyOtherInTheRegularOne) {
+    const auto label = add<Label>(scene(), "国风剑侠", 30);
+    label->setPosition({480, 320});
+    EXPECT_EQ(label->face(), "Verdana");
+    const double regular = totalInk();
+    for (const auto& [face, bold] : {std::pair{"Verdana-Bold", true}, std::pair{"Arial", false},
+                                     std::pair{"Arial-Bold", true}, std::pair{"Verdana-bold", false}}) {
+        label->setFace(face);
+        EXPECT_EQ(label->face(), face);
+        EXPECT_EQ(label->bold(), bold) << face;
+        if (bold) {
+            EXPECT_GT(totalInk(), regular * 1.1) << face;
+        } else {
+            EXPECT_EQ(totalInk(), regular) << face;
+        }
+    }
+    EXPECT_EQ(Label::measure("国", 30, 0, true).height, Label::measure("国", 30).height);
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ Journey::~Journey() = default;
 
 void Journey::launch() {
     if (application_) throw std::logic_error("the game is running already: use restart() or an UnlaunchedJourney");
-    application_ = std::make_unique<Application>(launchSettings, headlessSurface(data.path()), java);
+    engine::Surface surface = headlessSurface(data.path());
+    surface.headless = !windowed;
+    application_ = std::make_unique<Application>(launchSettings, std::move(surface), java);
     if (const std::string problem = application_->launch(); !problem.empty()) throw std::runtime_error(problem);
     settle();
 }

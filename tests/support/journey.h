@@ -51,6 +51,8 @@ protected:
     // Lets the pictures whose path begins like this be missing.
     void allowMissingPicture(std::string pathPrefix);
 
+    // In a window of SDL's current video driver rather than in memory; set it before launch().
+    bool windowed = false;
     CapturedLog log;
     TemporaryFolder data;
     Settings launchSettings;

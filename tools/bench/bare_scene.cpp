@@ -27,7 +27,7 @@ BareScene::BareScene(const BusyScene& scene, int width, int height)
     for (const auto& button : scene.buttons) addPicture(scene, button, SDL_BLENDMODE_BLEND);
 
     TTF_Init();
-    const auto font = checked(TTF_OpenFontDPI(engine::sdl::Font::File, static_cast<int>(BusyScene::FontSize),
+    const auto font = checked(TTF_OpenFontDPI(engine::sdl::Font::RegularFile, static_cast<int>(BusyScene::FontSize),
                                               static_cast<unsigned>(PointsPerInch * density_.width),
                                               static_cast<unsigned>(PointsPerInch * density_.height)),
                               TTF_CloseFont);

@@ -78,7 +78,8 @@ void SceneView::notice(const Node& node, int opacity) {
     const size_t place = entries_.size();
     entries_.push_back({node.shared_from_this(), node.parent()});
 
-    const auto add = [&](Sight::Kind kind, const std::string& name, const std::string& alias, float fontSize) {
+    const auto add = [&](Sight::Kind kind, const std::string& name, const std::string& alias, float fontSize,
+                         const engine::Label* label) {
         if (name.empty() || isTransparent(node)) return;
         const engine::Size size = node.size();
         const engine::Point origin = node.toWorld({});
@@ -97,12 +98,14 @@ void SceneView::notice(const Node& node, int opacity) {
             .color = node.color(),
             .opacity = opacity,
             .fontSize = fontSize,
+            .font = label ? label->face() : std::string(),
+            .bold = label && label->bold(),
         });
     };
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-        add(Sight::Kind::Text, label->text(), {}, label->fontSize());
+        add(Sight::Kind::Text, label->text(), {}, label->fontSize(), label);
     } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
-        add(Sight::Kind::Picture, sprite->picture(), normalPictureOf(node), 0);
+        add(Sight::Kind::Picture, sprite->picture(), normalPictureOf(node), 0, nullptr);
     } else if (const auto* layer = dynamic_cast<const Layer*>(&node)) {
         if (layer->isTouchEnabled() && layer->touchMode() == engine::TouchMode::Modal) modal_ = layer;
     }

@@ -26,6 +26,8 @@ struct Sight {
     engine::Color color;
     int opacity;     // with its parents' own, 0 to 255
     float fontSize;  // of a text; 0 for a picture
+    std::string font{};  // of a text, the face that it asked for
+    bool bold = false;   // drawn in the bold weight
 
     engine::Point center() const { return bounds.center(); }
     // Some part of it is on the screen.

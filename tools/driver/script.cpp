@@ -63,7 +63,11 @@ Json describe(const Sight& sight) {
         {"color", {sight.color.r, sight.color.g, sight.color.b}},
         {"opacity", sight.opacity},
     };
-    if (text) node["size"] = sight.fontSize;
+    if (text) {
+        node["size"] = sight.fontSize;
+        node["font"] = sight.font;
+        node["bold"] = sight.bold;
+    }
     return node;
 }
 

@@ -17,8 +17,8 @@ constexpr float LargestEm = 1024;
 constexpr size_t GlyphCacheBytes = 8 << 20;
 constexpr char32_t FirstWideCharacter = 0x2E80;
 
-Handle<TTF_Font> openFont(int size, int hinting) {
-    Handle<TTF_Font> font(TTF_OpenFont(Font::File, size), TTF_CloseFont);
+Handle<TTF_Font> openFont(const char* file, int size, int hinting) {
+    Handle<TTF_Font> font(TTF_OpenFont(file, size), TTF_CloseFont);
     if (font) TTF_SetFontHinting(font.get(), hinting);
     return font;
 }
@@ -46,12 +46,12 @@ Glyph inkOf(const SDL_Surface& surface, int left, int top) {
 
 }  // namespace
 
-Font::Font() {
-    if (TTF_Init() == 0) measuring_ = openFont(MeasuringSize, TTF_HINTING_NONE);
+Font::Font(Weight weight) : file_(weight == Weight::Bold ? BoldFile : RegularFile) {
+    if (TTF_Init() == 0) measuring_ = openFont(file_, MeasuringSize, TTF_HINTING_NONE);
 }
 
 void Font::require() const {
-    if (!measuring_) throw Error(fmt::format("Cannot open the font {} (package fonts-lxgw-wenkai).", File));
+    if (!measuring_) throw Error(fmt::format("Cannot open the font {} (package fonts-lxgw-wenkai).", file_));
 }
 
 float Font::advance(char32_t character) {
@@ -79,7 +79,7 @@ std::shared_ptr<const Glyph> Font::glyph(char32_t character, Size em) {
 }
 
 Glyph Font::render(char32_t character, Resolution resolution) {
-    if (!drawing_ && measuring_) drawing_ = openFont(DrawingPoints, TTF_HINTING_LIGHT);
+    if (!drawing_ && measuring_) drawing_ = openFont(file_, DrawingPoints, TTF_HINTING_LIGHT);
     TTF_Font* font = drawing_.get();
     if (!font) return {};
     if (std::exchange(resolution_, resolution) != resolution) {
@@ -95,8 +95,19 @@ Glyph Font::render(char32_t character, Resolution resolution) {
     return surface ? inkOf(*surface, std::min(inkLeft, 0), -std::max(inkAscent, TTF_FontAscent(font))) : Glyph();
 }
 
-Font& font() {
-    return instance<Font>();
+namespace {
+
+// Each weight is the process's one object of a type of its own.
+template <Weight W>
+struct WeightedFont : Font {
+    WeightedFont() : Font(W) {}
+};
+
+}  // namespace
+
+Font& font(Weight weight) {
+    if (weight == Weight::Bold) return instance<WeightedFont<Weight::Bold>>();
+    return instance<WeightedFont<Weight::Regular>>();
 }
 
 }  // namespace engine::sdl

@@ -21,12 +21,15 @@ struct Glyph {
     std::vector<uint8_t> coverage;
 };
 
-// The one font. Without its file, characters have a plausible width and no ink.
+enum class Weight { Regular, Bold };
+
+// One weight of the one family. Without its file, characters have a plausible width and no ink.
 class Font {
 public:
-    static constexpr const char* File = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
+    static constexpr const char* RegularFile = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf";
+    static constexpr const char* BoldFile = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
 
-    Font();
+    explicit Font(Weight weight);
 
     // Throws Error if the file could not be opened.
     void require() const;
@@ -40,6 +43,7 @@ private:
 
     Glyph render(char32_t character, Resolution resolution);
 
+    const char* file_;
     // Changing a font's size empties the library's caches, so measuring has a font of its own.
     Handle<_TTF_Font> measuring_ = noHandle<_TTF_Font>();
     Handle<_TTF_Font> drawing_ = noHandle<_TTF_Font>();
@@ -49,6 +53,6 @@ private:
     size_t glyphBytes_ = 0;
 };
 
-Font& font();
+Font& font(Weight weight);
 
 }  // namespace engine::sdl

@@ -58,6 +58,16 @@ std::optional<InputEvent> keyEvent(const SDL_KeyboardEvent& event) {
     }
 }
 
+std::optional<InputEvent> windowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return InputEvent{Kind::Hidden};
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: return InputEvent{Kind::Shown};
+        default: return std::nullopt;
+    }
+}
+
 std::optional<InputEvent> translate(const SDL_Event& event, SDL_Window* window) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -70,6 +80,7 @@ std::optional<InputEvent> translate(const SDL_Event& event, SDL_Window* window) 
             return pointerEvent(Kind::Drag, window, event.motion.x, event.motion.y);
         case SDL_KEYDOWN: return keyEvent(event.key);
         case SDL_TEXTINPUT: return InputEvent{Kind::Text, {}, event.text.text};
+        case SDL_WINDOWEVENT: return windowEvent(event.window);
         case SDL_RENDER_DEVICE_RESET: return InputEvent{Kind::SurfaceLost};
         case SDL_QUIT: return InputEvent{Kind::Close};
         default: return std::nullopt;

@@ -11,7 +11,8 @@ struct SDL_Window;
 namespace engine::sdl {
 
 struct InputEvent {
-    enum class Kind { Press, Drag, Release, Text, Backspace, Back, Menu, SurfaceLost, Close };
+    // Hidden: the window was minimised or hidden; Shown: it is back.
+    enum class Kind { Press, Drag, Release, Text, Backspace, Back, Menu, SurfaceLost, Hidden, Shown, Close };
 
     Kind kind;
     Point location;  // design units

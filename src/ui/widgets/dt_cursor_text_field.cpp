@@ -43,7 +43,7 @@ DTCursorTextField::DTCursorTextField(Rect area, FieldStyle style) : style_(std::
 }
 
 void DTCursorTextField::init() {
-    field_ = add<engine::TextField>(style_.placeholder, style_.size);
+    field_ = add<engine::TextField>(style_.placeholder, style_.size, style_.face);
     field_->setAnchor(style_.centred ? Anchor::Center : Anchor::Left);
     field_->setPosition({style_.centred ? size().width / 2 : 0, size().height / 2});
     field_->setDelegate(this);

@@ -8,6 +8,7 @@ namespace bxxl {
 struct FieldStyle {
     std::string placeholder{};
     float size = 24;
+    const char* face = engine::DefaultFace;
     Color color = Colors::White;
     size_t limitBytes = 80;
     bool password = false;

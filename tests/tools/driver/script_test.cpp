@@ -92,6 +92,7 @@ TEST_F(DriverScript, LookGivesEachNodeAsItIsDrawn) {
     const auto label = addLabel(*card, "伍两", {10, -5});
     label->setColor({200, 100, 50});
     label->setZOrder(3);
+    label->setFace("Verdana-Bold");
     addLabel(*screen, "伍两银", {300, 500})->setVisible(false);
     addLabel(*screen, "伍", {-300, 500});
 
@@ -100,11 +101,13 @@ TEST_F(DriverScript, LookGivesEachNodeAsItIsDrawn) {
         {{"kind":"picture","name":"picture.png","x":180.0,"y":110.0,"anchor":[0.0,1.0],"width":480.0,"height":640.0,
           "z":-1,"color":[255,255,255],"opacity":128}},
         {{"kind":"text","name":"伍两","x":120.0,"y":40.0,"anchor":[0.5,0.5],"width":{},"height":{},
-          "z":3,"color":[200,100,50],"opacity":128,"size":24.0}}])",
+          "z":3,"color":[200,100,50],"opacity":128,"size":24.0,"font":"Verdana-Bold","bold":true}}])",
                                                                label->size().width * 2, label->size().height * 2)));
 
     EXPECT_EQ(player.node("伍").name, "伍两");
     EXPECT_EQ(player.node("伍两").fontSize, 24);
+    EXPECT_EQ(player.node("伍两").font, "Verdana-Bold");
+    EXPECT_TRUE(player.node("伍两").bold);
     EXPECT_EQ(player.nodes("伍").size(), 1u);
     EXPECT_THROW(player.node("伍两银"), Stuck);
 
