@@ -175,6 +175,9 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     player.tap({415, player.find("洪九").y - 27});
     EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, HongJiu);
+    // The detail gets the downloaded picture, not the code it was asked by.
+    ASSERT_FALSE(session().get_head_Path_By_id(HongJiu).empty());
+    EXPECT_TRUE(log.contains(fmt::format("setHeadPath [{}]", session().get_head_Path_By_id(HongJiu))));
     screens().detailBack();
     settle();
 
@@ -205,7 +208,7 @@ TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
     player.run(1);
     EXPECT_EQ(askedFor(HongJiu), 1);
     ASSERT_FALSE(session().get_head_Path_By_id(HongJiu).empty());
-    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(HongJiu)));
+    EXPECT_TRUE(log.contains(fmt::format("setHeadPath [{}]", session().get_head_Path_By_id(HongJiu))));
 
     // Eight rows of 100 under the list's top at 480: dragged far up, the last ends 94 above the foot and stays there.
     const auto lowestLine = [this] {
@@ -374,9 +377,14 @@ TEST_F(UnionHub, AMemberLeavesJoinsAgainAndLogsOut) {
     EXPECT_EQ(server.count<pt_Group_GetApplys_REQ>(), 0);
     player.tap(Leave);
     shot("union_leave");
+    const float bonus = g_Player.sociatyAdd;
     player.tap("确定");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
     EXPECT_EQ(g_Player.unionId, 0);
+    // Nothing of the union that was left stays with the player.
+    EXPECT_GT(bonus, 0);
+    EXPECT_EQ(g_Player.sociatyAdd, 0);
+    EXPECT_TRUE(session().unionFormations.empty());
 
     visitUnion();
     player.tapNear(Apply, "百花谷");

@@ -341,6 +341,7 @@ TEST_F(UnionLife, TheOverviewsThreeScreensOpenEmptyAndLeadBack) {
     screens().find<UnionDynamicLayer>()->showUnionDynamicInfo(
         {{1, 0, 2005, "0", "洪九", "加入了公会", "03-06"}, {2, 0, 2004, "0", "苏小婉", "被任命为副会长", "03-07"}});
     EXPECT_GT(player.find("苏小婉在03-07").y, player.find("洪九在03-06").y);
+    EXPECT_TRUE(player.node("苏小婉在03-07").bold && player.node("被任命为副会长").bold);
     shot("union_news_screen");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
@@ -377,6 +378,8 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     EXPECT_EQ(box.bounds, (engine::Rect{260, 210, 440, 280}));
     const driver::Sight send = player.node("发送");
     EXPECT_EQ(send.fontSize, 20);
+    EXPECT_TRUE(send.bold);
+    EXPECT_EQ(player.node("明日卯时集合").font, "Arial");
     EXPECT_FLOAT_EQ(send.bounds.x + send.bounds.width / 2, 240);
     EXPECT_GT(send.bounds.y, 450);  // on a button that stands on y 450
     EXPECT_LT(send.bounds.y, 470);
@@ -384,6 +387,10 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     shot("union_chat_input");
     player.tap("发送");
     EXPECT_TRUE(player.sees("明日卯时集合"));
+    // The banner and the lines are written in the bold face.
+    for (const driver::Sight& text : player.nodes()) {
+        if (text.kind == driver::Sight::Kind::Text && text.color == Parchment) EXPECT_TRUE(text.bold) << text.name;
+    }
     shot("union_chat");
 
     player.tap("发言");

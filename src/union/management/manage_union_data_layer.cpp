@@ -33,6 +33,7 @@ std::shared_ptr<DTCursorTextField> addField(View& section, float y, std::string 
     return addTextField(section, Rect{Left + 10, y - 18, 210, 36},
                         FieldStyle{.placeholder = std::move(placeholder),
                                    .size = 22,
+                                   .face = "Arial",
                                    .color = Colors::Black,
                                    .inputMode = inputMode,
                                    .maxCharacters = 10});
