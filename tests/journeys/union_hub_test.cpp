@@ -208,7 +208,7 @@ TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
     player.run(1);
     EXPECT_EQ(askedFor(HongJiu), 1);
     ASSERT_FALSE(session().get_head_Path_By_id(HongJiu).empty());
-    EXPECT_TRUE(log.contains(fmt::format("setHeadPath [{}]", session().get_head_Path_By_id(HongJiu))));
+    EXPECT_TRUE(player.sees(session().get_head_Path_By_id(HongJiu)));
 
     // Eight rows of 100 under the list's top at 480: dragged far up, the last ends 94 above the foot and stays there.
     const auto lowestLine = [this] {
@@ -501,6 +501,13 @@ TEST_F(UnionHub, TheTabsAskOnceAndListEachEntryOnce) {
     hub().missionList().netMissionData();
     hub().missionList().netMissionData();
     EXPECT_EQ(hub().missionList().rowCount(), 4u);  // the fifth is for a union of level 9
+    // A claim button stands centred 3 above its row's foot, in the gap before the next row, clear of the bar.
+    const auto rows = player.nodes("arena/player_bg.png");
+    const auto claims = player.nodes("Common/lingqu_normal.png");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(claims[0].center(), (rows[0].bounds.origin() + Point{370, 3}));
+    EXPECT_GT(claims[0].bounds.y, rows[1].bounds.top());
+    EXPECT_LT(player.node("arena/ling_bg3.png").bounds.right(), claims[0].bounds.x);
     shot("union_tab_missions");
     player.tapNear("Common/lingqu_normal.png", "护送镖车");
     EXPECT_EQ(server.last<pt_Group_DealMission_REQ>().missionId, 3);

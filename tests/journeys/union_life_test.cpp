@@ -280,6 +280,16 @@ TEST_F(UnionLife, TheOverviewsFormationButtonPutsUpOnlyThePanelThatItsTabBuilt) 
     EXPECT_FALSE(screens().popupAt(Slot::Loading));
 }
 
+TEST_F(UnionLife, AJoinAnsweredWithoutAPanelReportsNoTimeOut) {
+    logInWithPost(UnionPost::Leader);
+    visitUnion();
+    screens().getUnionControlInstance()->menuJoinCallBack();
+    settle();
+    EXPECT_EQ(server.count<pt_Group_StudySkill_REQ>(), 1);
+    player.run(16);
+    EXPECT_FALSE(player.sees("网络超时"));
+}
+
 TEST_F(UnionLife, TheFormationsAlsoWorkAsAScreenOfTheirOwn) {
     openTab(NewsTab);
     screens().SwitchLayerWithId(ScreenId::UnionHub, ScreenId::UnionFormations);
