@@ -141,10 +141,19 @@ TEST_F(HelperPanel, TheActivityTabReplacesTheTasks) {
     player.tap("活\n动");
     EXPECT_TRUE(player.sees("活动倒计时:7天"));
     EXPECT_TRUE(player.sees("活动名称:华山论剑"));
-    // The first block hangs from the page's top-left corner (80, 540); its content is 154 in, beside its caption.
-    EXPECT_EQ(player.node("活动名称:踏青寻宝").at, (Point{80 + 50, 540 - 74}));
+    // The first block hangs from the page's top-left corner (80, 540): the title 35 above the 120-high background's
+    // middle and over the middle of its 850 width, then each line lower; the content is 154 in, beside its caption.
+    EXPECT_EQ(player.node("活动倒计时:7天").at, (Point{80 + 425, 540 - 60 + 35}));
+    EXPECT_EQ(player.node("活动名称:踏青寻宝").at, (Point{80 + 50, 540 - 25 - 34}));
+    const auto highest = [this](const char* text) {
+        float y = 0;
+        for (const driver::Sight& line : player.nodes(text)) y = std::max(y, line.at.y);
+        return y;
+    };
+    EXPECT_EQ(highest("开始时间"), 540 - 59 - 32);
+    EXPECT_EQ(highest("活动内容:"), 540 - 91 - 34);
     EXPECT_EQ(player.node("活动期间").at.x, 80 + 154);
-    EXPECT_EQ(player.node("活动名称:华山论剑").at, (Point{80 + 50, 540 - 160 - 74})) << "one-line blocks are 160 apart";
+    EXPECT_EQ(player.node("活动名称:华山论剑").at, (Point{80 + 50, 540 - 160 - 59})) << "one-line blocks are 160 apart";
     // The panel stands 25 above the centre at its own size, as far right as the screen lets it.
     const driver::Sight panel = player.node("Common/shop_bg_3.png");
     EXPECT_EQ(panel.at.y, 320 + 25);
