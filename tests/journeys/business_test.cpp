@@ -57,10 +57,11 @@ TEST_F(Businesses, EstatesAreBoughtAndSoldByCardAndByPopup) {
     player.tapNear("Common/maichu_normal.png", "豆腐摊");
     player.tap("你还没有这份生意");
     player.tapNear("Common/goumai_normal.png", "豆腐摊");
-    EXPECT_TRUE(player.sees("275"));  // the sell value follows
+    EXPECT_FALSE(player.sees("275"));  // the card keeps the sell value it was built with
     shot("business_estates");
 
     player.tap("Business/bu001.png");
+    EXPECT_TRUE(player.sees("275"));
     player.tap({590, 455});
     player.run(0.3f);
     shot("business_estate_popup");
@@ -86,9 +87,23 @@ TEST_F(Businesses, TheftAlertsWaitAndAreAnsweredInTurn) {
     shot("business_alert");
     player.tap("抓住");
     player.tap("追回500银两");
+    EXPECT_TRUE(player.sees("乙在偷你的保护费"));
+
+    // The bar that shows stays; the next alert brings a bar of its own on the next visit.
+    player.tap("Common/close.png");
+    server.push(pt_Push_IsStoleMsg_RESP::id, 2003, "丙");
+    settle();
+    openBuilding(player, "生意");
+    player.run(0.3f);
+    EXPECT_EQ(player.count("Friend/buddy_bar.png"), 2u);
     player.tap("不抓");
     const auto last = server.last<pt_ROLE_CatchChief_REQ>();
-    EXPECT_EQ(std::pair(last.thiefId, last.decision), std::pair(2002, 2));
+    EXPECT_EQ(std::pair(last.thiefId, last.decision), std::pair(2003, 2));
+    EXPECT_EQ(player.count("Friend/buddy_bar.png"), 1u);
+    player.waitFor("你放了他一马");
+    player.tap("你放了他一马");
+    player.tap("不抓");
+    EXPECT_EQ(server.last<pt_ROLE_CatchChief_REQ>().thiefId, 2002);
     EXPECT_FALSE(player.sees("Friend/buddy_bar.png"));
 }
 
@@ -112,6 +127,8 @@ TEST_F(Businesses, AFeeBuildsUpBehindTheEstatesAndOutlastsItsPopup) {
         {Tavern, taverns(practice::world::RoleId::Veteran)}};
     logInAsVeteran();
     openBuilding(player, "生意");
+    player.tap("保\n护\n费");
+    player.tap("地\n产");
     player.run(4);
     player.tap("保\n护\n费");
     player.tap({150, 480});
@@ -237,6 +254,45 @@ TEST_F(Businesses, AThiefWithAFullBagAndNoGoldIsLedFromTheDetailToTheMall) {
     player.tap("Common/close.png");
     player.tap("MainMenu/icon_package_normal.png");
     EXPECT_EQ(player.screen(), ScreenId::Package);
+}
+
+// Another player's fees show only that player's figures: not the player's own, nor those of whoever was shown before.
+TEST_F(Businesses, AnotherPlayersFeesTakeNoOtherOwnersFigures) {
+    constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
+    constexpr int32_t ownCount = 4321, earlierVictimsCount = 4322;
+    server.findRole(victim)->businesses = {{Tavern, taverns(victim)}};
+    logInAsVeteran();
+    openFeesOf(victim);
+    RoleBusinessData_NET earlier = taverns(practice::world::RoleId::SecondVeteran);
+    earlier.value4 = earlierVictimsCount;
+    server.push(pt_ROLE_GainBusiness_RESP::id, server.role().data, earlier, GetTotalChargeData_NET{});
+    settle();
+    EXPECT_FALSE(player.sees(std::to_string(earlierVictimsCount)));
+
+    player.tap("Business/bu501.png");
+    player.run(0.3f);
+    RoleBusinessData_NET own = taverns(practice::world::RoleId::Veteran);
+    own.value4 = ownCount;
+    server.push(pt_ROLE_BuyBusiness_RESP::id, server.role().data, server.role().attack, own);
+    settle();
+    EXPECT_FALSE(player.sees(std::to_string(ownCount)));
+}
+
+// The guide's window lies over the popup's collect button; when the bag refuses, the bag's own buttons must be free.
+TEST_F(Businesses, AFullBagDuringTheGuidesTheftLeavesTheBagsButtonsFree) {
+    practice::Role victim = *server.findRole(practice::world::RoleId::FirstPlayer);
+    victim.data.roleId = victim.businesses.at(Tavern).value1 = GuidePlayerId;
+    server.addRole(victim);
+    logInAsVeteran();
+    g_Player.guideStep = 107;
+    openFeesOf(GuidePlayerId);
+    session().rechargeRows.set_role_Data_NET({GetTotalChargeData_NET{.value14 = 100, .value15 = 100}});
+    player.tap("Business/bu501.png");
+    player.run(0.3f);
+    player.tap("Business/button_collect.png");
+    EXPECT_EQ(server.count<pt_ROLE_GainBusiness_REQ>(), 0);
+    player.tap("明天再偷");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "character/player_attribute.h"
+#include "engine/director.h"
 #include "net/player_session.h"
 #include "pastimes/casino/bet_areas.h"
 #include "pastimes/roulette/roulette_layer.h"
@@ -57,10 +58,16 @@ TEST_F(Casino, StakeTakeBackThrowAndWin) {
     player.tap("1万");
     player.tap("10万");  // more than the purse
     EXPECT_TRUE(player.sees("押:10000"));
+    // The figures and the chips' captions are bold; the panel's two other captions are not.
+    for (const char* bold : {"押:10000", "赌本:40000", "总下注:10000", "1亿", "4"})
+        EXPECT_TRUE(player.node(bold).bold) << bold;
+    EXPECT_FALSE(player.node("反悔").bold);
     shot("dice_chips");
     player.tap("反悔");
-    player.tap("押好离手");
+    // One touch beside the panel closes it and opens the next area's.
     player.tap(BigArea);
+    EXPECT_TRUE(player.sees("大"));
+    EXPECT_TRUE(player.sees("押:0"));
     player.tap("1万");
     player.tap("1万");
     player.tap("押好离手");
@@ -180,6 +187,12 @@ TEST_F(Casino, APostedHandNeedsAStakeAndAHandAndIsCappedByThePoints) {
     EXPECT_EQ(std::pair(posted.stake, posted.hand), std::pair(250, 2));
 
     player.tap("Duchang/fist1.png", 0);
+    player.tap("不能和自己猜拳");
+    // An older hand answered below it, the own one stays on top.
+    player.tap("Duchang/fist1.png", 1);
+    EXPECT_THAT(player.popups(), testing::ElementsAre(80));
+    player.tap({480, 200});
+    player.tap("Duchang/fist1.png", 0);
     EXPECT_TRUE(player.sees("不能和自己猜拳"));
 }
 
@@ -195,13 +208,21 @@ TEST_F(Wheel, AFreeAPaidAndARefusedSpin) {
     logInAsVeteran();
     server.role().state<RoleRoulette_NET>().value4 = practice::world::config().value9 - 1;
     open();
+    // The last free spin costs no points, though none is left once it is answered.
+    EXPECT_FALSE(player.sees("积分  -"));
     shot("roulette");
     player.run(2.2f);
     player.tap("Roulette/roulette_start.png");  // while the pointer turns
     player.run(1);
     EXPECT_EQ(server.count<pt_DATA_GetRoulette_REQ>(), 1);
     EXPECT_EQ(session().items.at(practice::world::Item::Potion).count, 6);
-    player.tap("获得物品");
+    // The box goes when the finger lifts, wherever it is.
+    engine::director().touchBegan({100, 600});
+    player.run(0.1f);
+    EXPECT_TRUE(player.sees("获得物品"));
+    engine::director().touchEnded({100, 600});
+    player.run(0.1f);
+    EXPECT_FALSE(player.sees("获得物品"));
 
     player.tap("Roulette/roulette_start.png");
     EXPECT_EQ(server.count<pt_ROLE_RouletteScore_REQ>(), 1);
@@ -232,6 +253,16 @@ TEST_F(Wheel, TenSpinsListTheirGains) {
     shot("roulette_ten_spins");
     player.tap("积分转十次");
     EXPECT_TRUE(player.sees("X3,金创药X7!!"));
+}
+
+TEST_F(Wheel, AWheelWithoutPrizesAsksForNoSpinAndWaitsForTheTimeOut) {
+    logInAsVeteran();
+    server.answer<pt_DATA_GetRoulette_REQ>(0, std::vector<Roulette_NET>{}, RoleRoulette_NET{}, 0);
+    screens().getRouletteList();
+    player.run(1);
+    EXPECT_EQ(server.count<pt_ROLE_Roulette_REQ>() + server.count<pt_ROLE_RouletteScore_REQ>(), 0);
+    EXPECT_NE(screens().popupAt(Slot::Loading), nullptr);
+    player.waitFor("网络超时，请稍后再试！");
 }
 
 }  // namespace

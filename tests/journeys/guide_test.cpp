@@ -4,6 +4,7 @@
 #include "tests/support/journey.h"
 #include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
+#include "world/menu/main_menu_layer.h"
 
 namespace bxxl {
 namespace {
@@ -95,9 +96,10 @@ TEST_F(Guide, StartsOverAfterAnInterruptionAndStillEnds) {
     expectFreeOnTheMap();
 }
 
-TEST_F(Guide, AStepSavedInTheSecondStageCanBeEnded) {
+// Where a hole of the second stage lies over nothing, a tap in it ends the guide: the map would stay masked for good.
+TEST_F(Guide, AStepSavedInTheSecondStageOverNothingCanBeEnded) {
     logInAsNewcomer();
-    for (const int32_t saved : {91, 101, 105, 110}) {
+    for (const int32_t saved : {105, 110}) {
         server.role().data.guideStage = saved;
         startAgain();
         ASSERT_EQ(g_Player.guideStep, saved + 1);
@@ -132,6 +134,46 @@ TEST_F(Guide, TheVeilDimsAllButTheHoleWhileTheBubbleTalks) {
         EXPECT_LT(veiled, bare * 0.6) << step;
         if (!mask.hole().empty()) EXPECT_EQ(hole, bareHole) << step;
     }
+}
+
+// Elsewhere the hole lies over the control to press, and the tap is the control's.
+TEST_F(Guide, AHoleOfTheSecondStageLeavesTheTapToTheControlUnderIt) {
+    for (const auto& [step, opens] : {std::pair(95, ScreenId::Package),
+                                      {102, ScreenId::Message},
+                                      {112, ScreenId::Business},
+                                      {113, ScreenId::PlayerInfo}}) {
+        SCOPED_TRACE(step);
+        restart();
+        logInAsVeteran();
+        expectFreeOnTheMap();
+        g_Player.guideStep = step;
+        screens().UpdataFishingVillageGuide();
+        player.tap(screens().find<ShieldingLayer>()->hole().center());
+        settle();
+        EXPECT_EQ(screens().currentScreen(), opens);
+        EXPECT_EQ(g_Player.guideStep, step);
+    }
+}
+
+// The rewards button shows only while a reward waits. Without it the hole lies over nothing.
+TEST_F(Guide, TheRewardsHoleIsTheButtonsWhileItShows) {
+    logInAsVeteran();
+    expectFreeOnTheMap();
+    const auto tapTheHole = [&] {
+        g_Player.guideStep = 92;
+        screens().UpdataFishingVillageGuide();
+        player.tap(screens().find<ShieldingLayer>()->hole().center());
+        settle();
+    };
+    tapTheHole();
+    EXPECT_NE(screens().popupAt(Slot::Rewards), nullptr);
+    EXPECT_EQ(g_Player.guideStep, 92);
+
+    screens().closeSlot(Slot::Rewards);
+    dynamic_cast<MainMenuLayer&>(*screens().built(ScreenId::MainMenu)).setRewardsWaiting(false);
+    tapTheHole();
+    EXPECT_EQ(screens().popupAt(Slot::Rewards), nullptr);
+    EXPECT_EQ(g_Player.guideStep, PlayerAttribute::GuideOver);
 }
 
 TEST_F(Guide, ShowsANewcomerRoundEachTownThatItsLevelOpens) {

@@ -61,6 +61,17 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
     EXPECT_TRUE(screens().popupAt(Slot::Prompt));
 }
 
+// The page bounces back from a drag by rules of its own; one shorter than its window comes back to its rest.
+TEST_F(HelperPanel, ARoutinePagePushedUpComesBackToItsRest) {
+    server.answer<pt_DATA_GetDayMission_REQ>(std::vector<Daymission_NET>{{1, 1, "勤挖矿", "", 5}});
+    openTasks();
+    const float rest = player.node("勤挖矿").at.y;
+    const Point grip = player.node("勤挖矿").center();
+    player.drag(grip, grip + Point{0, 120});
+    player.run(0.5f);
+    EXPECT_EQ(player.node("勤挖矿").at.y, rest);
+}
+
 TEST_F(HelperPanel, EachTaskOpensItsScreenInPlaceOfThePanel) {
     constexpr std::pair<int32_t, ScreenId> Destinations[] = {
         {2, ScreenId::Challenge},   {3, ScreenId::Skill},          {4, ScreenId::RecruitCopyFight},
@@ -96,8 +107,10 @@ TEST_F(HelperPanel, TasksFollowTheLevelAndTheMapProgress) {
     EXPECT_FALSE(player.tryTap(GoTo));
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::HelperPanel);
+    // The panel's own close leaves only from the panel as the current screen.
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_FALSE(screens().isAttached(ScreenId::HelperPanel));
 
     player.tap(TasksButton);
     player.tapNear(GoTo, "为会争光");
@@ -141,10 +154,19 @@ TEST_F(HelperPanel, TheActivityTabReplacesTheTasks) {
     player.tap("活\n动");
     EXPECT_TRUE(player.sees("活动倒计时:7天"));
     EXPECT_TRUE(player.sees("活动名称:华山论剑"));
-    // The first block hangs from the page's top-left corner (80, 540); its content is 154 in, beside its caption.
-    EXPECT_EQ(player.node("活动名称:踏青寻宝").at, (Point{80 + 50, 540 - 74}));
+    // The first block hangs from the page's top-left corner (80, 540): the title 35 above the 120-high background's
+    // middle and over the middle of its 850 width, then each line lower; the content is 154 in, beside its caption.
+    EXPECT_EQ(player.node("活动倒计时:7天").at, (Point{80 + 425, 540 - 60 + 35}));
+    EXPECT_EQ(player.node("活动名称:踏青寻宝").at, (Point{80 + 50, 540 - 25 - 34}));
+    const auto highest = [this](const char* text) {
+        float y = 0;
+        for (const driver::Sight& line : player.nodes(text)) y = std::max(y, line.at.y);
+        return y;
+    };
+    EXPECT_EQ(highest("开始时间"), 540 - 59 - 32);
+    EXPECT_EQ(highest("活动内容:"), 540 - 91 - 34);
     EXPECT_EQ(player.node("活动期间").at.x, 80 + 154);
-    EXPECT_EQ(player.node("活动名称:华山论剑").at, (Point{80 + 50, 540 - 160 - 74})) << "one-line blocks are 160 apart";
+    EXPECT_EQ(player.node("活动名称:华山论剑").at, (Point{80 + 50, 540 - 160 - 59})) << "one-line blocks are 160 apart";
     // The panel stands 25 above the centre at its own size, as far right as the screen lets it.
     const driver::Sight panel = player.node("Common/shop_bg_3.png");
     EXPECT_EQ(panel.at.y, 320 + 25);

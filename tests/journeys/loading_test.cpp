@@ -8,6 +8,7 @@
 #include "protocol/display/union_data.h"
 #include "tests/support/direct_login.h"
 #include "tests/support/journey.h"
+#include "tests/support/scene_nodes.h"
 #include "tools/server/world.h"
 #include "tools/server/world/roles.h"
 #include "tools/server/world/unions.h"
@@ -192,6 +193,10 @@ TEST_F(Loading, WaitsForTheVeryAnswersThatAStepAskedFor) {
     server.ignore<pt_DATA_GetWeaponUp_REQ>();
     stallsAfterBeginning();
     shot("loading");
+    // The empty bar hangs by the middle of its left end, as far in from the left as its right end is from the right.
+    const engine::Sprite* track = shownPicture("Login/login_prog_e.png");
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(std::pair(track->anchor(), track->position()), std::pair(Anchor::Left, Point(33, 70)));
 
     server.push(pt_DATA_GetWeapon_RESP::id, world::weapons());
     server.push(pt_ROLE_GetRoleDetail_RESP::id, server.role().data, server.role().attack);

@@ -227,7 +227,7 @@ TEST_F(Payment, OnChannel30TheSdkTakesBothCardsAndAlipay) {
     EXPECT_THAT(java.callsTo("payzifubao"), ElementsAre(Arguments{30, "1-1001"s}));
 }
 
-TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerEndsTheWait) {
+TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerIsPromptedUnderTheWait) {
     openMall();
     screens().open<RechargeLayer>(Slot::Shared);
     for (const char* face : {"Common/button_normal.png", "Common/button_highlight.png"}) {
@@ -243,9 +243,9 @@ TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerEndsTheWait) {
     const int32_t gold = g_Player.gold;
     player.tap("充值");
     EXPECT_EQ(server.last<pt_PAY_YeePay_REQ>().cardCode, "TELECOM");
-    player.tap("充值成功");
+    player.waitFor("充值成功");
     EXPECT_EQ(g_Player.gold, gold + 500);
-    EXPECT_EQ(screens().popupAt(Slot::Loading), nullptr);
+    EXPECT_NE(screens().popupAt(Slot::Loading), nullptr) << "the overlay is left to its time-out";
 }
 
 }  // namespace

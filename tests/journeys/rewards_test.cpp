@@ -8,6 +8,8 @@
 namespace bxxl {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* Icon = "MainMenu/icon_getreward.png";
 constexpr const char* Collect = "Common/lingqu_normal.png";
 
@@ -17,6 +19,12 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
     logInAsVeteran();
     player.tap(Icon);
     shot("rewards");
+    // The name plain and the description bold, in one colour.
+    const driver::Sight name = player.node("绿晶石:");
+    const driver::Sight description = player.node("初入江湖的见面礼");
+    EXPECT_EQ(std::tuple(name.font, name.bold), std::tuple("Verdana"s, false));
+    EXPECT_EQ(std::tuple(description.font, description.bold), std::tuple("Verdana-Bold"s, true));
+    EXPECT_EQ(description.color, name.color);
     server.refuse<pt_ROLE_GainHorsOne_REQ>("背包已满");
     player.tap(Collect, 0);
     player.tap("背包已满");
@@ -33,7 +41,7 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
 
     // A push brings the icon whatever its entry's state; a weapon's code follows the two letters whole.
     server.push(pt_Push_RoleHors_RESP::id,
-                RoleHors_NET{.entryId = 9, .text4 = "wewe102,it1", .text5 = "先来的", .value6 = 2});
+                RoleHors_NET{.entryId = 9, .text4 = "wewe102,we101", .text5 = "先来的", .value6 = 2});
     player.waitFor("MainMenu/icon_getreward_press.png");
     player.tap(Icon);
     EXPECT_TRUE(player.sees(fmt::format("{}:", session().weaponTable.at("we102").name)));
@@ -45,9 +53,20 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
     EXPECT_EQ(player.node("后来的").at.y, player.node("先来的").at.y - 140) << "a new entry joins at the bottom";
 }
 
+TEST_F(Rewards, AShortListDraggedPastItsEndComesBackToItsTop) {
+    logInAsVeteran();
+    player.tap(Icon);
+    const float top = player.node(Collect).at.y;
+    player.drag({480, 150}, {480, 560});
+    player.run(0.5f);
+    ASSERT_TRUE(player.sees(Collect)) << "the rows stay in sight";
+    EXPECT_EQ(player.node(Collect).at.y, top);
+}
+
 TEST_F(Rewards, ARewardCodeThatNamesNothingIsShownAsItCame) {
     logInAsVeteran();
-    for (const char* code : {"", "i", "it", "it99999999999999"}) {
+    // A text with "it" anywhere is read as an item, whatever its first code is.
+    for (const char* code : {"", "i", "it", "it99999999999999", "wewe102,it1"}) {
         server.push(pt_Push_RoleHors_RESP::id, RoleHors_NET{.entryId = 9, .text4 = code, .value6 = 1});
         settle();
         EXPECT_EQ(session().rewardList.at(9).text4, code);

@@ -186,5 +186,74 @@ TEST_F(Seats, TrainingAtAWoodenManSpendsQiUntilItsGateCloses) {
     EXPECT_EQ(player.count("puppet/puppet_btn_lg1.png"), buttons - 1);
 }
 
+// Only a refusal that the player can read closes the overlay at once; otherwise it waits for its time-out, and its
+// prompt.
+TEST_F(Seats, FailedAnswersLeaveTheLoadingOverlayToItsTimeOut) {
+    logInAsVeteran();
+    const auto fail = [](practice::Client& client, const auto&) { client.fail("出错了"); };
+    const auto waitsForTheTimeOut = [&](const char* where) {
+        SCOPED_TRACE(where);
+        player.run(1);
+        EXPECT_NE(screens().popupAt(Slot::Loading), nullptr);
+        EXPECT_FALSE(player.sees("出错了"));
+        player.waitFor("网络超时，请稍后再试！");
+        player.tap("网络超时，请稍后再试！");
+    };
+
+    server.on<pt_ROLE_GoldLoftGet_REQ>(fail);
+    openBuilding(player, "藏金阁");
+    waitsForTheTimeOut("gold attic");
+    server.refuse<pt_ROLE_GoldLoftGet_REQ>("暂未开放");
+    player.tap("一");
+    player.tap("暂未开放");
+    EXPECT_EQ(screens().popupAt(Slot::Loading), nullptr);
+    player.tap("Common/close.png");
+
+    server.on<pt_ROLE_LoftGet_REQ>(fail);
+    openBuilding(player, "云水阁");
+    waitsForTheTimeOut("cloud attic");
+    player.tap("Common/close.png");
+
+    // An error gives the wooden men their touches back at once.
+    server.on<pt_ROLE_StudyChump_REQ>(fail);
+    openBuilding(player, "木人巷");
+    player.tap("puppet/puppet_btn_lg1.png", 0);
+    waitsForTheTimeOut("wooden men");
+    player.tap("puppet/puppet_btn_lg1.png", 0);
+    EXPECT_EQ(server.count<pt_ROLE_StudyChump_REQ>(), 2);
+}
+
+// The holding union's head goes with the attic: to nobody's when it is lost, to the new holder's when it changes hands.
+TEST_F(Seats, TheCloudAtticShowsTheHeadOfTheUnionThatHoldsIt) {
+    logInAsVeteran();
+    const auto holding = [&](int32_t roleId) {
+        const RoleData_NET& role = server.findRole(roleId)->data;
+        return CloudAtticUnion_NET{.name = role.nickname + "帮", .value3 = roleId, .text5 = role.headKey};
+    };
+    const auto headOf = [](int32_t roleId) { return session().get_head_Path_By_id(roleId); };
+    const auto changeHands = [&](const CloudAtticUnion_NET& holder) {
+        server.push(pt_ROLE_LoftEnterRoom_RESP::id, CloudAtticData_NET{}, 0, "占领成功", 0, 0, holder);
+        settle();
+        player.tap("占领成功");
+        player.run(0.5f);
+    };
+    constexpr int32_t first = practice::world::RoleId::FirstPlayer, second = first + 1;
+    server.answer<pt_ROLE_LoftGet_REQ>(std::vector<CloudAtticData_NET>{}, holding(first));
+    openBuilding(player, "云水阁");
+    player.run(1);
+    ASSERT_FALSE(headOf(first).empty());
+    EXPECT_TRUE(player.sees(headOf(first)));
+
+    changeHands(CloudAtticUnion_NET{});
+    EXPECT_TRUE(player.sees("云水阁:未占领"));
+    EXPECT_FALSE(player.sees(headOf(first)));
+
+    changeHands(holding(first));
+    changeHands(holding(second));
+    ASSERT_FALSE(headOf(second).empty());
+    EXPECT_TRUE(player.sees(headOf(second)));
+    EXPECT_FALSE(player.sees(headOf(first)));
+}
+
 }  // namespace
 }  // namespace bxxl

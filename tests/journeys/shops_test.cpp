@@ -11,6 +11,8 @@
 namespace bxxl {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* Buy = "Common/goumai_normal.png";
 
 using Shops = Journey;
@@ -89,8 +91,14 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(player.node("100个元宝").at, (Point{62 + 120, 32 + 90}));
     EXPECT_EQ(player.node("限量销售5个").fontSize, 16);
     EXPECT_EQ(player.node("Weapon/dangqianjifen.png").at, (Point{608, 512}));
+    const driver::Sight panel = player.node("Common/shop_bg_3.png");
+    EXPECT_EQ(std::tuple(panel.bounds.x, panel.bounds.height), std::tuple(51.f, 483.f));
+    EXPECT_LE(panel.bounds.top(), player.node("Weapon/dangqianjifen.png").bounds.y)
+        << "its frame passes under the caption";
     const driver::Sight points = player.node(std::to_string(g_Player.score));
     EXPECT_EQ(points.at, (Point{658, 512})) << "50 right of the caption";
+    EXPECT_EQ(std::tuple(points.font, points.bold, points.fontSize, points.color),
+              std::tuple("Verdana"s, false, 20.f, Colors::White));
     EXPECT_GE(points.bounds.x, player.node("Weapon/dangqianjifen.png").bounds.right());
 }
 
@@ -117,16 +125,16 @@ TEST_F(Shops, TheMallKeepsItsGoodsAndItsRedeemPageUntilTheNextLogin) {
     EXPECT_FALSE(player.sees("新货"));
 }
 
-TEST_F(Shops, GoodsWithAShortEndDateOrNoPictureShowNone) {
+TEST_F(Shops, AShortEndDateShowsWhatItHasAndAPackWithNoPictureSellsNothing) {
     logInAsVeteran();
-    for (ShopData_NET& goods : session().shopTable) goods.text16 = "12";
+    for (ShopData_NET& goods : session().shopTable) goods.text16 = "2026-1-5";
     ShopData_NET& pack = session().shopTable.front();
     pack.value9 = GoodsType::Pack;
     pack.text7 = "7";  // no pack of that price is pictured
     player.tap("MainMenu/icon_shop_normal.png");
     player.tap("用\n元\n宝");
     EXPECT_TRUE(player.sees("折"));
-    EXPECT_FALSE(player.sees("截止至"));
+    EXPECT_TRUE(player.sees("截止至1-5"));
     player.tapNear(Buy, pack.text3);
     EXPECT_TRUE(player.popups().empty());
     EXPECT_EQ(server.count<pt_ROLE_BuyItem_REQ>(), 0);
@@ -182,7 +190,7 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     EXPECT_EQ(player.node("8个元宝").at, (Point{10 + 100, 509 - 30 - 30})) << "30 below the name, 30 below the top";
     EXPECT_EQ(player.node("限量销售3个").at.x, 10 + 100);
     EXPECT_EQ(player.node("限量销售3个").fontSize, 16);
-    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{480, 509 - 130}));
+    EXPECT_EQ(player.node(fmt::format("元宝数:{}", g_Player.gold)).at, (Point{480, 640 - 230}));
     const int32_t gold = g_Player.gold;
     player.tap("8个元宝");
     player.tap(Buy);
@@ -205,9 +213,13 @@ TEST_F(Shops, TheVipColumnAndMallKeepTheirPlacesAndTheMallGreysOnEachVisit) {
     session().shopTable.push_back(blood);
     player.tap("MainMenu/icon_vip_normal.png");
     EXPECT_EQ(player.node("VIP3").at, (Point{80, 487 - 2 * 70})) << "70 apart, the first 40 below the column top";
-    // The tabs stand just below the status bar's figures, and the column and page just below the tabs.
+    // The switch puts the compact status bar over the centre; the tabs stand just below its figures, and the column and
+    // page just below the tabs.
+    const engine::Rect bar = player.node("Common/player_state.png").bounds;
+    EXPECT_TRUE(player.sees("Common/shop_bg_1.png"));
     const engine::Rect tab = player.node("LittleHelper/LittleHelperTileBtnSle.png").bounds;
-    EXPECT_LE(tab.top(), 549);
+    EXPECT_LE(tab.top(), bar.y);
+    EXPECT_GT(tab.top(), bar.y - 1) << "no lower than the bar needs";
     EXPECT_LE(player.node("LittleHelper/LittleHelperBtn2.png").bounds.top(), tab.y + 1) << "the first level button";
     EXPECT_LE(player.node("Package/jifen_bg.png").bounds.top(), tab.y + 1) << "the information page's first row";
     player.tap("VIP3");
@@ -323,6 +335,18 @@ TEST_F(Shops, TheMysteryShopSellsBySlotAndPagesInThrees) {
     player.tap("金创药X1!!");
     EXPECT_TRUE(player.sees("金创药 x4"));
     EXPECT_EQ(server.last<pt_ROLE_PShopBuy_REQ>().slotId, 4);
+}
+
+TEST_F(Shops, TheMysteryShopShowsWhatThePlayerHasNowOnEachVisit) {
+    logInAsVeteran();
+    openBuilding(player, "神秘商店");
+    player.tap("Common/close.png");
+    player.tap("MainMenu/icon_shop_normal.png");
+    player.tap("用\n元\n宝");
+    player.tapNear(Buy, "满血");
+    player.tap("Common/close.png");
+    openBuilding(player, "神秘商店");
+    EXPECT_TRUE(player.sees(fmt::format("元宝数:{}", g_Player.gold))) << "gold spent in the mall is gone here too";
 }
 
 TEST_F(Shops, TheMysteryShopIsRenewedByTimeOrForGold) {

@@ -22,9 +22,11 @@ void takeCloudFight(CInputStream& in) {
 
 }  // namespace
 
+// An error leaves the loading overlay to its time-out, and its prompt.
 void pt_ROLE_GoldLoftGet_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    screens().disMissLoading();
-    if (failed(in, Prompt::OnRefusalOnly)) return;
+    const Result result = readResult(in);
+    if (!result.isError()) screens().disMissLoading();
+    if (failed(result, Prompt::OnRefusalOnly)) return;
     auto incomes = readList<int32_t>(in);
     session->goldAtticSeats = readList<GoldAtticData_NET>(in);
     for (auto& seat : session->goldAtticSeats) seat.name = engine::cutUtf8(seat.name, LongestText);
@@ -41,13 +43,14 @@ void pt_ROLE_GoldLoftEnterRoom_RESP_handler::handler(CInputStream in, PlayerSess
     screens().updataGoldatticSeat();
 }
 
+// Only the cells close the loading overlay; a failure leaves it to its time-out, and its prompt.
 void pt_ROLE_LoftGet_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    screens().disMissLoading();
     if (failed(in, Prompt::OnRefusalOnly)) return;
     session->cloudAtticSeats = readList<CloudAtticData_NET>(in);
     for (auto& cell : session->cloudAtticSeats) cell.text4 = engine::cutUtf8(cell.text4, LongestText);
     session->cloudAtticHolder = read<CloudAtticUnion_NET>(in);
     screens().updataCloudatticList();
+    screens().disMissLoading();
 }
 
 void pt_ROLE_LoftEnterRoom_RESP_handler::handler(CInputStream in, PlayerSession* session) {

@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "pastimes/attics/attic_seats.h"
+#include "pastimes/faces.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -55,7 +56,7 @@ void CloudAtticLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("Skill/skill_bg0.png", {480, 27}, {.anchor = Anchor::Bottom});
     unionHead_ = addAt<HeadPicture>({62, 504}, 48);
-    title_ = addLabel({}, {96, 504}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 330});
+    title_ = addLabel({}, {96, 504}, {.face = Bold, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 330});
     addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Right});
     addLabel("占领格子超过11格的公会奖励X2", {480, 50}, {.size = 22, .color = Parchment});
     pages_ = add<PagedLayer>(Rect{11, 28, 938, 502}, ScreenSize.width, Swiping);

@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "pastimes/attics/attic_seats.h"
+#include "pastimes/faces.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -49,7 +50,7 @@ void GoldAtticLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
     addPanel("cangjinge/cangjinge_line.png", {70, 112, 860, 4});
-    rules_ = addLabel({}, {88, 110}, {.color = Parchment, .anchor = Anchor::TopLeft, .box = {860, 60}});
+    rules_ = addLabel({}, {88, 110}, {.face = Bold, .color = Parchment, .anchor = Anchor::TopLeft, .box = {860, 60}});
     const auto end = [](const HeldList& list) { return TopMargin + list.totalHeight() + LowestBottom - ListTop; };
     list_ = add<HeldList>(Rect{58, 120, 900, 440}, end);
     list_->setColumns(4, Cell.width);

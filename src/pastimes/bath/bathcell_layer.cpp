@@ -2,6 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "pastimes/faces.h"
 #include "platform/head_pictures.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/countdown.h"
@@ -37,9 +38,10 @@ BathcellLayer::~BathcellLayer() {
 
 void BathcellLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
-    addPanel("Common/shop_bg_3.png", {10, 30, 940, 530});
-    addLabel("这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {480, 42},
-             {.color = Colors::Yellow, .box = {860, 40}, .align = Align::Center, .vAlign = VAlign::Center});
+    addPanel("Common/shop_bg_3.png", {30, 30, 940, 530});
+    addLabel(
+        "这里可以加快能量恢复速度(X3)，但位置有限，是要抢的哦！澡堂里面人人平等！！！", {540, 42},
+        {.face = Bold, .color = Colors::Yellow, .box = {860, 40}, .align = Align::Center, .vAlign = VAlign::Center});
     grid_ = add<PagedLayer>(Rect{15, 50, 960, 540}, ScreenSize.width, Swiping);
     grid_->enableTouch(TouchPriority::Background);  // after every control of the screen and its bars
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());
@@ -74,9 +76,12 @@ void BathcellLayer::loadBathRoomInfo(std::vector<BathRoom> seats) {
 void BathcellLayer::drawSeats() {
     times_.clear();
     heads_.clear();
+    cells_.clear();
     grid_->content().removeAllChildren();
-    for (size_t index = 0; index < seats_.size(); ++index)
-        drawSeat(*grid_->content().addGroup(seatPoint(index)), index);
+    for (size_t index = 0; index < seats_.size(); ++index) {
+        cells_.push_back(grid_->content().addGroup(seatPoint(index)));
+        drawSeat(*cells_.back(), index);
+    }
     dots_->setPage(grid_->page());
     if (seats_.empty()) return;
     arrivedHeads_.clear();
@@ -99,11 +104,18 @@ void BathcellLayer::setPlayerHeadPath(int32_t roleId, const std::string& path) {
     requestNextHead();
 }
 
+void BathcellLayer::redrawSeat(size_t index) {
+    times_.erase(index);
+    heads_.erase(index);
+    cells_[index]->removeAllChildren();
+    drawSeat(*cells_[index], index);
+}
+
 void BathcellLayer::drawSeat(View& cell, size_t index) {
     const BathRoom& seat = seats_[index];
     cell.addPicture("Bathcell/bathcell_bg.png", {});
     if (seat.isFree()) {
-        cell.addLabel("空位置", {0, 16}, {.color = NameColor});
+        cell.addLabel("空位置", {0, 16}, {.face = Bold, .color = NameColor});
         cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor});
         return;
     }
@@ -135,22 +147,26 @@ void BathcellLayer::updateTime() {
 void BathcellLayer::addBath(const BathRoom& seat) {
     if (seat.seat < 1 || seat.seat > std::ssize(seats_)) return;
     if (std::ranges::count(seats_, seat.roleId, &BathRoom::roleId) > 0) return;
-    seats_[seat.seat - 1] = seat;
-    drawSeats();
+    const size_t index = static_cast<size_t>(seat.seat - 1);
+    seats_[index] = seat;
+    // The heads already on their way, and those waiting to be drawn, go on as they are.
+    redrawSeat(index);
+    getUseHead(seat.roleId, HeadTarget::PlayerRow);
 }
 
 void BathcellLayer::deleteBath(size_t index) {
     if (index >= seats_.size()) return;
     seats_[index] = {.seat = seats_[index].seat};
-    drawSeats();
+    redrawSeat(index);
 }
 
 void BathcellLayer::delBathRoomHelp() {
     screens().popupPrompt("你被踢出浴池了");
-    grid_->showPage(0);
-    for (size_t index = 0; index < seats_.size(); ++index) {
-        if (seats_[index].roleId == g_Player.roleId) deleteBath(index);
+    for (BathRoom& seat : seats_) {
+        if (seat.roleId == g_Player.roleId) seat = {.seat = seat.seat};
     }
+    grid_->showPage(0);
+    drawSeats();
 }
 
 void BathcellLayer::drawPane(Rect area) {
@@ -165,7 +181,7 @@ void BathcellLayer::closePane() {
 void BathcellLayer::drawHlep(std::string text) {
     const auto bubble = add<DismissiblePopup>();
     bubble->addPicture("Common/popup_bg_s.png", ScreenCenter);
-    bubble->addLabel(std::move(text), ScreenCenter, {.size = 24, .box = {340, 0}, .align = Align::Center});
+    bubble->addLabel(std::move(text), ScreenCenter, {.size = 24, .box = {200, 112}, .align = Align::Center});
 }
 
 void BathcellLayer::menuReturnCallback() {

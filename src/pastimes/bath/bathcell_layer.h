@@ -36,11 +36,13 @@ private:
     Point seatPoint(size_t index) const;
     void drawSeats();
     void drawSeat(View& cell, size_t index);
+    void redrawSeat(size_t index);
     void takeSeat(size_t index);
     void updateTime();
     void requestNextHead();
 
     std::vector<BathRoom> seats_;
+    std::vector<std::shared_ptr<View>> cells_;        // one for each seat
     std::map<size_t, std::shared_ptr<Label>> times_;  // of the seats that are taken
     std::map<size_t, std::shared_ptr<HeadPicture>> heads_;
     std::vector<std::pair<int32_t, std::string>> arrivedHeads_;  // role id, path

@@ -21,14 +21,12 @@ void BusinessCard::init() {
     addTapArea(estate ? EstateTapArea : FeeTapArea, [this] { openPopup(); });
     addLabel(data.name, {172, 200}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 240});
 
-    const auto addLine = [this](const char* caption, float y) {
-        addLabel(caption, {172, y}, {.size = 18, .anchor = Anchor::Left});
-        return addLabel({}, {222, y}, Figure);
-    };
-    count_ = addLine("拥有", 168);
-    addLine("收入", 143)->setText(fmt::sprintf("%lld/%s", data.income, estate ? "h" : periodText(data)));
-    price_ = addLine("购买", 118);
-    sellValue_ = addLine("卖出", 93);
+    const auto addLine = [this](float y) { return addLabel({}, {172, y}, Figure); };
+    count_ = addLine(168);
+    addLine(143)->setText(fmt::sprintf("%lld/%s", data.income, estate ? "h" : periodText(data)));
+    price_ = addLine(118);
+    // Written once: trades change the figure in the popup only.
+    addLine(93)->setText(std::to_string(data.sellValue));
 
     const auto addTrade = [this](const Pictures& pictures, float x, void (*trade)(const BusinessDate&)) {
         // Above the remaining time, which runs along the card's foot.
@@ -42,7 +40,8 @@ void BusinessCard::init() {
     if (estate) {
         // The figure beside its caption, clear of the buy button.
         addPicture("Business/total_revenue.png", {57, 44});
-        footnote_ = addLabel({}, {106, 44}, {.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 74});
+        addLabel(LayerManage::subStringMoney(g_Player.income), {106, 44},
+                 {.size = 18, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 74});
     } else {
         addFeeParts();
     }
@@ -60,7 +59,7 @@ void BusinessCard::addFeeParts() {
     amountTop_ = amount_->addLabel({}, {0, 30}, {.size = 16, .maxWidth = 136});
     amountBottom_ = amount_->addLabel({}, {0, -30}, {.size = 16, .maxWidth = 136});
     // Above the remaining time, which starts under it.
-    collect_ = addButton("Business/zheng_normal.png", {84, 52}, [this] { collectFee(data); });
+    collect_ = addButton("Business/zheng_normal.png", {84, 52}, [this] { collectFee(data, false); });
 }
 
 bool BusinessCard::isUnlocked() const {
@@ -72,9 +71,7 @@ void BusinessCard::refresh(bool periodEnded) {
     count_->setText(std::to_string(data.count));
     price_->setText(std::to_string(data.price));
     price_->setColor(g_Player.silver < data.price ? Colors::Red : Parchment);
-    sellValue_->setText(std::to_string(data.sellValue));
-    data.kind == EstateKind ? footnote_->setText(LayerManage::subStringMoney(g_Player.income))
-                            : refreshFee(periodEnded);
+    if (data.kind == FeeKind) refreshFee(periodEnded);
 }
 
 // The display keeps the look it was made with: an amount in money format and the collect button when it was made

@@ -13,7 +13,7 @@ public:
 
     void init() override;
     // Rewrites what can change, from `data` and the player record; the step on which a period ends leaves the
-    // remaining time as it was.
+    // remaining time as it was. The sell value and the total income stay as built.
     void refresh(bool periodEnded = false);
 
     ProtectBusinessDate data;
@@ -32,7 +32,7 @@ private:
     std::shared_ptr<View> lock_;
     std::shared_ptr<View> amount_;
     std::shared_ptr<Button> collect_;
-    std::shared_ptr<Label> count_, price_, sellValue_, footnote_, amountTop_, amountBottom_;
+    std::shared_ptr<Label> count_, price_, footnote_, amountTop_, amountBottom_;
 };
 
 }  // namespace bxxl

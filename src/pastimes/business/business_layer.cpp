@@ -12,6 +12,7 @@ constexpr int32_t Catch = 1;
 constexpr int32_t LetGo = 2;
 constexpr Color FeeTabCaption{170, 173, 92};
 constexpr float AlertPeriod = 0.3f;
+constexpr int AlertZ = 10;
 constexpr Rect EstateGuideHole{9, 425, 150, 150};
 const PageDots Dots{.dots = {{456, 8}, {480, 8}, {503, 8}, {529, 8}},
                     .highlights = {{459, 12}, {483, 12}, {506, 12}, {532, 12}},
@@ -32,12 +33,12 @@ void BusinessLayer::init() {
     addTab({31, 489}, "地\n产", Colors::White);
     addTab({31, 385}, "保\n护\n费", FeeTabCaption);
     dots_ = add<MyPageLayer>(Dots);
-    alertBar_ = addGroup({}, 10);
 }
 
 void BusinessLayer::onEnter() {
     send(pt_ROLE_GetBusiness_REQ{.roleId = g_Player.roleId});
-    tabs_->select(Estates);
+    tabs_->mark(Estates);
+    showTab(Estates);
     updateData();
     UpdataGuide();
     schedule("alerts", AlertPeriod, [this] {
@@ -45,23 +46,30 @@ void BusinessLayer::onEnter() {
     });
 }
 
+// The pages come off and the bar that shows stays; the next alert opens a bar of its own on the next visit.
 void BusinessLayer::onExit() {
     unschedule("alerts");
+    if (estates_) estates_->removeFromParent();
+    if (fees_) fees_->removeFromParent();
+    alerting_ = false;
     if (g_Player.guideStep != LeaveStep) return;
     // The step stays: for the next one the main map has no control under its hole.
     screens().removeShieldinglayer();
     wayOutShown_ = true;
 }
 
+// Each page is built when its tab is first shown.
 void BusinessLayer::showTab(size_t tab) {
-    // Both at once, so that the fees count down from the answer on, whichever tab is shown.
-    if (!estates_) {
+    if (tab == Estates && !estates_) {
         estates_ = engine::make<LandedEstateLayer>();
-        fees_ = engine::make<ProtectBusinessLayer>(FeeOwner::Player);
-        estates_->onPageChanged = fees_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+        estates_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
     }
-    estates_->removeFromParent();
-    fees_->removeFromParent();
+    if (tab == Fees && !fees_) {
+        fees_ = engine::make<ProtectBusinessLayer>(FeeOwner::Player);
+        fees_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
+    }
+    if (estates_) estates_->removeFromParent();
+    if (fees_) fees_->removeFromParent();
     tab == Estates ? addChild(estates_) : addChild(fees_);
 }
 
@@ -100,20 +108,31 @@ void BusinessLayer::isStoleNetData(int32_t thiefId, std::string name) {
 }
 
 void BusinessLayer::showAlert() {
-    alertBar_->removeAllChildren();
-    alerting_ = !alerts_.empty();
-    if (!alerting_) return;
-    alertBar_->addPicture("Friend/buddy_bar.png", {480, 0}, {.anchor = Anchor::Bottom});
-    alertBar_->addLabel(fmt::sprintf("%s%s", alerts_.front().name, "在偷你的保护费"), {180, 32},
-                        {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 340});
-    alertBar_->addTextButton("抓住", {540, 32}, [this] { answerAlert(Catch); });
-    alertBar_->addTextButton("不抓", {670, 32}, [this] { answerAlert(LetGo); });
+    const auto bar = addGroup({}, AlertZ);
+    auto thiefId = std::make_shared<int32_t>(alerts_.front().thiefId);
+    bar->addPicture("Friend/buddy_bar.png", {480, 0}, {.anchor = Anchor::Bottom});
+    const auto text = bar->addLabel(alertText(alerts_.front()), {180, 32},
+                                    {.color = Colors::Black, .anchor = Anchor::Left, .maxWidth = 340});
+    alerts_.pop_front();
+    alerting_ = true;
+    // The bar answers its own thief, and then takes the next alert or goes.
+    const auto answer = [this, bar = bar.get(), text = text.get(), thiefId](int32_t decision) {
+        send(pt_ROLE_CatchChief_REQ{.roleId = g_Player.roleId, .thiefId = *thiefId, .decision = decision});
+        if (alerts_.empty()) {
+            bar->removeFromParent();
+            alerting_ = false;
+            return;
+        }
+        *thiefId = alerts_.front().thiefId;
+        text->setText(alertText(alerts_.front()));
+        alerts_.pop_front();
+    };
+    bar->addTextButton("抓住", {540, 32}, [answer] { answer(Catch); });
+    bar->addTextButton("不抓", {670, 32}, [answer] { answer(LetGo); });
 }
 
-void BusinessLayer::answerAlert(int32_t decision) {
-    send(pt_ROLE_CatchChief_REQ{.roleId = g_Player.roleId, .thiefId = alerts_.front().thiefId, .decision = decision});
-    alerts_.pop_front();
-    showAlert();
+std::string BusinessLayer::alertText(const IsStoleData& alert) {
+    return fmt::sprintf("%s%s", alert.name, "在偷你的保护费");
 }
 
 void BusinessLayer::menuReturnCallback() {

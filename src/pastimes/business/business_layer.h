@@ -37,16 +37,15 @@ private:
 
     void showTab(size_t tab);
     void showAlert();
-    void answerAlert(int32_t decision);
+    static std::string alertText(const IsStoleData& alert);
 
     std::shared_ptr<TabBar> tabs_;
     std::shared_ptr<LandedEstateLayer> estates_;
     std::shared_ptr<ProtectBusinessLayer> fees_;
     std::shared_ptr<MyPageLayer> dots_;
-    std::deque<IsStoleData> alerts_;  // the first is the one that is shown
-    std::shared_ptr<View> alertBar_;
-    bool alerting_ = false;     // a bar shows the first alert
-    bool wayOutShown_ = false;  // by the guide, which then leaves later visits alone
+    std::deque<IsStoleData> alerts_;  // waiting for a bar
+    bool alerting_ = false;           // a bar shows an alert
+    bool wayOutShown_ = false;        // by the guide, which then leaves later visits alone
 };
 
 }  // namespace bxxl

@@ -92,7 +92,7 @@ void ProtectPopup::drawFooter(View& footer) {
         {300, 172}, {.size = 24, .color = Colors::Yellow, .anchor = Anchor::Left, .maxWidth = 380});
     if (card_.collectable == 0 || (traded_ && card_.count == 0)) return;
     const auto collect = footer.addButton({"Business/button_collect.png", "Business/button_collect_bw.png"}, {480, 115},
-                                          [this] { collectFee(card_); });
+                                          [this] { collectFee(card_, true); });
     footer.addLabel(fmt::sprintf("%lld", card_.collectable), {560, 128}, {.anchor = Anchor::Left, .maxWidth = 140});
     footer.addLabel(fmt::sprintf("%d", card_.points), {560, 102}, {.anchor = Anchor::Left});
     // The hole is over the button wherever it is: elsewhere the newcomer would find nothing to press.

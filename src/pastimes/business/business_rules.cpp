@@ -40,7 +40,7 @@ std::vector<ProtectBusinessDate> blankCards(int32_t kind) {
         card.price = row.amount7;
         card.income = kind == EstateKind ? row.amount8 : row.amount9;
         card.sellValue = kind == EstateKind ? 0 : saturated<int64_t>(card.income * 4.0L / 5);
-        card.picturePath = kind == EstateKind && engine::assetExists(row.text11) ? row.text11 : pictureOf(card);
+        card.picturePath = kind == EstateKind ? row.text11 : pictureOf(card);
         card.periodPoints = row.value12;
         card.pointsThreshold = row.value13;
         card.periodMinutes = static_cast<int32_t>(row.amount10);
@@ -107,13 +107,13 @@ void sellBusiness(const BusinessDate& card) {
     SoundPlay::BUYITEMEffectPlay();
 }
 
-void collectFee(const ProtectBusinessDate& card) {
+void collectFee(const ProtectBusinessDate& card, bool fromPopup) {
     if (fillsThePointsBag(card)) {
         if (g_Player.guideStep == StealStep) screens().removeShieldinglayer();
         return screens().JifenDaiPopupShow();
     }
     send(pt_ROLE_GainBusiness_REQ{.roleId = g_Player.roleId, .ownerId = card.ownerId, .businessId = card.businessId});
-    screens().closeBusinessPopup();
+    if (fromPopup || card.ownerId == g_Player.roleId) screens().closeBusinessPopup();
     SoundPlay::BUYITEMEffectPlay();
     if (g_Player.guideStep != StealStep) return;
     screens().reportGuideStep(g_Player.guideStep++);

@@ -35,8 +35,9 @@ std::string surplusText(const ProtectBusinessDate& card);
 
 void buyBusiness(const BusinessDate& card);
 void sellBusiness(const BusinessDate& card);
-// Collects or steals, unless the points bag is full.
-void collectFee(const ProtectBusinessDate& card);
+// Collects or steals, unless the points bag is full. The popup closes after either; a card's button closes it only
+// for the player's own fee.
+void collectFee(const ProtectBusinessDate& card, bool fromPopup);
 // Ends the guide's step of buying an estate, if that is the current one.
 void passEstateGuideStep();
 

@@ -1,5 +1,6 @@
 #include "pastimes/casino/casino_popups.h"
 
+#include "pastimes/faces.h"
 #include "pastimes/held_list.h"
 #include "ui/layer_manage.h"
 
@@ -46,7 +47,7 @@ void GuessFistHelpLayer::init() {
     const auto text = add<HeldList>(list, HeldList::popupLimit);
     const auto rules = text->content().addLabel(
         "胜利玩家赢得失败玩家百分之95的积分。\n如果失败，输的钱等于押注的钱。\n如果战平，则该玩家退回。", {},
-        {.color = Parchment, .box = {340, 0}, .align = Align::Center});
+        {.face = Bold, .color = Parchment, .box = {340, 0}, .align = Align::Center});
     const float height = rules->size().height;
     rules->setPosition({180, -height / 2});
     text->SetTotalHeight(HelpMargin + height);

@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "pastimes/casino/duchang_xiazhu_layer.h"
+#include "pastimes/faces.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -18,8 +19,10 @@ constexpr float BlinkSeconds = 0.3f;
 constexpr int WinnerBlinks = 6;  // ticks: three times lit, three times not
 constexpr int WinnersTag = 10000;
 constexpr int DieTag = 110;  // and the two that follow
-constexpr std::array<Point, 3> DiceInPan{{{440, 325}, {480, 310}, {520, 325}}};
-constexpr std::array<Point, 3> DiceShown{{{400, 300}, {480, 290}, {560, 300}}};
+constexpr int ChipPanelTag = 120;
+constexpr int ChipPanelZ = 3;
+constexpr std::array<Point, 3> DiceInPan{{{190, 400}, {230, 390}, {270, 400}}};
+constexpr std::array<Point, 3> DiceShown{{{160, 300}, {240, 290}, {320, 300}}};
 
 engine::ActionPtr shake() {
     std::vector<engine::ActionPtr> moves;
@@ -43,13 +46,14 @@ void DuchangLayer::init() {
     addPicture("Duchang/bsOpen.png", Bowl.origin(), {.anchor = Anchor::BottomLeft});
     touchPanes_ = addGroup({}, 1);
     enableTouch(0);
-    purseLabel_ = addLabel({}, {240, 248}, {.size = 24, .color = Ink, .anchor = Anchor::Bottom});
-    totalLabel_ = addLabel({}, {240, 530}, {.size = 24, .color = Ink, .anchor = Anchor::Bottom});
+    purseLabel_ = addLabel({}, {240, 248}, {.size = 24, .face = Bold, .color = Ink, .anchor = Anchor::Bottom});
+    totalLabel_ = addLabel({}, {240, 530}, {.size = 24, .face = Bold, .color = Ink, .anchor = Anchor::Bottom});
     coins_ = addGroup();
     bowl_ = addGroup();
 }
 
 void DuchangLayer::onEnter() {
+    removeChildByTag(ChipPanelTag);
     removeData();
 }
 
@@ -81,15 +85,17 @@ void DuchangLayer::onTouchCancelled(const engine::Touch&) {
 }
 
 void DuchangLayer::openChips(BsCoin& bet) {
-    if (!ready_) return;
-    add<Duchang_xiazhuLayer>(bet, [this, &bet](int64_t amount) {
+    ready_ = false;
+    removeChildByTag(ChipPanelTag);
+    const auto changeStake = [this, &bet](int64_t amount) {
         if (amount > purse_) return;
         purse_ -= amount;
         total_ += amount;
         bet.stake += amount;
         updateLabel_sum_money();
         drawXiazhuCoin();
-    });
+    };
+    addChild(engine::make<Duchang_xiazhuLayer>(bet, changeStake, [this] { ready_ = true; }), ChipPanelZ, ChipPanelTag);
 }
 
 void DuchangLayer::updateLabel_sum_money() {

@@ -14,6 +14,8 @@ constexpr Size RowSize{960, 210};
 constexpr float EndMargin = 8;
 
 void drawHand(View& row, const GuessFistSimpleData& posted) {
+    // The shared row picture is also an upright card elsewhere; stretched over these rows it would cost every frame
+    // dearly, so they have one painted to their size.
     row.addPicture("Duchang/hand_bg.png", RowSize.center());
     const TextStyle figure{.color = Colors::Black, .anchor = Anchor::Left};
     row.addLabel(fmt::sprintf("%s:%d", "所押积分", posted.stake), {28, 172}, figure);

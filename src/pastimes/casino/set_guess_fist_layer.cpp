@@ -3,6 +3,7 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "pastimes/casino/guess_fist_data.h"
+#include "pastimes/faces.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -15,26 +16,24 @@ struct Chip {
 
 constexpr std::array<Chip, HandCount> Chips{{{"100", 100}, {"1000", 1000}, {"1万", 10'000}}};
 constexpr std::array HandNames{"未出拳", "石头", "剪刀", "布"};
-constexpr Point Shift{240, -85};
 
 }  // namespace
 
 void SetGuessFistLayer::init() {
     addPicture("Duchang/fistbg.png", ScreenCenter, {.scale = 1.2f});
-    // The panel's own layout, moved as one onto the centred picture.
-    stakeLabel_ = addLabel({}, Shift + Point{120, 560}, {.size = 28});
-    handLabel_ = addLabel({}, Shift + Point{360, 560}, {.size = 28});
+    stakeLabel_ = addLabel({}, Point{120, 560}, {.size = 28});
+    handLabel_ = addLabel({}, Point{360, 560}, {.size = 28});
     for (int32_t number = 1; const Chip& chip : Chips) {
         const float x = 120.f * number;
-        addButton(fmt::format("Duchang/bsBetCoin{}.png", number), Shift + Point{x, 460},
-                  [this, &chip] { choose(stake_ + chip.points, hand_); }, {.caption = chip.caption, .size = 18});
-        addButton({handPicture(number), handPicture(number, "_bw")}, Shift + Point{x, 360},
+        addButton(fmt::format("Duchang/bsBetCoin{}.png", number), Point{x, 460},
+                  [this, &chip] { choose(stake_ + chip.points, hand_); },
+                  {.caption = chip.caption, .size = 18, .face = Bold});
+        addButton({handPicture(number), handPicture(number, "_bw")}, Point{x, 360},
                   [this, number] { choose(stake_, number); });
         ++number;
     }
-    addButton({"Duchang/betbut.png", "Duchang/betbut_bw.png"}, Shift + Point{140, 260}, [this] { post(); },
-              {.scale = 0.8f});
-    addButton({"Duchang/regretbut.png", "Duchang/regretbut_bw.png"}, Shift + Point{340, 260}, [this] { choose(0, 0); },
+    addButton({"Duchang/betbut.png", "Duchang/betbut_bw.png"}, Point{140, 260}, [this] { post(); }, {.scale = 0.8f});
+    addButton({"Duchang/regretbut.png", "Duchang/regretbut_bw.png"}, Point{340, 260}, [this] { choose(0, 0); },
               {.scale = 0.8f});
     choose(0, 0);
 }

@@ -79,7 +79,7 @@ void PuppetLayer::buildSlots() {
 void PuppetLayer::onEnter() {
     screens().removeShieldinglayer();
     send(pt_ROLE_GetChump_REQ{.roleId = g_Player.roleId});
-    buildSlots();
+    updatePuppetlist();
     updateShow();
 }
 
@@ -95,6 +95,10 @@ void PuppetLayer::updatePuppetlist() {
         if (proficiencyOf(slots_[index].id) != slots_[index].shown) updateShowbyid(index);
     }
     screens().disMissLoading();
+    resumeTraining();
+}
+
+void PuppetLayer::resumeTraining() {
     menu_->setEnabled(true);
 }
 

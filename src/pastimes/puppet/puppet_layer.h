@@ -13,6 +13,7 @@ public:
     void onPlayerChanged() override { updateShow(); }
     // Takes the proficiencies of an answer, and gives the wooden men their touches back.
     void updatePuppetlist();
+    void resumeTraining();
     // Refreshes every wooden man from the session and the player record.
     void updateShow();
     void menuReturnCallback();

@@ -2,24 +2,23 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "pastimes/faces.h"
 
 namespace bxxl {
 namespace {
 
 constexpr Size GamesBox{460, 520};
-constexpr Size ReportBox{668, 542};
-constexpr Rect EmbeddedReport{55, 38, 628, 442};
+constexpr Rect ReportRegion{55, 38, 628, 442};
 constexpr float TitleHeight = 46;
-constexpr float Margin = 20;
 constexpr Size Separator{440 * 0.8f, 4};  // the line, shortened
 constexpr float Trailer = 100;            // of space that a drag may bring up under the last line
 
 }  // namespace
 
-GuessFistRecordLayer::GuessFistRecordLayer(RecordKind kind, Form form) : kind_(kind), form_(form) {}
+GuessFistRecordLayer::GuessFistRecordLayer(RecordKind kind) : kind_(kind) {}
 
 void GuessFistRecordLayer::init() {
-    if (form_ == Form::Embedded) disableTouch();
+    if (kind_ != RecordKind::GuessFist) disableTouch();
     const Rect region = kind_ == RecordKind::GuessFist ? addGamesFrame() : addReportFrame();
     // The games' list closes on a touch anywhere outside it, the title and the margins included.
     if (kind_ == RecordKind::GuessFist) setBox(region);
@@ -35,11 +34,7 @@ Rect GuessFistRecordLayer::addGamesFrame() {
 }
 
 Rect GuessFistRecordLayer::addReportFrame() {
-    Rect region = EmbeddedReport;
-    if (form_ == Form::Popup) {
-        addBox("Common/popup_bg_b.png", ScreenCenter, {.stretch = ReportBox});
-        region = {box().origin() + Point{Margin, Margin}, region.size()};
-    }
+    const Rect region = ReportRegion;
     const Point title{region.center().x, region.top() + TitleHeight / 2 + 4};
     addPicture("arena/ling_bg1.png", title, {.stretch = {region.width, TitleHeight}});
     addPicture("arena/wulin_title_bg.png", title);
@@ -65,8 +60,8 @@ void GuessFistRecordLayer::UpdataLayer() {
 void GuessFistRecordLayer::addLine(const std::string& text) {
     const bool games = kind_ == RecordKind::GuessFist;
     const float wrap = games ? 340 : 460;
-    auto label = games ? makeLabel(text, {}, {.box = {wrap, 0}, .align = Align::Center})
-                       : makeLabel(text, {}, {.anchor = Anchor::Left, .box = {wrap, 0}});
+    auto label = games ? makeLabel(text, {}, {.face = Bold, .box = {wrap, 0}, .align = Align::Center})
+                       : makeLabel(text, {}, {.face = Bold, .anchor = Anchor::Left, .box = {wrap, 0}});
     const float height = label->size().height;
     View& row = list_->addRow(height + (games ? 20 : 30));
     label->setPosition({games ? 180.f : 80.f, 20 + height / 2});

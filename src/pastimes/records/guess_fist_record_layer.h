@@ -6,12 +6,10 @@
 namespace bxxl {
 
 // A list of record lines: the player's guess-fist games, or the report of a tournament or boss fight. It stays empty
-// until an answer brings the lines.
+// until an answer brings the lines. Only the games' list takes touches; a report is left to whoever showed it.
 class GuessFistRecordLayer : public DismissiblePopup {
 public:
-    enum class Form { Popup, Embedded };
-
-    GuessFistRecordLayer(RecordKind kind, Form form);
+    explicit GuessFistRecordLayer(RecordKind kind);
 
     void init() override;
     // Shows the session's lines.
@@ -27,7 +25,6 @@ private:
     void addLine(const std::string& text);
 
     RecordKind kind_;
-    Form form_;
     std::shared_ptr<HeldList> list_;
 };
 

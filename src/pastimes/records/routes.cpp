@@ -4,7 +4,7 @@
 namespace bxxl {
 
 void LayerManage::showGuessFistRecord(RecordKind kind) {
-    openInstead<GuessFistRecordLayer>(Slot::GuessFistRecord, kind, GuessFistRecordLayer::Form::Popup);
+    openInstead<GuessFistRecordLayer>(Slot::GuessFistRecord, kind);
 }
 
 void LayerManage::closeGuessFistRecord() {
@@ -13,7 +13,7 @@ void LayerManage::closeGuessFistRecord() {
 
 std::shared_ptr<Screen> LayerManage::getGuessFistRecordLayer(RecordKind kind) {
     closeGuessFistRecord();
-    return engine::make<GuessFistRecordLayer>(kind, GuessFistRecordLayer::Form::Embedded);
+    return engine::make<GuessFistRecordLayer>(kind);
 }
 
 }  // namespace bxxl

@@ -8,13 +8,14 @@ namespace bxxl {
 namespace {
 
 constexpr Point Hub{587, 276};
+constexpr Point CloseCorner{781, 401};
 constexpr std::array<Point, 6> PrizePlaces{{{681, 423}, {751, 290}, {681, 137}, {501, 137}, {422, 290}, {501, 423}}};
 constexpr int FastTicks = 30;
 constexpr float FastTick = 0.08f;
 constexpr float SlowTick = 0.1f;
 
-// What was won. Any touch closes it.
-class ResultBox : public DismissiblePopup {
+// What was won. It takes no touch: the wheel closes it when a touch ends.
+class ResultBox : public View {
 public:
     explicit ResultBox(const Roulette& prize) {
         addPicture("Common/popup_bg_s.png", ScreenCenter);
@@ -30,7 +31,8 @@ public:
 
 void RouletteLayer::openRouletteLayer(std::vector<Roulette_NET> prizes, int32_t spin) {
     prizes_ = std::move(prizes);
-    if (prizes_.empty()) return screens().disMissLoading(false);
+    // The loading overlay stays for its time-out.
+    if (prizes_.empty()) return;
     paid_ = freeSpinsLeft() <= 0;
     if (!paid_) {
         send(pt_ROLE_Roulette_REQ{.roleId = g_Player.roleId, .spin = spin});
@@ -71,12 +73,14 @@ void RouletteLayer::showRouletteResult(std::optional<Roulette> prize) {
 
 void RouletteLayer::build() {
     removeAllChildren();
+    resultBox_ = nullptr;
     add<engine::ColorLayer>(Color{118, 116, 106}, 204);
     addPicture("Roulette/roulette_count.png", {853, 568});
     freeSpins_ = addLabel({}, {855, 554}, {.size = 26, .color = Colors::Yellow});
     addPicture("Roulette/roulette.png", {18, 2}, {.anchor = Anchor::BottomLeft});
     icons_ = addGroup();
-    addButton(Pictures::close(), {830, 450}, [this] { menuReturnCallback(); });
+    const auto close = addButton(Pictures::close(), CloseCorner, [this] { menuReturnCallback(); });
+    close->setPosition(CloseCorner + close->bounds().size().center());
     addButton("Roulette/roulette_start.png", Hub, [this] { menuStart(); });
     pointer_ = addPicture("Roulette/roulette_pointer.png", Hub);
     sector_ = 0;
@@ -96,6 +100,7 @@ void RouletteLayer::showCost(bool paid) {
 
 void RouletteLayer::menuStart() {
     if (state_ != State::Idle) return;
+    if (resultBox_) return closeRouletteResult();
     send(pt_DATA_GetRoulette_REQ{.roleId = g_Player.roleId});
     showFreeSpins();
     state_ = State::AwaitingPrize;
@@ -137,7 +142,16 @@ void RouletteLayer::turnToNextSector(float seconds, float extraDegrees) {
 }
 
 void RouletteLayer::showRouletteResultToInfo() {
-    if (prize_) add<ResultBox>(*prize_);
+    if (prize_) resultBox_ = add<ResultBox>(*prize_);
+}
+
+void RouletteLayer::closeRouletteResult() {
+    if (resultBox_) resultBox_->removeFromParent();
+    resultBox_ = nullptr;
+}
+
+void RouletteLayer::onTouchEnded(const engine::Touch&) {
+    closeRouletteResult();
 }
 
 void RouletteLayer::menuReturnCallback() {

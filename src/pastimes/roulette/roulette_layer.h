@@ -16,6 +16,9 @@ public:
     // Shows the wheel, if it has its six prizes, turning towards the last spin's.
     void showRouletteResult(std::optional<Roulette> prize);
 
+protected:
+    void onTouchEnded(const engine::Touch& touch) override;
+
 private:
     enum class State { Idle, AwaitingPrize, Turning };
 
@@ -29,6 +32,7 @@ private:
     void updateResultTime();
     void turnToNextSector(float seconds, float extraDegrees);
     void showRouletteResultToInfo();
+    void closeRouletteResult();
     void menuReturnCallback();
 
     std::vector<Roulette_NET> prizes_;
@@ -42,6 +46,7 @@ private:
     std::shared_ptr<Sprite> pointer_;
     std::shared_ptr<Label> freeSpins_;
     std::shared_ptr<Label> cost_;  // of the spin under way
+    std::shared_ptr<View> resultBox_;
 };
 
 // Offers one spin or ten for points. A touch beside its buttons closes it.

@@ -5,7 +5,7 @@
 namespace bxxl {
 namespace {
 
-constexpr float Left = 10, FirstDrop = 15, LineDrop = 22, ContentDrop = 10, Gap = 20;
+constexpr float Left = 10, FirstDrop = 15, LineDrop = 22, Gap = 20;
 constexpr float ContentCentre = 180, ContentWidth = 340, SeparatorCentre = 190;
 
 }  // namespace
@@ -18,11 +18,13 @@ void ActivityItemLayer::init() {
 void ActivityItemLayer::addActivity(const MainMenuActivityData_NET& activity) {
     const TextStyle line{.color = Parchment, .anchor = Anchor::TopLeft};
     const auto content =
-        makeLabel(activity.text3, {}, {.color = Parchment, .anchor = Anchor::Top, .box = {ContentWidth, 0}});
+        makeLabel(activity.text3, {},
+                  {.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Top, .box = {ContentWidth, 0}});
     const std::string lines[] = {fmt::sprintf("%s:%s", "活动名称", activity.name),
                                  fmt::sprintf("%s:%s", "开始时间", activity.text4),
                                  fmt::sprintf("%s:%s", "结束时间", activity.text5)};
-    const float captionDrop = FirstDrop + LineDrop * (std::size(lines) - 1) + ContentDrop + LineDrop;
+    // The caption and the content each take a line of their own under the end time: closer, they would overlap.
+    const float captionDrop = FirstDrop + LineDrop * std::size(lines);
     const float contentDrop = captionDrop + LineDrop;
     const float height = contentDrop + content->bounds().height + Gap;
 

@@ -41,7 +41,8 @@ void BlackShopLayer::initData() {
 void BlackShopLayer::init() {
     initData();
     addBackdrop("Common/shop_bg_2.png");
-    addPanel("Common/shop_bg_3.png", {51, 26, 900, 483});
+    // Its top stays under the points line, its foot runs behind the page dots.
+    addPanel("Common/shop_bg_3.png", {51, 13, 900, 483});
     addPicture("Common/state_line.png", {2, 546}, {.anchor = Anchor::BottomLeft});
     addPicture("Weapon/dangqianjifen.png", {608, 512});
     // Left-aligned, so that a long number runs away from the caption rather than over it.

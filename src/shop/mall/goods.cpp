@@ -75,6 +75,12 @@ std::string priceText(const ShopData& goods) {
     return fmt::sprintf("%d%s", goods.price, goods.currency == InPoints && !showsOffers(goods) ? "积分" : "个91豆");
 }
 
+std::string offerEnd(const ShopData& goods) {
+    constexpr size_t YearLength = 5;  // "2026-"
+    constexpr size_t DayLength = 5;   // "12-31"
+    return goods.endDate.size() > YearLength ? goods.endDate.substr(YearLength, DayLength) : "";
+}
+
 namespace {
 
 bool hasOfferLines(const ShopData& goods) {
@@ -82,15 +88,11 @@ bool hasOfferLines(const ShopData& goods) {
 }
 
 void addOffers(View& card, const ShopData& goods, Point price) {
-    constexpr size_t YearLength = 5;  // "2026-"
-    constexpr size_t DayLength = 5;   // "12-31"
     if (goods.currentPrice != goods.price) {
         card.addLabel("折", {price.x - 40, price.y + 10}, {.size = 24, .color = OfferColor});
-        if (goods.endDate.size() >= YearLength + DayLength) {
-            // A line below the price, which now reaches past this x.
-            card.addLabel(fmt::sprintf("截止至%s", goods.endDate.substr(YearLength, DayLength)),
-                          {price.x + 40, price.y - 20}, {.size = 16, .color = OfferColor, .anchor = Anchor::Left});
-        }
+        // A line below the price, which now reaches past this x.
+        card.addLabel(fmt::sprintf("截止至%s", offerEnd(goods)), {price.x + 40, price.y - 20},
+                      {.size = 16, .color = OfferColor, .anchor = Anchor::Left});
     }
     if (goods.stock > 0) {
         card.addLabel(fmt::sprintf("限量销售%d个", goods.stock), {18, 15},

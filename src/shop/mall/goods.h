@@ -27,6 +27,8 @@ bool isAvailable(const ShopData& goods);
 void menuBuyCallback(const ShopData& goods);
 bool showsOffers(const ShopData& goods);
 std::string priceText(const ShopData& goods);
+// The month and day of an offer's end date written "2026-12-31": what it has from its sixth character on, up to five.
+std::string offerEnd(const ShopData& goods);
 
 inline constexpr Size GoodsCardSize{280, 140};
 

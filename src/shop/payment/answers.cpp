@@ -18,9 +18,9 @@ void tellResult(int result, const std::string& text) {
     inRechargeCentre() ? BRechargeLayer::showResult(result, text) : screens().popupPrompt(text);
 }
 
-// The server has taken a card, or refused it. Whether it paid comes later, in a push.
+// The server has taken a card, or refused it. Whether it paid comes later, in a push. The phone-card screen's
+// loading overlay is left to its time-out.
 void takeCardAnswer(CInputStream& in) {
-    screens().disMissLoading();
     const auto result = read<int8_t>(in);
     if (result != 0 || !inRechargeCentre()) tellResult(result, read<std::string>(in));
 }
@@ -83,7 +83,6 @@ void settleCard(CInputStream& in) {
 }  // namespace
 
 void pt_Push_YeePayResult_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    screens().disMissLoading();
     settleCard(in);
     // Whatever the outcome, the mall's prices and the player's purse are drawn again.
     screens().updateBlackShopData();

@@ -131,6 +131,7 @@ void BRechargeConfirmLayer::addCardFields() {
         return addTextField(*this, Rect{box.x + 14, box.y, box.width - 28, box.height},
                             FieldStyle{.placeholder = placeholder,
                                        .size = 28,
+                                       .face = "Arial",
                                        .color = Colors::Black,
                                        .password = password,
                                        .inputMode = 1,

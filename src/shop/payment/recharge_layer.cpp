@@ -53,8 +53,9 @@ void RechargeLayer::init() {
         const float left = label->bounds().right() + 4;
         addAt<engine::ColorLayer>({left, y - 20.5f}, Color{180, 180, 180}, 255, Size{298, 41});
         addAt<engine::ColorLayer>({left + 2, y - 18.5f}, Colors::White, 255, Size{294, 37});
-        return addTextField(*this, Rect{left + 2, y - 18.5f, 294, 37},
-                            FieldStyle{.size = 24, .color = Colors::Black, .password = password, .maxCharacters = 20});
+        return addTextField(
+            *this, Rect{left + 2, y - 18.5f, 294, 37},
+            FieldStyle{.size = 24, .face = "Arial", .color = Colors::Black, .password = password, .maxCharacters = 20});
     };
     number_ = addField("卡号:", 435, false);
     password_ = addField("密码:", 435 - 65, true);

@@ -25,9 +25,10 @@ void storeReward(RoleHors_NET entry, size_t itemDescriptionSize = DescriptionSiz
         entry.iconPath.value = goods->iconPath;
     };
 
-    if (firstCode.starts_with("it")) {
+    // The kind is told by the letters anywhere in the text, the key by the first code alone.
+    if (entry.text4.find("it") != std::string::npos) {
         resolve(findItem(key), itemDescriptionSize);
-    } else if (firstCode.starts_with("we")) {
+    } else if (entry.text4.find("we") != std::string::npos) {
         resolve(findWeapon(key), DescriptionSize);
     }
     session().rewardList.insert_role_Data_NET(entry.entryId, entry);

@@ -53,8 +53,9 @@ void offerIdling() {
 
 namespace {
 
-// The page stands this far below its own places, so that its first row clears the tabs under the status bar.
+// The rows stand this far below their own places, so that the first clears the tabs under the status bar.
 constexpr float InfoDrop = 50;
+constexpr float GiftRow = 383;
 
 Pictures goButton() {
     return {"LittleHelper/LittleHelperBtn2.png", "LittleHelper/LittleHelperBtn1.png"};
@@ -64,7 +65,7 @@ Pictures goButton() {
 
 void VipInfoLayer::init() {
     addProgress();
-    addPicture("Package/jifen_bg.png", {160, 383 - InfoDrop}, {.anchor = Anchor::BottomLeft})->setScale(0.9f, 0.7f);
+    addPicture("Package/jifen_bg.png", {160, GiftRow - InfoDrop}, {.anchor = Anchor::BottomLeft})->setScale(0.9f, 0.7f);
     addPicture("Weapon/weapon_box_3.png", {170, 423 - InfoDrop}, {.anchor = Anchor::Left, .scale = 0.4f});
     addLabel(fmt::sprintf("%s%s", "VIP", "礼包"), {220, 423 - InfoDrop}, {.anchor = Anchor::Left});
     const auto claim = [level = level_] {
@@ -76,7 +77,10 @@ void VipInfoLayer::init() {
     addChild(get);
 
     const VipData_NET* row = lookUp(session().vipTable, level_);
-    add<FreshmanHelpMsgLayer>(Rect{180, 100, 278, 251 - InfoDrop}, row ? row->text7 : "");
+    // The description keeps its foot and ends where the lowered gift row begins.
+    constexpr Rect Description{180, 100, 278, 251};
+    add<FreshmanHelpMsgLayer>(Rect{Description.x, Description.y, Description.width, GiftRow - InfoDrop - Description.y},
+                              row ? row->text7 : "");
 }
 
 void VipInfoLayer::addProgress() {
@@ -111,8 +115,6 @@ namespace {
 
 // A row of the VIP mall, drawn down from its top edge; the whole row buys.
 GoodsRow addVipGoodsRow(View& cell, const ShopData& goods) {
-    constexpr size_t YearLength = 5;  // "2026-"
-    constexpr size_t DayLength = 5;   // "12-31"
     constexpr Color PriceColor{232, 197, 115};
     constexpr TextStyle Offer{.size = 16, .color = Colors::Red, .anchor = Anchor::Left, .z = 6};
     View& row = *cell.addGroup({10, VipShopLayer::RowPitch});
@@ -130,9 +132,7 @@ GoodsRow addVipGoodsRow(View& cell, const ShopData& goods) {
     if (discount) {
         row.addLabel("折", {line.x - 40, line.y + 10}, {.size = 24, .color = Colors::Red, .z = 6});
         line.y -= 20;
-        const std::string end =
-            goods.endDate.size() >= YearLength + DayLength ? goods.endDate.substr(YearLength, DayLength) : "";
-        row.addLabel(fmt::sprintf("截止至%s", end), line, Offer);
+        row.addLabel(fmt::sprintf("截止至%s", offerEnd(goods)), line, Offer);
     }
     if (goods.stock > 0) {
         line.y -= 20;
@@ -145,8 +145,8 @@ GoodsRow addVipGoodsRow(View& cell, const ShopData& goods) {
 }  // namespace
 
 void VipShopLayer::init() {
-    // The gold keeps its place beside the list's top.
-    const Point gold{ScreenCenter.x, clip_.top() - 130};
+    constexpr float GoldBelowTop = 230;
+    const Point gold{ScreenCenter.x, ScreenSize.height - GoldBelowTop};
     addPicture("Weapon/shop_rp_bg.png", gold, {.z = 2});
     gold_ = addLabel({}, gold, {.z = 2});
     list_ = add<MyRectLayer>(clip_);
