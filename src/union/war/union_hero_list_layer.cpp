@@ -60,6 +60,9 @@ void UnionHeroListLayer::init() {
     unionList_ = engine::make<FriendItemListLayer>(ListArea, ListType::UnionWarUnions);
     memberList_ = engine::make<FriendItemListLayer>(
         ListArea, period_ == WarPeriod::Current ? ListType::UnionWarMembers : ListType::UnionWarPast);
+    // A row starts at its list's own left edge.
+    unionList_->setListX(ListArea.x);
+    memberList_->setListX(ListArea.x);
     const auto onTap = [this] { menuRegisterCallBack(); };
     signUpButton_ = makeButton({"Common/shenqing_normal.png", "Common/shenqing_select.png"}, EntryPlace, onTap);
     buildSwitches();
