@@ -10,13 +10,13 @@ namespace {
 
 constexpr int32_t PageSize = 9;
 constexpr Size RowSize{960, 210};
+constexpr Size RowPicture{940, 196};
 // The content's bottom may come this far above the list's bottom edge before a drag stops following.
 constexpr float EndMargin = 8;
 
 void drawHand(View& row, const GuessFistSimpleData& posted) {
-    // The shared row picture is also an upright card elsewhere; stretched over these rows it would cost every frame
-    // dearly, so they have one painted to their size.
-    row.addPicture("Duchang/hand_bg.png", RowSize.center());
+    // The row picture is also a narrow upright card elsewhere, so it is stretched over the row here.
+    row.addPicture("Mission/mission_bg.png", RowSize.center(), {.stretch = RowPicture});
     const TextStyle figure{.color = Colors::Black, .anchor = Anchor::Left};
     row.addLabel(fmt::sprintf("%s:%d", "所押积分", posted.stake), {28, 172}, figure);
     row.addLabel(fmt::sprintf("%s+%d", "胜", posted.win()), {228, 172}, figure);

@@ -93,7 +93,7 @@ void RouletteLayer::showFreeSpins() {
 void RouletteLayer::showCost(bool paid) {
     if (!paid) return;
     const auto cost = cost_ = addLabel(fmt::sprintf("%s  -%d", "积分", session().config.value10), {50, 160},
-                                       {.size = 64, .color = Colors::Yellow, .outlined = true});
+                                       {.size = 64, .color = Colors::Yellow});
     cost->runAction(act::sequence({act::moveBy(0.4f, {100, 0}), act::moveBy(0.8f, {350, 0}),
                                    act::moveBy(0.4f, {350, 0}), act::fadeOut(0.1f), act::removeSelf()}));
 }
