@@ -46,8 +46,10 @@ void GuessFistLayer::init() {
     posting_ = engine::make<SetGuessFistLayer>();
     addTextButton("先出拳", {400, 620}, [this] { addChild(posting_, 10); });
     LayerManage::backBtn(*this, [] { screens().GuessFistLayerToscene(); });
-    addButton(Pictures::standard(), {240, 26}, [] { screens().showGuessFistRecord(); }, {.caption = "战绩", .z = 3});
-    addButton(Pictures::standard(), {400, 26}, [] { screens().showGuessFistHelp(); }, {.caption = "帮助", .z = 3});
+    addButton(Pictures::standard(), {240, 26}, [] { screens().showGuessFistRecord(); },
+              {.caption = "战绩", .size = StandardCaption, .z = 3});
+    addButton(Pictures::standard(), {400, 26}, [] { screens().showGuessFistHelp(); },
+              {.caption = "帮助", .size = StandardCaption, .z = 3});
 }
 
 void GuessFistLayer::onEnter() {
