@@ -47,14 +47,11 @@ inline int readCount(CInputStream& in) {
     return 0;
 }
 
-// A list that runs past the end of its message ends with its last whole record.
+// Every record the count promises is kept: whatever of it is missing reads as 0 or empty, like any short read.
 template <class T>
 std::vector<T> readList(CInputStream& in) {
     std::vector<T> items(readCount(in));
-    for (size_t index = 0; index < items.size(); ++index) {
-        in >> items[index];
-        if (in.isDamaged()) items.resize(index);
-    }
+    for (T& item : items) in >> item;
     return items;
 }
 
@@ -68,10 +65,7 @@ COutputStream& writeList(COutputStream& out, const Items& items) {
 
 template <class T>
 CInputStream& operator>>(CInputStream& in, CountedList<T>& items) {
-    for (int left = readCount(in); left > 0 && !in.isDamaged(); --left) {
-        in >> items.emplace_back();
-        if (in.isDamaged()) items.pop_back();
-    }
+    for (int left = readCount(in); left > 0; --left) in >> items.emplace_back();
     return in;
 }
 

@@ -50,15 +50,16 @@ void ScreenManager::release(ScreenId id) {
     engine::director().keepUntilFrameEnd(std::move(entry.mapped()));
 }
 
-void ScreenManager::releaseAll() {
+void ScreenManager::releaseAll(const std::vector<ScreenId>& kept) {
     removeAllChildren();
-    while (!screens_.empty()) release(screens_.begin()->first);
+    std::vector<ScreenId> released;
+    for (const auto& [id, screen] : screens_) {
+        if (std::ranges::find(kept, id) == kept.end()) released.push_back(id);
+    }
+    for (const ScreenId id : released) release(id);
     if (mapLayer) engine::director().keepUntilFrameEnd(std::exchange(mapLayer, nullptr));
     wayBack_.clear();
     current_ = ScreenId::Title;
-    challengeFromMission = heroListShown = isGetFriendLIst = isYetGuide = levelUpPointPending = false;
-    mapSceneId = kuangQuId = 1;
-    pendingHint.clear();
     headRequests = {};
 }
 

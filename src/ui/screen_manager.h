@@ -47,7 +47,8 @@ public:
     }
     // Takes the screen off the scene and forgets it.
     void release(ScreenId id);
-    void releaseAll();
+    // Takes every screen off the scene, and forgets all but the kept ones.
+    void releaseAll(const std::vector<ScreenId>& kept = {});
 
     ScreenId currentScreen() const { return current_; }
     // The current id as the number that the outside knows it by.
@@ -127,12 +128,12 @@ public:
     bool isOpenAnimation = true;
 
 protected:
-    void showDetail(ScreenId caller, const std::string* headPath = nullptr);
+    void showDetail(ScreenId caller, const std::string* headPath = nullptr, bool takesBars = false);
 
     // The screen that the player's detail and the help screen return to.
     ScreenId detailCaller_ = ScreenId::MainMenu;
     bool detailCallerOverMap_ = false;
-    bool detailCallerHasBars_ = false;
+    bool detailTakesBars_ = false;
     bool detailOpenedBySwitch_ = false;
     ScreenId helpCaller_ = ScreenId::MainMenu;
     bool helpCallerHasBars_ = false;

@@ -73,6 +73,10 @@ TEST_F(BossJourney, ATeamIsCreatedBeatsItsBossAndTakesTheBox) {
     player.drag({360, 300}, {360, 240});
     player.run(0.4f);
     EXPECT_EQ(firstLine(), (engine::Point{67, 480}));
+    // Pushed up, a report shorter than its window comes back to the same place.
+    player.drag({360, 240}, {360, 300});
+    player.run(0.4f);
+    EXPECT_EQ(firstLine(), (engine::Point{67, 480}));
 
     player.tap("开始");
     player.tap("点击进入战斗");
@@ -109,6 +113,9 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
     openBossList();
     player.drag({480, 150}, {480, 400});
     player.tapNear(FightButton, "铁掌魔君");
+    // The chosen boss alone stands on the panel.
+    EXPECT_TRUE(player.sees("铁掌魔君"));
+    EXPECT_FALSE(player.sees("黑风寨主"));
     player.tap("创建");
     EXPECT_EQ(server.last<pt_CarbonTeam_CreateTeam_REQ>().npcId, 3);
     player.tap("Common/close.png");
@@ -121,7 +128,7 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
 
 TEST_F(BossJourney, ALeadersHeadOpensTheDetailAndTheWayBackEndsOnTheMap) {
     openTeams();
-    player.tap({102, 510});  // the first leader's head
+    player.tap({102, 460});  // the first leader's head
     EXPECT_EQ(screens().currentScreen(), ScreenId::FriendInfo);
     player.tap("Common/close.png");
     EXPECT_TRUE(player.sees("加入"));
@@ -193,8 +200,11 @@ TEST_F(BossJourney, ARefreshUpdatesKeepsAndDropsRows) {
     EXPECT_GT(player.find("队长:乙").y, player.find("队长:丙").y);
     EXPECT_TRUE(player.sees("人数: 4/ 5"));
 
+    // An error has no text to show: the overlay tells of it at its time-out.
     server.on<pt_CarbonTeam_GetTeamList_REQ>([](Client& client, const auto&) { client.fail("busy"); });
     player.tap("刷新");
+    player.run(15);
+    player.tap("网络超时，请稍后再试！");
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_TRUE(player.sees("队长:乙"));
 }

@@ -31,6 +31,12 @@ TEST_F(BountyJourney, APostedBountyAppearsOnTheBoardAndIsPaidToTheWinner) {
     openBoard();
     shot("bounty-board");
     EXPECT_TRUE(player.sees("103级醉三更"));
+    // The three lines of a row are bold.
+    for (const char* line : {"醉三更", "103级醉三更", "赏金"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(player.node(line).font, "Verdana-Bold");
+        EXPECT_TRUE(player.node(line).bold);
+    }
     player.tap({350, 473});
     player.waitFor(ScreenId::FriendInfo);
     player.tap("Friend/tongji_btn.png");

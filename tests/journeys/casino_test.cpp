@@ -172,6 +172,7 @@ TEST_F(Casino, GuessFistPagesAnswersAndShowsTheResult) {
 
 TEST_F(Casino, APostedHandNeedsAStakeAndAHandAndIsCappedByThePoints) {
     enter("Duchang/menu4.png");
+    EXPECT_FALSE(player.sees("PlayerState/top_bg.png")) << "the full bar would lie over the button for a new hand";
     g_Player.score = 250;
     player.tap("先出拳");
     player.tap("Duchang/betbut.png");

@@ -229,5 +229,12 @@ TEST_F(Challenge, TheGuidesHolesLieOverTheWayToANewFriendAndBack) {
     EXPECT_THAT(player.popups(), IsEmpty());
 }
 
+TEST_F(Challenge, AtTheGuidesLastStepItsHoleLetsThePlayerLeave) {
+    openListAtGuideStep(920);
+    EXPECT_FALSE(player.tryTap(Refresh));
+    player.tap(CloseButton);
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
 }  // namespace
 }  // namespace bxxl

@@ -119,6 +119,22 @@ TEST_F(Chat, TheTabsBadgesAndRowsStandWhereTheyAreLookedFor) {
     expectAt(player.node("Common/send_content.png"), {4 + 850 * 0.94 / 2, 13 + 24});
 }
 
+TEST_F(Chat, TheCentresTabsHintAndFieldAreDrawnInTheirFaces) {
+    openCentre();
+    player.tap("私聊");
+    for (const char* text : {"动态", "世界", "GM", "点击你想回复的信息进行私聊。"}) {
+        const driver::Sight sight = player.node(text);
+        EXPECT_EQ(sight.font, "Verdana-Bold") << text;
+        EXPECT_TRUE(sight.bold) << text;
+    }
+    player.tap("世界");
+    player.tap({400, 35});
+    player.type("你好");
+    const driver::Sight typed = player.node("你好");
+    EXPECT_EQ(typed.font, "Arial");
+    EXPECT_FALSE(typed.bold);
+}
+
 TEST_F(Chat, OnlyAStandingBroadcastComesRoundAgain) {
     server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{0, "公告:", "即将 维护"});
     server.push(pt_Push_GmMessage_RESP::id, GmMessage_NET{1, "警示:", "谨防诈骗"});
@@ -192,6 +208,22 @@ TEST_F(Chat, TheWorldTabAsksForEveryStoredHeadFromTheNewestATenthOfASecondApart)
     ASSERT_GE(asked.size(), 2u);
     EXPECT_THAT(std::vector(asked.begin(), asked.begin() + 2), testing::ElementsAre(Rival, Rival + 1));
     EXPECT_THAT(asked, testing::Not(testing::Contains(Rival + 3))) << "a key of \"0\" is not asked for";
+}
+
+TEST_F(Chat, AConversationThatThePlayerAnsweredLastStillGetsThePartnersHead) {
+    const auto line = [](int32_t partner, std::string key, int32_t direction, std::string text) {
+        return RoleChatData{0, 0, g_Player.roleId, partner, std::move(key), "某人", direction, std::move(text), "正午"};
+    };
+    // Oldest first: the player's own answer to the rival is the newest line, and an earlier partner follows below.
+    server.push(pt_ROLE_RoleChat_RESP::id, line(Rival + 1, "head7.png", RoleChatData::FromPartner, "在吗"));
+    server.push(pt_ROLE_RoleChat_RESP::id, line(Rival, "head2.png", RoleChatData::FromPartner, "你好"));
+    server.push(pt_ROLE_RoleChat_RESP::id, line(Rival, g_Player.headKey, RoleChatData::FromPlayer, "回见"));
+    settle();
+    openCentre();
+    player.tap("私聊");
+    player.run(2);
+    EXPECT_TRUE(player.sees("Weapon/head2.png"));
+    EXPECT_TRUE(player.sees("Weapon/head7.png"));
 }
 
 TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
@@ -425,6 +457,20 @@ TEST_F(Chat, BigEventsAreListedOnceAndARefusalEndsTheWait) {
     visit();
     player.tap("江湖风平浪静");
     EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+TEST_F(Chat, TheLastBigEventsCanBeReadOnceTheListIsDraggedToItsEnd) {
+    std::vector<ShowMessage_NET> events;
+    for (int32_t event = 1; event <= 20; ++event) events.push_back({event, 1, fmt::format("第{}件", event), "刚刚"});
+    server.answer<pt_ROLE_GetShowMessage_REQ>(events);
+    screens().switchFromMainMenu(ScreenId::DaShiJian, "大事件");
+    settle();
+    for (int drag = 0; drag < 4; ++drag) player.drag({480, 100}, {480, 500});
+    player.run(1);
+    // The list comes to rest with its last line above the clip's bottom at 19.
+    const Point last = player.find("第20件");
+    EXPECT_GT(last.y, 19);
+    EXPECT_LT(last.y, 540);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 using practice::world::Item::SwordBlueprint;
 
 constexpr Point BlueprintSlot{93, 492};
+constexpr const char* Compose = "Merge/merge_norm.png";  // its caption is in the picture
 
 class ComposeJourney : public Journey {
 protected:
@@ -39,7 +40,7 @@ protected:
 TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
     openSmithy();
     shot("compose-empty");
-    player.tap("合成");
+    player.tap(Compose);
     EXPECT_EQ(player.count("道具不足，请选择图纸"), 2);
     player.tap(ScreenCenter);
 
@@ -58,7 +59,7 @@ TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
     EXPECT_TRUE(player.sees("6/3"));
 
     pick("可合成", "萍踪衣图纸");
-    player.tap("合成");
+    player.tap(Compose);
     player.tap("获得\"萍踪衣\"");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::Home);
@@ -87,10 +88,10 @@ TEST_F(ComposeJourney, ShortMaterialsAreRefusedAndLeadToTheirSource) {
     pick("不可合成", "碧霄剑图纸");
     player.tap("全部合成");
     player.tap("武器不足");
-    player.tap("合成");
+    player.tap(Compose);
     player.tap("材料不足");
     session().items.erase(808);
-    player.tap("合成");
+    player.tap(Compose);
     player.tap("晶石不足（神秘商店有售、副本掉落）");
     EXPECT_EQ(server.count<pt_ROLE_WeaponCompose_REQ>() + server.count<pt_ROLE_WeaponComposeAll_REQ>(), 1);
 
@@ -173,11 +174,11 @@ TEST_F(ComposeJourney, TheSmithMergesThreeWeaponsWithACrystal) {
     player.tap("Merge/merge_wframe.png", 2);
     player.tap("霸王枪 x3");
     player.tap("我需要一颗蓝晶石");
-    EXPECT_FALSE(player.tryTap("合成"));
+    EXPECT_FALSE(player.tryTap(Compose));
 
     screens().changePopupWeaponData({.weaponCode = "we840", .value5 = 1});
     // The smith counts the crystals when the screen is entered.
-    EXPECT_FALSE(player.tryTap("合成"));
+    EXPECT_FALSE(player.tryTap(Compose));
     player.tap("返回");
     screens().obtain<ComposeLayer>(ScreenId::Compose);
     openSmithy();
@@ -189,10 +190,10 @@ TEST_F(ComposeJourney, TheSmithMergesThreeWeaponsWithACrystal) {
     player.tap("霸王枪 x3");
     shot("crystal-merge");
     EXPECT_TRUE(player.sees("合成概率11%"));
-    player.tap("合成");
+    player.tap(Compose);
     EXPECT_EQ(server.last<pt_ROLE_WeaponCompose_REQ>().code, "");
     player.tap("炉火未旺");
-    player.tap("合成");
+    player.tap(Compose);
     EXPECT_EQ(server.count<pt_ROLE_WeaponCompose_REQ>(), 2) << "a refused merge can be tried again";
     player.tap("炉火未旺");
 
@@ -200,7 +201,7 @@ TEST_F(ComposeJourney, TheSmithMergesThreeWeaponsWithACrystal) {
     player.tap("Merge/merge_wframe.png", 0);
     player.tap("麒麟 x1");
     player.tap("也许我师兄知道");
-    EXPECT_FALSE(player.tryTap("合成"));
+    EXPECT_FALSE(player.tryTap(Compose));
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::Home);
 }

@@ -3,7 +3,9 @@
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
 #include "tools/server/world.h"
+#include "net/player_session.h"
 #include "ui/layer_manage.h"
+#include "world/copies/recruit_copy_data_layer.h"
 
 namespace bxxl {
 namespace {
@@ -69,10 +71,13 @@ TEST_F(CopiesJourney, FightingTheGuardUsesAttemptsWhichCanBeBought) {
     EXPECT_EQ(player.screen(), ScreenId::MapMenu);
 }
 
-TEST_F(CopiesJourney, AFailureLeavesNoOverlayAndNoAttemptsADayDrawAnEmptyBar) {
+TEST_F(CopiesJourney, AFailedEntryWaitsOutTheOverlayAndNoAttemptsADayDrawAnEmptyBar) {
     server.on<pt_ROLE_EnterCarbon_REQ>([](Client& client, const auto&) { client.fail("busy"); });
     openWorldMap();
     player.tap("MapBg/copyfight.png");
+    EXPECT_NE(screens().popupAt(Slot::Loading), nullptr);
+    player.run(15);
+    player.tap("网络超时，请稍后再试！");
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_TRUE(player.sees("没有对手"));
 
@@ -133,6 +138,24 @@ TEST_F(CopiesJourney, BeatingAGateKeeperBringsTheNextAndTaxIsCollectedByMap) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+// The screen is kept from one visit to the next, and the player's own column with it.
+TEST_F(CopiesJourney, TheGateScreenShowsTheAttackOfTodayAndNoKeeperOnceAllAreBeaten) {
+    openBuilding(player, "闯关");
+    EXPECT_TRUE(player.sees(fmt::format("攻:{}", g_Player.attack)));
+    player.tap("Common/close.png");
+    g_Player.attack += 100;
+    openBuilding(player, "闯关");
+    EXPECT_TRUE(player.sees(fmt::format("攻:{}", g_Player.attack)));
+
+    const std::string lastKeeper = session().gateKeeperTable.back().text4;
+    for (const RecruitBaseNPCData& keeper : session().gateKeeperTable) {
+        screens().updataRecruitCopyFightResult(GateState::Done, keeper.value1);
+    }
+    settle();
+    EXPECT_FALSE(player.sees(lastKeeper));
+    EXPECT_FALSE(player.sees(FightButton));
+}
+
 TEST_F(CopiesJourney, AGateStaysUntilItsKeeperIsBeaten) {
     openWorldMap();
     player.tap("MapBg/guanka2.png");
@@ -145,9 +168,13 @@ TEST_F(CopiesJourney, AGateStaysUntilItsKeeperIsBeaten) {
     server.role().attack.attack = 1;
     player.tap(FightButton);
     player.tap("你输了");
+    // A refusal is told at once, and the overlay stays to its time-out.
     server.refuse<pt_ROLE_FightCarbonGate_REQ>("血不足");
     player.tap(FightButton);
-    player.tap("血不足");
+    EXPECT_TRUE(player.sees("血不足"));
+    EXPECT_NE(screens().popupAt(Slot::Loading), nullptr);
+    player.run(15);
+    player.tap("网络超时，请稍后再试！");
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_TRUE(player.sees("云雨婆婆"));
 }

@@ -106,7 +106,7 @@ TEST_F(Friends, TheHeaderAndTheRowsStandInTheirPlacesAndOnlyTheListsAreaKeepsThe
         EXPECT_NEAR(center.y, at.y, 0.5) << target;
     };
     expectFirstAt("Friend/friend_bg2.png", {220 + 254, 440 + 50});
-    expectFirstAt(LitFightButton, {220 + 445, 440 + 43});
+    expectFirstAt(LitFightButton, {220 + 400 + 78 / 2, 440 + 20 + 54 / 2});
 
     player.tap({480, 620});
     EXPECT_EQ(player.screen(), ScreenId::FriendList);
@@ -126,34 +126,41 @@ TEST_F(Friends, AKnownFriendInAPageEndsItsRowsAndAnEmptyPageEndsThePaging) {
     EXPECT_EQ(server.count<pt_ROLE_FriendsGetList_REQ>(), 2);
 }
 
-TEST_F(Friends, RequestsArePutOneAtATimeOnOneBar) {
+TEST_F(Friends, RequestsArePutOneAtATimeAndABarLeftShowingKeepsItsOwn) {
     logInAsVeteran();
     EXPECT_FALSE(screens().isAgreeListEmpty());
     server.push(pt_Push_FriendsAsk_RESP::id, 2023, std::string("%s沙弥"));
     openList();
     shot("friend_list");
-    player.tap(OutsideThePanel);
-    openList();
     EXPECT_EQ(player.count(Accept), 1);
     EXPECT_TRUE(player.sees("莫问想加好友?"));
+    player.tap(OutsideThePanel);
+    // Coming back, the next request gets a bar of its own over the one left showing.
+    openList();
+    EXPECT_EQ(player.count(Accept), 2);
+    EXPECT_TRUE(player.sees("唐糖想加好友?"));
     EXPECT_FALSE(player.tryTap(LookUp));
 
     player.tap(Accept);
-    EXPECT_EQ(server.last<pt_ROLE_FriendsDealApply_REQ>().applicantId, 2021);
+    EXPECT_EQ(server.last<pt_ROLE_FriendsDealApply_REQ>().applicantId, 2022);
     EXPECT_TRUE(player.sees("好友数:21"));
-    player.tap("Friend/buddy_refuse.png");
-    EXPECT_EQ(server.last<pt_ROLE_FriendsDealApply_REQ>().decision, 2);
     EXPECT_TRUE(player.sees("%s沙弥想加好友?"));
+    player.tap("Friend/buddy_refuse.png");
+    EXPECT_EQ(server.last<pt_ROLE_FriendsDealApply_REQ>().applicantId, 2023);
+    EXPECT_EQ(server.last<pt_ROLE_FriendsDealApply_REQ>().decision, 2);
+    EXPECT_EQ(player.count(Accept), 1);
+    EXPECT_TRUE(player.sees("莫问想加好友?"));
 
     server.refuse<pt_ROLE_FriendsDealApply_REQ>("侠友已满");
     player.tap(Accept);
+    EXPECT_EQ(server.last<pt_ROLE_FriendsDealApply_REQ>().applicantId, 2021);
     EXPECT_TRUE(player.sees("侠友已满"));
     dismiss();
     EXPECT_FALSE(player.sees(Accept));
     EXPECT_TRUE(player.tryTap(LookUp));
     dragToTheEnd();
-    EXPECT_TRUE(player.sees("莫问"));
-    EXPECT_FALSE(player.sees("唐糖"));
+    EXPECT_TRUE(player.sees("唐糖"));
+    EXPECT_FALSE(player.sees("莫问"));
 }
 
 TEST_F(Friends, APlayerIsLookedUpByIdAndAddedFromTheDetail) {
@@ -246,6 +253,10 @@ TEST_F(Friends, ADetailThatIsRefusedOrNeverComesCanBeLeft) {
     player.tap(headOfRow(0));
     EXPECT_TRUE(player.sees("对方已隐退"));
     dismiss();
+    // The refusal leaves the wait to run out.
+    EXPECT_FALSE(player.tryTap("Common/close.png"));
+    player.waitFor("网络超时");
+    dismiss();
     player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::FriendList);
 
@@ -255,6 +266,22 @@ TEST_F(Friends, ADetailThatIsRefusedOrNeverComesCanBeLeft) {
     dismiss();
     player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::FriendList);
+}
+
+TEST_F(Friends, APlayerOpenedWithoutAPictureGetsNoneOfTheLastOnesOnTheWantedNotice) {
+    logInAndOpenList();
+    player.tap(headOfRow(0));
+    EXPECT_TRUE(player.sees("独孤寒 ID:2001"));
+    player.tap(CloseButton);
+    player.tap(OutsideThePanel);
+    // The union chat opens the detail of a member whose head it has not got without naming a picture.
+    send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = 2006});
+    screens().groupChatToDetail();
+    settle();
+    EXPECT_TRUE(player.sees("清虚子 ID:2006"));
+    player.tap("Friend/tongji_btn.png");
+    shot("player_detail_bounty_unnamed");
+    EXPECT_FALSE(player.sees("Weapon/head2.png"));
 }
 
 TEST_F(Friends, TheDetailOutlastsAGiftOrATrainingForThatPlayer) {

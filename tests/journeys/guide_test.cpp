@@ -1,8 +1,10 @@
 #include "character/player_attribute.h"
+#include "engine/director.h"
 #include "net/player_session.h"
 #include "tests/support/journey.h"
 #include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
+#include "world/menu/main_menu_layer.h"
 
 namespace bxxl {
 namespace {
@@ -94,9 +96,10 @@ TEST_F(Guide, StartsOverAfterAnInterruptionAndStillEnds) {
     expectFreeOnTheMap();
 }
 
-TEST_F(Guide, AStepSavedInTheSecondStageCanBeEnded) {
+// Where a hole of the second stage lies over nothing, a tap in it ends the guide: the map would stay masked for good.
+TEST_F(Guide, AStepSavedInTheSecondStageOverNothingCanBeEnded) {
     logInAsNewcomer();
-    for (const int32_t saved : {91, 101, 105, 110}) {
+    for (const int32_t saved : {105, 110}) {
         server.role().data.guideStage = saved;
         startAgain();
         ASSERT_EQ(g_Player.guideStep, saved + 1);
@@ -104,6 +107,73 @@ TEST_F(Guide, AStepSavedInTheSecondStageCanBeEnded) {
         expectFreeOnTheMap();
         EXPECT_EQ(server.role().data.guideStage, PlayerAttribute::GuideOver);
     }
+}
+
+// The bubble talks over the mask, and the mask's veil stays on beneath it.
+TEST_F(Guide, TheVeilDimsAllButTheHoleWhileTheBubbleTalks) {
+    logInAsNewcomer();
+    player.run(0.6f);
+    for (const int32_t step : {13, 14}) {
+        ASSERT_TRUE(followUntil(step));
+        ASSERT_NE(screens().popupAt(Slot::GuideBubble), nullptr) << step;
+        ShieldingLayer& mask = *screens().find<ShieldingLayer>();
+        const Point inHole = mask.hole().empty() ? Point{} : mask.hole().center();
+        const auto shades = [&] {
+            const engine::Bitmap shown = engine::director().capture();
+            const auto at = [&](Point point) {
+                const engine::Color color = shown.colorAt(static_cast<int>(point.x * shown.width / 960),
+                                                          static_cast<int>((639 - point.y) * shown.height / 640));
+                return color.r + color.g + color.b;
+            };
+            return std::pair{at({900, 600}), at(inHole)};
+        };
+        const auto [veiled, hole] = shades();
+        mask.setVisible(false);
+        const auto [bare, bareHole] = shades();
+        mask.setVisible(true);
+        EXPECT_LT(veiled, bare * 0.6) << step;
+        if (!mask.hole().empty()) EXPECT_EQ(hole, bareHole) << step;
+    }
+}
+
+// Elsewhere the hole lies over the control to press, and the tap is the control's.
+TEST_F(Guide, AHoleOfTheSecondStageLeavesTheTapToTheControlUnderIt) {
+    for (const auto& [step, opens] : {std::pair(95, ScreenId::Package),
+                                      {102, ScreenId::Message},
+                                      {112, ScreenId::Business},
+                                      {113, ScreenId::PlayerInfo}}) {
+        SCOPED_TRACE(step);
+        restart();
+        logInAsVeteran();
+        expectFreeOnTheMap();
+        g_Player.guideStep = step;
+        screens().UpdataFishingVillageGuide();
+        player.tap(screens().find<ShieldingLayer>()->hole().center());
+        settle();
+        EXPECT_EQ(screens().currentScreen(), opens);
+        EXPECT_EQ(g_Player.guideStep, step);
+    }
+}
+
+// The rewards button shows only while a reward waits. Without it the hole lies over nothing.
+TEST_F(Guide, TheRewardsHoleIsTheButtonsWhileItShows) {
+    logInAsVeteran();
+    expectFreeOnTheMap();
+    const auto tapTheHole = [&] {
+        g_Player.guideStep = 92;
+        screens().UpdataFishingVillageGuide();
+        player.tap(screens().find<ShieldingLayer>()->hole().center());
+        settle();
+    };
+    tapTheHole();
+    EXPECT_NE(screens().popupAt(Slot::Rewards), nullptr);
+    EXPECT_EQ(g_Player.guideStep, 92);
+
+    screens().closeSlot(Slot::Rewards);
+    dynamic_cast<MainMenuLayer&>(*screens().built(ScreenId::MainMenu)).setRewardsWaiting(false);
+    tapTheHole();
+    EXPECT_EQ(screens().popupAt(Slot::Rewards), nullptr);
+    EXPECT_EQ(g_Player.guideStep, PlayerAttribute::GuideOver);
 }
 
 TEST_F(Guide, ShowsANewcomerRoundEachTownThatItsLevelOpens) {

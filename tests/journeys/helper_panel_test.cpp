@@ -61,6 +61,17 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
     EXPECT_TRUE(screens().popupAt(Slot::Prompt));
 }
 
+// The page bounces back from a drag by rules of its own; one shorter than its window comes back to its rest.
+TEST_F(HelperPanel, ARoutinePagePushedUpComesBackToItsRest) {
+    server.answer<pt_DATA_GetDayMission_REQ>(std::vector<Daymission_NET>{{1, 1, "勤挖矿", "", 5}});
+    openTasks();
+    const float rest = player.node("勤挖矿").at.y;
+    const Point grip = player.node("勤挖矿").center();
+    player.drag(grip, grip + Point{0, 120});
+    player.run(0.5f);
+    EXPECT_EQ(player.node("勤挖矿").at.y, rest);
+}
+
 TEST_F(HelperPanel, EachTaskOpensItsScreenInPlaceOfThePanel) {
     constexpr std::pair<int32_t, ScreenId> Destinations[] = {
         {2, ScreenId::Challenge},   {3, ScreenId::Skill},          {4, ScreenId::RecruitCopyFight},
@@ -96,8 +107,10 @@ TEST_F(HelperPanel, TasksFollowTheLevelAndTheMapProgress) {
     EXPECT_FALSE(player.tryTap(GoTo));
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::HelperPanel);
+    // The panel's own close leaves only from the panel as the current screen.
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    EXPECT_FALSE(screens().isAttached(ScreenId::HelperPanel));
 
     player.tap(TasksButton);
     player.tapNear(GoTo, "为会争光");

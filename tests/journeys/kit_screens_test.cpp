@@ -61,6 +61,7 @@ TEST_F(KitScreens, AShortRulesTextStaysWhereItIsWhenDragged) {
     const Point top = player.node("挑战怪物").at;
     EXPECT_EQ(top, Point(480, 630));
     EXPECT_EQ(player.node("挑战怪物").size.width, 920);
+    EXPECT_TRUE(player.node("挑战怪物").bold) << "the rules are in Verdana-Bold";
     player.drag({480, 300}, {480, 500});
     EXPECT_EQ(player.node("挑战怪物").at, top);
     player.tap("返回");

@@ -62,6 +62,17 @@ TEST_F(Ladder, WinAPlaceBuyChallengesAndLeave) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(Ladder, ARewardTimeRunOverStillListsThePlaces) {
+    // A time below zero is not taken for one of the screen's own codes, which would keep the places away.
+    const LocalRingListData own{.rank = 9, .roleId = g_Player.roleId, .name = "自己", .text4 = "0"};
+    const std::vector<LocalRingListData> others{{.rank = 8, .roleId = 2001, .name = "独孤寒", .text4 = "0"}};
+    server.answer<pt_ROLE_EnterGrabMatch_REQ>(own, others, int32_t{-3}, LocalRingRoleGrabVOData{.value2 = 5});
+    openBuilding(player, "龙虎榜");
+    player.run(1);
+    EXPECT_TRUE(player.sees("独孤寒"));
+    EXPECT_TRUE(player.sees("系统发奖倒计时:00小时00分钟"));
+}
+
 TEST_F(Ladder, AnyTouchBesideTheIngotBoxButtonsClosesItAndBuysNothing) {
     screens().sceneToLocalRingList();
     settle();

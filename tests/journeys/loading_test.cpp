@@ -8,6 +8,7 @@
 #include "protocol/display/union_data.h"
 #include "tests/support/direct_login.h"
 #include "tests/support/journey.h"
+#include "tests/support/scene_nodes.h"
 #include "tools/server/world.h"
 #include "tools/server/world/roles.h"
 #include "tools/server/world/unions.h"
@@ -192,6 +193,10 @@ TEST_F(Loading, WaitsForTheVeryAnswersThatAStepAskedFor) {
     server.ignore<pt_DATA_GetWeaponUp_REQ>();
     stallsAfterBeginning();
     shot("loading");
+    // The empty bar hangs by the middle of its left end, as far in from the left as its right end is from the right.
+    const engine::Sprite* track = shownPicture("Login/login_prog_e.png");
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(std::pair(track->anchor(), track->position()), std::pair(Anchor::Left, Point(33, 70)));
 
     server.push(pt_DATA_GetWeapon_RESP::id, world::weapons());
     server.push(pt_ROLE_GetRoleDetail_RESP::id, server.role().data, server.role().attack);
@@ -216,6 +221,11 @@ TEST_F(Loading, ADroppedLineLeadsBackToTheTitle) {
     player.tap(ScreenCenter);
     player.waitFor(ScreenId::Title);
     EXPECT_THAT(session().itemTable, IsEmpty());
+
+    // The next loading starts from its first step, or the tables already asked for would stay empty.
+    server.restore<pt_DATA_GetMission_REQ>();
+    load();
+    expectTheWorldsTables();
 }
 
 TEST_F(Loading, TakesTheItemsPageByPageAndStopsAtAnEmptyOne) {
@@ -250,6 +260,13 @@ TEST_F(Loading, StartsTheGuideAtTheRewardsIfAnyWait) {
 
     restart();
     server.answer<pt_ROLE_GetHorsList_REQ>(std::vector<RoleHors_NET>{});
+    load(newcomer.id());
+    EXPECT_EQ(g_Player.guideStep, 4);
+
+    // With only collected rewards the rewards button is hidden, and a mask over it would hold the player.
+    restart();
+    server.answer<pt_ROLE_GetHorsList_REQ>(
+        std::vector<RoleHors_NET>{{.entryId = 9, .text4 = "it1", .text5 = "已领取", .value6 = 2}});
     load(newcomer.id());
     EXPECT_EQ(g_Player.guideStep, 4);
 }

@@ -41,6 +41,7 @@ TEST_F(Login, ARestartRemembersTheAccountAndTheTables) {
     server.forgetRequests();
     chooseServer();
     EXPECT_TRUE(player.sees("veteran"));
+    EXPECT_EQ(player.node("veteran").font, "Arial");
     EXPECT_FALSE(player.sees(PracticePassword));
     player.tap("Login/btn_login_down.png");
     awaitMainScene();
@@ -148,6 +149,7 @@ TEST_F(Login, TheRoleListDeletesOneAndEntersAnother) {
         const float depth = bar - bounds.center().y - 165;
         EXPECT_NEAR(std::fmod(depth, 50), 0, 0.5) << role;
         EXPECT_EQ(name->color(), engine::Colors::Black);
+        EXPECT_EQ(std::pair(name->face(), name->bold()), std::pair(std::string("Verdana-Bold"), true)) << role;
     }
     player.tap({480, 120});  // the next server's bar
     EXPECT_EQ(session().serverId, 1);
@@ -345,6 +347,10 @@ TEST_F(Login, APlatformWithAnSdkLogsInThroughTheJavaSide) {
     java.platformId = 2;
     restart();
     EXPECT_TRUE(java.called("initPlatSDK"));
+    // A channel that answers before a server is chosen has nowhere to send the player.
+    sdk::onLogin("uid-7", "session-key", "nick");
+    settle();
+    EXPECT_TRUE(log.contains("no server is chosen"));
     chooseServer();
     EXPECT_TRUE(java.called("accountLogin"));
     EXPECT_FALSE(player.sees("Login/btn_login_down.png"));

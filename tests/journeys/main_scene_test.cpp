@@ -177,10 +177,12 @@ TEST_F(MainScene, TheTickKeepsTheEnergyBonusOutOfSightAndMarksTheUnspentPoints) 
         }
         return texts;
     };
-    session().bonuses = {{0, 2, 5}, {0, 1, 2}};
+    // Two energy bonuses: each tick's labels replace the last tick's, and none piles up.
+    session().bonuses = {{0, 2, 5}, {0, 1, 2}, {0, 1, 3}};
     tick();
     tick();
-    EXPECT_THAT(bonusLabels(), ElementsAre("x2"));
+    tick();
+    EXPECT_THAT(bonusLabels(), ElementsAre("x2", "x3"));
     EXPECT_FALSE(player.sees("x2"));
     EXPECT_TRUE(mark.hasActions());
 

@@ -196,6 +196,16 @@ TEST_F(Maps, TravelToEachTownAndVisitItsBuildings) {
     EXPECT_TRUE(player.sees("MapBg/scene8.jpg"));
 }
 
+// The status bar lies over the top left corner: 扬州's picture is tall enough for its own limits to bring the missions'
+// name out from under it.
+TEST_F(Maps, YangzhouLowersItsMissionsOutFromUnderTheStatusBar) {
+    travelTo(2);
+    player.drag({600, 480}, {600, 265});
+    player.tap("江湖");
+    player.run(0.3f);
+    EXPECT_EQ(screens().currentScreen(), ScreenId::Mission);
+}
+
 TEST_F(Maps, ACrystalInABlueprintLeadsToTheCopyAndOnToTheWorldMap) {
     player.tap("MainMenu/icon_vip_normal.png");
     player.tap("VIP功能");
@@ -253,6 +263,21 @@ TEST_F(Maps, TheWorldMapOffersTheNextGateAndTheTaxesThatWait) {
     EXPECT_EQ(screens().currentScreen(), ScreenId::HeroList);
 }
 
+// A guide refresh while another screen is up leaves the pointing to the map's next entry: the mask would lie over that
+// screen, with nothing under its hole.
+TEST_F(Maps, ALevelUpOffTheMapWaitsForTheMap) {
+    player.tap("MainMenu/icon_package_normal.png");
+    settle();
+    g_Player.level = 30;
+    screens().levelUpPointPending = true;
+    screens().UpdataFishingVillageGuide();
+    EXPECT_EQ(screens().popupAt(Slot::GuideMask), nullptr);
+    EXPECT_TRUE(screens().levelUpPointPending);
+    leave();
+    settle();
+    EXPECT_EQ(pointedAt(), "通缉");
+}
+
 TEST_F(Maps, EachTownsGuidePointsAtItsOwnBuildingsAndEnds) {
     const std::vector<std::string> sights[] = {{"赌场", "云水阁"}, {"龙虎榜"}, {"比武招亲"},
                                                {"藏金阁"},         {"积分盘"}, {"木人巷"}};
@@ -272,18 +297,33 @@ TEST_F(Maps, EachTownsGuidePointsAtItsOwnBuildingsAndEnds) {
     }
 }
 
-TEST_F(Maps, TheFirstTownsGuideLeadsToTheBountyBoardAndFreesTheMap) {
+// Its first step points at nothing that the bar or the town could move on, and the mystery shop and the bath house
+// are left by the status bar's way back, which moves no step on: the town moves on for them when it is entered again.
+TEST_F(Maps, TheFirstTownsGuideLeadsThroughItsBuildingsAndFreesTheMap) {
     g_Player.guideStep = 117;
     travelTo(2);
     EXPECT_EQ(server.last<pt_ROLE_LeaderStatus_REQ>().step, 216);
+    // The answer to that report brings the role record, which must already name the new map.
     EXPECT_EQ(g_Player.currentMap, 2);
-    EXPECT_EQ(pointedAt(), "通缉");
-    EXPECT_EQ(mapPosition(), Point(-100, 60));
-    player.run(1);
+    struct Stop {
+        const char* building;
+        ScreenId screen;
+        Point position;
+        int32_t stepAfter;
+    };
+    for (const Stop& stop :
+         {Stop{"神秘商店", ScreenId::WeaponSell, {-290, 30}, 219}, Stop{"浴池", ScreenId::Bathcell, {-360, 30}, 220},
+          Stop{"通缉", ScreenId::Hit, {-100, 60}, 221}}) {
+        SCOPED_TRACE(stop.building);
+        EXPECT_EQ(pointedAt(), stop.building);
+        EXPECT_EQ(mapPosition(), stop.position);
+        player.run(1);
+        if (player.sees("少侠")) player.tap("少侠");
+        visit({{stop.building, stop.screen}});
+        EXPECT_EQ(g_Player.guideStep, stop.stepAfter);
+        EXPECT_EQ(server.last<pt_ROLE_LeaderStatus_REQ>().step, stop.stepAfter - 1);
+    }
     shot("town_guide");
-    player.tap("少侠");
-    visit({{"通缉", ScreenId::Hit}});
-    EXPECT_EQ(g_Player.guideStep, 221);
     EXPECT_EQ(pointedAt(), "");
 }
 

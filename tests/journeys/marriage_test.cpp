@@ -144,14 +144,16 @@ TEST_F(Marriage, LastWeeksRewardIsCollectedOnce) {
     player.tap("领奖");
     EXPECT_TRUE(player.sees("恭喜您获得红玫瑰X3!!"));
     dismiss();
-    EXPECT_FALSE(player.sees("领奖"));
+    // The button stays; the server turns a second collection down.
+    player.tap("领奖");
+    EXPECT_TRUE(player.sees("上周的奖励已经领过了"));
+    dismiss();
 
     player.tap("等\n级");
     player.tap("爱\n情\n榜");
     EXPECT_EQ(server.count<pt_TOP_PREWEEKELOVE_REQ>(), 1);
     player.tap("上周奖励");
     EXPECT_TRUE(player.sees("660"));
-    EXPECT_FALSE(player.sees("领奖"));
 }
 
 }  // namespace

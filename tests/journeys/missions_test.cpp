@@ -5,6 +5,7 @@
 #include "tests/support/main_scene.h"
 #include "tools/server/world.h"
 #include "tools/server/world/roles.h"
+#include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -248,6 +249,20 @@ TEST_F(Mining, TheSweepPopupCapsItsCountAndListsOnlyKnownDrops) {
     EXPECT_FALSE(screens().popupAt(Slot::Cleansing));
 }
 
+// An answer that comes after its overlay has timed out, while the next dig is being played, leaves that dig to end.
+TEST_F(Mining, ALateAnswerLetsTheNextDigRunToItsEnd) {
+    enterMine();
+    server.ignore<pt_ROLE_DealMission_REQ>();
+    dig();
+    player.waitFor("网络超时");
+    player.tap("网络超时");
+    player.tap(Dig);
+    player.run(0.5f);
+    server.push(pt_ROLE_DealMission_RESP::id, veteran().data, RoleMissionData_NET{}, false, false, false);
+    player.run(DigSeconds);
+    EXPECT_EQ(server.count<pt_ROLE_DealMission_REQ>(), 2);
+}
+
 TEST_F(Mining, TheGuidedDigBringsALevelAlsoAfterARestart) {
     for (const int32_t level : {2, 3}) {
         followGuideToTheDig();
@@ -295,10 +310,16 @@ TEST_F(Mining, TheChoicePopupRunsAMissionToItsEnd) {
     g_Player.guideStep = 92;
     screens().popupMissionOP("1", 70, 3);
     settle();
+    EXPECT_EQ(screens().find<ShieldingLayer>()->hole(), Rect(221, 195, 120, 40));
+    screens().closeMissionOP();
+    screens().removeShieldinglayer();
+
+    g_Player.guideStep = PlayerAttribute::GuideOver;
+    screens().popupMissionOP("1", 70, 3);
+    settle();
     EXPECT_TRUE(player.sees("做完任务需要能量210"));
     shot("mission_choice");
     player.tap("做完");
-    EXPECT_EQ(g_Player.guideStep, 93);
     EXPECT_THAT(player.popups(), testing::IsEmpty());
     player.run(DigSeconds);
     EXPECT_EQ(server.last<pt_ROLE_DealMission_REQ>().count, 3);

@@ -293,6 +293,20 @@ TEST_F(PackageJourney, TheGuideLeadsThroughTheTabsToACrystalAndOut) {
     EXPECT_EQ(g_Player.guideStep, 13);
 }
 
+// A hole over an empty slot would leave nothing to press, and the way out masked.
+TEST_F(PackageJourney, TheGuidePointsAtNoSlotOfAnEmptyPage) {
+    for (const auto& [itemId, entry] : session().items) {
+        const auto* row = lookUp(session().itemTable, itemId);
+        if (row && row->value3 == 2) screens().addItemToPackage(itemId, 0);  // the crystals
+    }
+    openPackage();
+    g_Player.guideStep = 10;
+    screens().UpdataPackageGuide();
+    EXPECT_EQ(screens().find<ShieldingLayer>(), nullptr);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
 TEST_F(PackageJourney, TheGuideHasTheStarterGiftUsed) {
     server.ignore<pt_ROLE_LeaderStatus_REQ>();
     receive(Item::StarterGift);

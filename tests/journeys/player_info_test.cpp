@@ -49,6 +49,18 @@ TEST_F(InfoJourney, ShowsTheCharacterAndItsPartnerAsTheyAreNow) {
     EXPECT_TRUE(player.sees("赏者"));
 }
 
+TEST_F(InfoJourney, TheHeaderAndThePartnerAreBoldAndTheColumnsPlain) {
+    player.tap(Head);
+    for (const char* text : {")云中鹤 ID:", "168级", "侠侣:苏小婉", "爱情值:520"}) {
+        EXPECT_EQ(player.node(text).font, "Verdana-Bold") << text;
+        EXPECT_TRUE(player.node(text).bold) << text;
+    }
+    for (const char* text : {"银两: 880000", "闪避: 5%"}) {
+        EXPECT_EQ(player.node(text).font, "Verdana") << text;
+        EXPECT_FALSE(player.node(text).bold) << text;
+    }
+}
+
 TEST_F(InfoJourney, TheColumnsKeepTheirRhythmAndTheTitlesTheirGrid) {
     player.tap(Head);
     EXPECT_EQ(player.node(")云中鹤 ID:").at.y, 562);

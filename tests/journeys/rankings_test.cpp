@@ -66,6 +66,18 @@ TEST_F(Rankings, EachTabIsAskedOnceAndTheSelectedPlayerIsViewed) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(Rankings, AFriendAddedAtTheGuidesStepLaysNoMaskOverTheRankings) {
+    logInAsVeteran();
+    g_Player.guideStep = 106;
+    openRankings();
+    letRowsFill();
+    player.tap("柳如烟");
+    player.tap(AddButton);
+    EXPECT_EQ(g_Player.guideStep, 107);
+    player.tap(CloseButton);
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
 // Both lists show the one list of roles that either answer brings.
 TEST_F(Rankings, TheHeroesAndTheChallengeListShareTheirAnswers) {
     server.answer<pt_TOP_HERO_REQ>(std::vector{2001});

@@ -5,6 +5,7 @@
 #include "tests/support/main_scene.h"
 #include "tools/server/world.h"
 #include "tools/server/world/roles.h"
+#include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -27,6 +28,16 @@ protected:
     void openRoom() {
         openBuilding(player, "练功室");
         player.waitFor(ScreenId::Skill);
+    }
+
+    // Training for the veteran's partner, as the detail screen opens it.
+    int32_t openFriendTraining() {
+        const int32_t friendId = world::RoleId::VeteransPartner;
+        screens().hideStatusBars();
+        screens().sceneToDaiLian(friendId, server.findRole(friendId)->data.faction);
+        send(pt_ROLE_SkillGetStudyRecord_REQ{.roleId = g_Player.roleId, .targetRoleId = friendId});
+        settle();
+        return friendId;
     }
 
     void turnPage() {
@@ -133,12 +144,34 @@ TEST_F(SkillJourney, TheGuideLeadsThroughAStudyAndOut) {
     EXPECT_EQ(g_Player.guideStep, 23);
 }
 
+// The study step's hole lies over the lower left card's study button. Where that card has none, there is no mask, which
+// would leave nothing to press.
+TEST_F(SkillJourney, AtTheStudyStepTheHoleLiesOverTheLowerLeftStudyButton) {
+    g_Player.guideStep = 104;
+    openRoom();
+    shot("training-guide-study");
+    const auto* mask = screens().find<ShieldingLayer>();
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->hole(), (Rect{308, 80, 140, 45}));
+    EXPECT_EQ(player.nodes("Skill/skill_bg1.png").at(2).bounds.origin(), (Point{28, 55}));
+    player.tap(mask->hole().center());
+    EXPECT_EQ(server.count<pt_ROLE_SkillStudy_REQ>(), 1);
+    player.run(AnimationSeconds);
+    EXPECT_EQ(g_Player.guideStep, 105);
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+TEST_F(SkillJourney, AtTheStudyStepACardWithoutItsButtonGetsNoMask) {
+    g_Player.guideStep = 104;
+    g_Player.level = 5;  // the lower left card opens at level 10
+    openRoom();
+    EXPECT_TRUE(player.sees("等级10解锁"));
+    EXPECT_EQ(screens().find<ShieldingLayer>(), nullptr);
+}
+
 TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
-    const int32_t friendId = world::RoleId::VeteransPartner;
-    screens().hideStatusBars();
-    screens().sceneToDaiLian(friendId, server.findRole(friendId)->data.faction);
-    send(pt_ROLE_SkillGetStudyRecord_REQ{.roleId = g_Player.roleId, .targetRoleId = friendId});
-    settle();
+    const int32_t friendId = openFriendTraining();
     shot("friend-training");
     EXPECT_FALSE(player.sees("比翼剑法"));
     EXPECT_TRUE(player.sees("银两:-90"));
@@ -174,6 +207,23 @@ TEST_F(SkillJourney, TrainingForAFriendCostsHalf) {
     EXPECT_NE(screens().built(ScreenId::DaiLian), nullptr);
     EXPECT_FALSE(screens().isAttached(ScreenId::DaiLian));
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
+// After an answer a row is tried for silver and then for qi, and the later shortage is the one it shows.
+TEST_F(SkillJourney, AFriendsRowShortOfSilverAndQiShowsTheQi) {
+    const int32_t friendId = openFriendTraining();
+    ASSERT_TRUE(player.sees(Train));
+
+    practice::Role& role = server.role();
+    role.data.silver = 0;
+    role.data.qi = -1;
+    const auto& [skillId, skill] = *server.findRole(friendId)->skills.begin();
+    server.push(pt_ROLE_SkillStudy2_RESP::id, role.data, skill,
+                RoleSkillRecordData_NET{role.id(), role.data.nickname, friendId, skillId, 1});
+    settle();
+    EXPECT_TRUE(player.sees("气不足"));
+    EXPECT_FALSE(player.sees("银两不够"));
+    EXPECT_FALSE(player.sees(Train));
 }
 
 TEST_F(SkillJourney, TheTrainingRecordsLeadToTheirTrainers) {

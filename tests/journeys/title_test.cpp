@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/director.h"
 #include "login/servers/section_list_layer.h"
 #include "login/title/login_layer.h"
@@ -31,6 +33,14 @@ TEST_F(Title, ShowsTheNoticeAndThenTheServers) {
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->color(), engine::Colors::Yellow);
     EXPECT_EQ(heading->fontSize(), 24);
+    EXPECT_FALSE(heading->bold());
+    const std::string veteranLine =
+        fmt::format("老手：账号 {}，密码 {}", practice::VeteranAccount, practice::PracticePassword);
+    for (const std::string& line : {std::string("新手：选区之后点“快速游戏”"), veteranLine}) {
+        const engine::Label* green = shownLabel(line);
+        ASSERT_NE(green, nullptr) << line;
+        EXPECT_EQ(std::pair(green->face(), green->bold()), std::pair(std::string("Verdana-Bold"), true)) << line;
+    }
     EXPECT_EQ(shownLabel("v1.1.7")->worldBounds().origin(), engine::Point(0, 0));
     dismiss("欢迎来到练习江湖！\n轻触任意处继续");
     shot("title");
@@ -70,11 +80,6 @@ TEST_F(Title, AServerBarFiresUnlessTheTouchTravelledUpOrDown) {
 TEST_F(Title, ASilentGatewayGivesWayToTheCachedList) {
     java.channelId = 7;
     askForServers();
-    server.refuse<pt_SectionGet_REQ>("维护中");
-    restart();
-    askForServers();
-    dismiss("维护中");
-
     server.ignore<pt_SectionGet_REQ>();
     restart();
     askForServers();
@@ -92,7 +97,34 @@ TEST_F(Title, ASilentGatewayGivesWayToTheCachedList) {
     awaitMainScene();
 }
 
-TEST_F(Title, TheCachedListIsNotForChannelZeroNorWhenCutShort) {
+// The file holds the last answer as it came, so a refusal replays as the refusal did.
+TEST_F(Title, TheCachedListIsTheLastAnswerByteForByte) {
+    java.channelId = 7;
+    askForServers();
+    const std::string list = contentsOf(cacheFile());
+    server.refuse<pt_SectionGet_REQ>("维护中");
+    restart();
+    askForServers();
+    dismiss("维护中");
+    EXPECT_EQ(contentsOf(cacheFile()).substr(0, 3), std::string("\x00\x12\xfe", 3));
+
+    server.ignore<pt_SectionGet_REQ>();
+    restart();
+    askForServers();
+    player.run(6);
+    dismiss("维护中");
+    EXPECT_EQ(player.screen(), ScreenId::Title);
+
+    // A list cut short still opens, with what its bytes hold.
+    { std::ofstream(cacheFile(), std::ios::binary) << list.substr(0, list.size() - 1); }
+    restart();
+    askForServers();
+    player.run(6);
+    EXPECT_EQ(player.screen(), ScreenId::Section);
+    EXPECT_TRUE(player.sees("一区"));
+}
+
+TEST_F(Title, TheCachedListIsNotForChannelZeroNorForAFileWithoutAnId) {
     askForServers();
     server.ignore<pt_SectionGet_REQ>();
     for (const int channel : {0, 7}) {
@@ -101,7 +133,7 @@ TEST_F(Title, TheCachedListIsNotForChannelZeroNorWhenCutShort) {
         askForServers();
         player.run(6);
         EXPECT_EQ(player.screen(), ScreenId::Title);
-        std::filesystem::resize_file(cacheFile(), contentsOf(cacheFile()).size() - 1);
+        std::filesystem::resize_file(cacheFile(), 1);
     }
 }
 

@@ -158,6 +158,20 @@ TEST_F(Tournament, TheRankingFillsOnlyItsFirstNineRowsAndOpensADetail) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(Tournament, TheRankingTakesTheOrderOfItsLatestAnswer) {
+    enter();
+    server.ignore<pt_ROLE_ArenaTop_REQ>();
+    player.tap(RankingTab);
+    player.tap(ReportTab);
+    // The answer comes late, when the tab has been left.
+    server.push(pt_ROLE_ArenaTop_RESP::id, std::vector<int32_t>{2001, 2002});
+    settle();
+    server.answer<pt_ROLE_ArenaTop_REQ>(std::vector<int32_t>{2002, 2001});
+    player.tap(RankingTab);
+    letRowsFill();
+    EXPECT_GT(player.find("慕容雪").y, player.find("独孤寒").y);
+}
+
 TEST_F(Tournament, TheChampionsComeInPages) {
     // A head that the session holds already is shown without asking.
     constexpr const char* KnownHead = "AddSchool/head_icon_hs0.png";

@@ -175,6 +175,9 @@ TEST_F(UnionHub, TheLeaderAcceptsRefusesAppointsExpelsAndHandsOver) {
     player.tap({415, player.find("洪九").y - 27});
     EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, HongJiu);
+    // The detail gets the downloaded picture, not the code it was asked by.
+    ASSERT_FALSE(session().get_head_Path_By_id(HongJiu).empty());
+    EXPECT_TRUE(log.contains(fmt::format("setHeadPath [{}]", session().get_head_Path_By_id(HongJiu))));
     screens().detailBack();
     settle();
 
@@ -374,9 +377,14 @@ TEST_F(UnionHub, AMemberLeavesJoinsAgainAndLogsOut) {
     EXPECT_EQ(server.count<pt_Group_GetApplys_REQ>(), 0);
     player.tap(Leave);
     shot("union_leave");
+    const float bonus = g_Player.sociatyAdd;
     player.tap("确定");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
     EXPECT_EQ(g_Player.unionId, 0);
+    // Nothing of the union that was left stays with the player.
+    EXPECT_GT(bonus, 0);
+    EXPECT_EQ(g_Player.sociatyAdd, 0);
+    EXPECT_TRUE(session().unionFormations.empty());
 
     visitUnion();
     player.tapNear(Apply, "百花谷");
@@ -493,6 +501,13 @@ TEST_F(UnionHub, TheTabsAskOnceAndListEachEntryOnce) {
     hub().missionList().netMissionData();
     hub().missionList().netMissionData();
     EXPECT_EQ(hub().missionList().rowCount(), 4u);  // the fifth is for a union of level 9
+    // A claim button stands centred 3 above its row's foot, in the gap before the next row, clear of the bar.
+    const auto rows = player.nodes("arena/player_bg.png");
+    const auto claims = player.nodes("Common/lingqu_normal.png");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(claims[0].center(), (rows[0].bounds.origin() + Point{370, 3}));
+    EXPECT_GT(claims[0].bounds.y, rows[1].bounds.top());
+    EXPECT_LT(player.node("arena/ling_bg3.png").bounds.right(), claims[0].bounds.x);
     shot("union_tab_missions");
     player.tapNear("Common/lingqu_normal.png", "护送镖车");
     EXPECT_EQ(server.last<pt_Group_DealMission_REQ>().missionId, 3);
@@ -600,17 +615,24 @@ TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
     logInAsVeteran();
     openUnionList();
     player.tap("我的公会");
+    // The first detail on the members' tab opens the applications and takes the overview and its return away; the
+    // compact bar then offers the way back.
+    EXPECT_FALSE(player.sees("解散公会"));
+    EXPECT_TRUE(player.sees("申请入会"));
     player.tap("动\n态");
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::UnionList);
-    EXPECT_FALSE(player.sees(Close));
 
-    // With another tab than the members' current, the detail stays on the overview page.
+    // With another tab than the members' current, the detail stays on the overview page, under the hub's controls and
+    // the tab's list, and the other tabs leave it there.
     hub().changeUnionFightMsg(true);
     tapAndWait("我的公会");
     EXPECT_TRUE(player.sees("贡献值:100(帮贡:840/2000)"));
     EXPECT_TRUE(player.sees("解散公会"));
     EXPECT_TRUE(player.sees("Common/num_bg.png"));
+    EXPECT_TRUE(player.sees("arena/head_bg.png")) << "the news rows";
+    tapAndWait("任\n务");
+    EXPECT_TRUE(player.sees("解散公会") && player.sees("洒扫山门"));
     shot("union_overview");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::UnionList);
@@ -669,7 +691,39 @@ TEST_F(UnionHub, TheOverviewFollowsThePostAndFillsItsActivityBarFromTheLeft) {
     }
 }
 
-TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
+TEST_F(UnionHub, TheOverviewTheManagementPageAndTheFormationsWriteInTheStandardLook) {
+    logInAsVeteran();
+    visitUnion();
+    player.tap("动\n态");
+    hub().memberListToManage();
+    settle();
+    expectLooks({{"碧霄盟", 32, Parchment},
+                 {"会长:云中鹤", 20, Parchment},
+                 {"平均等级:121", 20, Parchment},
+                 {"贡献值:100(帮贡:840/2000)", 20, Parchment},
+                 {"攻防加成:5.0%", 20, Parchment},
+                 {"成员", 20, Colors::White},
+                 {"管理公会", 20, Colors::White}});
+
+    player.tap(Manage);
+    expectLooks({{"1)日常奖金领取:", 24, Parchment}, {"奖金：10000", 20, Parchment}, {"贡献值:50", 20, Parchment}});
+    player.drag({700, 100}, {700, 400});
+    expectLooks({{"4)公会改名:", 24, Parchment}, {"(修改需要100元宝)", 24, Parchment}});
+
+    tapAndWait("阵\n法");
+    expectLooks({{"三才阵", 20, Colors::White},
+                 {"资金:5000", 20, Parchment},
+                 {"气:1", 20, Colors::White},
+                 {"熟练度 0/100", 20, Parchment},
+                 {"进度    33%", 20, Parchment},
+                 {"完成阵法需要3人(1/3)", 20, Colors::Red}});
+
+    player.tap(Close);
+    openUnionList();
+    expectLooks({{"我的公会", 20, Colors::White}});
+}
+
+TEST_F(UnionHub, TheFoundingPanelWaitsForItsAnswerUntilItIsLeft) {
     logInWithoutUnion();
     openUnionList();
     player.tap("我的公会");
@@ -680,8 +734,13 @@ TEST_F(UnionHub, TheFoundingPanelCanTryAgainAfterARefusalOrSilence) {
         player.tap("创 建 公 会", 1);
     };
 
+    // A refusal shows only its text: the panel takes no other name until it has been left.
     found("百花谷");
     expectPrompt("公会名称已存在");
+    found("凌云阁");
+    EXPECT_EQ(server.count<pt_Group_Create_REQ>(), 1);
+    player.tap("返回");
+    player.tap("我的公会");
     server.ignore<pt_Group_Create_REQ>();
     found("凌云阁");
     found("凌云阁");

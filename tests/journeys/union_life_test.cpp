@@ -101,6 +101,30 @@ TEST_F(UnionLife, TheStorageGridScrollsFromAnywhereAndBouncesBack) {
     EXPECT_TRUE(player.popups().empty());
 }
 
+TEST_F(UnionLife, BackFromElsewhereTheStorageAndTheNewsStayStillUntilTheyAreChosenAgain) {
+    openTab(StorageTab);
+    const auto pulls = [this](std::string_view row) {
+        const float rest = player.find(row).y;
+        player.drag({700, 200}, {700, 150});
+        const bool moved = player.find(row).y != rest;
+        player.run(0.5f);
+        return moved;
+    };
+    const auto awayAndBack = [this] {
+        player.tap(Close);
+        visitUnion();
+    };
+    awayAndBack();
+    EXPECT_FALSE(pulls("金创药:12"));
+    player.tap(NewsTab);
+    player.tap(StorageTab);
+    EXPECT_TRUE(pulls("金创药:12"));
+
+    player.tap(MissionsTab);
+    awayAndBack();
+    EXPECT_TRUE(pulls("洒扫山门"));
+}
+
 TEST_F(UnionLife, AMemberClaimsOnlyWhatTheContributionLeftCovers) {
     server.findRole(world::RoleId::Veteran)->contribution = 160;
     openTab(StorageTab, UnionPost::Member);
@@ -186,7 +210,8 @@ TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromT
     server.forgetRequests();
     player.tap(FormationsTab);
     player.run(2);
-    // The band from x 370 to 595 shows the summoned helper first, the next member, and then only the next one's edge.
+    // At rest the strip starts at x 370 in its window from 15 to 595: the summoned helper first, the next member, and
+    // then only the next one's edge.
     EXPECT_EQ(player.node("小米x3").center(), (Point{440, 195}));
     EXPECT_EQ(player.node("叶知秋").center(), (Point{540, 195}));
     // The others are asked for, but their pictures go to the formations' own screen, which the hub's panel is not.
@@ -203,9 +228,11 @@ TEST_F(UnionLife, AFormationsMembersShowTheHeadsAlreadyKnownAndOpenNoDetailFromT
     player.drag(known, known - Point{36, 0});
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2008);
 
-    // The strip goes no further than one pitch past the last member.
+    // The strip goes no further than one pitch past the last member, and shows the five last across its window.
     player.drag({580, 200}, {80, 200});
     EXPECT_EQ(player.node("醉三更").center(), (Point{465, 195}));
+    EXPECT_EQ(player.node(server.findRole(2009)->data.nickname).center(), (Point{165, 195}));
+    EXPECT_TRUE(player.sees(server.findRole(2008)->data.nickname));
     player.tap(player.find("醉三更") + Point{0, 60});
     EXPECT_EQ(server.last<pt_ROLE_GetOtherRoleDetail_REQ>().targetRoleId, 2012);
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
@@ -230,6 +257,37 @@ TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {
     player.tap(FormationsTab);
     EXPECT_FALSE(player.sees("三才阵"));
     EXPECT_FALSE(player.sees("召唤"));
+}
+
+TEST_F(UnionLife, TheOverviewsFormationButtonPutsUpOnlyThePanelThatItsTabBuilt) {
+    openOverview();
+    const Point formations = player.find("阵法");
+    server.forgetRequests();
+    player.tap(formations);
+    settle();
+    EXPECT_EQ(server.count<pt_Group_GetSkill_REQ>(), 0);
+    EXPECT_FALSE(player.sees("召唤"));
+
+    // The hub's tabs stand over the overview, and leave it there.
+    tapAndWait(FormationsTab);
+    EXPECT_TRUE(player.sees("召唤") && player.sees("解散公会"));
+    tapAndWait(NewsTab);
+    EXPECT_FALSE(player.sees("召唤"));
+    server.forgetRequests();
+    player.tap(formations);
+    EXPECT_TRUE(player.sees("召唤"));
+    EXPECT_EQ(server.count<pt_Group_GetSkill_REQ>(), 0);
+    EXPECT_FALSE(screens().popupAt(Slot::Loading));
+}
+
+TEST_F(UnionLife, AJoinAnsweredWithoutAPanelReportsNoTimeOut) {
+    logInWithPost(UnionPost::Leader);
+    visitUnion();
+    screens().getUnionControlInstance()->menuJoinCallBack();
+    settle();
+    EXPECT_EQ(server.count<pt_Group_StudySkill_REQ>(), 1);
+    player.run(16);
+    EXPECT_FALSE(player.sees("网络超时"));
 }
 
 TEST_F(UnionLife, TheFormationsAlsoWorkAsAScreenOfTheirOwn) {
@@ -293,6 +351,7 @@ TEST_F(UnionLife, TheOverviewsThreeScreensOpenEmptyAndLeadBack) {
     screens().find<UnionDynamicLayer>()->showUnionDynamicInfo(
         {{1, 0, 2005, "0", "洪九", "加入了公会", "03-06"}, {2, 0, 2004, "0", "苏小婉", "被任命为副会长", "03-07"}});
     EXPECT_GT(player.find("苏小婉在03-07").y, player.find("洪九在03-06").y);
+    EXPECT_TRUE(player.node("苏小婉在03-07").bold && player.node("被任命为副会长").bold);
     shot("union_news_screen");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::UnionHub);
@@ -329,6 +388,8 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     EXPECT_EQ(box.bounds, (engine::Rect{260, 210, 440, 280}));
     const driver::Sight send = player.node("发送");
     EXPECT_EQ(send.fontSize, 20);
+    EXPECT_TRUE(send.bold);
+    EXPECT_EQ(player.node("明日卯时集合").font, "Arial");
     EXPECT_FLOAT_EQ(send.bounds.x + send.bounds.width / 2, 240);
     EXPECT_GT(send.bounds.y, 450);  // on a button that stands on y 450
     EXPECT_LT(send.bounds.y, 470);
@@ -336,6 +397,10 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     shot("union_chat_input");
     player.tap("发送");
     EXPECT_TRUE(player.sees("明日卯时集合"));
+    // The banner and the lines are written in the bold face.
+    for (const driver::Sight& text : player.nodes()) {
+        if (text.kind == driver::Sight::Kind::Text && text.color == Parchment) EXPECT_TRUE(text.bold) << text.name;
+    }
     shot("union_chat");
 
     player.tap("发言");

@@ -41,6 +41,8 @@ protected:
     }
     void expectFourRankings() {
         expectRanking("Common/bppaiming_normal.png", "天剑山庄", "碧霄盟");
+        // The rows start at the left of their list, which stands at x 40.
+        EXPECT_EQ(player.node("Common/change3.png").bounds.x, 40 + 95);
         shot("union_war_union_ranking");
         expectRanking("Union/lijieguanjun_normal.png", "苏小婉", "洪九");
         EXPECT_FALSE(player.sees("天剑山庄"));
@@ -56,6 +58,7 @@ TEST_F(UnionWar, SigningUpEnteringFightingAndRegainingQi) {
     enterArena();
     EXPECT_EQ(server.count<pt_GroupWar_SignUp_REQ>(), 1);
     EXPECT_TRUE(player.sees("天剑山庄积分："));
+    expectLooks({{"挑战", 20, Colors::White}, {"气:5/5", 20, Parchment}, {"天剑山庄积分：", 24, Parchment}});
     player.run(35);
     EXPECT_EQ(server.count<pt_GroupWar_Renew_REQ>(), 0) << "qi is full";
 
@@ -82,6 +85,19 @@ TEST_F(UnionWar, SigningUpEnteringFightingAndRegainingQi) {
     EXPECT_EQ(server.count<pt_GroupWar_Renew_REQ>(), 1);
     player.tap(WarIcon);
     EXPECT_EQ(player.count("帮主:云中鹤"), 2u);
+}
+
+TEST_F(UnionWar, OnceTheWarHasRunTheSignUpButtonKeepsItsChallengeLook) {
+    logInAsVeteran();
+    player.tap(WarIcon);
+    settle();
+    screens().updataUnionHeroListBut(WarEntry::Running);
+    EXPECT_TRUE(player.sees(Enter));
+    screens().updataUnionHeroListBut(WarEntry::NotSignedUp);
+    EXPECT_TRUE(player.sees(Enter));
+    EXPECT_FALSE(player.sees(SignUp));
+    player.tap(Enter);
+    EXPECT_EQ(server.count<pt_GroupWar_SignUp_REQ>(), 1) << "it acts by its state, whatever it looks like";
 }
 
 TEST_F(UnionWar, TheScoresOutliveARefreshAndABreakEndsInTheNextRound) {

@@ -37,6 +37,11 @@ protected:
 TEST_F(WeaponJourney, ForgingRaisesTheSelectedWeaponAndUsesCrystals) {
     openEquipment();
     shot("weapon-screen");
+    // The material frames stand on corners of their own, the last three a unit right of the materials' slots.
+    std::vector<float> frames;
+    for (const auto& frame : player.nodes("Weapon/cailiao_bg.png")) frames.push_back(frame.bounds.x);
+    EXPECT_THAT(frames, testing::ElementsAre(276, 401, 526, 651, 776));
+    EXPECT_EQ(player.node("Weapon/cailiao_bg.png").bounds.y, 134);
     player.tap("防\n御");
     EXPECT_FALSE(player.sees("桃木剑"));
     player.tap("孔明扇 x1");
@@ -91,6 +96,32 @@ TEST_F(WeaponJourney, CardsFollowTheAnswersOnEveryTab) {
     player.tap("战斗力500解锁");
     shot("weapon-locked");
     EXPECT_FALSE(player.sees(Forge));
+}
+
+// Fighting power unlocks a card, and falling again does not lock it.
+TEST_F(WeaponJourney, ACardOnceUnlockedStaysSoWhenFightingPowerFalls) {
+    openEquipment();
+    EXPECT_TRUE(player.sees("霸王枪 x4"));
+    player.tap("Common/close.png");
+    g_Player.sword = 0;
+    openEquipment();
+    EXPECT_TRUE(player.sees("霸王枪 x4"));
+    EXPECT_FALSE(player.sees("战斗力5解锁"));
+}
+
+// Four cards fit the column; the fifth of a type is dragged into view and forged like the others.
+TEST_F(WeaponJourney, TheFifthWeaponOfATypeIsDraggedIntoView) {
+    pushWeapon("we103", 1);
+    pushWeapon("we105", 1);
+    session().weaponUpTable[100] = {.value1 = 100, .value2 = 5, .value3 = 0, .value4 = 9999, .value5 = 1};
+    openEquipment();
+    EXPECT_FALSE(player.sees("碧玉箫 x1"));
+    player.drag({168, 120}, {168, 420});
+    player.run(0.5f);
+    player.tap("碧玉箫 x1");
+    EXPECT_EQ(player.count("碧玉箫"), 3) << "its card and both columns of the forge";
+    player.tap(Forge);
+    EXPECT_EQ(server.last<pt_ROLE_WeaponCompose_REQ>().code, "we105");
 }
 
 TEST_F(WeaponJourney, AWeaponWithoutAnUpgradeRowHasNoForgeButton) {

@@ -173,6 +173,28 @@ TEST_F(SocketTest, AFullSendBufferIsWaitedOut) {
     EXPECT_EQ(server.count<pt_ROLE_Chat_REQ>(), Messages);
 }
 
+// A send that fails while a failed send is being recovered only loses the line, or one broken line would recover
+// within a recovery without end.
+TEST_F(SocketTest, AFailureWithinARecoveryStartsNoOtherRecovery) {
+    class Recovering final : public ODSocket {
+    public:
+        ~Recovering() { stopReceiving(); }
+        int recoveries = 0;
+
+    private:
+        void OnRecv(std::string_view) override {}
+        void recoverFromFailedSend(std::string frame) override {
+            if (++recoveries < 10) SendPack(frame);
+        }
+    };
+    Recovering broken;
+    ASSERT_TRUE(broken.Create() && broken.Connect(practice::Host, server.gamePort()));
+    shutdown(static_cast<int>(broken), SHUT_WR);
+    broken.SendPack("\x01\x39");
+    EXPECT_EQ(broken.recoveries, 1);
+    EXPECT_TRUE(broken.isDisConnect());
+}
+
 TEST_F(SocketTest, TheLineOutlivesTheSocket) {
     {
         Socket leaving;

@@ -106,14 +106,19 @@ TEST(Wire, AnImpossibleCountReadsAsAnEmptyList) {
     }
 }
 
-// A count within the bytes left may still promise more records than follow: none is made up from nothing.
-TEST(Wire, AListCutShortEndsWithItsLastWholeRecord) {
+// A count within the bytes left may still promise more than follows. The short rows read as zeros, and whatever failed
+// its bounds earlier in the message stops nothing after it.
+TEST(Wire, AListCutShortKeepsItsRowsWithZeros) {
     const Bytes bytes = toBytes(int32_t{5}, int32_t{7}, int32_t{8}, int16_t{9});
     CInputStream in(bytes);
     CInputStream copy = in;
-    EXPECT_EQ(readList<int32_t>(in), (std::vector<int32_t>{7, 8}));
-    EXPECT_TRUE(in.isDamaged());
-    EXPECT_TRUE(std::ranges::equal(read<CountedList<int32_t>>(copy), std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(readList<int32_t>(in), (std::vector<int32_t>{7, 8, 0, 0, 0}));
+    EXPECT_TRUE(std::ranges::equal(read<CountedList<int32_t>>(copy), std::vector<int32_t>{7, 8, 0, 0, 0}));
+
+    const Bytes afterABadString = toBytes(uint16_t{0x8000}, int32_t{1}, int32_t{4});
+    CInputStream rest(afterABadString);
+    EXPECT_EQ(read<std::string>(rest), "");
+    EXPECT_EQ(readList<int32_t>(rest), std::vector<int32_t>{4});
 }
 
 TEST(Wire, KeyedByKeepsTheFirstOfARepeatedKey) {

@@ -37,4 +37,13 @@ void UnionJourney::expectPrompt(std::string_view text) {
     player.tap(ScreenCenter);
 }
 
+void UnionJourney::expectLooks(std::initializer_list<Look> looks) {
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.text);
+        const driver::Sight sight = player.node(look.text);
+        EXPECT_EQ(sight.fontSize, look.size);
+        EXPECT_EQ(sight.color, look.color);
+    }
+}
+
 }  // namespace bxxl

@@ -15,6 +15,13 @@ protected:
     // Taps one of the hub's upright tabs, or anything else that fills a list row by row.
     void tapAndWait(std::string_view target);
     void expectPrompt(std::string_view text);
+    // Each text is shown in its size and colour.
+    struct Look {
+        const char* text;
+        float size;
+        engine::Color color;
+    };
+    void expectLooks(std::initializer_list<Look> looks);
 };
 
 }  // namespace bxxl

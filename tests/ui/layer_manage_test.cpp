@@ -1,4 +1,6 @@
+#include "character/player_attribute.h"
 #include "engine/director.h"
+#include "net/player_session.h"
 #include "tests/support/bare_stage.h"
 #include "ui/picture_table.h"
 
@@ -77,6 +79,13 @@ TEST_F(Manager, ATapDuringASlideDoesNothing) {
     EXPECT_EQ(screens().built(Duchang), nullptr);
     EXPECT_EQ(screens().children().size(), 1u);
     EXPECT_EQ(screens().built(MainMenu)->position(), Point{});
+
+    // With nothing sliding out, no slide-out ends to lift the shield.
+    screens().obtain(Duchang)->addTapArea({-2000, 0, 4000, 640}, [&] { ++taps; });
+    screens().moveLeft(nullptr, screens().attach(Duchang));
+    settle();
+    player.tap(ScreenCenter);
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(Manager, ScreensReturnToWhoeverOpenedThem) {
@@ -118,6 +127,24 @@ TEST_F(Manager, LogoutReleasesEveryScreenAndPopup) {
     EXPECT_EQ(screens().currentScreen(), Title);
     EXPECT_TRUE(package.expired());
     EXPECT_TRUE(popup.expired());
+}
+
+TEST_F(Manager, AGuideHoleOverAGoToBoxCanBePressed) {
+    int taps = 0;
+    screens().built(MainMenu)->addTapArea({100, 100, 50, 50}, [&] { ++taps; });
+    screens().SkipPromptPopupShow(Shortage::Qi, MainMenu);
+    screens().addShieldinglayer({100, 100, 50, 50});
+    player.tap({125, 125});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Manager, AnOwnHeadThatArrivesDuringLoadingIsFiledUnderTheRoleBeingLoaded) {
+    g_Player.roleId = 0;  // the record is filled later in the loading
+    session().role = RoleData_NET{.roleId = 7};
+    session().headPaths[7] = "";
+    screens().updataOwnHead("Head/7.png");
+    EXPECT_EQ(session().headPaths[7], "Head/7.png");
+    EXPECT_FALSE(session().headPaths.contains(0));
 }
 
 TEST(Money, LargeAmountsGetUnits) {

@@ -52,10 +52,13 @@ TEST_F(Widgets, AListClipsScrollsAndSpringsBack) {
     player.tap("行4.");
     EXPECT_THAT(pressed, ElementsAre(4));
 
+    // Pulled down and let go, it comes back with its first rows in sight, not with them all under the viewport.
     player.drag({300, 110}, {300, 0});
     player.drag({300, 390}, {300, 0});
     player.run(0.4f);
     EXPECT_EQ(list.offset(), 0);
+    player.tap("行0.");
+    EXPECT_THAT(pressed, ElementsAre(4, 0));
 
     // Pulled down past 10 and brought back to 5 from the start: still a drag, so it springs back.
     player.drag({{300, 150}, {300, 110}, {300, 145}});
@@ -231,6 +234,25 @@ TEST_F(Widgets, ACentredFieldGrowsBothWaysFromItsMiddle) {
         EXPECT_NEAR(centerOf(text).x, 250, 1) << field->getString();
         EXPECT_GT(sizeOf(text).width, 0);
     }
+}
+
+TEST_F(Widgets, TheCursorStandsAtTheFootOfTheTextAndFollowsItsEnd) {
+    const auto field = addTextField(stage(), Rect{100, 100, 300, 40}, FieldStyle{});
+    const auto& text = dynamic_cast<const engine::TextField&>(*field->children().front());
+    const auto cursor = [&] {
+        for (const auto& child : text.children()) {
+            if (dynamic_cast<const engine::ColorLayer*>(child.get())) return child->worldBounds();
+        }
+        return Rect{};
+    };
+    player.tap({200, 120});
+    EXPECT_EQ(cursor().size(), (Size{4, 30}));
+    EXPECT_EQ(cursor().origin(), text.worldBounds().origin());
+    player.type("abc");
+    const Rect shown = text.label().worldBounds();
+    EXPECT_EQ(cursor().origin(), (Point{shown.right(), text.worldBounds().y}));
+    player.type("\b\b\b");
+    EXPECT_EQ(cursor().x, text.worldBounds().x);
 }
 
 TEST(RequestQueue, PacesRequestsByItsOwnersRules) {

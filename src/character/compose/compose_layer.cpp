@@ -12,7 +12,8 @@ void ComposeLayer::init() {
     panel_ = add<MergeLayer>([this](size_t frame) { showList(frame); });
     list_ = add<NewGoodsData>(Rect{24, 84, 920, 470}, NewGoodsData::SoldOut::Leaves,
                               [this](const WeaponData& weapon) { choose(weapon); });
-    smithText_ = addLabel({}, {20, 640}, {.color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {440, 80}});
+    smithText_ = addLabel(
+        {}, {20, 640}, {.face = "Verdana-Bold", .color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {440, 80}});
     LayerManage::backBtn(*this, [this] { menuReturnCallback(); });
 }
 

@@ -88,7 +88,7 @@ void MergeLayer::init() {
     contents_ = addGroup();
     probability_ = addLabel({}, {240, 176}, {.color = Parchment});
     merge_ = addButton({"Merge/merge_norm.png", "Merge/merge_selc.png", "Merge/merge_no.png"}, {240, 130},
-                       [this] { menuMergeCallback(); }, {.caption = "合成"});
+                       [this] { menuMergeCallback(); });
     updateMergeState();
 }
 

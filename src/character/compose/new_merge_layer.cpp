@@ -79,7 +79,7 @@ void NewMergeLayer::init() {
 
 void NewMergeLayer::addTitle() {
     addPicture("Merge/merge_bg.png", ScreenCenter - Point{0, 60});
-    addLabel(smithyName(), {240, 640}, {.size = 30, .color = Parchment, .anchor = Anchor::Top});
+    addLabel(smithyName(), {240, 640}, {.size = 30, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Top});
 }
 
 void NewMergeLayer::addSlots() {
@@ -113,20 +113,20 @@ void NewMergeLayer::addButtons() {
         return;
     }
     addButton({"Merge/merge_norm.png", "Merge/merge_selc.png"}, {358, 190}, order(Order::One),
-              {.caption = "合成", .anchor = Anchor::Bottom});
+              {.anchor = Anchor::Bottom});
     addButton({"LittleHelper/LittleHelperBtn3.png", "LittleHelper/LittleHelperBtn4.png"}, {358, 150}, order(Order::All),
               {.caption = "全部合成"});
 }
 
 void NewMergeLayer::addPlaceholders() {
     const auto addEmpty = [this](Rect slot, std::string title) {
-        addLabel(std::move(title), slot.center(), {.size = 26});
-        addLabel("0/0", under(slot));
+        addLabel(std::move(title), slot.center(), {.size = 26, .face = "Verdana-Bold"});
+        addLabel("0/0", under(slot), {.face = "Verdana-Bold"});
     };
     addEmpty(blueprint_, "图纸");
     // Shrunk where the frame is narrower than the line, so that it does not run onto the blueprint's frame.
-    addLabel(ChooseBlueprint, description_.center(), {.maxWidth = description_.width});
-    addLabel({}, under(description_));
+    addLabel(ChooseBlueprint, description_.center(), {.face = "Verdana-Bold", .maxWidth = description_.width});
+    addLabel({}, under(description_), {.face = "Verdana-Bold"});
     for (int number = 1; const Rect slot : materials_) addEmpty(slot, fmt::format("材料{}", number++));
 }
 
@@ -134,7 +134,7 @@ void NewMergeLayer::showMergeInfo(const Blueprint& blueprint) {
     // On the one-click page the frame is narrower than the text's width, which would run onto the blueprint's frame.
     const float width = mode_ == ComposeMode::Smithy ? 238 : description_.width;
     addGoods(blueprint_, blueprint.item.iconPath, blueprint.item.count, 1);
-    addLabel(blueprint.item.description, description_.center(), {.box = {width, 0}});
+    addLabel(blueprint.item.description, description_.center(), {.face = "Verdana-Bold", .box = {width, 0}});
     for (size_t index = 0; index < std::min(blueprint.materials.size(), materials_.size()); ++index) {
         if (blueprint.materials[index].isKnown()) addMaterial(materials_[index], blueprint.materials[index]);
     }
@@ -160,7 +160,7 @@ void NewMergeLayer::addMaterial(Rect slot, const Material& material) {
 void NewMergeLayer::addGains(const Blueprint& blueprint) {
     // A panel behind three lines 16 apart from the heading down.
     const auto addGain = [&](const char* heading, float y, int64_t times) {
-        const TextStyle style{.size = 16, .anchor = Anchor::Left};
+        const TextStyle style{.size = 16, .face = "Verdana-Bold", .anchor = Anchor::Left};
         addPanel("Merge/merge_sframe.png", {35, y - 43, 230, 58});
         addLabel(heading, {45, y}, style);
         addLabel(fmt::sprintf("%s:%d", "攻", blueprint.attackGain * times), {45, y - 16}, style);

@@ -23,14 +23,18 @@ void ExchangeCodeLayer::init() {
     field_ = addTextField(*this, Rect{box.x, box.top() - text.height, text.width, text.height},
                           FieldStyle{.placeholder = "请输入兑换码",
                                      .size = 18,
+                                     .face = "Arial",
                                      .color = Colors::Black,
                                      .limitBytes = 3 * LongestCode,
                                      .inputMode = 2,
                                      .maxCharacters = LongestCode,
                                      .centred = true});
     addTextButton("发送", {630, 490}, [this] { menuSubmitCallButtom(); });
-    addPanel("Package/duihuan_bg.png", {250, 90, 460, 364});
-    add<FreshmanHelpMsgLayer>(Rect{280, 114, 400, 312}, Help);
+    // 460 by 440 around (480, 240).
+    addPanel("Package/duihuan_bg.png", {250, 20, 460, 440});
+    // Narrower on a screen much wider than the design.
+    const float textWidth = screens().getScaleX() > 1.1f ? 342 : 380;
+    add<FreshmanHelpMsgLayer>(Rect{290, 25, 420, 429}, Help, 20, Colors::White, textWidth);
 }
 
 void ExchangeCodeLayer::menuSubmitCallButtom() {

@@ -29,8 +29,9 @@ void GiveWeaponPopup::init() {
     addLabel(fmt::sprintf("%s:", "数量"), {415, 325}, {.size = 24, .anchor = Anchor::Left});
     constexpr Rect CountBox{485, 303, 160, 44};
     addPanel("Friend/add_edit.png", CountBox);
-    count_ = addTextField(*this, CountBox,
-                          FieldStyle{.placeholder = "0", .color = Colors::Black, .maxCharacters = 10, .centred = true});
+    count_ = addTextField(
+        *this, CountBox,
+        FieldStyle{.placeholder = "0", .face = "Arial", .color = Colors::Black, .maxCharacters = 10, .centred = true});
     count_->setString("1");
     addTextButton("赠送", {565, 255}, [this] { menuGiveCallback(); });
 }

@@ -12,8 +12,9 @@ void ChangeNamePopup::init() {
     addChild(LayerManage::createLabel("请输入新昵称", ScreenCenter + Point{0, 70}, Anchor::Center));
     // The box stands on the popup's middle line: further left it would hang over the popup's edge.
     const Rect edit = addPicture("Friend/add_edit.png", ScreenCenter + Point{0, 10})->bounds();
-    field_ = addTextField(*this, edit,
-                          FieldStyle{.color = Colors::Black, .inputMode = 2, .maxCharacters = 12, .centred = true});
+    field_ = addTextField(
+        *this, edit,
+        FieldStyle{.face = "Arial", .color = Colors::Black, .inputMode = 2, .maxCharacters = 12, .centred = true});
     addTextButton(
         "确定", {edit.center().x, edit.center().y - 50}, [this] { menuChangeNameCallBack(); }, 0.8f);
 }

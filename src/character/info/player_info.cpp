@@ -78,7 +78,8 @@ constexpr Line Chances[] = {
 void PlayerInfo::init() {
     addPicture("Common/shop_bg_2.png", {0, 0}, {.anchor = Anchor::BottomLeft});
     addPicture("PlayerInfo/playerInfoBg2.png", {6, 27}, {.anchor = Anchor::BottomLeft});
-    constexpr TextStyle header{.color = Parchment, .anchor = Anchor::Left, .box = {460, 40}, .vAlign = VAlign::Center};
+    constexpr TextStyle header{
+        .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Left, .box = {460, 40}, .vAlign = VAlign::Center};
     addLine(nameLine, {30, 562}, header);
     const auto level = addLine(levelLine, {460, 562}, header);
 
@@ -169,7 +170,8 @@ void PlayerInfo::updataxialvinfo() {
 
     partner_->removeAllChildren();
     if (g_Player.fereName.empty()) return;
-    constexpr TextStyle style{.size = 26, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 250};
+    constexpr TextStyle style{
+        .size = 26, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Left, .maxWidth = 250};
     partner_->addPanel("Common/line.png", {350, 200, 260, 4});
     partner_->addLabel(fmt::sprintf("%s:%s", "侠侣", g_Player.fereName), {356, 164}, style);
     partner_->addLabel(fmt::sprintf("%s:%d", "爱情值", g_Player.loveValue), {356, 122}, style);

@@ -73,8 +73,10 @@ void DatumPopupLayer::init() {
     addPanel("Merge/merge_sframe.png", {280, 220, 400, 110});
     fitInto(*addPicture(material.frame, iconAt), {130, 130});
     fitInto(*addPicture(material.icon, iconAt), {96, 96});
-    addLabel(material.figures, {450, 490}, {.size = 16, .anchor = Anchor::TopLeft, .box = {130, 0}, .z = 3});
-    addLabel(material.origin, {296, 316}, {.size = 16, .anchor = Anchor::TopLeft, .box = {230, 0}, .z = 3});
+    addLabel(material.figures, {450, 490},
+             {.size = 16, .face = "Verdana-Bold", .anchor = Anchor::TopLeft, .box = {130, 0}, .z = 3});
+    addLabel(material.origin, {296, 316},
+             {.size = 16, .face = "Verdana-Bold", .anchor = Anchor::TopLeft, .box = {230, 0}, .z = 3});
     const auto button =
         addButton(Pictures::standard(), {480, 162}, [this, material] { menuBtnCallback(material.source); });
     button->setScale(1.5f, 1);

@@ -30,7 +30,7 @@ void RecordListLayer::initData() {
 void RecordListLayer::addItem(View& row, const RoleSkillRecordData_NET& record) {
     // The row's line stands 20 below the top of its 60-unit slot.
     constexpr float middle = RowHeight - 20;
-    const auto name = makeLabel(record.text2, {}, {.size = 24, .color = Colors::Red});
+    const auto name = makeLabel(record.text2, {}, {.size = 24, .face = "Verdana-Bold", .color = Colors::Red});
     row.addAt<engine::LabelItem>({110, middle}, name, [id = record.value1] { menuCallback(id); })
         ->setAnchor(Anchor::Left);
     row.addChild(LayerManage::createLabel(skillName(record.value4), {250, middle}, Anchor::Left, 24));

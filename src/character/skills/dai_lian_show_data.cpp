@@ -37,7 +37,8 @@ void DaiLianShowData::changeData(const RoleSkillData_NET& record, int32_t times)
 
 void DaiLianShowData::checkMeans() {
     if (showsStatus()) return;
-    if (g_Player.silver < price()) return showStatus("银两不够");
+    // Both are tried: a row short of both says qi.
+    if (g_Player.silver < price()) showStatus("银两不够");
     if (g_Player.gas < 0) showStatus("气不足");
 }
 

@@ -72,14 +72,8 @@ void SkillDataLayer::updateStatuses() {
     for (const auto& row : rows_) row->updateStatus();
 }
 
-Rect SkillDataLayer::showFirstStudyButton() {
-    for (size_t index = 0; index < rows_.size(); ++index) {
-        const Rect button = rows_[index]->buttonBounds();
-        if (button.empty() || isPartnerSkill(rows_[index]->skill())) continue;
-        pages_->showPage(index / Slots.size());
-        return {Slots[index % Slots.size()] + button.origin(), button.size()};
-    }
-    return {};
+bool SkillDataLayer::showsStudyButton(size_t row) const {
+    return row < rows_.size() && row / Slots.size() == pages_->page() && !rows_[row]->buttonBounds().empty();
 }
 
 void SkillDataLayer::menuItemCallBack(const SkillShowData& row) {

@@ -16,8 +16,8 @@ public:
     void netReceive() { awaitingAnswer_ = false; }
     // While the training animation runs.
     bool isBusy() const { return busy_; }
-    // Turns to the first skill that silver can train now, and gives its study button. Empty when there is none.
-    Rect showFirstStudyButton();
+    // Whether the row shows on the current page with its study button.
+    bool showsStudyButton(size_t row) const;
 
 protected:
     void onEnter() override;

@@ -4,6 +4,11 @@
 #include "ui/layer_manage.h"
 
 namespace bxxl {
+namespace {
+
+constexpr size_t LowerLeftCard = 2;
+
+}  // namespace
 
 void SkillLayer::init() {
     // The title lies under the backgrounds.
@@ -33,7 +38,10 @@ void SkillLayer::UpdataGuide() {
         case 21: return screens().addShieldinglayer({});
         case 20: return screens().addShieldinglayer({768, 305, 104, 43});  // the second card's study button
         case 104:
-            if (const Rect button = list_->showFirstStudyButton(); !button.empty()) screens().addShieldinglayer(button);
+            // The hole lies over the lower left card's study button. The cards stay where they are: raised by 50, the
+            // upper cards' names would run under the compact bar. A card without the button would leave nothing to
+            // press under the hole, and the close button masked.
+            if (list_->showsStudyButton(LowerLeftCard)) screens().addShieldinglayer({308, 80, 140, 45});
             return;
         case 22:
         case 105: return screens().addShieldinglayer(CloseButtonHole);

@@ -12,8 +12,6 @@ namespace {
 using Value = StatusBars::Value;
 
 constexpr float HeadY = 596;
-// The heads are drawn for lists; here one may reach no higher than the top of the screen.
-constexpr float TallestHead = 2 * (ScreenSize.height - HeadY);
 constexpr Point HeadMarkPosition{71, 586};
 
 struct GaugeRow {
@@ -86,7 +84,6 @@ void PlayerStateLayer::updateHead() {
     std::string& path = g_Player.headPath;
     if (!path.empty() && !LayerManage::getFileIsExit(path)) path = DefaultGoodsPicture;
     head_->setPicture(path.empty() ? DefaultHead : path);
-    head_->setScale(std::min(1.f, TallestHead / head_->textureSize().height));
     head_->setPosition({head_->bounds().size().width / 2 - 2, HeadY});
 }
 

@@ -61,7 +61,7 @@ void StateBar::showBonus() {
     for (const GetAdditive_NET& bonus : session().bonuses) {
         if (bonus.value2 != EnergyBonus) continue;
         addLabel(fmt::format("x{}", bonus.multiplier), BonusCorner,
-                 {.size = 14, .anchor = Anchor::BottomLeft, .z = BonusTag})
+                 {.size = 14, .face = "Verdana-Bold", .anchor = Anchor::BottomLeft, .z = BonusTag})
             ->setTag(BonusTag);
     }
 }

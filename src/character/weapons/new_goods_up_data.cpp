@@ -18,8 +18,11 @@ constexpr Point ForgeDone{528, 312}, HammerGlow{527, 310}, Hammer{529, 312};
 constexpr int64_t SteepLevel = 800;  // from here on a level counts twice
 constexpr int32_t ForgeGuideStep = 38;
 
-// The slots' corners; a material stands 57 right of and 56 above its corner.
+// The slots' corners; a material stands 57 right of and 56 above its corner. The frames under them are drawn from
+// corners of their own, the last three a unit to the right of the slots.
 constexpr std::array<Point, MaterialSlots> MaterialSlotAt{{{276, 134}, {401, 134}, {525, 134}, {650, 134}, {775, 134}}};
+constexpr std::array<float, MaterialSlots> MaterialFrameLeft{276, 401, 526, 651, 776};
+constexpr float MaterialFrameBottom = 134;
 
 Point materialCenter(size_t slot) {
     return MaterialSlotAt.at(slot) + Point{57, 56};
@@ -45,7 +48,8 @@ void addForgeBackground(View& view) {
     view.addPicture("Weapon/duanzao_bg.png", {248, 65}, fromCorner);
     for (const float left : {NowColumn, NextColumn}) view.addPicture("Weapon/duanzao.png", {left, 266}, fromCorner);
     view.addPicture("Weapon/jiantou.png", {559, 365}, fromCorner);
-    for (size_t slot = 0; slot < MaterialSlots; ++slot) view.addPicture("Weapon/cailiao_bg.png", materialCenter(slot));
+    for (const float left : MaterialFrameLeft)
+        view.addPicture("Weapon/cailiao_bg.png", {left, MaterialFrameBottom}, fromCorner);
 }
 
 NewGoodsUpData::NewGoodsUpData(WeaponData weapon, WeaponUpData upgrade)

@@ -15,22 +15,6 @@ namespace {
 constexpr Rect CardColumn{114, 61, NewGoodsData::Pitch, 4 * NewGoodsData::Pitch};
 constexpr Rect FirstCard{{CardColumn.x, CardColumn.top() - NewGoodsData::Pitch}, NewGoodsShowData::CardSize};
 
-// Here it is fighting power that unlocks a weapon.
-std::optional<WeaponData> creatNewGoodsShowData(const std::string& code) {
-    auto weapon = findWeapon(code);
-    if (weapon) weapon->usable = g_Player.sword >= weapon->unlockThreshold;
-    return weapon;
-}
-
-// In the order of their codes.
-std::vector<WeaponData> weaponsWhere(const std::function<bool(const WeaponData&)>& wanted) {
-    std::vector<WeaponData> weapons;
-    for (const auto& [code, row] : session().weaponTable) {
-        if (auto weapon = creatNewGoodsShowData(code); wanted(*weapon)) weapons.push_back(std::move(*weapon));
-    }
-    return weapons;
-}
-
 // Every redraw pops the figure, changed or not.
 void showTotal(Label& label, int32_t total) {
     label.setText(std::to_string(total));
@@ -40,6 +24,25 @@ void showTotal(Label& label, int32_t total) {
 }
 
 }  // namespace
+
+// Here it is fighting power that unlocks a weapon, and a card once unlocked stays so while the screen lives, even when
+// the fighting power falls again.
+std::optional<WeaponData> NewWeaponLayer::creatNewGoodsShowData(const std::string& code) {
+    auto weapon = findWeapon(code);
+    if (!weapon) return weapon;
+    weapon->usable = unlocked_.contains(code) || g_Player.sword >= weapon->unlockThreshold;
+    if (weapon->usable) unlocked_.insert(code);
+    return weapon;
+}
+
+// In the order of their codes.
+std::vector<WeaponData> NewWeaponLayer::weaponsWhere(const std::function<bool(const WeaponData&)>& wanted) {
+    std::vector<WeaponData> weapons;
+    for (const auto& [code, row] : session().weaponTable) {
+        if (auto weapon = creatNewGoodsShowData(code); wanted(*weapon)) weapons.push_back(std::move(*weapon));
+    }
+    return weapons;
+}
 
 void NewWeaponLayer::init() {
     addPicture("Common/shop_bg_2.png", {0, 0}, {.anchor = Anchor::BottomLeft});

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <set>
 
 #include "character/weapons/new_goods_data.h"
 #include "ui/screen.h"
@@ -41,6 +44,8 @@ private:
         std::string selectedCode;
     };
 
+    std::optional<WeaponData> creatNewGoodsShowData(const std::string& code);
+    std::vector<WeaponData> weaponsWhere(const std::function<bool(const WeaponData&)>& wanted);
     void addTab(const char* caption, size_t index);
     void updateOwnData();
     void initNpcData();
@@ -55,6 +60,7 @@ private:
     std::shared_ptr<WeaponShopBoxLayer> box_;
     std::shared_ptr<Label> attack_;
     std::shared_ptr<Label> defence_;
+    std::set<std::string> unlocked_;
 };
 
 }  // namespace bxxl

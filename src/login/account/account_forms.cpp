@@ -45,6 +45,7 @@ bool check(const std::string& what, const std::string& text, const Rule& rule) {
 FieldStyle fieldStyle(const std::string& hint, const Rule& rule, float size) {
     return {.placeholder = hint,
             .size = size,
+            .face = "Arial",
             .color = Colors::Black,
             .inputMode = 1,
             .maxCharacters = rule.mostCharacters};
@@ -145,7 +146,8 @@ void LoginInforRegisterLayer::menuNameCallBack() {
 void LoginInforQuickLayer::init() {
     addLines(false);
     const auto style = [](Rect line) {
-        return TextStyle{.size = 24, .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = line.width};
+        return TextStyle{
+            .size = 24, .face = "Arial", .color = Colors::Black, .anchor = Anchor::Left, .maxWidth = line.width};
     };
     nameLabel_ = addLabel({}, {nameLine().x, nameLine().center().y}, style(nameLine()));
     passwordLabel_ = addLabel({}, {passwordLine().x, passwordLine().center().y}, style(passwordLine()));

@@ -36,7 +36,7 @@ std::shared_ptr<DTCursorTextField> AccountPage::addLine(int line, const std::str
     addLabel(caption, center - Point{210, 0}, {.size = 26, .color = Parchment});
     addPicture(picture, center);
     return addTextField(*this, Rect::around(center, {300, 48}),
-                        FieldStyle{.size = 26, .inputMode = inputMode, .maxCharacters = LongestInput});
+                        FieldStyle{.size = 26, .face = "Arial", .inputMode = inputMode, .maxCharacters = LongestInput});
 }
 
 Credentials AccountPage::typed() const {

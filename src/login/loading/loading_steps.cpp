@@ -113,6 +113,7 @@ void toolBar(AwaitedAnswers&) {
 void nothing(AwaitedAnswers&) {}
 
 constexpr LoadingStep Steps[] = {
+    {0, nullptr, nothing},
     {1, "加载配置", fetch<pt_DATA_GetConfig_REQ>},
     {3, nullptr, ownHead},
     {5, "加载生意", businessesRulesAndTasks},
@@ -133,8 +134,9 @@ constexpr LoadingStep Steps[] = {
     {35, "加载功夫", table<pt_DATA_GetSkill_REQ>},
     {37, nullptr, ownSkillsAndWorship},
     {39, nullptr, fetch<pt_CarbonTeam_GetNpcList_REQ>},
-    {41, "加载武器", weaponsAndUpgrades},
+    {41, "加载武器", building<weaponsAndUpgrades, &LayerManage::initLayer5>},
     {43, nullptr, nothing},
+    {44, nullptr, nothing},
     {45, nullptr, table<pt_DATA_GetGroupMission_REQ>},
     {47, nullptr, table<pt_DATA_GetGroupSkill_REQ>},
     {49, nullptr, weaponBoxesAndRewards},

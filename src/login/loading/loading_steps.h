@@ -10,8 +10,8 @@ namespace bxxl {
 // The answers that a step still waits for.
 using AwaitedAnswers = std::set<MessageId>;
 
-// One step of the loading sequence. Its number, always odd, is how far along the bar it lies; the even number after it
-// is the wait for its answers.
+// One step of the loading sequence. An odd number is how far along the bar it lies, and the even number after it is the
+// wait for its answers. The first step and the one even step that is listed take a frame of their own and move nothing.
 struct LoadingStep {
     int number;
     const char* label;  // null keeps the one before

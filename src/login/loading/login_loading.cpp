@@ -20,8 +20,9 @@ constexpr Point SparkleStart{240, 71};
 
 void LoginLoading::init() {
     addBackdrop("Login/login_bg.png");
-    const auto track = addPicture("Login/login_prog_e.png", {ScreenCenter.x, BarY});
-    bar_ = addAt<Gauge>({ScreenCenter.x - track->size().width / 2 + FillInset, BarY}, "Login/login_prog_f.png");
+    const auto track = addPicture("Login/login_prog_e.png", {0, BarY}, {.anchor = Anchor::Left});
+    track->setPosition({(ScreenSize.width - track->size().width) / 2, BarY});
+    bar_ = addAt<Gauge>({track->position().x + FillInset, BarY}, "Login/login_prog_f.png");
     label_ = addLabel("加载图片", {ScreenCenter.x, BarY + 2}, {.z = 2});
     sparkle_ = add<Sprite>();
     sparkle_->setZOrder(SparkleDepth);
@@ -30,8 +31,6 @@ void LoginLoading::init() {
 void LoginLoading::onEnter() {
     stepsLeft_ = loadingSteps();
     awaited_.clear();
-    playAni();
-    showProgress(0);
     schedule("update", 0, [this] { update(); });
 }
 
@@ -50,7 +49,8 @@ void LoginLoading::update() {
     const LoadingStep& step = stepsLeft_.front();
     stepsLeft_ = stepsLeft_.subspan(1);
     if (step.label) LayerManage::changeLabel(*label_, step.label);
-    showProgress(step.number);
+    if (step.number == 0) playAni();
+    if (step.number == 0 || step.number % 2 == 1) showProgress(step.number);
     step.run(awaited_);
 }
 

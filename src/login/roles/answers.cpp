@@ -1,4 +1,5 @@
 #include "character/player_attribute.h"
+#include "engine/utf8.h"
 #include "login/account/stored_account.h"
 #include "login/roles/section_child_layer.h"
 #include "login/servers/section_layer.h"
@@ -21,7 +22,10 @@ void offerRoles(CInputStream& in, PlayerSession& session) {
     SectionListLayer* list = serverList();
     if (!list) return send(pt_ChooseLogin_REQ{.versionCode = getVersionCode(), .entryId = g_Player.roleId});
     session.roleChoices.set_role_Data_NET(keyedBy(&UserLoginVOData_NET::sectionId, readList<UserLoginVOData_NET>(in)));
-    session.childServers.set_role_Data_NET(readList<ChildSectionData_NET>(in));
+    constexpr size_t LongestName = 199;  // bytes
+    auto childServers = readList<ChildSectionData_NET>(in);
+    for (ChildSectionData_NET& child : childServers) child.name = engine::cutUtf8(child.name, LongestName);
+    session.childServers.set_role_Data_NET(std::move(childServers));
     list->showChildList();
 }
 

@@ -33,7 +33,7 @@ public:
 
     void init() override {
         const auto name = addLabel(engine::cutUtf8(name_, LongestName), {NameLeft, 0},
-                                   {.color = Colors::Black, .anchor = Anchor::Left});
+                                   {.face = "Verdana-Bold", .color = Colors::Black, .anchor = Anchor::Left});
         addTapArea({{NameLeft, -name->size().height / 2}, name->size()}, [this] { menuCallback(); });
         addTextButton("删除", DeleteButton, [this] { menuDelCallback(); });
     }

@@ -1,24 +1,27 @@
+#include <cstdio>
+
 #include "login/servers/section_layer.h"
 
 namespace bxxl {
 namespace {
 
-void show(std::string_view when, const int& number) {
-    fmt::print("{}：值 {}，地址 {}\n", when, number, fmt::ptr(&number));
+// The texts are GB2312, the encoding of the console that the demonstration was written for: "调用之前" and so on, and
+// "：值 %d，地址 %p".
+void show(const char* when, const int& number) {
+    std::printf("%s\xa3\xba\xd6\xb5 %d\xa3\xac\xb5\xd8\xd6\xb7 %p\n", when, number, static_cast<const void*>(&number));
 }
 
 void funca(int& number) {
     number = 90;
 }
 
-void funcb(int number) {
+// The copy changes; the caller's number does not.
+void funcb([[maybe_unused]] int number) {
     number = 120;
-    show("副本", number);
 }
 
 void funcc(std::shared_ptr<int> pointer) {
     pointer = std::make_shared<int>(150);
-    show("指针的副本", *pointer);
 }
 
 void funcd(std::shared_ptr<int>& pointer) {
@@ -29,15 +32,15 @@ void funcd(std::shared_ptr<int>& pointer) {
 
 void SectionLayer::main111() {
     auto pointer = std::make_shared<int>(0);
-    show("调用之前", *pointer);
+    show("\xb5\xf7\xd3\xc3\xd6\xae\xc7\xb0", *pointer);
     funca(*pointer);
-    show("传引用之后", *pointer);
+    show("\xb4\xab\xd2\xfd\xd3\xc3\xd6\xae\xba\xf3", *pointer);
     funcb(*pointer);
-    show("传值之后", *pointer);
+    show("\xb4\xab\xd6\xb5\xd6\xae\xba\xf3", *pointer);
     funcc(pointer);
-    show("传指针之后", *pointer);
+    show("\xb4\xab\xd6\xb8\xd5\xeb\xd6\xae\xba\xf3", *pointer);
     funcd(pointer);
-    show("传指针的引用之后", *pointer);
+    show("\xb4\xab\xd6\xb8\xd5\xeb\xb5\xc4\xd2\xfd\xd3\xc3\xd6\xae\xba\xf3", *pointer);
 }
 
 }  // namespace bxxl

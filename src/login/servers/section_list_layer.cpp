@@ -71,8 +71,15 @@ bool SectionListLayer::onTouchBegan(const Touch& touch) {
 }
 
 void SectionListLayer::onTouchMoved(const Touch& touch) {
+    lastTouch_ = touch.location;
     if (SectionChildLayer* roles = childList()) return roles->onTouchMoved(touch);
     MyRectLayer::onTouchMoved(touch);
+}
+
+// A bar takes the depth at which the finger left the glass.
+void SectionListLayer::onTouchEnded(const Touch& touch) {
+    lastTouch_ = touch.location;
+    MyRectLayer::onTouchEnded(touch);
 }
 
 bool SectionListLayer::takesAsDrag(const Touch& touch) const {
@@ -171,7 +178,8 @@ void SectionListLayer::menuSelectCallBack(int32_t index) {
     beginGameLogin();
     session().serverIndex = index;
     NetMgr::shareNetMgr()->close();
-    if (auto* screen = screens().find<SectionLayer>()) screen->add<LoginPopup>();
+    constexpr int PopupDepth = 6;  // over the parchment and the list
+    if (auto* screen = screens().find<SectionLayer>()) screen->add<LoginPopup>()->setZOrder(PopupDepth);
 }
 
 void SectionListLayer::loginCallBack() {

@@ -25,6 +25,7 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
     // Up-and-down travel makes a touch a drag, whether or not the list can follow it.
     bool takesAsDrag(const Touch& touch) const override;
 

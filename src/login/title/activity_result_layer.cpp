@@ -22,11 +22,14 @@ ActivityResultLayer::ActivityResultLayer(std::string text, int flag)
 void ActivityResultLayer::init() {
     addVeil(80);
     const Size backdrop = addPicture("MapBg/pass_desc.png", ScreenCenter)->size();
-    addLabel(std::string(engine::cutUtf8(text_, LongestText)), ScreenCenter - Point{0, TextDrop},
+    // Cut where the notice's own limit lies, past the one of ordinary labels.
+    addLabel({}, ScreenCenter - Point{0, TextDrop},
              {.size = 24,
+              .face = "Verdana-Bold",
               .color = {0, 200, 0},
               .box = {backdrop.width * 0.5f + TextMargin, backdrop.height},
-              .align = Align::Center});
+              .align = Align::Center})
+        ->setText(std::string(engine::cutUtf8(text_, LongestText)));
 }
 
 void ActivityResultLayer::onTouchOutside() {

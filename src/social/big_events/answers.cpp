@@ -9,7 +9,8 @@ namespace bxxl {
 
 void pt_ROLE_GetShowMessage_RESP_handler::handler(CInputStream in, PlayerSession* session) {
     constexpr int32_t MostEvents = 20;
-    if (failedAfterWait(in)) return;
+    // An error leaves the wait to its own time-out and that prompt.
+    if (failedOrTimesOut(in)) return;
     std::vector<ShowMessage_NET> events(static_cast<size_t>(std::clamp(read<int32_t>(in), 0, MostEvents)));
     for (ShowMessage_NET& event : events) event = read<ShowMessage_NET>(in);
     session->bigEvents.set_role_Data_NET(std::move(events));

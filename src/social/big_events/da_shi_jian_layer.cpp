@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "character/player_attribute.h"
+#include "engine/utf8.h"
 #include "net/player_session.h"
 #include "protocol/social_requests.h"
 #include "ui/layer_manage.h"
@@ -64,7 +65,8 @@ void DaShiJianLayer::onEnter() {
 
 void DaShiJianLayer::updateData() {
     for (const ShowMessage_NET& event : session().bigEvents) {
-        list_->setData({event.text4 + "  " + event.text3, event.value2, event.value1});
+        constexpr size_t LongestLine = 511;  // bytes
+        list_->setData({engine::cutUtf8(event.text4 + "  " + event.text3, LongestLine), event.value2, event.value1});
     }
 }
 

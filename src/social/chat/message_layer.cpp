@@ -60,7 +60,7 @@ void MessageLayer::init() {
     tabs_->onPress = [this](size_t tab) { markRead(tab); };
     for (size_t tab = 0; tab < Captions.size(); ++tab) {
         tabs_->addTab({"Common/toptitle_normal.png", "Common/toptitle_select.png"}, tabRect(tab).center());
-        addLabel(Captions[tab], tabRect(tab).center() - Point{5, 0}, {.size = 24, .z = 6});
+        addLabel(Captions[tab], tabRect(tab).center() - Point{5, 0}, {.size = 24, .face = "Verdana-Bold", .z = 6});
     }
     for (auto& badge : badges_) badge = addGroup();
     buildInputLine();
@@ -78,17 +78,21 @@ void MessageLayer::buildInputLine() {
     constexpr Size Background{850, 48};
     constexpr float Narrowed = 0.94f;
     inputLine_->addPanel("Common/send_content.png", {4, 13, Background.width * Narrowed, Background.height});
-    field_ = addTextField(
-        *inputLine_, Rect{33, 20, Background.width * Narrowed, Background.height * 1.2f},
-        FieldStyle{
-            .size = 24, .color = Colors::White, .limitBytes = Longest * 4, .inputMode = 2, .maxCharacters = Longest});
+    field_ = addTextField(*inputLine_, Rect{33, 20, Background.width * Narrowed, Background.height * 1.2f},
+                          FieldStyle{.size = 24,
+                                     .face = "Arial",
+                                     .color = Colors::White,
+                                     .limitBytes = Longest * 4,
+                                     .inputMode = 2,
+                                     .maxCharacters = Longest});
     constexpr Size Send{120, 48};
     constexpr float Widened = 1.14f;
     auto send = inputLine_->addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"},
                                       {810 + Send.width * Widened / 2, 16 + Send.height / 2},
                                       [this] { menuSendChat(); }, {.z = 3});
     send->setScale(Widened, 1);
-    hint_ = addLabel("点击你想回复的信息进行私聊。", {30, 35}, {.size = 24, .anchor = Anchor::Left});
+    hint_ = addLabel("点击你想回复的信息进行私聊。", {30, 35},
+                     {.size = 24, .face = "Verdana-Bold", .anchor = Anchor::Left});
 }
 
 void MessageLayer::initstatemessage() {

@@ -28,20 +28,21 @@ void ChatInputPopup::init() {
     const float overhang = (fieldHeight_ - FieldArea.height) / 2;
     field_ = add<DTCursorTextField>(Rect{FieldArea.x, FieldArea.y - overhang, FieldArea.width, fieldHeight_},
                                     FieldStyle{.size = 24,
+                                               .face = "Arial",
                                                .color = textColor_,
                                                .limitBytes = LongestText * BytesPerCharacter,
                                                .inputMode = FreeText,
                                                .maxCharacters = LongestText});
     field_->setZOrder(FieldDepth);
     addButton(Pictures::standard(), {240, 450}, [this] { menuSendChat(); },
-              {.caption = "发送", .size = StandardCaption, .anchor = Anchor::Bottom});
+              {.caption = "发送", .size = StandardCaption, .face = "Verdana-Bold", .anchor = Anchor::Bottom});
 }
 
 void MessageSendChatLayer::init() {
     ChatInputPopup::init();
     const RoleItemData_NET* horns = lookUp(session().items, Horn);
     addLabel(fmt::sprintf("需消耗一个喇叭(当前可用x%d)", horns ? horns->count : 0), {box().x + 30, 465},
-             {.color = Parchment, .anchor = Anchor::TopLeft});
+             {.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::TopLeft});
 }
 
 void ChatInputPopup::onEnter() {

@@ -312,13 +312,14 @@ void MessageWorldLayer::checkFurtherRows() {
     if (checksCounted_ < checkBudget_) sendOneFight();
 }
 
-// A press that the blood or qi refuses leaves the button as it was, since no answer will bring it back.
+// The button waits from the press on; a press that the blood or qi refuses leaves it waiting until the list is
+// drawn again.
 void MessageWorldLayer::menuEnterFanji(size_t index) {
+    pressed_ = &fightBacks_.at(index);
+    pressed_->wait();
     if (g_Player.blood <= FightChance::LeastBlood) {
         screens().SkipPromptPopupShow(Shortage::Blood, ScreenId::Message);
     } else if (g_Player.gas > 0) {
-        pressed_ = &fightBacks_.at(index);
-        pressed_->wait();
         send(pt_ROLE_Fight_REQ{.roleId = g_Player.roleId, .targetRoleId = pressed_->roleId});
     }
     // This box takes the place of the blood one.

@@ -52,11 +52,15 @@ void WhisperInfoLayer::init() {
         const RoleChatData& line = lines[index];
         const bool received = line.direction == RoleChatData::FromPartner;
         auto& rowBody = *addRow(RowHeight).addGroup({4, 0}, 2);
-        rowBody.addLabel(
-            (line.partnerId == partnerId_ ? line.name + " " : "我") + line.time, {10, 72},
-            {.size = 16, .color = received ? Colors::Red : HeaderWhite, .anchor = Anchor::TopLeft, .z = 1});
+        rowBody.addLabel((line.partnerId == partnerId_ ? line.name + " " : "我") + line.time, {10, 72},
+                         {.size = 16,
+                          .face = "Verdana-Bold",
+                          .color = received ? Colors::Red : HeaderWhite,
+                          .anchor = Anchor::TopLeft,
+                          .z = 1});
         rowBody.addLabel(line.text, {10, 50},
                          {.size = 18,
+                          .face = "Verdana-Bold",
                           .color = received ? Colors::Red : Parchment,
                           .anchor = Anchor::TopLeft,
                           .box = {360, 54},
@@ -84,8 +88,9 @@ void WhisperLayer::init() {
     const Point boxAt = ScreenCenter + Point{-44, -220};
     addPicture("Friend/friend_sl_box.png", boxAt, {.z = 3});
     const Point fieldCorner{boxAt.x - Box.width / 2 + 10, boxAt.y - Box.height / 2 + 6};
-    field_ = addTextField(*this, Rect{fieldCorner.x, fieldCorner.y, Box.width, Box.height * 1.2f},
-                          FieldStyle{.limitBytes = LongestLine * 4, .inputMode = 1, .maxCharacters = LongestLine});
+    field_ = addTextField(
+        *this, Rect{fieldCorner.x, fieldCorner.y, Box.width, Box.height * 1.2f},
+        FieldStyle{.face = "Arial", .limitBytes = LongestLine * 4, .inputMode = 1, .maxCharacters = LongestLine});
     field_->setZOrder(4);  // over the box
     addButton({"Common/fasong_normal.png", "Common/fasong_highlight.png"}, fieldCorner + Point{346, 12},
               [this] { menuSubmitCallButtom(); }, {.scale = 0.8f});

@@ -6,9 +6,8 @@
 namespace bxxl {
 
 void pt_ROLE_GetOtherRoleDetail_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    const Result result = readResult(in);
-    if (result.isRefusal()) screens().disMissLoading();
-    if (failed(result, Prompt::OnRefusalOnly)) return;
+    // Either failure leaves the wait to its own time-out; the detail, once shown, ends it.
+    if (failed(in, Prompt::OnRefusalOnly)) return;
     const auto role = read<RoleData_NET>(in);
     const auto attack = read<RoleAttack_NET>(in);
     const auto titles = read<RoleTitleData_NET>(in);

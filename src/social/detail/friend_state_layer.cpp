@@ -76,8 +76,11 @@ void FriendStateLayer::drawHeader(const PlayerDetailData& detail) {
         who = fmt::format("({}){}", detail.unionName, who);
         standing += fmt::format("(公会贡献值:{} 职位:{})", detail.unionContribution, postText(detail.unionPost));
     }
-    values_->addLabel(who, {30, 562}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 420});
-    values_->addLabel(standing, {460, 562}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 480});
+    // Two boxes of 460 from x 30 and 460 would overlap: the first ends where the second begins.
+    TextStyle header{.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Left, .maxWidth = 430};
+    values_->addLabel(who, {30, 562}, header);
+    header.maxWidth = 460;
+    values_->addLabel(standing, {460, 562}, header);
 }
 
 void FriendStateLayer::drawFigures(const PlayerDetailData& detail) {
@@ -110,7 +113,8 @@ void FriendStateLayer::drawTitles(const PlayerDetailData& detail) {
 void FriendStateLayer::updataxialvinfo(const std::string& partnerName, int32_t loveValue) {
     partner_->removeAllChildren();
     if (partnerName.empty()) return;
-    const TextStyle style{.size = 26, .color = Parchment, .anchor = Anchor::Left, .maxWidth = TextWidth};
+    const TextStyle style{
+        .size = 26, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Left, .maxWidth = TextWidth};
     partner_->addPanel("Common/line.png", {FirstColumn + 16, 168, ColumnWidth - 32, 4});
     partner_->addLabel("侠侣:" + partnerName, {TextLeft, 136}, style);
     partner_->addLabel(fmt::format("爱情值:{}", loveValue), {TextLeft, 98}, style);

@@ -28,7 +28,7 @@ void LayerManage::changeDetailAddBtn(bool add) {
 }
 
 void LayerManage::updataFriendXiaLvInfor() {
-    if (FriendInfoLayer* screen = currentDetail()) screen->updataxialvinfo();
+    if (auto* detail = find<FriendInfoLayer>()) detail->updataxialvinfo();
 }
 
 void LayerManage::changePlayerBusinessData(const RoleBusinessData_NET& fee) {

@@ -12,7 +12,7 @@ constexpr Point Middle{ScreenCenter.x, 32};
 
 }  // namespace
 
-AgreeAddLayer::AgreeAddLayer(Callback onDecided) : onDecided_(std::move(onDecided)) {}
+AgreeAddLayer::AgreeAddLayer(std::function<void(AgreeAddLayer&)> onDecided) : onDecided_(std::move(onDecided)) {}
 
 void AgreeAddLayer::init() {
     // The bar covers part of a row, whose controls must not be tapped through it.
@@ -38,7 +38,7 @@ void AgreeAddLayer::menuDisagreeCallBack() {
 
 void AgreeAddLayer::decide(int32_t decision) {
     send(pt_ROLE_FriendsDealApply_REQ{.roleId = g_Player.roleId, .applicantId = roleId_, .decision = decision});
-    onDecided_();
+    onDecided_(*this);
 }
 
 }  // namespace bxxl

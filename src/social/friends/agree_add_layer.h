@@ -8,7 +8,7 @@ namespace bxxl {
 class AgreeAddLayer : public View {
 public:
     // `onDecided` runs after the player's decision has been sent.
-    explicit AgreeAddLayer(Callback onDecided);
+    explicit AgreeAddLayer(std::function<void(AgreeAddLayer&)> onDecided);
 
     void init() override;
     void changeData(int32_t roleId, const std::string& text);
@@ -18,7 +18,7 @@ public:
 private:
     void decide(int32_t decision);
 
-    Callback onDecided_;
+    std::function<void(AgreeAddLayer&)> onDecided_;
     int32_t roleId_ = 0;
     std::shared_ptr<Label> text_;
 };

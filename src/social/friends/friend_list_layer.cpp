@@ -67,17 +67,18 @@ void FriendListLayer::init() {
 
     countLabel_ = addLabel({}, {230, 566}, {.color = Colors::Red, .anchor = Anchor::Left, .maxWidth = 114});
     addPanel("Friend/add_edit.png", IdBox);
-    idField_ = addTextField(
-        *this, IdField,
-        FieldStyle{.placeholder = "请输入好友ID", .size = 18, .color = Colors::Black, .limitBytes = LongestId});
+    idField_ = addTextField(*this, IdField,
+                            FieldStyle{.placeholder = "请输入好友ID",
+                                       .size = 18,
+                                       .face = "Arial",
+                                       .color = Colors::Black,
+                                       .limitBytes = LongestId});
     addButton_ = addButton({"Common/btn_ck_1.png", "Common/btn_ck_2.png"}, {IdBox.center().x + 132, 563},
                            [this] { menuAddFriendCallBack(); });
     addButton({"Common/refresh_normal.png", "Common/refresh_selected.png"}, {670, 564},
               [this] { menuRefreshFriendCallBack(); });
     editLabel_ = addLabel({}, {ListArea.right(), 598}, {.size = 16, .anchor = Anchor::Right});
 
-    requestBar_ = add<AgreeAddLayer>([this] { nextAgreeData(); });
-    requestBar_->setVisible(false);
     layOut();
 }
 
@@ -98,7 +99,9 @@ void FriendListLayer::onEnter() {
     layOut();
 }
 
+// A bar left showing stays where it is; coming back, the next request gets a bar of its own over it.
 void FriendListLayer::onExit() {
+    barShown_ = false;
     screens().disMissLoading();
     idField_->closeIME();
     if (!editing_) return;
@@ -120,7 +123,7 @@ void FriendListLayer::onTouchEnded(const Touch& touch) {
 }
 
 void FriendListLayer::updateTime() {
-    if (!requestBar_->isVisible()) nextAgreeData();
+    showFirstRequest();
     summaries_.tick();
     fightChecks_.tick();
     heads_.tick();
@@ -162,11 +165,24 @@ void FriendListLayer::agreeNetData(int32_t roleId, const std::string& name) {
     requests_.push_back({roleId, name});
 }
 
-void FriendListLayer::nextAgreeData() {
-    requestBar_->setVisible(!requests_.empty());
-    addButton_->setEnabled(requests_.empty());
-    if (requests_.empty()) return;
-    requestBar_->changeData(requests_.front().roleId, requests_.front().name + "想加好友?");
+void FriendListLayer::showFirstRequest() {
+    if (barShown_ || requests_.empty()) return;
+    constexpr int BarZ = 10;
+    const auto bar = add<AgreeAddLayer>([this](AgreeAddLayer& decided) { nextAgreeData(decided); });
+    bar->setZOrder(BarZ);
+    barShown_ = true;
+    addButton_->setEnabled(false);
+    nextAgreeData(*bar);
+}
+
+void FriendListLayer::nextAgreeData(AgreeAddLayer& bar) {
+    if (requests_.empty()) {
+        bar.removeFromParent();
+        addButton_->setEnabled(true);
+        barShown_ = false;
+        return;
+    }
+    bar.changeData(requests_.front().roleId, requests_.front().name + "想加好友?");
     requests_.pop_front();
 }
 
@@ -186,9 +202,8 @@ void FriendListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     summaries_.answered(summary.roleId);
     FriendShowData* row = findFriend(summary.roleId);
     if (row) {
-        const std::string headPath = row->summary ? row->summary->headPath : "";
+        // The new record has no head path of its own: the head pipeline brings it back.
         row->summary = summary;
-        row->summary->headPath = headPath;
         row->drawn = true;
         if (summary.headKey != "0") heads_.push(summary.roleId);
     }
@@ -221,9 +236,9 @@ void FriendListLayer::updatePlayerBtn(int32_t roleId) {
     fightChecks_.push(roleId);
 }
 
+// Only the friends' rows are checked; a looked-up row keeps the chance it was drawn with, or was left with.
 void FriendListLayer::setChance(int32_t roleId, FightChance chance) {
     if (FriendShowData* row = findFriend(roleId)) row->chance = chance;
-    if (!found_.empty() && found_.front().roleId == roleId) found_.front().chance = chance;
 }
 
 void FriendListLayer::checkAllBtnState() {
@@ -239,7 +254,9 @@ void FriendListLayer::netRecieve() {
 }
 
 void FriendListLayer::fight(const PlayerSimpleData& opponent, FightChance chance) {
-    if (fight_.start(opponent, chance)) updatePlayerBtn(opponent.roleId);
+    if (!fight_.start(opponent, chance)) return;
+    if (!found_.empty() && found_.front().roleId == opponent.roleId) found_.front().chance.state = FightChance::NotNow;
+    updatePlayerBtn(opponent.roleId);
 }
 
 void FriendListLayer::menuAddFriendCallBack() {

@@ -62,7 +62,9 @@ private:
     std::shared_ptr<OSVerticalityLayer> addList(std::vector<FriendShowData>& rows);
     void updateTime();
     void getPlayerHead(int32_t roleId);
-    void nextAgreeData();
+    void showFirstRequest();
+    // After a decision on this bar: it takes the next request, or goes once none is left.
+    void nextAgreeData(AgreeAddLayer& bar);
     FriendShowData* findFriend(int32_t roleId);
     void setChance(int32_t roleId, FightChance chance);
     void updatePlayerBtn(int32_t roleId);
@@ -81,6 +83,7 @@ private:
     RequestQueue heads_;
     PlayerFight fight_;
     bool editing_ = false;
+    bool barShown_ = false;
 
     std::shared_ptr<OSVerticalityLayer> friendList_;
     std::shared_ptr<OSVerticalityLayer> lookupList_;
@@ -88,7 +91,6 @@ private:
     std::shared_ptr<Label> editLabel_;
     std::shared_ptr<DTCursorTextField> idField_;
     std::shared_ptr<Button> addButton_;
-    std::shared_ptr<AgreeAddLayer> requestBar_;
 };
 
 }  // namespace bxxl

@@ -30,28 +30,22 @@ void FriendShowHandler::init() {
                              {.size = 22, .color = Parchment, .anchor = Anchor::Left, .maxWidth = TextWidth});
     line1_ = texts_->addLabel({}, {TextLeft, 55}, line);
     line2_ = texts_->addLabel({}, {TextLeft, 30}, line);
-    constexpr Rect FightArea{400, 20, 90, 46};
+    constexpr Rect FightArea{400, 20, 78, 54};  // "Friend/button_fight.png"
     constexpr Point WaitMark{420, 60};
     fightButton_ = addAt<FightButton>(FightArea.center(), [this] { fight(); });
     fightButton_->placeWaitMark(WaitMark - FightArea.center());
 }
 
-// A row that waits for its summary hides its lines and keeps the head that it showed; a widget that has just been
-// handed another player shows the stand-in rather than the last player's face.
+// A row that waits for its summary hides its lines and keeps whatever head the widget showed last.
 void FriendShowHandler::updateWidget(const FriendShowData& row) {
     const auto headOf = [](const FriendShowData& shown) { return shown.drawn ? shown.summary->headPath : ""; };
-    const bool samePlayer = row.roleId == shown_.roleId;
-    const bool sameHead = samePlayer && row.drawn == shown_.drawn && headOf(row) == headOf(shown_);
+    const bool sameHead = row.roleId == shown_.roleId && row.drawn == shown_.drawn && headOf(row) == headOf(shown_);
     shown_ = row;
     fightButton_->show(row.chance);
     texts_->setVisible(row.drawn);
-    if (row.drawn) showSummary(*row.summary);
-    if (sameHead) return;
-    if (row.drawn) {
-        showHeadOf(*row.summary, *head_);
-    } else if (!samePlayer) {
-        head_->showPath(DefaultHead);
-    }
+    if (!row.drawn) return;
+    showSummary(*row.summary);
+    if (!sameHead) showHeadOf(*row.summary, *head_);
 }
 
 void FriendShowHandler::insertId(int32_t roleId) {

@@ -30,6 +30,7 @@ std::pair<View&, float> addSpeech(MyRectLayer& list, const std::string& header, 
     body->setPosition({x, height - 40});
     row.addChild(body);
     style.size = 20;
+    style.face = "Verdana-Bold";
     style.box = {};
     row.addLabel(header, {x, height - 10}, style);
     return {row, height - head / 2 - 12};

@@ -47,7 +47,7 @@ void OnlineReplyLayer::init() {
     body_ = addGroup({}, 1);
     // Its caption says what it does once the question is known.
     input_ = addButton(Pictures::standard(), {350, 15}, [this] { menuPlayerInput(); },
-                       {.caption = " ", .size = 24, .anchor = Anchor::BottomLeft, .z = 2});
+                       {.caption = " ", .size = 24, .face = "Verdana-Bold", .anchor = Anchor::BottomLeft, .z = 2});
 }
 
 void OnlineReplyLayer::onEnter() {

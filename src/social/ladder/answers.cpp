@@ -38,17 +38,21 @@ void takePlayer(CInputStream& in) {
 }  // namespace
 
 void pt_ROLE_EnterGrabMatch_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (failedOrTimesOut(in)) return;
+    // A refusal shows its text and leaves the wait to its own time-out.
+    if (failed(in, Prompt::OnRefusalOnly)) return;
     takeEntries(in);
     // A negative time would be taken for one of the screen's codes.
     const int32_t secondsToRewards = std::max(read<int32_t>(in), 0);
     takeCounters(in);
     screens().UpdataLocalRingList(secondsToRewards);
+    screens().disMissLoading();
 }
 
 void pt_ROLE_FightGrabMatch_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    screens().disMissLoading();
-    if (failed(in, Prompt::Always)) return;
+    // Both failures show their text; only a refusal ends the wait at once.
+    const Result result = readResult(in);
+    if (result.isRefusal()) screens().disMissLoading();
+    if (failed(result, Prompt::Always)) return;
     const int64_t scoreBefore = g_Player.score, silverBefore = g_Player.silver;
     takePlayer(in);
     auto fight = FightResultData::from(read<FightResultData_NET>(in), FightKind::Ladder);
@@ -64,6 +68,7 @@ void pt_ROLE_FightGrabMatch_RESP_handler::handler(CInputStream in, PlayerSession
         takeAttack(in);
     }
     screens().UpdataLocalRingList(LocalRingListLayer::KeepRewardTime);
+    screens().disMissLoading();
     screens().popupFight(fight);
 }
 

@@ -52,7 +52,6 @@ void pt_ROLE_GetWeekELoveHor_RESP_handler::handler(CInputStream in, PlayerSessio
     GainsText gains;
     takeRewards(in, gains);
     session->rechargeRows.set_role_Data_NET({read<GetTotalChargeData_NET>(in)});
-    if (auto* lastWeek = screens().find<SpouseJoustLastWeekLayer>()) lastWeek->updateCollectButton();
     if (!gains.empty()) screens().popupPrompt(gains.text());
 }
 

@@ -24,8 +24,8 @@ void askForName(int32_t roleId) {
 
 }  // namespace
 
-// Every 0.2 s the heads that have arrived are drawn, and the first entry without a name is asked for, until its name
-// is there.
+// Every 0.2 s the heads that have arrived are drawn, and the first entry without a name is asked for again, on every
+// tick until its name is there.
 SpouseJoustEternalLayer::SpouseJoustEternalLayer(Rect viewport, Point origin)
     : BouncesBack(viewport),
       origin_(origin),
@@ -46,7 +46,7 @@ void SpouseJoustEternalLayer::tick() {
             showHeadsOf(heads_, roleId, path);
         }
     }
-    names_.tick();
+    if (const auto unnamed = names_.next()) askForName(*unnamed);
 }
 
 void SpouseJoustEternalLayer::addEntry(int32_t roleId, int32_t count) {

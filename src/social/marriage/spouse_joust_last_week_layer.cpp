@@ -22,7 +22,7 @@ void collectReward() {
 }  // namespace
 
 void SpouseJoustLastWeekLayer::init() {
-    const TextStyle note{.color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {240, 0}};
+    const TextStyle note{.face = "Verdana-Bold", .color = Colors::Yellow, .anchor = Anchor::TopLeft, .box = {240, 0}};
     addLabel("上周榜获得爱情值1-10名都可以获得永恒心锁，详情请参考帮助", {540, 470}, note);
     const auto prizes = addLabel(Prizes, {540, 380}, note);
     prizes->setVisible(false);
@@ -32,7 +32,6 @@ void SpouseJoustLastWeekLayer::init() {
     collect_->setZOrder(Buttons);
     list_ = add<SpouseJoustDataListLayer>(ListArea, LovePeriod::LastWeek, ListOrigin);
     list_->setZOrder(List);
-    updateCollectButton();
 }
 
 void SpouseJoustLastWeekLayer::onEnter() {
@@ -48,7 +47,8 @@ void SpouseJoustLastWeekLayer::showRanking() {
 void SpouseJoustLastWeekLayer::updateCollectButton() {
     const auto& rewardStates = session().rechargeRows;
     const bool uncollected = !rewardStates.empty() && rewardStates.front().value13 == 0;
-    collect_->setVisible(uncollected && list_->lists(g_Player.roleId));
+    // Nothing hides it again: the server refuses a second collection.
+    if (uncollected && list_->lists(g_Player.roleId)) collect_->setVisible(true);
 }
 
 void SpouseJoustLastWeekLayer::menuReturnCallBack() {

@@ -19,20 +19,6 @@ constexpr const char* Rules =
     "6）爱情总榜：以侠侣共有的爱情值为第1判断条件，以达到该爱情值的先后顺序为第2判断条件，每日凌晨进行统计；\n\n"
     "7）爱情周榜：判断条件与总榜相同，但每周为一个轮回，即每周一清零，重新开始统计。";
 
-// One dot a page, centred under the places, once there is more than one page.
-PageDots dotsFor(size_t pages) {
-    PageDots dots;
-    if (pages < 2) return dots;
-    constexpr float Pitch = 24, Y = 42;
-    const float first = ScreenCenter.x - Pitch * static_cast<float>(pages) / 2;
-    for (size_t page = 0; page < pages; ++page) {
-        const float x = first + Pitch * static_cast<float>(page);
-        dots.dots.push_back({x, Y});
-        dots.highlights.push_back({x + 3, Y + 4});
-    }
-    return dots;
-}
-
 void menuHelpCallBack() {
     screens().entryHelp(Rules);
     engine::log("SpouseJoustLayer::menuHelpCallBack");
@@ -44,8 +30,6 @@ void SpouseJoustLayer::init() {
     addPicture("Common/shop_bg_2.png", ScreenCenter);
     addPicture("Skill/skill_bg0.png", {ScreenCenter.x, 27}, {.anchor = Anchor::Bottom});
     list_ = add<MarryListLayer>();
-    dots_ = add<MyPageLayer>(dotsFor(0));
-    list_->onPageChanged = [this](size_t page) { dots_->setPage(page); };
     addTextButton("帮助", {884, 57}, menuHelpCallBack, 0.7f);
 }
 
@@ -61,9 +45,6 @@ void SpouseJoustLayer::setPlayerHeadPath(int32_t roleId, const std::string& path
 
 void SpouseJoustLayer::updateInfo() {
     list_->MarryCellListEnter();
-    dots_->removeFromParent();
-    dots_ = add<MyPageLayer>(dotsFor(list_->pageCount()));
-    dots_->setPage(list_->page());
 }
 
 void SpouseJoustLayer::menuReturnCallback() {

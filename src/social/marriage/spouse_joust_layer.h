@@ -5,7 +5,6 @@
 namespace bxxl {
 
 class MarryListLayer;
-class MyPageLayer;
 
 // The marriage contest: women open contests in its places, and men fight to hold them.
 class SpouseJoustLayer : public Screen {
@@ -23,7 +22,6 @@ protected:
 
 private:
     std::shared_ptr<MarryListLayer> list_;
-    std::shared_ptr<MyPageLayer> dots_;
 };
 
 }  // namespace bxxl

@@ -95,9 +95,7 @@ void FriendItemListLayer::insertNeedList(int32_t id, bool queueNow, RowType rowT
     };
     const size_t index = order_.size();
     const auto row = addRow<PlayerItem>(PlayerItem::heightOf(rowType), rowType, index, width, taps);
-    // The shared lists lie at the screen's left edge; a ranking's rows start at its own.
-    const float left = rowType == RowType::Tournament ? 0 : left_;
-    row->setPosition(originOf(rowType, index) - Point{left, 0});
+    row->setPosition(originOf(rowType, index) + Point{listX_ - left_, 0});
     items_[id] = row;
     order_.push_back(id);
     SetTotalHeight(contentHeightOf(rowType, order_.size()));
@@ -125,7 +123,7 @@ void FriendItemListLayer::deleteItem(int32_t id) {
     // What is left closes up 100 apart in the order of the ids, in content a little taller.
     float top = RowTop;
     for (const auto& [listed, row] : items_) {
-        row->setPosition({-left_, top});
+        row->setPosition({listX_ - left_, top});
         top -= DeletedRowPitch;
     }
     SetTotalHeight(DeletedRowContentPitch * static_cast<float>(items_.size()));
@@ -286,7 +284,8 @@ void FriendItemListLayer::fight(PlayerItem& row) {
     PlayerSimpleData opponent = *row.data();
     opponent.headPath = row.headPath();
     if (fight_.start(opponent, row.chance())) updatePlayerBtn(opponent.roleId);
-    // Also for a player who cannot fight just now, whom the mask would hold at this button.
+    // Also for a player who cannot fight just now, whom the mask would hold at this button: a newcomer who comes back
+    // to this step after an interruption may have spent the qi.
     if (g_Player.guideStep != FirstFightStep) return;
     g_Player.guideStep = FirstFightDoneStep;
     screens().UpdataChallengeLayerGuide();

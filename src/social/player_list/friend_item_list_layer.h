@@ -38,6 +38,9 @@ public:
     FriendItemListLayer(Rect viewport, ListType type, Loading loading = SharedLoading);
 
     void setType(ListType type) { type_ = type; }
+    // Where the list itself stands across the screen, its clip aside: a row's places are measured from there. It
+    // stands at the screen's left edge unless its owner places it elsewhere.
+    void setListX(float x) { listX_ = x; }
     // Adds a row unless the id is listed. One that is not queued now is queued when it is dragged into sight. Cards lie
     // in two columns.
     void insertNeedList(int32_t id, bool queueNow, RowType rowType);
@@ -84,6 +87,7 @@ private:
     bool startsAfreshOnEntry() const;
 
     float left_;  // of the viewport, on the screen
+    float listX_ = 0;
     ListType type_;
     Loading loading_;
     std::map<int32_t, std::shared_ptr<PlayerItem>> items_;

@@ -141,7 +141,10 @@ void PlayerItem::drawTextRow() {
     const TextStyle line{.size = LineSize, .anchor = Anchor::Left, .maxWidth = size().width - places.line1.x - 12};
     addLabel(data_->name, places.name,
              {.size = 22, .anchor = Anchor::Left, .maxWidth = size().width - places.name.x - 12});
-    line1_ = addLabel({}, places.line1, line);
+    // On a card the first line stops short of the fight button beside it.
+    TextStyle first = line;
+    if (type_ == RowType::Card) first.maxWidth = CardFightButton.x - places.line1.x - 4;
+    line1_ = addLabel({}, places.line1, first);
     line2_ = addLabel({}, places.line1 - Point{0, LineGap}, line);
 }
 

@@ -35,7 +35,7 @@ public:
 
     // Of a card, from its bottom-left corner.
     static constexpr Rect CardHead{15, 43, 110, 110};
-    static constexpr Rect CardFightButton{350, 70, 90, 46};
+    static constexpr Rect CardFightButton{350, 70, 78, 54};  // "Friend/button_fight.png"
 
     static float heightOf(RowType type);
 

@@ -116,14 +116,11 @@ void HeroListLayer::askOnce(Tab tab) {
 
 void HeroListLayer::showTab(Tab tab) {
     if (tab == Love) return showLove();
-    // Nothing else takes the love panel away again.
+    // The love panel stands in the place of the list it was opened over, which it hands back.
     const bool leftLove = hideLove();
-    if (tab == tab_) {
-        if (leftLove) markTab(tab_);
-        return;
-    }
+    if (tab == tab_ && !leftLove) return;
     askOnce(tab);
-    lists_[tab_]->removeFromParent(engine::Cleanup::Keep);
+    if (!leftLove) lists_[tab_]->removeFromParent(engine::Cleanup::Keep);
     tab_ = tab;
     markTab(tab);
     addChild(lists_[tab]);
@@ -133,12 +130,13 @@ void HeroListLayer::markTab(Tab tab) {
     tabBar_->mark(std::ranges::find(TabButtons, tab, &TabButton::tab) - std::begin(TabButtons));
 }
 
-// Over the list and the table, which stay as they are.
+// In the place of the list, which leaves the scene and stops asking; the side buttons keep acting on it.
 void HeroListLayer::showLove() {
     if (loveShown_) return;
     View* love = screens().obtain(ScreenId::LoveRanking);
     if (!love) return;
     loveShown_ = true;
+    lists_[tab_]->removeFromParent(engine::Cleanup::Keep);
     markTab(Love);
     love->setPosition(LovePanelPlace);
     addChild(love->shared_from_this(), LovePanelZ);

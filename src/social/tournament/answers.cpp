@@ -63,7 +63,10 @@ void pt_Push_ArenaRefresh_RESP_handler::handler(CInputStream in, PlayerSession* 
 }
 
 void pt_ROLE_EnterArena_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (!failedOrTimesOut(in)) takeEntry(in);
+    // A refusal shows its text and leaves the wait to its own time-out.
+    if (failed(in, Prompt::OnRefusalOnly)) return;
+    screens().disMissLoading();
+    takeEntry(in);
 }
 
 void pt_ROLE_RenewArena_RESP_handler::handler(CInputStream in, PlayerSession*) {

@@ -15,10 +15,10 @@ namespace {
 
 constexpr float Middle = 134;
 constexpr Point FramePlace{136, 216};
-// The stand-in sits in the frame at 0.7; a downloaded head stands lower right, as large: downloaded heads are drawn
-// for half the stand-in's size, and this one at 1.4 of that.
+// The stand-in sits in the frame at 0.7; a downloaded head stands lower right in the same frame, small enough to keep
+// above the recovery bar.
 constexpr float StandInScale = 0.7f;
-constexpr float DownloadedSide = 110 / 2 * 1.4f;
+constexpr float DownloadedSide = 52;
 constexpr Point DownloadedPlace{168, 182};
 // The log fills only while the panel is a screen of its own. Each new pair stands at the top in black.
 constexpr Rect LogArea{40, 250, 360, 460};

@@ -15,7 +15,10 @@ constexpr FriendItemListLayer::Loading RankingLoading{.rowsAtInsertion = 9, .onD
 
 }  // namespace
 
-ArenaRankingLayer::ArenaRankingLayer() : BouncesBack(ListArea, ListType::Tournament, RankingLoading) {}
+// The list stands at its clip's left edge.
+ArenaRankingLayer::ArenaRankingLayer() : BouncesBack(ListArea, ListType::Tournament, RankingLoading) {
+    setListX(ListArea.x);
+}
 
 void ArenaRankingLayer::updataList(size_t start, size_t count) {
     const std::vector<int32_t>& ids = session().arenaRanking;

@@ -74,17 +74,16 @@ std::optional<NewcomerGuide::Bubble> NewcomerGuide::bubbleOf(int32_t step) {
 NewcomerGuide::NewcomerGuide(Bubble bubble) : Popup(TouchPriority::Topmost), bubble_(bubble) {}
 
 void NewcomerGuide::init() {
-    constexpr Rect speech{140, 206, 680, 166};
-    // Only the first picture has a speech box of its own; the others stand in front of one.
-    if (bubble_.picture == 0) {
-        addPicture(PictureOfKind[0], {ScreenCenter.x, speech.y}, {.anchor = Anchor::Bottom});
-    } else {
-        addPanel("Logopic/guide_box.png", speech);
-        addPicture(PictureOfKind.at(bubble_.picture), {speech.x + 125, speech.y + 6}, {.anchor = Anchor::Bottom});
-    }
-    const Point title{speech.x + 240, 336};
+    constexpr Size textBox{350, 98};
+    const auto figure =
+        addPicture(PictureOfKind.at(bubble_.picture), {ScreenCenter.x, 206}, {.anchor = Anchor::Bottom});
+    Point title{ScreenCenter.x - figure->size().width / 2 + 240, 336};
+    // Beside a narrow figure the words would run off the right edge; the whole bubble moves left just enough.
+    const float overrun = std::max(0.f, title.x + 224 + textBox.width / 2 - ScreenSize.width);
+    figure->setPosition(figure->position() - Point{overrun, 0});
+    title.x -= overrun;
     addLabel("少侠", title, {.size = 24, .anchor = Anchor::Left});
-    addLabel(Texts.at(bubble_.text), {title.x + 224, 278}, {.box = {350, 98}});
+    addLabel(Texts.at(bubble_.text), {title.x + 224, 278}, {.box = textBox});
 }
 
 void NewcomerGuide::onTouchOutside() {

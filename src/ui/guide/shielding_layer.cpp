@@ -25,8 +25,7 @@ void ShieldingLayer::initPoint() {
 }
 
 bool ShieldingLayer::onTouchBegan(const Touch& touch) {
-    // A prompt lies under the mask, and must be closable even when there is no hole.
-    return !hole_.contains(touch.location) && !(hole_.empty() && screens().popupAt(Slot::Prompt));
+    return !hole_.contains(touch.location);
 }
 
 }  // namespace bxxl

@@ -19,7 +19,7 @@ constexpr float TextTop = 630;
 void HelpLayer::init() {
     addBackdrop("Common/bg.png");
     label_ = addLabel(engine::cutUtf8(text_, LongestText), {ScreenCenter.x, TextTop},
-                      {.size = 24, .color = Parchment, .anchor = Anchor::Top, .box = {920, 0}});
+                      {.size = 24, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Top, .box = {920, 0}});
     totalHeight_ = std::floor(label_->size().height + 40);
     LayerManage::backBtn(*this, [] { screens().exitHelp(); });
     enableTouch(TouchPriority::FullScreenHelp);

@@ -9,11 +9,13 @@
 namespace bxxl {
 namespace {
 
-void handOver(ScreenId from, ScreenId to) {
+enum class Textures { Keep, DropUnused };
+
+void handOver(ScreenId from, ScreenId to, Textures textures = Textures::Keep) {
     screens().release(from);
     screens().makeCurrent(to);
     screens().attach(to);
-    engine::textures().removeUnused();
+    if (textures == Textures::DropUnused) engine::textures().removeUnused();
 }
 
 }  // namespace
@@ -37,18 +39,24 @@ void LayerManage::initLayer5() {
 }
 
 // clang-format off
-void LayerManage::loginToSection() { handOver(ScreenId::Title, ScreenId::Section); }
+void LayerManage::loginToSection() { handOver(ScreenId::Title, ScreenId::Section, Textures::DropUnused); }
 void LayerManage::sectionToLoading() { handOver(ScreenId::Section, ScreenId::Loading); }
 void LayerManage::sectionToAddSchool() { handOver(ScreenId::Section, ScreenId::AddSchool); }
 void LayerManage::addSchoolToLoading() { handOver(ScreenId::AddSchool, ScreenId::Loading); }
-void LayerManage::loginToLoading() { handOver(ScreenId::Title, ScreenId::Loading); }
 void LayerManage::loginToAddSchool() { handOver(ScreenId::Title, ScreenId::AddSchool); }
 void LayerManage::loadingToAddSchool() { handOver(ScreenId::Loading, ScreenId::AddSchool); }
 void LayerManage::loadingToLogopic() { handOver(ScreenId::Loading, ScreenId::Logopic); }
 // clang-format on
 
+// The title screen makes way for the loading screen, which does not become current.
+void LayerManage::loginToLoading() {
+    release(ScreenId::Title);
+    attach(ScreenId::Loading);
+    engine::textures().removeUnused();
+}
+
 void LayerManage::addSchoolToScene() {
-    handOver(ScreenId::AddSchool, ScreenId::MainMenu);
+    handOver(ScreenId::AddSchool, ScreenId::MainMenu, Textures::DropUnused);
     SoundPlay::MainBackSoundPlay();
 }
 
@@ -61,8 +69,11 @@ void LayerManage::exitToLogin() {
     closeLoginBtn();
 }
 
+// These stay built for the next login, and are put on the scene again as they are.
 void LayerManage::releaseAllLayer() {
-    releaseAll();
+    using enum ScreenId;
+    releaseAll({Home, RecruitCopyFight, LocalRingList, GuessFist, UnionChooser, UnionCreator, FightAnimation, Help,
+                Recharge, Vip, Logopic, Loading, AddSchool});
 }
 
 void LayerManage::freeAllData() {

@@ -2,28 +2,31 @@
 
 namespace bxxl {
 
-// The detail takes the place of its caller and of the status bars, and detailBack() restores both.
-void ScreenManager::showDetail(ScreenId caller, const std::string* headPath) {
+// The detail takes the place of its caller, and from the friend list, the challenge list and the hero list also of the
+// status bars; detailBack() restores them.
+void ScreenManager::showDetail(ScreenId caller, const std::string* headPath, bool takesBars) {
     if (current_ == ScreenId::FriendInfo || !obtain(ScreenId::FriendInfo)) return;
     // A list may be embedded in another screen than its own.
     detailCaller_ = isAttached(caller) || current_ == ScreenId::OverMap ? caller : current_;
     detailCallerOverMap_ = current_ == ScreenId::OverMap;
-    detailCallerHasBars_ = isAttached(ScreenId::StatusBars);
+    detailTakesBars_ = takesBars;
     detailOpenedBySwitch_ = false;
-    hideStatusBars();
+    if (takesBars) hideStatusBars();
     Screen* detail = replace(detailCaller_, ScreenId::FriendInfo);
     if (headPath) detail->setHeadPath(*headPath);
 }
 
 // clang-format off
-void LayerManage::frinedToDetail(const std::string& headPath) { showDetail(ScreenId::FriendList, &headPath); }
-void LayerManage::challengeToDetail(const std::string& headPath) { showDetail(ScreenId::Challenge, &headPath); }
+void LayerManage::frinedToDetail(const std::string& headPath) { showDetail(ScreenId::FriendList, &headPath, true); }
+void LayerManage::challengeToDetail(const std::string& headPath) {
+    showDetail(ScreenId::Challenge, &headPath, built(ScreenId::Challenge) != nullptr);
+}
 void LayerManage::messageToDetail() { showDetail(ScreenId::Message); }
 void LayerManage::hitToDetail() { showDetail(ScreenId::Hit); }
 void LayerManage::groupMessageToDetail() { showDetail(ScreenId::UnionNews); }
 void LayerManage::groupChatToDetail() { showDetail(ScreenId::UnionChat); }
 void LayerManage::unionManageToDetail(const std::string& headPath) { showDetail(ScreenId::UnionHub, &headPath); }
-void LayerManage::HeroListToDetail(const std::string& headPath) { showDetail(ScreenId::HeroList, &headPath); }
+void LayerManage::HeroListToDetail(const std::string& headPath) { showDetail(ScreenId::HeroList, &headPath, true); }
 void LayerManage::UnionHeroListToDetail(const std::string& headPath) { showDetail(ScreenId::UnionHeroList, &headPath); }
 void LayerManage::DaiLianRecordToDetail(const std::string& headPath) { showDetail(ScreenId::DaiLianRecord, &headPath); }
 void LayerManage::LocalRingListToDetail() { showDetail(ScreenId::LocalRingList); }
@@ -34,7 +37,7 @@ void LayerManage::detailBack() {
     if (currentScreen() != ScreenId::FriendInfo) return;
     if (detailOpenedBySwitch_) return SwitchLayerGoBack();
     detach(ScreenId::FriendInfo);
-    if (detailCallerHasBars_) attach(ScreenId::StatusBars);
+    if (detailTakesBars_ && !isAttached(ScreenId::StatusBars)) attach(ScreenId::StatusBars);
     returnTo(detailCaller_);
     if (detailCallerOverMap_) {
         returnTo(ScreenId::MainMenu);

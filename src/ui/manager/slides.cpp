@@ -42,13 +42,13 @@ bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving
 
 }  // namespace
 
-// The full-screen pastimes and the compose screen have controls where the full bar lies, so it goes while they show;
-// the screens that have no way out of their own get the compact bar and its close button.
+// The dice hall has its bowl, and guess-fist its button for a new hand, where the full bar lies, so the bars go while
+// they show; the screens that have no way out of their own get the compact bar and its close button.
 // clang-format off
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
 void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome, Bars::Compact, "装备"); }
 void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::Compact, "生意"); }
-void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose, Bars::Off); }
+void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose); }
 void LayerManage::sceneToMapMenu() { slideIn(ScreenId::MapMenu); }
 void LayerManage::sceneToFriend() { slideIn(ScreenId::FriendList); }
 void LayerManage::sceneToBlackShop() { slideIn(ScreenId::BlackShop, Bars::Compact, "商店"); }
@@ -61,9 +61,9 @@ void LayerManage::sceneToGoldattic() { slideIn(ScreenId::GoldAttic, Bars::Compac
 void LayerManage::sceneToPuppet() { slideIn(ScreenId::Puppet, Bars::Compact, "木人巷"); }
 void LayerManage::sceneToLocalRingList() { slideIn(ScreenId::LocalRingList, Bars::Compact, "龙虎榜"); }
 void LayerManage::sceneToSpouseJoust() { slideIn(ScreenId::SpouseJoust, Bars::Compact, "比武招亲"); }
-void LayerManage::sceneToOnlineReply() { slideIn(ScreenId::OnlineReply, Bars::Off); }
+void LayerManage::sceneToOnlineReply() { slideIn(ScreenId::OnlineReply); }
 void LayerManage::sceneTogameSet() { slideIn(ScreenId::GameSet); }
-void LayerManage::sceneToChinaHeartLayer() { slideIn(ScreenId::ChinaHeart, Bars::Off); }
+void LayerManage::sceneToChinaHeartLayer() { slideIn(ScreenId::ChinaHeart); }
 
 void LayerManage::HomeToScene() { slideOut(ScreenId::Home); }
 void LayerManage::weaponToScene() { slideOut(ScreenId::WeaponFromHome, ScreenId::Home); }

@@ -27,10 +27,7 @@ void advanceGuideOnReturn() {
             screens().UpdataFishingVillageGuide();
             screens().popupNewComerGuide();
             break;
-        case 45:
-            screens().reportGuideStep(++g_Player.guideStep);
-            screens().UpdataFishingVillageGuide();
-            break;
+        case 45: screens().reportGuideStep(++g_Player.guideStep); break;
         default: break;
     }
 }

@@ -51,14 +51,18 @@ void GameSetLayer::init() {
 }
 
 void GameSetLayer::addChannelButtons() {
-    constexpr Point first{400, 518};
-    constexpr Point second{560, 518};
+    // Below the last caption, one under the other.
+    constexpr Point first{ScreenCenter.x - 100, ScreenCenter.y + 128 - 300};
+    constexpr Point second{first.x, first.y - 100};
+    const auto add = [this](const char* caption, Point at, void (*onTap)()) {
+        addButton(Pictures::standard(), at, onTap, {.caption = caption, .z = 6});
+    };
     if (getChannelId() == ChannelId::PayByRole) {
-        addTextButton("个人中心", first, menuButtonZhongXinCall);
-        addTextButton("充值", second, menuButtonChongZiCall);
+        add("个人中心", first, menuButtonZhongXinCall);
+        add("充值", second, menuButtonChongZiCall);
     } else if (getChannelId() == ChannelId::UserCentre) {
-        addTextButton("个人中心", first, menuButtonUUCZhongXinCall);
-        addTextButton("", second, menuButtonUUCZhuXiaoCall);
+        add("个人中心", first, menuButtonUUCZhongXinCall);
+        add("", second, menuButtonUUCZhuXiaoCall);
     }
 }
 

@@ -48,8 +48,11 @@ void DTCursorTextField::init() {
     field_->setPosition({style_.centred ? size().width / 2 : 0, size().height / 2});
     field_->setDelegate(this);
     field_->setMask(style_.password);
-    cursor_ = add<engine::ColorLayer>(Colors::White, 255, CursorSize);
-    cursor_->setAnchor(Anchor::Left);
+    // The bar stands on the text's baseline box and follows the end of the text.
+    cursor_ = engine::make<engine::ColorLayer>(Colors::White, 255, CursorSize);
+    field_->addChild(cursor_);
+    cursor_->setAnchor(Anchor::BottomLeft);
+    cursor_->setPosition({0, 0});
     cursor_->setVisible(false);
     cursor_->runAction(act::forever(act::sequence({act::fadeOut(CursorFade), act::fadeIn(CursorFade)})));
     setColor(style_.color);
@@ -117,8 +120,7 @@ void DTCursorTextField::edit(std::string text) {
 }
 
 void DTCursorTextField::placeCursor() {
-    const float width = getString().empty() ? 0 : field_->textWidth();
-    cursor_->setPosition({style_.centred ? (size().width + width) / 2 : width, size().height / 2});
+    cursor_->setPosition({getString().empty() ? 0 : field_->textWidth(), cursor_->position().y});
 }
 
 std::shared_ptr<DTCursorTextField> addTextField(View& form, Rect area, FieldStyle style) {

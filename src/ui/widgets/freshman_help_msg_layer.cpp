@@ -5,7 +5,7 @@
 namespace bxxl {
 namespace {
 
-constexpr size_t LongestText = 2047;  // bytes
+constexpr size_t LongestText = 1499;  // bytes
 constexpr Point Margin{20, 10};
 
 }  // namespace

@@ -46,9 +46,9 @@ void sendHandPath(int32_t roleId, const std::string& headKey) {
 void drawLine(View& row, const UnionChatData& line) {
     addChatHead(row, {30, 45}, line.senderId, UnionChatInfoLayer::getChatHandPath(line.senderId));
     row.addLabel(line.senderName + " " + line.time, {TextX, 85},
-                 {.size = 16, .color = Parchment, .anchor = Anchor::TopLeft});
+                 {.size = 16, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::TopLeft});
     row.addLabel(EncodeUtil::UTF_8ToGB2312(line.text, ChatTextSize), {TextX, 65},
-                 {.size = 18, .color = Parchment, .anchor = Anchor::TopLeft, .box = {340, 72}});
+                 {.size = 18, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::TopLeft, .box = {340, 72}});
     addRule(row);
 }
 

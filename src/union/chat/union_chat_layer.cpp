@@ -62,9 +62,9 @@ void UnionChatLayer::showGroupBullet(const UnionDetailData& detail) {
     banner_->removeAllChildren();
     addChatHead(*banner_, {20, 570}, detail.leaderId, detail.leaderHeadPath);
     banner_->addLabel(detail.leaderName + "在" + detail.noticeTime, {110, 590},
-                      {.color = Parchment, .anchor = Anchor::BottomLeft});
+                      {.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::BottomLeft});
     banner_->addLabel(EncodeUtil::UTF_8ToGB2312(detail.notice, ChatTextSize), {110, 570},
-                      {.color = Parchment, .anchor = Anchor::TopLeft, .box = {360, 72}});
+                      {.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::TopLeft, .box = {360, 72}});
 }
 
 }  // namespace bxxl

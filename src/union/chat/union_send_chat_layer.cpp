@@ -20,12 +20,13 @@ void UnionSendChatLayer::init() {
                               Size{Field.width + 4, Field.height + 4});
     addAt<engine::ColorLayer>({Field.x, Field.y}, Colors::White, uint8_t{255}, Size{Field.width, Field.height});
     field_ = addTextField(*this, Field,
-                          FieldStyle{.color = Colors::Black,
+                          FieldStyle{.face = "Arial",
+                                     .color = Colors::Black,
                                      .limitBytes = LongestText * BytesPerCharacter,
                                      .inputMode = FreeText,
                                      .maxCharacters = LongestText});
     addButton(Pictures::standard(), {240, 450}, [this] { menuSendChat(); },
-              {.caption = "发送", .size = 20, .anchor = Anchor::Bottom});
+              {.caption = "发送", .size = 20, .face = "Verdana-Bold", .anchor = Anchor::Bottom});
 }
 
 void UnionSendChatLayer::onEnter() {

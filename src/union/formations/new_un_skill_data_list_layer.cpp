@@ -16,8 +16,7 @@ constexpr float DragStep = 5;
 class NewUnSkillItemLayer : public View {
 public:
     explicit NewUnSkillItemLayer(const NewUnSkillDataSimpleData& member) {
-        // From the strip's bottom-left corner at (370, 48): the heads stand 100 and their names 165 below the list's
-        // top at 360.
+        // From the strip's bottom edge at y 48: the heads stand 100 and their names 165 below the list's top at 360.
         constexpr Point head{70, 212}, caption{70, 147};
         constexpr float side = 77;
         addAt<HeadPicture>(head, side)->showPath(member.headPath);
@@ -40,8 +39,10 @@ private:
 }  // namespace
 
 // The strip never leaves its range, so it has nothing to settle.
-NewUnSkillDataListLayer::NewUnSkillDataListLayer(Rect viewport)
-    : DragView(viewport, {Axis::Horizontal, 5, true}, {0, Ease::Linear, false}) {}
+NewUnSkillDataListLayer::NewUnSkillDataListLayer(Rect viewport, float restingX)
+    : DragView(viewport, {Axis::Horizontal, 5, true}, {0, Ease::Linear, false}), rest_(restingX - viewport.x) {
+    content().setPosition({rest_, 0});
+}
 
 void NewUnSkillDataListLayer::setData(NewUnSkillDataSimpleData member) {
     if (auto* listed = keep(member.roleId)) {
@@ -137,8 +138,8 @@ void NewUnSkillDataListLayer::redraw() {
 
 // The content reaches one pitch past the last member.
 void NewUnSkillDataListLayer::shiftBy(float distance) {
-    const float leftmost = std::min(size().width - Pitch * static_cast<float>(members_.size() + 1), 0.f);
-    content().setPosition({std::clamp(content().position().x + distance, leftmost, 0.f), 0});
+    const float leftmost = std::min(size().width - Pitch * static_cast<float>(members_.size() + 1), rest_);
+    content().setPosition({std::clamp(content().position().x + distance, leftmost, rest_), 0});
 }
 
 }  // namespace bxxl

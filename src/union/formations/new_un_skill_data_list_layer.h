@@ -8,10 +8,11 @@
 
 namespace bxxl {
 
-// Those who stand in the formation, in a strip that is dragged sideways.
+// Those who stand in the formation, in a strip that is dragged sideways. The first member rests at the given x of
+// the screen, inside the window; the strip goes left from there until its end has come into the window.
 class NewUnSkillDataListLayer : public DragView {
 public:
-    explicit NewUnSkillDataListLayer(Rect viewport);
+    NewUnSkillDataListLayer(Rect viewport, float restingX);
 
     // Appends a member. One who is listed takes the new count.
     void setData(NewUnSkillDataSimpleData member);
@@ -44,6 +45,7 @@ private:
     void redraw();
     void shiftBy(float distance);
 
+    float rest_;  // of the content, in the window
     std::vector<NewUnSkillDataSimpleData> members_;
     bool changing_ = false;
     bool dragged_ = false;

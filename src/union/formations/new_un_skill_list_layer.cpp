@@ -12,6 +12,7 @@ namespace {
 constexpr float Left = 390;
 constexpr float FiguresLine = 386, ProgressLine = 352, SummonLine = 44;
 constexpr float BarCenter = 630;
+constexpr float MembersX = 370;                                  // where the first member rests
 constexpr Point JoinPlace{BarCenter - 100 + 340, ProgressLine};  // from the bar's left end
 // A three-character status stands centred on the join button and ends here; a longer one reaches further left instead
 // of running into the hub's tabs.
@@ -66,10 +67,9 @@ void NewUnSkillListLayer::init() {
     addLabel(Explanation, {Left, 424},
              {.size = 16, .color = Parchment, .anchor = Anchor::Left, .box = {400, 60}, .vAlign = VAlign::Center});
     // Its text stays, under the join button while that is shown.
-    status_ = addLabel("气不足", StatusEnd, {.anchor = Anchor::Right});
+    status_ = addLabel("气不足", StatusEnd, {.color = Parchment, .anchor = Anchor::Right});
     body_ = addGroup();
-    // The strip's band, from where it rests: to the left of it stand the hub's figures.
-    members_ = add<NewUnSkillDataListLayer>(Rect{370, 48, 225, 360});
+    members_ = add<NewUnSkillDataListLayer>(Rect{15, 48, 580, 360}, MembersX);
     redraw();
 }
 
@@ -108,15 +108,18 @@ void NewUnSkillListLayer::redraw() {
 void NewUnSkillListLayer::addFigures(const UnionDetailData& own) {
     const UnionSkillShowData& formation = *formation_;
     // The first three stand close together: a long figure is shrunk before it reaches the next.
-    const auto addFigure = [&](std::string text, float x, float room, bool lacking) {
-        body_->addLabel(std::move(text), {x, FiguresLine},
-                        {.color = lacking ? Colors::Red : Colors::White, .anchor = Anchor::Left, .maxWidth = room});
+    const auto addFigure = [&](std::string text, float x, float room, Color color) {
+        body_->addLabel(std::move(text), {x, FiguresLine}, {.color = color, .anchor = Anchor::Left, .maxWidth = room});
     };
-    addFigure(fmt::sprintf("资金:%d", formation.fundsCost), Left, 66, false);
-    addFigure(fmt::sprintf("气:%d", formation.memberCost), 460, 76, g_Player.gas < formation.memberCost);
-    addFigure(fmt::sprintf("人数:%d", formation.membersNeeded), 540, 50, own.memberCount < formation.membersNeeded);
-    body_->addLabel(fmt::sprintf("熟练度 %d/%d", formation.proficiency, formation.maxProficiency), {660, FiguresLine});
-    body_->addLabel(fmt::sprintf("攻防加成 %2.1f%%", formation.bonus * 100), {800, FiguresLine});
+    // The qi and the members are white, or red while they fall short.
+    const auto shortOf = [](bool lacking) { return lacking ? Colors::Red : Colors::White; };
+    addFigure(fmt::sprintf("资金:%d", formation.fundsCost), Left, 66, Parchment);
+    addFigure(fmt::sprintf("气:%d", formation.memberCost), 460, 76, shortOf(g_Player.gas < formation.memberCost));
+    addFigure(fmt::sprintf("人数:%d", formation.membersNeeded), 540, 50,
+              shortOf(own.memberCount < formation.membersNeeded));
+    body_->addLabel(fmt::sprintf("熟练度 %d/%d", formation.proficiency, formation.maxProficiency), {660, FiguresLine},
+                    {.color = Parchment});
+    body_->addLabel(fmt::sprintf("攻防加成 %2.1f%%", formation.bonus * 100), {800, FiguresLine}, {.color = Parchment});
 }
 
 void NewUnSkillListLayer::addProgress() {
@@ -127,7 +130,7 @@ void NewUnSkillListLayer::addProgress() {
     const bool complete = formation_->isComplete();
     const double perCent = needed > 0 ? 100.0 * joined / needed : 0;
     body_->addLabel(complete ? "已完成" : fmt::sprintf("进度    %.0f%%", perCent), {Left, ProgressLine},
-                    {.anchor = Anchor::Left});
+                    {.color = Parchment, .anchor = Anchor::Left});
     if (complete) return;
     const auto bar = body_->addPicture("Mission/mission_prog_e.png", {BarCenter, ProgressLine});
     const Point barStart{BarCenter - bar->size().width / 2, ProgressLine};

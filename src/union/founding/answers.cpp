@@ -26,15 +26,11 @@ void pt_Group_AddApplys_RESP_handler::handler(CInputStream in, PlayerSession*) {
 
 void pt_Group_Create_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
-    auto* hub = screens().getUnionControlInstance();
-    if (failed(in, Prompt::Always)) {
-        if (hub) hub->netFoundingFailed();
-        return;
-    }
+    if (failed(in, Prompt::Always)) return;
     takeRoleAndAttack(in);
     const auto detail = UnionDetailData::from(read<UnionDetailData_NET>(in));
     const auto founder = UnionMemberData::from(read<UnionMemberData_NET>(in));
-    if (hub) hub->manageNetData(detail, founder);
+    if (auto* hub = screens().getUnionControlInstance()) hub->manageNetData(detail, founder);
 
     screens().unionToScene();
     screens().switchFromMainMenu(ScreenId::UnionHub, "帮会");

@@ -18,10 +18,13 @@ void unionCreateLayer::init() {
     addLabel("输入公会名称:", {30, ScreenCenter.y + 150}, {.anchor = Anchor::Left});
     const Point field = ScreenCenter + Point{0, 100};
     addPicture("Friend/add_edit.png", field, {.z = 1});
-    name_ = addTextField(
-        *this, Rect{field.x - 115, field.y - 15, 230, 30},
-        FieldStyle{
-            .placeholder = "输入公会名称:", .size = 24, .color = Colors::Black, .inputMode = 2, .maxCharacters = 10});
+    name_ = addTextField(*this, Rect{field.x - 115, field.y - 15, 230, 30},
+                         FieldStyle{.placeholder = "输入公会名称:",
+                                    .size = 24,
+                                    .face = "Arial",
+                                    .color = Colors::Black,
+                                    .inputMode = 2,
+                                    .maxCharacters = 10});
     name_->setZOrder(2);
     addLabel("创建公会条件:\n1.等级达到40\n2.需要花费200个元宝", {30, ScreenCenter.y + 20},
              {.size = 28, .color = Parchment, .anchor = Anchor::Left, .box = {960, 100}, .vAlign = VAlign::Center});
@@ -45,10 +48,6 @@ void unionCreateLayer::netErrorData(const std::string& text) {
     } else {
         error_->setText(text);
     }
-    requestOut_ = false;
-}
-
-void unionCreateLayer::acceptSubmission() {
     requestOut_ = false;
 }
 

@@ -11,8 +11,6 @@ class unionCreateLayer : public View {
 public:
     void init() override;
     void netErrorData(const std::string& text);
-    // The request that was out has failed, so another may be sent.
-    void acceptSubmission();
 
 protected:
     void onExit() override;

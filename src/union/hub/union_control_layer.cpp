@@ -21,6 +21,7 @@ namespace {
 
 constexpr Rect MemberArea{365, 24, 580, 470};
 constexpr Rect ManagementArea{365, 24, 560, 470};
+constexpr int ControlsZ = 1, ListsZ = 2, FormationsZ = 2;
 constexpr int PopupTag = 5;
 constexpr int TransferZ = 1006;
 constexpr PictureStyle FromCorner{.anchor = Anchor::BottomLeft};
@@ -66,23 +67,35 @@ void unionControlLayer::buildTabContents() {
     // Built like the other lists, though nothing fills it or puts it up: the member page lists the members.
     memberTable_ = engine::make<mUnionMemberListLayer>();
     memberPage_ = engine::make<UnionMemberListLayer>(*this, MemberArea);
-    goodsList_ = storage->add<mUnionGoodsListLayer>(*this);
-    newsList_ = news->add<mUnionDynamicListLayer>();
-    missionList_ = missions->add<mUnionMissionListLayer>();
+    // The lists stand over the overview page, and over the controls.
+    goodsList_ = engine::make<mUnionGoodsListLayer>(*this);
+    newsList_ = engine::make<mUnionDynamicListLayer>();
+    missionList_ = engine::make<mUnionMissionListLayer>();
+    for (KeyedList* list : std::initializer_list<KeyedList*>{memberTable_.get(), goodsList_.get(), newsList_.get()}) {
+        list->goDeadWhenLeaving();
+    }
+    for (const auto& list : tabLists()) frame_->addChild(list->shared_from_this(), ListsZ);
+}
+
+std::array<KeyedList*, 3> unionControlLayer::tabLists() const {
+    return {goodsList_.get(), newsList_.get(), missionList_.get()};
 }
 
 void unionControlLayer::buildControls() {
+    // Above the pages, the overview's included.
     frame_->addButton({"arena/bangzhan_normal.png", "arena/bangzhan_select.png"}, {142, 102}, openUnionWar,
-                      {.anchor = Anchor::BottomLeft});
+                      {.anchor = Anchor::BottomLeft, .z = ControlsZ});
     frame_->addButton({"Common/bangzhanjifen_normal.png", "Common/bangzhanjifen_select.png"}, {50, 51}, {},
-                      {.anchor = Anchor::BottomLeft});
+                      {.anchor = Anchor::BottomLeft, .z = ControlsZ});
     frame_->addButton({"Common/tuichugonghui_normal.png", "Common/tuichugonghui_select.png"}, {212, 51},
-                      [this] { menuTuichugonghuiCallBack(); }, {.anchor = Anchor::BottomLeft});
+                      [this] { menuTuichugonghuiCallBack(); }, {.anchor = Anchor::BottomLeft, .z = ControlsZ});
     frame_->addButton({"Common/guanli_normal.png", "Common/guanli_select.png"}, {740, 499},
-                      [this] { enterUnionManageLayer(); }, {.anchor = Anchor::BottomLeft, .scale = 1.1f});
+                      [this] { enterUnionManageLayer(); },
+                      {.anchor = Anchor::BottomLeft, .scale = 1.1f, .z = ControlsZ});
 
     // The bar is kept in step by chooseMenu(): a tab may refuse to open, or open again.
     tabs_ = frame_->add<TabBar>([this](size_t) { tabs_->mark(static_cast<size_t>(tab_)); });
+    tabs_->setZOrder(ControlsZ);
     tabs_->onPress = [this](size_t index) {
         const auto tab = static_cast<Tab>(index);
         if (tab == Tab::Members || tab != tab_) openTab(tab);
@@ -104,26 +117,21 @@ void unionControlLayer::onEnter() {
     screens().removeShieldinglayer();
 }
 
-// The overview page has its own return button; everywhere else the way out is the compact bar's, which the union
-// list's road leaves hidden.
-void unionControlLayer::showStatusBar() {
-    if (screens().currentScreen() != ScreenId::UnionHub) return;
-    if (overview_->parent()) return screens().hideStatusBars();
-    if (screens().isAttached(ScreenId::StatusBars)) return;
+// From the union list the bars are the main menu's, with no way back but the overview's own return. When the overview
+// goes, the compact bar takes its place.
+void unionControlLayer::offerWayBack() {
+    if (!std::exchange(wayBackWanted_, false) || screens().currentScreen() != ScreenId::UnionHub) return;
     screens().setTitle("帮会");
     screens().showStatusBars();
 }
 
-void unionControlLayer::showOverview(bool shown) {
+// The overview page lies under the hub's controls and its tab lists, which stay as they are.
+void unionControlLayer::showOverview() {
     overview_->removeFromParent();
-    if (shown) {
-        page_ = Page::Overview;
-        memberPage_->removeFromParent();
-        managementPage_->removeFromParent();
-        addChild(overview_);
-    }
-    frame_->setVisible(!shown);
-    showStatusBar();
+    memberPage_->removeFromParent();
+    managementPage_->removeFromParent();
+    page_ = Page::Overview;
+    frame_->addChild(overview_);
 }
 
 void unionControlLayer::chooseMenu(Tab tab) {
@@ -133,11 +141,26 @@ void unionControlLayer::chooseMenu(Tab tab) {
     const auto chosen = static_cast<size_t>(tab);
     tabs_->mark(chosen);
     for (size_t index = 0; index < TabCount; ++index) tabContents_[index]->setVisible(index == chosen);
+    memberTable_->disableTouch();
+    for (KeyedList* list : tabLists()) {
+        list->setVisible(list == tabList(tab));
+        list->disableTouch();
+    }
+    if (tab == Tab::Members) memberTable_->resumeTouch();
+    if (KeyedList* shown = tabList(tab)) shown->resumeTouch();
+}
+
+KeyedList* unionControlLayer::tabList(Tab tab) const {
+    switch (tab) {
+        case Tab::Storage: return goodsList_.get();
+        case Tab::News: return newsList_.get();
+        case Tab::Missions: return missionList_.get();
+        default: return nullptr;
+    }
 }
 
 void unionControlLayer::openTab(Tab tab) {
     if (tab == Tab::Members && !detail_) return;
-    showOverview(false);
     chooseMenu(tab);
     switch (tab) {
         case Tab::Members: return enterMemberList();
@@ -154,17 +177,18 @@ void unionControlLayer::openTab(Tab tab) {
 
 void unionControlLayer::enterUnionManage(bool founding, const Callback& enter, Callback back) {
     reviveIfEmptied();
-    showOverview(true);
+    showOverview();
+    wayBackWanted_ = true;
     overview_->enterUnionManage(founding, std::move(back));
     enter();
 }
 
 void unionControlLayer::exitManage() {
-    showOverview(false);
+    overview_->removeFromParent();
 }
 
 void unionControlLayer::memberListToManage() {
-    showOverview(true);
+    showOverview();
     overview_->netData();
 }
 
@@ -178,20 +202,21 @@ void unionControlLayer::enterMemberList() {
 
 void unionControlLayer::enterRoster(UnionRoster roster) {
     if (!detail_) return;
-    showOverview(false);
+    overview_->removeFromParent();
+    offerWayBack();
     chooseMenu(Tab::Members);
     page_ = Page::Members;
     tabContents_.front()->addChild(memberPage_);
     memberPage_->enter(detail_->unionId, own_.post, roster);
 }
 
+// The overview page, if it is up, stays under the management page.
 void unionControlLayer::enterUnionManageLayer() {
     if (!detail_) return;
-    showOverview(false);
     chooseMenu(Tab::Members);
     page_ = Page::Management;
     memberPage_->removeFromParent();
-    frame_->addChild(managementPage_, 1);
+    frame_->addChild(managementPage_);
 }
 
 void unionControlLayer::enterSkill() {
@@ -199,7 +224,7 @@ void unionControlLayer::enterSkill() {
     memberPage_->removeFromParent();
     managementPage_->removeFromParent();
     formationPanel_->removeFromParent();
-    frame_->addChild(formationPanel_, 2);
+    frame_->addChild(formationPanel_, FormationsZ);
 }
 
 void unionControlLayer::enterMission() {

@@ -9,6 +9,7 @@
 
 namespace bxxl {
 
+class KeyedList;
 class ManageUnionLayer;
 class mUnionDynamicListLayer;
 class mUnionGoodsListLayer;
@@ -24,7 +25,8 @@ class UnionMemberListLayer;
 enum class UnionRoster { Applications, Members };
 
 // The union's hub: its figures beside a work area that shows the members, the management page or a tab. The overview
-// page takes the whole screen instead. The hub keeps the records of the union that it shows.
+// page covers the figures and the work area, under the hub's controls. The hub keeps the records of the union that it
+// shows.
 class unionControlLayer : public Screen {
 public:
     enum class Tab { Members, Storage, News, Missions, Formations };
@@ -58,7 +60,6 @@ public:
     // The leader's picture that the overview found in the session.
     void setLeaderHeadPath(const std::string& path);
     void manageNetError(const std::string& text);
-    void netFoundingFailed();
     void netOfferLimitDealData(int32_t limit);
     void netUnionNameDealData(const std::string& name);
     void netUnionGetRewardsDealData();
@@ -103,17 +104,21 @@ private:
     void buildTabContents();
     void chooseMenu(Tab tab);
     void enterRoster(UnionRoster roster);
-    void showOverview(bool shown);
-    void showStatusBar();
+    void showOverview();
+    void offerWayBack();
+    std::array<KeyedList*, 3> tabLists() const;
+    // The list of a tab's own, or null.
+    KeyedList* tabList(Tab tab) const;
     void reviveIfEmptied();
 
     Tab tab_ = Tab::Members;
     Page page_ = Page::Overview;
     bool emptied_ = false;  // by the union's dissolution
+    bool wayBackWanted_ = false;
     std::optional<UnionDetailData> detail_;
     UnionMemberData own_;
 
-    std::shared_ptr<View> frame_;  // all but the overview page and the popups
+    std::shared_ptr<View> frame_;  // all but the popups
     std::shared_ptr<UnionFigures> figures_;
     std::shared_ptr<TabBar> tabs_;
     std::array<std::shared_ptr<View>, TabCount> tabContents_;

@@ -75,10 +75,6 @@ void unionControlLayer::manageNetError(const std::string& text) {
     if (page_ == Page::Overview) overview_->netError(text);
 }
 
-void unionControlLayer::netFoundingFailed() {
-    overview_->netFoundingFailed();
-}
-
 void unionControlLayer::netOfferLimitDealData(int32_t limit) {
     if (!detail_ || limit == -1) return;
     detail_->offerLimit = limit;

@@ -52,7 +52,7 @@ void UnionListLayer::init() {
     addBackdrop("Common/bg.png");
     rows_ = add<UnionItemListLayer>(RowArea, menuEnterCallBack);
     addButton(Pictures::standard(), {ScreenSize.width - 70, WarPlace.y}, menuEnterUnionCallBack,
-              {.caption = "我的公会", .z = OverBottomBar});
+              {.caption = "我的公会", .size = StandardCaption, .z = OverBottomBar});
     warButton_ = addButton("arena/group_fight.png", WarPlace, menuUnionFightCallBack, {.z = OverBottomBar});
     timeLeft_ = addLabel(formatCountdown(0), WarPlace, {.size = 18, .z = OverBottomBar});
     timeLeft_->setVisible(false);
@@ -72,8 +72,6 @@ void UnionListLayer::init() {
 }
 
 void UnionListLayer::onEnter() {
-    // The hub's way back is the compact bar, whose own return would lead off this screen's road.
-    screens().hideStatusBars();
     UpdataGuide();
 }
 

@@ -15,7 +15,7 @@ constexpr int32_t RenameCost = 100;  // gold
 constexpr float Left = 30;
 constexpr float ButtonX = 440;
 constexpr int DigitsInput = 0, TextInput = 2;
-constexpr TextStyle Value{.size = 22, .anchor = Anchor::Left, .maxWidth = 340};
+constexpr TextStyle Value{.color = Parchment, .anchor = Anchor::Left, .maxWidth = 340};
 constexpr TextStyle Note{.color = Parchment, .anchor = Anchor::TopLeft, .box = {380, 100}};
 // The panel's origin stands this far below the top of its window.
 constexpr float Top = 24;
@@ -33,6 +33,7 @@ std::shared_ptr<DTCursorTextField> addField(View& section, float y, std::string 
     return addTextField(section, Rect{Left + 10, y - 18, 210, 36},
                         FieldStyle{.placeholder = std::move(placeholder),
                                    .size = 22,
+                                   .face = "Arial",
                                    .color = Colors::Black,
                                    .inputMode = inputMode,
                                    .maxCharacters = 10});
@@ -68,13 +69,13 @@ void ManageUnionDataLayer::init() {
     View& name = addSection("4)公会改名:", 570);
     nameField_ = addField(name, -52, "input", TextInput);
     name.addTextButton("公会改名", {ButtonX, -52}, [this] { menuCommitUnionNameCallBack(); });
-    name.addLabel("(修改需要100元宝)", {Left, -88}, {.size = 24, .anchor = Anchor::Left});
+    name.addLabel("(修改需要100元宝)", {Left, -88}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
 }
 
 View& ManageUnionDataLayer::addSection(const std::string& header, float depth) {
     if (depth > 0) addPicture("Common/line.png", {260, -Top - depth + 20}, {.stretch = {352, 4}});
     View& section = *addGroup({0, -Top - depth});
-    section.addLabel(header, {Left, 0}, {.size = 24, .anchor = Anchor::Left});
+    section.addLabel(header, {Left, 0}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
     return section;
 }
 

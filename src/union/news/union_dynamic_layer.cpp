@@ -53,7 +53,7 @@ void UnionDynamicInfoLayer::onDrag(const Touch& touch) {
 }
 
 void UnionDynamicInfoLayer::drawLine(View& row, const UnionMessageData& line) {
-    const TextStyle style{.color = Parchment, .anchor = Anchor::BottomLeft};
+    const TextStyle style{.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::BottomLeft};
     const Point head{30 + HeadSide / 2, RowHeight / 2};
     heads_.emplace(line.senderId, row.addAt<HeadPicture>(head, HeadSide));
     row.addTapArea({30, head.y - HeadSide / 2, HeadSide, HeadSide},

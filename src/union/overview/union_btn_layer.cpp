@@ -21,13 +21,13 @@ void unionBtnLayer::init() {
         {"仓库", {240, 150}, [] { screens().SwitchLayerWithId(ScreenId::UnionHub, ScreenId::UnionStorage); }},
         {"动态", {390, 150}, [] { screens().SceneToUnionDynamic(); }},
         {"任务", {90, 80}, [this] { hub_.enterMission(); }},
-        // Opening the tab builds the formation panel, which a first visit would otherwise lack.
-        {"阵法", {240, 80}, [this] { hub_.openTab(unionControlLayer::Tab::Formations); }},
+        // Only a panel that its tab has built comes up.
+        {"阵法", {240, 80}, [this] { hub_.enterSkill(); }},
         {"管理公会", {390, 80}, [this] { hub_.enterUnionManageLayer(); }},
     };
     const Pictures pictures{"Common/button_normal.png", "Common/button_highlight.png", "Common/button_highlight.png"};
     for (const auto& [caption, place, action] : entries) {
-        buttons_.push_back(addButton(pictures, place, action, {.caption = caption}));
+        buttons_.push_back(addButton(pictures, place, action, {.caption = caption, .size = StandardCaption}));
     }
     initBtn();
 }

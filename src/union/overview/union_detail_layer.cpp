@@ -19,7 +19,7 @@ constexpr float GoodActivity = 60;
 constexpr Size ButtonSize{160, 60};
 constexpr Point ActionPlace{370, 120};
 constexpr Point MessageAnchor{170, 120};
-constexpr TextStyle Line{.anchor = Anchor::Left};
+constexpr TextStyle Line{.color = Parchment, .anchor = Anchor::Left};
 
 std::string numbersLine(const UnionDetailData& detail) {
     return fmt::sprintf("等级:%d 成员数:%d", detail.level, detail.memberCount);
@@ -53,7 +53,7 @@ void unionDetailLayer::build() {
     if (!detail) return;
     const UnionMemberData& own = *hub_.getUnionMemberData();
 
-    name_ = addLabel(detail->name, {Left, 440}, {.size = 32, .anchor = Anchor::Left});
+    name_ = addLabel(detail->name, {Left, 440}, {.size = 32, .color = Parchment, .anchor = Anchor::Left});
     addLabel("会长:" + detail->leaderName, {Left, 400}, Line);
     numbers_ = addLabel(numbersLine(*detail), {Left, 360}, Line);
     activity_ = addLabel(activityLine(detail->activity), {Left, 320}, Line);

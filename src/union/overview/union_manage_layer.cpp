@@ -112,10 +112,6 @@ void unionManageLayer::netError(const std::string& text) {
     founding_ ? foundingPanel_->netErrorData(text) : detail_->netMessage(text);
 }
 
-void unionManageLayer::netFoundingFailed() {
-    foundingPanel_->acceptSubmission();
-}
-
 void unionManageLayer::changeUnionFightMsg(bool signedUp) {
     detail_->changeUnionFightMsg(signedUp);
 }

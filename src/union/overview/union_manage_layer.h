@@ -28,7 +28,6 @@ public:
     // The hub's record holds the new limit already; nothing shows it until the next build.
     void changeOfferLimit(int32_t) {}
     void netError(const std::string& text);
-    void netFoundingFailed();
     void changeUnionFightMsg(bool signedUp);
     void showNum();
     // The leader's picture is in the hub's record.

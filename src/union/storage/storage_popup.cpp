@@ -70,9 +70,11 @@ void StoragePopup::init() {
 
 void StoragePopup::addPriceControls() {
     const Rect well = addPicture("Friend/add_edit.png", {ScreenCenter.x, box().y + 118})->bounds();
-    priceField_ = addTextField(
-        *this, Rect{well.x + 10, well.y, well.width - 20, well.height},
-        FieldStyle{.placeholder = std::to_string(goods_.price), .color = Colors::Black, .maxCharacters = LongestPrice});
+    priceField_ = addTextField(*this, Rect{well.x + 10, well.y, well.width - 20, well.height},
+                               FieldStyle{.placeholder = std::to_string(goods_.price),
+                                          .face = "Arial",
+                                          .color = Colors::Black,
+                                          .maxCharacters = LongestPrice});
     // The field is being edited from a touch on it until another touch on the popup; only then is a price offered.
     add<FieldTouches>([this](const Touch& touch) {
         if (priceField_->isInTextField(touch)) edited_ = true;

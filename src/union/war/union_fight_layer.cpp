@@ -65,7 +65,8 @@ void UnionFightLayer::init() {
 
     recovery_ = addBar("arena/prog_red.png", 140);
     qiBar_ = addBar("arena/prog_green.png", 100);
-    const auto fight = makeButton(Pictures::standard(), {}, [this] { menuFightingCallBack(); }, {.caption = "挑战"});
+    const auto fight = makeButton(Pictures::standard(), {}, [this] { menuFightingCallBack(); },
+                                  {.caption = "挑战", .size = StandardCaption});
     const Size size = fight->size();
     fight->setPosition(ScreenCenter + Point{40 + size.width / 2, -250 - size.height / 2});
     addChild(fight, OverTheRest);
@@ -76,7 +77,7 @@ void UnionFightLayer::init() {
 
 UnionFightLayer::Bar UnionFightLayer::addBar(const char* fill, float y) {
     const Rect track = addPicture("Mission/mission_prog_e.png", {BarX, y})->bounds();
-    return {addAt<Gauge>({track.x, y}, fill), addLabel("", {BarX, y}, {.size = 18})};
+    return {addAt<Gauge>({track.x, y}, fill), addLabel("", {BarX, y}, {.color = Parchment})};
 }
 
 void UnionFightLayer::Bar::show(const char* name, int64_t value, int64_t maximum) const {

@@ -11,7 +11,8 @@
 namespace bxxl {
 namespace {
 
-// The lists stand at x 40 with their top at 500; they are clipped from there to the right edge, down to y 10.
+// The lists stand at x 40 with their top at 500, their rows from there; they are clipped from there to the right edge,
+// down to y 10.
 constexpr Rect ListArea{40, 10, 920, 490};
 constexpr float SwitchedListX = 10;
 constexpr Point EntryPlace{480, 300};
@@ -59,9 +60,11 @@ void UnionHeroListLayer::init() {
     unionList_ = engine::make<FriendItemListLayer>(ListArea, ListType::UnionWarUnions);
     memberList_ = engine::make<FriendItemListLayer>(
         ListArea, period_ == WarPeriod::Current ? ListType::UnionWarMembers : ListType::UnionWarPast);
+    // A row starts at its list's own left edge.
+    unionList_->setListX(ListArea.x);
+    memberList_->setListX(ListArea.x);
     const auto onTap = [this] { menuRegisterCallBack(); };
     signUpButton_ = makeButton({"Common/shenqing_normal.png", "Common/shenqing_select.png"}, EntryPlace, onTap);
-    enterButton_ = makeButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, EntryPlace, onTap);
     buildSwitches();
     updateUnionWarBut(entry_);
     // Built once, from the union's detail as it is now.
@@ -70,7 +73,6 @@ void UnionHeroListLayer::init() {
     addUnionBox(*panel_, {30, 16}, detail);
     addUnionBox(*panel_, {604, 16}, detail);
     panel_->addChild(signUpButton_, 5);
-    panel_->addChild(enterButton_, 5);
 }
 
 void UnionHeroListLayer::buildSwitches() {
@@ -111,8 +113,10 @@ void UnionHeroListLayer::updateUnionWarBut(WarEntry entry) {
     entry_ = entry;
     constexpr const char* Captions[] = {"报名", "报名成功", "参战"};
     setCaption(*registerButton_, Captions[static_cast<int>(entry)]);
-    signUpButton_->setVisible(entry != WarEntry::Running);
-    enterButton_->setVisible(entry == WarEntry::Running);
+    // Once the war has run, the button keeps its challenge look.
+    if (entry == WarEntry::Running) {
+        signUpButton_->setPictures({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"});
+    }
 }
 
 void UnionHeroListLayer::menuRegisterCallBack() {

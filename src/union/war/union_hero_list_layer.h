@@ -61,7 +61,6 @@ private:
     std::shared_ptr<View> stage_;  // holds what is shown
     std::shared_ptr<View> panel_;  // about the player's own union
     std::shared_ptr<Button> signUpButton_;
-    std::shared_ptr<Button> enterButton_;
     // Made but never put on the screen.
     std::shared_ptr<Button> groupButton_;
     std::shared_ptr<Button> personalButton_;

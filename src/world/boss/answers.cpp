@@ -57,7 +57,7 @@ void pt_CarbonTeam_GetNpcList_RESP_handler::handler(CInputStream in, PlayerSessi
 }
 
 void pt_CarbonTeam_GetTeamList_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (failedAfterWait(in)) return;
+    if (failedOrTimesOut(in)) return;
     auto* teams = screens().find<BossTeamListLayer>();
     if (!teams) return;
     const auto listed = readList<CarbonTeamVOData_NET>(in);
@@ -68,14 +68,14 @@ void pt_CarbonTeam_GetTeamList_RESP_handler::handler(CInputStream in, PlayerSess
 }
 
 void pt_CarbonTeam_CreateTeam_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (failedAfterWait(in)) return;
+    if (failedOrTimesOut(in)) return;
     screens().BossTeamListToBossMemberList(read<CarbonTeamVOData_NET>(in));
     if (auto* members = screens().find<BossMemberListLayer>())
         members->list().setData(read<CarbonTeamMemberVOData_NET>(in));
 }
 
 void pt_CarbonTeam_JoinTeam_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (failedAfterWait(in)) return;
+    if (failedOrTimesOut(in)) return;
     screens().BossTeamListToBossMemberList(read<CarbonTeamVOData_NET>(in));
     read<RoleCarbonTeamVOData_NET>(in);
     takeMembers(in);
@@ -98,12 +98,13 @@ void pt_CarbonTeam_OpenFight_RESP_handler::handler(CInputStream in, PlayerSessio
     failed(in, Prompt::OnRefusalOnly);
 }
 
+// An error leaves the overlay to its time-out; on success the popup's reload closes it.
 void pt_CarbonTeam_Fight_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    screens().disMissLoading();
     const Result result = readResult(in);
     if (result.isRefusal()) {
         const bool fightIsOver = read<int32_t>(in) == 1;
         screens().popupPrompt(result.text, fightIsOver ? PromptMode::LeaveBossFight : PromptMode::Plain);
+        screens().disMissLoading();
     }
     if (result.failed) return;
 
@@ -117,7 +118,7 @@ void pt_CarbonTeam_Fight_RESP_handler::handler(CInputStream in, PlayerSession* s
 }
 
 void pt_CarbonTeam_GetTeamRecord_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    if (failedAfterWait(in)) return;
+    if (failedOrTimesOut(in)) return;
     session->bossTeam.set_role_Data_NET({read<CarbonTeamVOData_NET>(in)});
     session->fightRecordLines = readList<CarbonTeamRecordVOData_NET>(in);
     showReportPopup();
@@ -142,7 +143,7 @@ void pt_CarbonTeam_GetTeamMemberList_RESP_handler::handler(CInputStream in, Play
 }
 
 void pt_CarbonTeam_GainBox_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (failedAfterWait(in)) return;
+    if (failedOrTimesOut(in)) return;
     takeState(in);
     auto item = findItem(takeItem(in));
     screens().UpdateItemToPackage();
@@ -152,7 +153,7 @@ void pt_CarbonTeam_GainBox_RESP_handler::handler(CInputStream in, PlayerSession*
 }
 
 void pt_CarbonTeam_GetResult_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    if (failedAfterWait(in)) return;
+    if (failedOrTimesOut(in)) return;
     const auto team = read<CarbonTeamVOData_NET>(in);
     const std::string boss = findBoss(team.npcId).name;
     auto& lines = session->fightRecordLines;

@@ -75,6 +75,7 @@ void BossFightPopupLayer::updataEnterinformation() {
         seconds_->setText(std::to_string(team.countdown));
     }
     updataheadShow();
+    screens().disMissLoading();
     attackButton_->setVisible(true);
 }
 

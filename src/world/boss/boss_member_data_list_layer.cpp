@@ -30,8 +30,9 @@ void BossMemberDataListLayer::drawRow(View& row, const BossMemberDataSimpleData&
 
     if (!mayKick_ || member.roleId == g_Player.roleId) return;
     const pt_CarbonTeam_OutTeam_REQ kick{.roleId = g_Player.roleId, .teamId = member.teamId, .memberId = member.roleId};
-    row.addTextButton(
-        "踢出", origin + Point{440, -35}, [kick] { send(kick); }, 0.8f);
+    // The caption keeps its own size on the squeezed button.
+    row.addButton(Pictures::standard(), origin + Point{440, -35}, [kick] { send(kick); }, {.scale = 0.8f});
+    row.addLabel("踢出", origin + Point{440, -35}, {.size = 24, .z = 1});
 }
 
 }  // namespace bxxl

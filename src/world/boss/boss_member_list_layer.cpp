@@ -10,6 +10,7 @@ namespace bxxl {
 namespace {
 
 constexpr float ButtonScale = 0.8f;
+constexpr int ReportDepth = 10;
 
 }  // namespace
 
@@ -17,13 +18,13 @@ void BossMemberListLayer::init() {
     addPicture("Common/bg.png", ScreenCenter, {.stretch = ScreenSize});
     page_ = addGroup();
     leader_ = page_->addGroup();
-    // As on the team list, the window reaches down only as far as it takes touches.
-    list_ = page_->add<BossMemberDataListLayer>(Rect{0, 48, ScreenSize.width, 466});
+    list_ = page_->add<BossMemberDataListLayer>(Rect{0, 28, ScreenSize.width, 486});
     dissolveButton_ = page_->addTextButton(
         "解散", {595, 490}, [this] { exitTeam(); }, ButtonScale);
     page_->addTextButton(
         "刷新", {595, 440}, [this] { RefreshMemberList(); }, ButtonScale);
     report_ = add<BossTeamRecordLayer>();
+    report_->setZOrder(ReportDepth);
 
     const auto start = [this] { send(pt_CarbonTeam_OpenFight_REQ{.roleId = g_Player.roleId, .teamId = team_.teamId}); };
     startButton_ = addTextButton("开始", {820, 132}, start, ButtonScale);
@@ -64,14 +65,13 @@ void BossMemberListLayer::beginFightPopup() {
     screens().showLoading();
 }
 
+// The report lies over the member screen, which stays as it is under it.
 void BossMemberListLayer::menuZhanbaoCallBack() {
     beginFightPopup();
-    page_->setVisible(false);
     report_->setVisible(true);
 }
 
 void BossMemberListLayer::hideReport() {
-    page_->setVisible(true);
     report_->setVisible(false);
 }
 

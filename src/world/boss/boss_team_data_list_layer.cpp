@@ -9,7 +9,8 @@ namespace bxxl {
 namespace {
 
 constexpr float RowHeight = 150;
-constexpr float OriginBelowTop = 28;  // of a row's own origin, from which its parts are placed
+// Of a row's own origin, from which its parts are placed: a refresh lays the rows out 50 below the list's origin.
+constexpr float OriginBelowTop = 78;
 
 void showLeader(int32_t leaderId) {
     if (leaderId == g_Player.roleId) return;

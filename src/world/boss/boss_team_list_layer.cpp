@@ -34,7 +34,8 @@ void BossTeamListLayer::init() {
 
 void BossTeamListLayer::addTeamsPage() {
     teamsPage_ = addGroup();
-    // The list's window reaches down only as far as it takes touches, 48, so that the buttons under it stay free.
+    // The window reaches down only as far as the list takes touches, 48: from lower down its rows would show under and
+    // between the buttons along the bottom.
     list_ = teamsPage_->add<BossTeamDataListLayer>(Rect{0, 48, ScreenSize.width, 510});
     list_->setZOrder(2);
     const auto addTextButton = [this](const char* caption, float x, Callback onTap) {
@@ -73,9 +74,7 @@ void BossTeamListLayer::onEnter() {
 }
 
 void BossTeamListLayer::onExit() {
-    // On the way back to the title screen the line may be down, and sending would bring it up again.
-    auto* members = screens().find<BossMemberListLayer>();
-    if (members && session().isConnect()) members->exitTeam();
+    if (auto* members = screens().find<BossMemberListLayer>()) members->exitTeam();
 }
 
 void BossTeamListLayer::RefreshTeamListInfor() {

@@ -37,7 +37,7 @@ void HitListLayer::addEntry(const CriminalData& entry) {
     View& row = addRow(RowHeight);
     const auto addText = [&](std::string text, float y, float size, Color color) {
         return row.addLabel(std::move(text), {TextLeft, y},
-                            {.size = size, .color = color, .anchor = Anchor::BottomLeft});
+                            {.size = size, .face = "Verdana-Bold", .color = color, .anchor = Anchor::BottomLeft});
     };
     const auto fight = [this, index = entries_.size(), id = entry.entryId] { menuEnterFight(entries_[index], id); };
 
@@ -60,7 +60,7 @@ void HitListLayer::addEntry(const CriminalData& entry) {
 void HitListLayer::setPlayerSimpleData(const PlayerSimpleData& summary) {
     const auto row = std::ranges::find(entries_, summary.roleId, &HitData::roleId);
     if (row == entries_.end()) return;
-    row->level->setText(summary.level >= 1 ? fmt::format("{}级{}", summary.level, summary.name) : "");
+    row->level->setText(fmt::sprintf("%d级%s", summary.level, summary.name));
     if (const std::string known = session().get_head_Path_By_id(summary.roleId); !known.empty()) {
         updateHandPath(summary.roleId, known);
     } else if (summary.headKey != "0") {

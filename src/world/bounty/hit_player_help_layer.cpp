@@ -15,7 +15,12 @@ void HitPlayerHelpLayer::init() {
     addVeil();
     addPicture("Common/popup_bg_s.png", ScreenCenter);
     addLabel(text_, ScreenCenter,
-             {.size = 26, .color = Colors::Yellow, .box = {200, 72}, .align = Align::Center, .vAlign = VAlign::Center});
+             {.size = 26,
+              .face = "Verdana-Bold",
+              .color = Colors::Yellow,
+              .box = {200, 72},
+              .align = Align::Center,
+              .vAlign = VAlign::Center});
 }
 
 }  // namespace bxxl

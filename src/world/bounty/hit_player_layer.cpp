@@ -31,7 +31,8 @@ void HitPlayerLayer::init() {
     panel_ = panel->bounds();
     addLabel("每通缉一次，需消耗300能量", ScreenCenter + Point{0, 186}, {.color = Colors::Red});
     addAt<HeadPicture>(ScreenCenter + Point{0, 60}, HeadSide)->showPath(headPath_);
-    priceLabel_ = addLabel("", ScreenCenter + Point{0, -90}, {.size = 24, .anchor = Anchor::Bottom});
+    priceLabel_ =
+        addLabel("", ScreenCenter + Point{0, -90}, {.size = 24, .face = "Verdana-Bold", .anchor = Anchor::Bottom});
     if (g_Player.silver < minimum_) return priceLabel_->setText(fmt::format("悬赏金额不能小于{}", minimum_));
 
     addSlider();

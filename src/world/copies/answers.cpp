@@ -35,14 +35,15 @@ void takeGate(CInputStream& in) {
 
 }  // namespace
 
+// A failure leaves the overlay to its time-out.
 void pt_ROLE_EnterCarbon_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    if (failedAfterWait(in)) return;
+    if (failed(in, Prompt::OnRefusalOnly)) return;
     in >> session->copyState >> session->copyGuard;
     showCopyState();
 }
 
 void pt_ROLE_CarbonBuy_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    if (failedAfterWait(in)) return;
+    if (failedOrTimesOut(in)) return;
     takeRole(in);
     in >> session->copyState;
     showCopyState();
@@ -66,39 +67,43 @@ void pt_ROLE_FightCarbon_RESP_handler::handler(CInputStream in, PlayerSession* s
     showCopyState();
 }
 
+// The gate answers leave the overlay to its time-out when they fail.
 void pt_ROLE_GetCarbonGate_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    // The world map asks too, but without an overlay.
-    const ScreenId shown = screens().currentScreen();
-    if (shown == ScreenId::RecruitCopyFight) screens().disMissLoading();
     if (failed(in, Prompt::OnRefusalOnly)) return;
     session->gateRecords = readList<RecruitRoleData>(in);
+    // The world map asks too, but without an overlay.
+    const ScreenId shown = screens().currentScreen();
     if (shown == ScreenId::MapMenu) screens().UpdataMapMenuButton();
-    if (shown == ScreenId::RecruitCopyFight) screens().updataEnterRecruitCopyFight();
+    if (shown != ScreenId::RecruitCopyFight) return;
+    screens().updataEnterRecruitCopyFight();
+    screens().disMissLoading();
 }
 
 void pt_ROLE_FightCarbonGate_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    if (failedAfterWait(in)) return;
+    if (failed(in, Prompt::OnRefusalOnly)) return;
     const auto fight = read<FightResultData_NET>(in);
     screens().popupFight(FightResultData::from(fight, FightKind::GateKeeper));
     takeGate(in);
-    if (fight.value5 != 1) return;
-
-    session->set_play_RoleData_NET(read<RoleData_NET>(in));
-    const bool levelledUp = readFlag(in);
-    if (readFlag(in)) takeItem(in);
-    screens().updatePlayerAttribute();
-    if (levelledUp) screens().popupUpLvlGuide();
+    if (fight.value5 == 1) {
+        session->set_play_RoleData_NET(read<RoleData_NET>(in));
+        const bool levelledUp = readFlag(in);
+        if (readFlag(in)) takeItem(in);
+        screens().updatePlayerAttribute();
+        if (levelledUp) screens().popupUpLvlGuide();
+    }
+    screens().disMissLoading();
 }
 
 void pt_ROLE_GainCarbonGate_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    if (failedAfterWait(in)) return;
+    if (failed(in, Prompt::OnRefusalOnly)) return;
     session->set_play_RoleData_NET(read<RoleData_NET>(in));
     screens().updatePlayerAttribute();
     takeGate(in);
+    screens().disMissLoading();
 }
 
 void pt_ROLE_GainCarbonGateByMlv_RESP_handler::handler(CInputStream in, PlayerSession* session) {
-    if (failedAfterWait(in)) return;
+    if (failed(in, Prompt::OnRefusalOnly)) return;
     session->set_play_RoleData_NET(read<RoleData_NET>(in));
     screens().updatePlayerAttribute();
     for (const auto& gate : readList<RecruitRoleData>(in)) {
@@ -109,6 +114,7 @@ void pt_ROLE_GainCarbonGateByMlv_RESP_handler::handler(CInputStream in, PlayerSe
     }
     if (screens().currentScreen() == ScreenId::MapMenu) screens().UpdataMapMenuButton();
     if (auto* gates = screens().find<RecruitCopyFightLayer>()) gates->panel().updataDataButton();
+    screens().disMissLoading();
 }
 
 }  // namespace bxxl

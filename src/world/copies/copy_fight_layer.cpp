@@ -63,11 +63,11 @@ void CopyFightLayer::addAttempts() {
     const Size button = engine::make<Sprite>("Common/button_normal.png")->size();
     const float right = ScreenSize.width - (button.width / 2 + 10);
     addButton(Pictures::standard(), {right, button.height / 2 + 10}, [this] { menuFightingCallBack(); },
-              {.caption = "挑战", .z = ButtonDepth});
+              {.caption = "挑战", .size = StandardCaption, .z = ButtonDepth});
     addLabel("花费10元宝购买5点行动点", {ScreenCenter.x - 10, 170},
              {.size = 24, .box = {200, 200}, .align = Align::Center, .vAlign = VAlign::Center});
     addButton(Pictures::standard(), {right, 160 + button.height / 2}, [this] { menuBuyCallBack(); },
-              {.caption = "购买", .z = ButtonDepth});
+              {.caption = "购买", .size = StandardCaption, .z = ButtonDepth});
 }
 
 void CopyFightLayer::showAttempts() {

@@ -28,12 +28,14 @@ void FightResultPopup::init() {
     const bool rewarded = fight_.reward == FightReward::Weapon || fight_.reward == FightReward::Item;
     const auto box = addPicture("Common/popup_bg_b.png", ScreenCenter);
     box_ = box->size();
-    // With a reward the box grows and rises, and everything on it rises with its middle.
+    // With a reward the box grows and everything on it rises, so that the reward's lines stay above the screen's
+    // bottom; the grown box itself rises only as far as the screen's top lets it.
+    center_ = ScreenCenter;
     if (rewarded) {
+        center_.y += RewardLift;
         box->setScale(1, RewardStretch);
-        box->setPosition(ScreenCenter + Point{0, RewardLift});
+        box->setPosition({ScreenCenter.x, std::min(center_.y, ScreenSize.height - box_.height * RewardStretch / 2)});
     }
-    center_ = box->position();
 
     drawFighter(fighterHead(fight_.player.id), fight_.player.name, false);
     drawFighter(opponentHead(), fight_.opponent.name, true);

@@ -110,17 +110,25 @@ constexpr Lock Locks[] = {
     {550, {1113, 217}, {1010, 130, 130, 120}, 600},
 };
 
+// What a tap in a hole of the guide's second stage lands on.
+enum class Under {
+    Control,    // a building, or the head on the status bar
+    BarButton,  // a button of the main menu bar, which may be hidden or folded away
+    Nothing,
+};
+
 struct GuideHole {
     std::vector<int32_t> steps;
     Rect hole;
     std::optional<float> scroll{};  // with one, the hole is a part of the map and not of the screen
+    Under under = Under::Control;
 };
 
 const GuideHole GuideHoles[] = {
     {{1}, {746, 536, 113, 102}},
     {{2}, {431, 81, 102, 39}},
     {{3, 4}, {}},
-    {{5, 95}, {355, 12, 100, 100}},
+    {{5}, {355, 12, 100, 100}},
     {{13}, {242, 216, 180, 150}},
     {{18}, {82, 380, 160, 135}},
     {{23}, {69, 74, 227, 142}},
@@ -128,10 +136,11 @@ const GuideHole GuideHoles[] = {
     {{36}, {452, 10, 102, 102}},
     {{40}, {155, 535, 269, 51}},
     {{41}, {856, 116, 103, 109}},
-    {{92, 100}, {731, 536, 113, 102}},
-    {{102, 104}, {13, 50, 50, 60}},
-    {{106, 109}, {372, 281, 253, 134}, 230},
-    {{111}, {410, 582, 60, 60}},
+    {{92, 100}, {731, 536, 113, 102}, {}, Under::BarButton},
+    {{95}, {355, 12, 100, 100}, {}, Under::BarButton},
+    {{102, 104}, {13, 50, 50, 60}, {}, Under::BarButton},
+    {{106, 109}, {372, 281, 253, 134}, 230, Under::Nothing},
+    {{111}, {410, 582, 60, 60}, {}, Under::Nothing},
     {{112}, {540, 140, 128, 93}, 250},
     {{113}, {20, 522, 60, 60}},
 };
@@ -139,10 +148,18 @@ const GuideHole GuideHoles[] = {
 // Steps that stand for "back on the main map", and the step that each leads to.
 constexpr std::pair<int32_t, int32_t> ReturnSteps[] = {{918, 100}, {920, 111}};
 
-// A role may have been saved in the guide's second stage, whose holes lie over nothing that moves it on. The map would
-// stay masked for good.
-void endGuideThroughHole() {
+bool buttonShownAt(const engine::Node& node, Point point) {
+    if (!node.isVisible()) return false;
+    if (dynamic_cast<const Button*>(&node) && node.worldBounds().contains(point)) return true;
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return buttonShownAt(*child, point); });
+}
+
+// A role may have been saved in the guide's second stage, where some holes lie over nothing. The map would stay masked
+// for good, so a tap in such a hole ends the guide. A hole over a control leaves the tap to the control.
+void endGuideThroughHole(Under under) {
     auto* mask = screens().find<ShieldingLayer>();
+    const Point middle = mask->hole().center();
+    if (under == Under::Control || (under == Under::BarButton && buttonShownAt(screens(), middle))) return;
     mask->addTapArea(mask->hole(), [] {
         g_Player.guideStep = PlayerAttribute::GuideOver;
         screens().reportGuideStep(g_Player.guideStep);
@@ -200,7 +217,7 @@ void MainMap::UpdataGuide() {
         screens().addShieldinglayer(row->hole);
     }
     if (step == StepThatExplainsBlood) screens().popupNewComerGuide();
-    if (step >= FirstStepOfSecondStage) endGuideThroughHole();
+    if (step >= FirstStepOfSecondStage) endGuideThroughHole(row->under);
 }
 
 void MainMap::pointAtUnlockedBuilding() {

@@ -35,7 +35,14 @@ TownMap::TownMap(const Town& town)
 void TownMap::init() {
     addGround(fmt::format("MapBg/scene{}.jpg", town_.map));
     for (const Plate& plate : town_.plates) addPlate(plate.name, plate.center, plate.scale);
-    for (const Building& area : town_.areas) addArea(area);
+    for (Building area : town_.areas) {
+        area.open = [this, name = area.name, open = std::move(area.open)] {
+            const TownGuideStep* row = guideRow(g_Player.guideStep);
+            if (row && row->leftVia == name) leftViaOpened_ = true;
+            open();
+        };
+        addArea(std::move(area));
+    }
     setPosition(centred(BottomBelowTheMiddle));
 }
 
@@ -47,12 +54,22 @@ void TownMap::onEnter() {
     UpdataGuide();
 }
 
+const TownGuideStep* TownMap::guideRow(int32_t step) const {
+    const auto row = std::ranges::find_if(
+        town_.guide, [=](const TownGuideStep& guide) { return guide.first <= step && step <= guide.last; });
+    return row == town_.guide.end() ? nullptr : &*row;
+}
+
 void TownMap::UpdataGuide() {
     screens().removeShieldinglayer();
     const int32_t step = g_Player.guideStep;
-    const auto row = std::ranges::find_if(
-        town_.guide, [=](const TownGuideStep& guide) { return guide.first <= step && step <= guide.last; });
-    if (row == town_.guide.end()) return;
+    const TownGuideStep* row = guideRow(step);
+    if (row && row->passedOver) row = guideRow(g_Player.guideStep = row->next);
+    if (row && !row->leftVia.empty() && std::exchange(leftViaOpened_, false)) {
+        screens().reportGuideStep(g_Player.guideStep++);
+        row = guideRow(g_Player.guideStep);
+    }
+    if (!row) return;
     g_Player.guideStep = row->next;
     if (row->reported) screens().reportGuideStep(row->next);
     if (row->hole.empty()) return;

@@ -16,7 +16,10 @@ protected:
     void onEnter() override;
 
 private:
+    const TownGuideStep* guideRow(int32_t step) const;
+
     const Town& town_;
+    bool leftViaOpened_ = false;  // the building that ends the current guide step
 };
 
 }  // namespace bxxl

@@ -40,9 +40,10 @@ const Town YangZhou{
      daily({620, 10, 115, 75}, 6),
      {"通缉", {341, 160, 80, 102}, "scene2_2.png", {390, 228}, hitCall, 0, SlowFade},
      {"挑战", {215, 280, 226, 146}, "scene2_3.png", {325, 385}, fightCall, 0, SlowFade}},
-    // Nothing that the steps 217 to 219 point at moves them on (the bar has nothing under the first one, and the
-    // mystery shop is left by the bar's own way back), so the guide passes over them to the bounty board.
-    {{217, 220, 220, {350, 180, 90, 90}, {-100, 60}, {}, InTown}},
+    {{217, 217, 218, {}, {}, {}, InTown, false, true},
+     {218, 218, 218, {555, 185, 128, 93}, {-290, 30}, {}, InTown, false, false, "神秘商店"},
+     {219, 219, 219, {570, 340, 150, 100}, {-360, 30}, {}, InTown, false, false, "浴池"},
+     {220, 220, 220, {350, 180, 90, 90}, {-100, 60}, {}, InTown}},
 };
 
 const Town WuShan{

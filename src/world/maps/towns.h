@@ -22,6 +22,11 @@ struct TownGuideStep {
     float lift = 0;
     bool holeInTown = false;  // else on the screen
     bool reported = false;
+    // The step moves on to the next row at once: its hole lies over nothing that could move it on.
+    bool passedOver = false;
+    // The building whose screen would move the step on as it closes; since that screen is left by the status bar's
+    // own way back, the town moves it on when it is entered again after that building was opened.
+    std::string leftVia{};
 };
 
 // A name plate over a building.

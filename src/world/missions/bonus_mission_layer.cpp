@@ -9,11 +9,26 @@ namespace bxxl {
 namespace {
 
 constexpr float MissionHeight = 200, TaskHeight = 50;
+constexpr float GapBelowTheLastMission = 20;
 constexpr size_t RoutineTab = 0;
+
+// The frame of the scene missions: it stops dead at its top, and once its last row ends a little above its bottom.
+class BonusItemRect : public MyRectLayer {
+public:
+    using MyRectLayer::MyRectLayer;
+
+protected:
+    void onDrag(const Touch& touch) override { setOffset(restingOffset(offset() + touch.delta().y)); }
+    float restingOffset(float offset) const override {
+        if (totalHeight() <= size().height) return 0;
+        return std::clamp(offset, 0.f, totalHeight() + GapBelowTheLastMission - size().height);
+    }
+};
 
 }  // namespace
 
-BonusItemLayer::BonusItemLayer(Rect viewport) : SceneMissionList(engine::make<RectLayer>(viewport), MissionHeight) {}
+BonusItemLayer::BonusItemLayer(Rect viewport)
+    : SceneMissionList(engine::make<BonusItemRect>(viewport), MissionHeight) {}
 
 void BonusItemLayer::oneItem(View& row, const BonusMissionData& mission) {
     constexpr float Top = MissionHeight;

@@ -9,7 +9,7 @@ namespace bxxl {
 void CleanCDPopupLayer::init() {
     const Rect area = addPicture("Common/popup_bg_s.png", ScreenCenter)->bounds();
     addLabel(fmt::sprintf("花费%d元宝清除冷却时间", session().config.cleanCdPrice), ScreenCenter + Point{0, 40},
-             {.size = 24, .color = Parchment, .box = {area.width - 80, 0}, .align = Align::Center});
+             {.size = 24, .color = Parchment, .box = {area.width - 80, area.height - 100}, .align = Align::Center});
     addTextButton("确定", ScreenCenter + Point{-100, -80}, [this] { menuMenuCallBack(); });
     addTextButton("取消", ScreenCenter + Point{100, -80}, [this] { close(); });
 }

@@ -68,7 +68,9 @@ void CleansingPopupLayer::addYield() {
     addLabel(crystal.name, ScreenCenter + Point{-110, -9}, {.size = 24, .z = TextDepth});
     addLabel(fmt::sprintf("%s%s:%d", "一次", "能量消耗", energyPerSweep()), ScreenCenter + Point{-110, -59},
              {.z = TextDepth});
+    // The drops lie over the crystal, the first of them on its very point.
     drops_ = addGroup();
+    drops_->setZOrder(DropDepth);
 }
 
 void CleansingPopupLayer::addControls() {
@@ -93,10 +95,11 @@ void CleansingPopupLayer::addControls() {
         [this] { menuMaxCallBack(); }, small);
     countLabel_ = addLabel({}, ScreenCenter + Point{66, -55}, Heading);
 
-    start_ =
-        addButton({"Mission/button_cleans2.png", "Mission/button_cleans2_BW.png"}, ScreenCenter + Point{103, -127},
-                  [this] { menuCleansingCallBack(); }, {.caption = startCaption(state_), .size = 24, .z = BackDepth});
-    start_->setScale(0.7f, 0.8f);
+    constexpr Point start = ScreenCenter + Point{103, -127};
+    addButton({"Mission/button_cleans2.png", "Mission/button_cleans2_BW.png"}, start,
+              [this] { menuCleansingCallBack(); }, {.z = BackDepth})
+        ->setScale(0.7f, 0.8f);
+    startCaption_ = addLabel(startCaption(state_), start, {.size = 24, .z = TextDepth});
 }
 
 int32_t CleansingPopupLayer::energyPerSweep() const {
@@ -143,7 +146,7 @@ void CleansingPopupLayer::menuCleansingCallBack() {
 
 void CleansingPopupLayer::setState(int32_t state) {
     state_ = state;
-    setCaption(*start_, startCaption(state));
+    startCaption_->setText(startCaption(state));
 }
 
 void CleansingPopupLayer::UpdateData() {

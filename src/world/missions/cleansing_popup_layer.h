@@ -35,7 +35,7 @@ private:
     int32_t count_ = 0;
 
     std::shared_ptr<Label> title_, time_, countLabel_, dropsTitle_;
-    std::shared_ptr<Button> start_;
+    std::shared_ptr<Label> startCaption_;  // over the start button, whose squeeze it does not share
     std::shared_ptr<Countdown> countdown_;
     std::shared_ptr<View> drops_;
 };

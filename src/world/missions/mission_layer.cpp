@@ -82,7 +82,7 @@ void MissionLayer::addMineBlock() {
     mineTitle_ = addLabel({}, {262, 472}, {.size = 24});
     addLabel(
         "锻造装备需大量各种颜色的晶石，可在各个矿区挖掘获得，或到商店购买。挖矿一次消耗70-140点能量，增加7-14点经验。",
-        {268, 360}, {.box = {360, 230}, .vAlign = VAlign::Center});
+        {268, 360}, {.face = "Verdana-Bold", .box = {360, 230}, .vAlign = VAlign::Center});
 
     constexpr TextStyle requirement{.color = Colors::Yellow, .anchor = Anchor::Left};
     attackNeeded_ = addLabel({}, {60, 230}, requirement);
@@ -102,7 +102,7 @@ void MissionLayer::addCopyBlock() {
     addLabel("副本", {749, 482}, {.size = 24});
     addLabel(
         "每次挑战副本，失败可得10点经验，赢了可得20点经验和奖励。每天可正常挑战5次，也可以通过购买来增加挑战次数。",
-        {732, 360}, {.box = {280, 250}, .vAlign = VAlign::Center});
+        {732, 360}, {.face = "Verdana-Bold", .box = {280, 250}, .vAlign = VAlign::Center});
     attempts_ = addLabel(attemptsText("0"), {640, 230}, {.anchor = Anchor::Left});
 
     constexpr TextStyle figure{.anchor = Anchor::Left};

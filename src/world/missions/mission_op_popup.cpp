@@ -6,6 +6,8 @@
 namespace bxxl {
 namespace {
 
+constexpr Rect GuideHole{221, 195, 120, 40};
+
 bool isGuided() {
     return g_Player.guideStep == 92 || g_Player.guideStep == 102;
 }
@@ -20,14 +22,13 @@ void MissionOPPopup::init() {
     addLabel(fmt::sprintf("做完任务需要能量%d", int64_t{energyPerRun_} * count_), ScreenCenter + Point{0, 20},
              {.size = 24, .color = Parchment});
     addTextButton("一次", {box().x + 80, box().y + 40}, [this] { run(1); });
-    toTheEnd_ = addTextButton("做完", {box().right() - 80, box().y + 40}, [this] { runToTheEnd(); });
+    addTextButton("做完", {box().right() - 80, box().y + 40}, [this] { runToTheEnd(); });
 }
 
 void MissionOPPopup::onEnter() {
     if (!isGuided()) return;
     screens().removeShieldinglayer();
-    // The hole lies over the button that moves the guide on, which is the only way out of it.
-    screens().addShieldinglayer(toTheEnd_->bounds());
+    screens().addShieldinglayer(GuideHole);
 }
 
 void MissionOPPopup::run(int32_t count) {

@@ -23,7 +23,6 @@ private:
     std::string missionId_;
     int32_t energyPerRun_;
     int32_t count_;
-    std::shared_ptr<Button> toTheEnd_;
 };
 
 }  // namespace bxxl

@@ -25,7 +25,7 @@ void LayerManage::openDailyMission(int32_t missionId) {
 }
 
 void LayerManage::popupDaliyMission(const DailyMissionData& mission) {
-    openInstead<DaliyMissionLayer>(Slot::DailyMission, mission);
+    open<DaliyMissionLayer>(Slot::DailyMission, mission);
 }
 
 void LayerManage::missionInitData() {

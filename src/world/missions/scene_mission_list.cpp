@@ -79,11 +79,11 @@ void SceneMissionList::updateData() {
     showRows();
 }
 
+// The button shows the new state once the items that the answer spent are counted.
 void SceneMissionList::changeBtnLabel(int32_t missionId, int32_t state) {
-    const auto mission = std::ranges::find(missions_, missionId, &BonusMissionData::missionId);
-    if (mission == missions_.end()) return;
-    mission->state = state;
-    showRows();
+    const auto mission = std::ranges::find_if(
+        missions_, [=](const BonusMissionData& row) { return row.missionId == missionId && row.state != state; });
+    if (mission != missions_.end()) mission->state = state;
 }
 
 void SceneMissionList::changeItem(int32_t itemId, int32_t count) {

@@ -60,7 +60,12 @@ void panel(Canvas& canvas, const Element& e) {
     mottle(canvas, color.lighter(0.3), 0.09);
     if (!e.has("plain")) watermark(canvas, box, e.seed, color.lighter(0.5).alpha(0.13));
     goldEdge(canvas.rect(box, 7), box.shortSide() < smallestOrnamented ? 1.4 : 2.2);
-    if (!e.has("plain")) innerBorder(canvas, box.inset(7.5), gold);
+    if (!e.has("plain")) {
+        // A foot keeps the border clear of a line of figures along the bottom.
+        Box inner = box.inset(7.5);
+        inner.h -= e.number("foot", 0);
+        innerBorder(canvas, inner, gold);
+    }
     heading(canvas, box, e.caption, {.color = gold, .spacing = 0.12, .gilded = true});
 }
 
@@ -197,7 +202,7 @@ void bubble(Canvas& canvas, const Element& e) {
 }  // namespace
 
 Styles panelStyles() {
-    return {{"panel", panel, "plain"},
+    return {{"panel", panel, "plain foot"},
             {"parchment", parchment, "plain"},
             {"scroll", scroll, "plain"},
             {"row", row, "", true},

@@ -38,4 +38,9 @@ void KeyedList::onEnter() {
     resumeTouch();
 }
 
+void KeyedList::onExit() {
+    if (deadWhenLeaving_) disableTouch();
+    MyRectLayer::onExit();
+}
+
 }  // namespace bxxl

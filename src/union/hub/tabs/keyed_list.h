@@ -21,6 +21,8 @@ public:
 
     bool onTouchBegan(const Touch&) override { return true; }
     bool takesAsDrag(const Touch& touch) const override;
+    // From now on the list takes no touches once it has left the screen, until it is turned on again.
+    void goDeadWhenLeaving() { deadWhenLeaving_ = true; }
 
 protected:
     // Appends an empty row; null when the key is listed already.
@@ -30,6 +32,7 @@ protected:
     size_t keyCount() const { return keys_.size(); }
 
     void onEnter() override;
+    void onExit() override;
     void onRelease(const Touch& touch) override;
 
 private:
@@ -37,6 +40,7 @@ private:
     std::set<int64_t> keys_;
     bool bouncing_ = false;
     float bounceEnd_ = 0;
+    bool deadWhenLeaving_ = false;
 };
 
 }  // namespace bxxl

@@ -23,9 +23,9 @@ void mUnionMissionListLayer::setData(const NewUnMissDataSimpleData& mission) {
     row.addLabel(mission.name, {0, 65}, {.size = 24, .anchor = Anchor::Left});
     row.addLabel(fmt::sprintf("帮贡%d", mission.contribution), {470, 65}, {.size = 24, .anchor = Anchor::Right});
     row.addLabel(fmt::sprintf("能量消耗: %d", mission.energy), {0, 25}, {.size = 16, .anchor = Anchor::Left});
-    // Its corner stands at the given point: centred there, it would hang over the next row.
+    // Centred a little above the row's foot, it hangs into the gap before the next row.
     row.addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {370, 3},
-                  [id = mission.missionId] { startUnionMission(id); }, {.anchor = Anchor::BottomLeft});
+                  [id = mission.missionId] { startUnionMission(id); });
 }
 
 }  // namespace bxxl
