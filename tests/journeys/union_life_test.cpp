@@ -437,6 +437,10 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     for (int drag = 0; drag < 14; ++drag) player.drag({600, 90}, {600, 460});
     EXPECT_TRUE(player.sees("第11句"));
     EXPECT_FALSE(player.sees("第10句"));
+    // The lines end above the bottom bar: no head hidden under it takes a tap meant for the return button.
+    const driver::Sight back = player.node("返回");
+    player.tap({back.center().x, back.bounds.top() - 2});
+    EXPECT_EQ(player.screen(), ScreenId::Message);
 }
 
 TEST_F(UnionLife, OnlyTheLeaderMaySetTheChatsNotice) {
