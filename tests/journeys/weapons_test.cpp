@@ -254,7 +254,7 @@ TEST_F(WeaponJourney, ACityShopSellsItsWeaponBox) {
     EXPECT_EQ(server.last<pt_ROLE_BuyWeaponBox_REQ>().boxId, "box2");
     shot("weapon-obtained");
     player.tap("获得\"霸王枪\"");
-    // Opened from the main menu bar, the screen shows what it had until it is entered again.
+    // Opened from the main menu bar, the screen shows what it had until it is entered again; so does the box's gold.
     EXPECT_TRUE(player.sees("霸王枪 x4"));
     EXPECT_TRUE(player.sees("可用元宝:5000"));
     player.tap("Common/close.png");
