@@ -19,12 +19,12 @@ TEST_F(Rewards, CollectOneThenAllAndAPushBringsTheIconBack) {
     logInAsVeteran();
     player.tap(Icon);
     shot("rewards");
-    // The name plain and the description bold, in one colour.
+    // The name plain and the description bold, both in the pale text colour.
     const driver::Sight name = player.node("绿晶石:");
     const driver::Sight description = player.node("初入江湖的见面礼");
     EXPECT_EQ(std::tuple(name.font, name.bold), std::tuple("Verdana"s, false));
     EXPECT_EQ(std::tuple(description.font, description.bold), std::tuple("Verdana-Bold"s, true));
-    EXPECT_EQ(description.color, name.color);
+    EXPECT_EQ(std::tuple(name.color, description.color), std::tuple(Parchment, Parchment));
     server.refuse<pt_ROLE_GainHorsOne_REQ>("背包已满");
     player.tap(Collect, 0);
     player.tap("背包已满");

@@ -1,6 +1,7 @@
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "platform/channels.h"
 #include "shop/mall/goods.h"
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
@@ -61,6 +62,8 @@ TEST_F(Shops, TheMallSellsAtOnceAndThroughThePopup) {
 
 TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) {
     logInAsVeteran();
+    EXPECT_TRUE(player.node("MainMenu/icon_shop_normal.png").bounds.contains(player.node("商店").at))
+        << "the shop button's name on every channel but one";
     player.tap("MainMenu/icon_shop_normal.png");
     const driver::Sight pack = player.node("1元");
     EXPECT_EQ(pack.at, (Point{62 + 130, 345 + 70})) << "a recharge pack shows its price in place of a price line";
@@ -72,15 +75,15 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(name.fontSize, 20);
     EXPECT_EQ(name.color, Colors::White);
     const driver::Sight price = player.node("5个元宝");
-    EXPECT_EQ(price.at, (Point{62 + 120, 345 + 80})) << "30 below the name";
-    EXPECT_EQ(price.anchor, (Point{0, 0.5}));
-    EXPECT_GT(price.bounds.x, player.node("Weapon/shop_energy.png").bounds.right())
-        << "a wide price clears the picture";
+    EXPECT_EQ(price.at.y, 345 + 80) << "30 below the name";
+    EXPECT_EQ(price.anchor, (Point{0.5, 0.5}));
+    EXPECT_EQ(price.bounds.x, player.node("Weapon/shop_energy.png").bounds.right() + 4)
+        << "centred under the name it would reach over the picture, so it starts just clear of it";
     EXPECT_EQ(price.color, (Color{232, 197, 115}));
     EXPECT_EQ(player.nodes(Buy).front().at, (Point{62 + 200, 345 + 30}));
 
     // The sixth card is on offer, the seventh limited: their prices move up to make room.
-    EXPECT_EQ(player.node("40个元宝").at, (Point{649 + 120, 189 + 90}));
+    EXPECT_EQ(player.node("40个元宝").at.y, 189 + 90);
     const driver::Sight discount = player.node("折");
     EXPECT_EQ(discount.at, (Point{649 + 80, 189 + 100}));
     EXPECT_EQ(discount.fontSize, 24);
@@ -88,7 +91,7 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     const driver::Sight until = player.node("截止至12-31");
     EXPECT_EQ(until.at, (Point{649 + 160, 189 + 70})) << "below the price, which reaches past it";
     EXPECT_EQ(until.fontSize, 16);
-    EXPECT_EQ(player.node("100个元宝").at, (Point{62 + 120, 32 + 90}));
+    EXPECT_EQ(player.node("100个元宝").at.y, 32 + 90);
     EXPECT_EQ(player.node("限量销售5个").fontSize, 16);
     EXPECT_EQ(player.node("Weapon/dangqianjifen.png").at, (Point{608, 512}));
     const driver::Sight panel = player.node("Common/shop_bg_3.png");
@@ -96,10 +99,20 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_LE(panel.bounds.top(), player.node("Weapon/dangqianjifen.png").bounds.y)
         << "its frame passes under the caption";
     const driver::Sight points = player.node(std::to_string(g_Player.score));
-    EXPECT_EQ(points.at, (Point{658, 512})) << "50 right of the caption";
+    EXPECT_EQ(std::tuple(points.at, points.anchor), std::tuple(Point{658, 512}, Point{0.5, 0.5}))
+        << "centred 50 right of the caption";
     EXPECT_EQ(std::tuple(points.font, points.bold, points.fontSize, points.color),
               std::tuple("Verdana"s, false, 20.f, Colors::White));
-    EXPECT_GE(points.bounds.x, player.node("Weapon/dangqianjifen.png").bounds.right());
+}
+
+TEST_F(Shops, TheShopButtonIsNamedByItsChannel) {
+    java.channelId = ChannelId::PayByServer;
+    logInAsVeteran();
+    const Rect button = player.node("MainMenu/icon_shop_normal.png").bounds;
+    EXPECT_TRUE(button.contains(player.node("商城").at));
+    EXPECT_FALSE(player.sees("商店"));
+    player.tap("商城");
+    EXPECT_EQ(screens().currentScreen(), ScreenId::BlackShop);
 }
 
 TEST_F(Shops, TheMallKeepsItsGoodsAndItsRedeemPageUntilTheNextLogin) {

@@ -45,8 +45,7 @@ void BlackShopLayer::init() {
     addPanel("Common/shop_bg_3.png", {51, 13, 900, 483});
     addPicture("Common/state_line.png", {2, 546}, {.anchor = Anchor::BottomLeft});
     addPicture("Weapon/dangqianjifen.png", {608, 512});
-    // Left-aligned, so that a long number runs away from the caption rather than over it.
-    points_ = addLabel({}, {658, 512}, {.anchor = Anchor::Left});
+    points_ = addLabel({}, {658, 512});
     addTextButton("兑换码", {886, 523}, [this] { menuDuihuanCallBack(); });
 
     pages_ = add<PagedLayer>(Rect{56, 20, 884, 480}, ScreenSize.width, Swiping);

@@ -14,6 +14,7 @@ constexpr Color PriceColor{232, 197, 115};
 constexpr Color OfferColor = Colors::Red;
 constexpr int32_t InGold = 1;
 constexpr int32_t InPoints = 3;
+constexpr float PriceGap = 4;
 
 int32_t leadingNumber(std::string_view text) {
     int32_t number = 0;
@@ -155,9 +156,11 @@ GoodsRow addGoodsCard(View& parent, Point corner, const ShopData& goods, std::fu
     if (recharge) {
         card.addLabel(goods.description, {130, 70}, priceStyle);
     } else {
-        // The price starts at its point rather than centring on it, so that a wide price clears the picture.
         const Point price{name.x, name.y - (hasOfferLines(goods) ? 20 : 30)};
-        card.addLabel(priceText(goods), price, {.size = 18, .color = PriceColor, .anchor = Anchor::Left});
+        const auto label = card.addLabel(priceText(goods), price, priceStyle);
+        // A price is centred under the name; one that would reach over the picture starts just clear of it instead.
+        const float clear = row.picture->bounds().right() + PriceGap;
+        if (const float left = label->bounds().x; left < clear) label->setPosition({price.x + clear - left, price.y});
         if (showsOffers(goods)) addOffers(card, goods, price);
     }
     row.buy = card.addButton(

@@ -74,10 +74,6 @@ void WeaponSellLayer::onEnter() {
     getSelldata();
 }
 
-void WeaponSellLayer::onPlayerChanged() {
-    UpdataOwnMsg();
-}
-
 void WeaponSellLayer::UpdataOwnMsg() {
     gold_->setText(fmt::sprintf("%s:%d", "元宝数", g_Player.gold));
     points_->setText(fmt::sprintf("%s:%d", "积分", g_Player.score));

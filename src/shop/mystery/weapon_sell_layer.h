@@ -10,7 +10,6 @@ namespace bxxl {
 class WeaponSellLayer : public Screen {
 public:
     void init() override;
-    void onPlayerChanged() override;
     // Redraws the offers from the session, and counts down to their renewal.
     void initWeaponSellData(int32_t secondsToRenewal);
     // After a purchase: only the stock of the offers shown changes.

@@ -13,17 +13,13 @@ constexpr int32_t Collected = 2;
 constexpr int32_t CollectingGuideStep = 2;
 constexpr float RowHeight = 140;
 
-// The row picture is the bounty board's, which writes black and red on it, so it is light; the usual pale text would
-// not read there, and the same colour at half its brightness does.
-constexpr Color RowText{Parchment.r / 2, Parchment.g / 2, Parchment.b / 2};
-
 // A row's button is hidden when it is pressed and while its entry is collected.
 std::shared_ptr<Button> drawReward(View& row, const RoleHors_NET& entry) {
     row.addPicture("Hit/line_bg.png", {212, 70});
     row.addPicture(entry.iconPath.value, {90, 70});
-    row.addLabel(fmt::sprintf("%s:", entry.text4), {160, 90}, {.color = RowText, .anchor = Anchor::Left});
+    row.addLabel(fmt::sprintf("%s:", entry.text4), {160, 90}, {.color = Parchment, .anchor = Anchor::Left});
     row.addLabel(entry.text5, {160, 40},
-                 {.face = "Verdana-Bold", .color = RowText, .anchor = Anchor::Left, .box = {280, 0}});
+                 {.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Left, .box = {280, 0}});
     const auto collect = row.addButton({"Common/lingqu_normal.png", "Common/lingqu_select.png"}, {354, 80}, {});
     collect->setCallback([button = collect.get(), entryId = entry.entryId] {
         screens().showLoading();

@@ -21,6 +21,7 @@ constexpr int32_t PackageHintStage = 9;
 constexpr int FirstHalfOfUnionNews = 16;
 constexpr size_t LongestUnionMessage = 255;  // bytes
 constexpr float ChatCaptionDrop = 40;
+constexpr float ShopCaptionMiddle = 12;  // above the foot of the shop's picture
 
 // The guide of the sixth town points at a building beside the union-war button.
 constexpr int32_t FirstStepWithoutUnionWar = 617;
@@ -62,7 +63,10 @@ void MainMenuLayer::addButtons() {
     addEntry({"gm_message_normal", {654, 7}, Bottom, menuDaShiJianCallBack, Badge::BigEvents});
     addEntry({"main_zudui", {751, 7}, Bottom, menuZuduiCallBack});
 
-    addEntry({"icon_shop_normal", {857, 116}, Right, menuBlackShopCallBack, Badge::Shop});
+    const auto shop = addEntry({"icon_shop_normal", {857, 116}, Right, menuBlackShopCallBack, Badge::Shop});
+    // The shop's name differs by channel, so its picture leaves the band under the disc for it.
+    shop->addChild(makeLabel(getChannelId() == ChannelId::PayByServer ? "商城" : "商店",
+                             {shop->size().width / 2, ShopCaptionMiddle}));
     addEntry({"main_paihangbang", {852, 221}, Right, menuPaiHangBangCallBack});
     addEntry({"main_set", {857, 324}, Right, menuSystemCallBack});
     unionWar_ = addEntry({"icon_bangzhuan_normal", {857, 426}, Right, menuBangZhanCallBack});
