@@ -91,7 +91,13 @@ TEST_F(BossJourney, ATeamIsCreatedBeatsItsBossAndTakesTheBox) {
     shot("boss-report-popup");
     EXPECT_TRUE(player.sees("队伍在云中鹤的领导下取得胜利"));
     EXPECT_TRUE(player.sees("洪九对黑风寨主发功"));
-    player.tap({40, 300});
+    // The report takes no touch and never closes itself: it goes with the list.
+    player.tap("返回");
+    EXPECT_EQ(screens().currentScreen(), ScreenId::MapMenu);
+    EXPECT_EQ(screens().popupAt(Slot::GuessFistRecord), nullptr);
+    EXPECT_FALSE(player.sees("洪九对黑风寨主发功"));
+
+    player.tap("MapBg/guanka.png");
     player.tap("领奖");
     EXPECT_EQ(ownedItems(world::Item::InsightPill), 4);
     EXPECT_TRUE(player.sees("领取x1"));

@@ -174,6 +174,9 @@ TEST_F(Businesses, AnotherPlayersFeeCanBeStolenOnceItsProtectionIsOver) {
     EXPECT_FALSE(player.sees(Collect));
     player.tap("Business/bu501.png");
     player.run(0.3f);
+    // A change to the player's own tavern is not drawn into the other player's.
+    screens().changePopupBusinessData({.businessId = Tavern, .kind = BusinessKind::ProtectionFee, .value4 = 777});
+    EXPECT_FALSE(player.sees("777"));
     player.tap("Business/button_collect.png");
     EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, victim);
     EXPECT_FALSE(player.sees("偷300"));
@@ -215,13 +218,21 @@ TEST_F(Businesses, TheGuideLeadsThroughAPurchaseToTheCloseButton) {
     EXPECT_TRUE(player.tryTap("保\n护\n费"));
 }
 
-TEST_F(Businesses, EnteredFromTheHomeItCanBeLeftAgain) {
+// From the home the business and the training room take the status bars with them, and bring them back.
+TEST_F(Businesses, EnteredFromTheHomeItTakesTheBarsAlong) {
     logInAsVeteran();
     screens().sceneToHome();
     settle();
-    screens().sceneToBusiness();
-    settle();
-    player.tap("Common/close.png");
+    for (const auto& [open, leave] : {std::pair{&LayerManage::sceneToBusiness, &LayerManage::businessToscene},
+                                      std::pair{&LayerManage::sceneToSkill, &LayerManage::skillToScene}}) {
+        (screens().*open)();
+        settle();
+        EXPECT_FALSE(screens().isAttached(ScreenId::StatusBars));
+        (screens().*leave)();
+        settle();
+        EXPECT_EQ(player.screen(), ScreenId::Home);
+        EXPECT_TRUE(screens().isAttached(ScreenId::StatusBars));
+    }
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }

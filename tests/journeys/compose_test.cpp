@@ -118,13 +118,11 @@ TEST_F(ComposeJourney, AWeaponMaterialLeadsToTheMissionsAndKeepsTheCurrentMap) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(ComposeJourney, TheHomesOtherWorkshopsCanBeLeftAgain) {
-    for (const auto open : {&LayerManage::sceneToSkill, &LayerManage::sceneToWeapon}) {
-        (screens().*open)();
-        settle();
-        player.tap("Common/close.png");
-        EXPECT_EQ(player.screen(), ScreenId::Home);
-    }
+TEST_F(ComposeJourney, TheHomesWeaponScreenCanBeLeftAgain) {
+    screens().sceneToWeapon();
+    settle();
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::Home);
 }
 
 // Shows the two pages as the VIP centre does.

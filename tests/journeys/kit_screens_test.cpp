@@ -1,3 +1,4 @@
+#include "character/player_attribute.h"
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
 #include "ui/layer_manage.h"
@@ -57,6 +58,7 @@ TEST_F(KitScreens, AShortRulesTextStaysWhereItIsWhenDragged) {
     player.tap("MainMenu/main_zudui.png");
     player.tap("帮助");
     EXPECT_EQ(player.screen(), ScreenId::Help);
+    EXPECT_FALSE(player.sees("Common/close.png")) << "the compact bar's close would leave the rules on the scene";
     shot("rules_help");
     const Point top = player.node("挑战怪物").at;
     EXPECT_EQ(top, Point(480, 630));
@@ -78,6 +80,19 @@ TEST_F(KitScreens, TheGuideBubbleSpeaksBesideItsFigure) {
     EXPECT_EQ(words.at, Point(604, 278));
     EXPECT_EQ(words.size, Size(350, 98));
     EXPECT_EQ(words.fontSize, 20);
+    EXPECT_EQ(words.font, "Verdana");
+    EXPECT_FALSE(words.bold);
+
+    // A town's bubble stands beside its narrower figure, moved left so that its words stay clear of the right column.
+    screens().closeNewComerGuide();
+    g_Player.guideStep = 217;
+    screens().popupNewComerGuide();
+    const auto figure = player.node("Roulette/bxxl_nv.png");
+    const auto title = player.node("少侠");
+    EXPECT_EQ(title.at, Point(figure.bounds.x + 240, 336));
+    EXPECT_FALSE(player.sees("Logopic/guide_box.png"));
+    EXPECT_EQ(player.node("恭喜您已经基本掌握江湖学堂").bounds.right(), 852)
+        << "the right column of the main menu begins there";
 }
 
 }  // namespace

@@ -614,6 +614,9 @@ TEST_F(UnionHub, TheWarCountdownWaitsForItsFirstTickAndAsksOneTickAfterZero) {
 TEST_F(UnionHub, FromTheUnionListTheOverviewAndTheHubLeadBack) {
     logInAsVeteran();
     openUnionList();
+    // The main menu's bars stay over the list as they were.
+    EXPECT_TRUE(player.sees("PlayerState/top_bg.png"));
+    EXPECT_FALSE(player.sees(Close));
     player.tap("我的公会");
     // The first detail on the members' tab opens the applications and takes the overview and its return away; the
     // compact bar then offers the way back.

@@ -31,9 +31,9 @@ void CloudAtticLayer::drawCell(View& cell, size_t index) {
         cell.addLabel("占", {92, 50}, {.color = Colors::Red});
         return;
     }
-    // The name under the head and the word beside it, so that neither covers the head.
+    // The name on the plate under the head, and the word to the right of the head's frame, so that neither covers it.
     cell.addLabel(holderText(record), {89, 21}, {.maxWidth = 140});
-    cell.addLabel("打", {138, 68}, {.color = Colors::Red});
+    cell.addLabel("打", {166, 114}, {.color = Colors::Red});
 }
 
 namespace {
@@ -55,9 +55,11 @@ CloudAtticLayer::~CloudAtticLayer() {
 void CloudAtticLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("Skill/skill_bg0.png", {480, 27}, {.anchor = Anchor::Bottom});
-    unionHead_ = addAt<HeadPicture>({62, 504}, 48);
-    title_ = addLabel({}, {96, 504}, {.face = Bold, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 330});
-    addLabel("每占领5分钟可得到1点公会资金", {920, 504}, {.size = 22, .color = Colors::Red, .anchor = Anchor::Right});
+    // The union's head sits between the status strip and the top row of cells, and the title starts after it and
+    // stops before the rule.
+    unionHead_ = addAt<HeadPicture>({60, 520}, 56);
+    title_ = addLabel({}, {96, 520}, {.face = Bold, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 220});
+    addLabel("每占领5分钟可得到1点公会资金", {480, 520}, {.size = 22, .color = Colors::Red});
     addLabel("占领格子超过11格的公会奖励X2", {480, 50}, {.size = 22, .color = Parchment});
     pages_ = add<PagedLayer>(Rect{11, 28, 938, 502}, ScreenSize.width, Swiping);
     dots_ = add<MyPageLayer>(PageDots::fourAlongTheBottom());

@@ -119,9 +119,10 @@ void BathcellLayer::drawSeat(View& cell, size_t index) {
         cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor});
         return;
     }
-    heads_[index] = cell.addAt<HeadPicture>(Point{-60, 0}, 90.f);
-    cell.addLabel(seat.name, {52, 18}, {.color = NameColor, .maxWidth = 120});
-    times_[index] = cell.addLabel(formatCountdown(seat.secondsSeated), {52, -16}, {.color = TimeColor});
+    // The head at the stand-in's own size; the two lines right of it.
+    heads_[index] = cell.addAt<HeadPicture>(Point{-60, 0}, 110.f);
+    cell.addLabel(seat.name, {62, 18}, {.color = NameColor, .maxWidth = 120});
+    times_[index] = cell.addLabel(formatCountdown(seat.secondsSeated), {62, -16}, {.color = TimeColor});
 }
 
 void BathcellLayer::takeSeat(size_t index) {

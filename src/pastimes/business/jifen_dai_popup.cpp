@@ -43,11 +43,13 @@ void JifenDaiPopup::enlarge() {
 }
 
 void JifenDaiToBlackPopup::init() {
+    // The box's own layout, moved as one onto the shared box at the centre.
+    constexpr Point Onto{240, -90};
     addPicture("Common/popup_bg_s.png", ScreenCenter);
-    addLabel("元宝不足", {480, 360}, {.size = 24, .color = Parchment});
+    addLabel("元宝不足", Point{240, 450} + Onto, {.box = {350, 0}, .align = Align::Center});
     addTextButton(
-        "取消", {395, 250}, [this] { removeFromParent(); }, 1, KeptCaption);
-    addTextButton("充值", {565, 250}, goToTheMall, 1, KeptCaption);
+        "取消", Point{160, 360} + Onto, [this] { removeFromParent(); }, 1, KeptCaption);
+    addTextButton("充值", Point{330, 360} + Onto, goToTheMall, 1, KeptCaption);
 }
 
 }  // namespace bxxl

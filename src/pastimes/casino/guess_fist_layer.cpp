@@ -10,13 +10,13 @@ namespace {
 
 constexpr int32_t PageSize = 9;
 constexpr Size RowSize{960, 210};
+constexpr Size RowPicture{940, 196};
 // The content's bottom may come this far above the list's bottom edge before a drag stops following.
 constexpr float EndMargin = 8;
 
 void drawHand(View& row, const GuessFistSimpleData& posted) {
-    // The shared row picture is also an upright card elsewhere; stretched over these rows it would cost every frame
-    // dearly, so they have one painted to their size.
-    row.addPicture("Duchang/hand_bg.png", RowSize.center());
+    // The row picture is also a narrow upright card elsewhere, so it is stretched over the row here.
+    row.addPicture("Mission/mission_bg.png", RowSize.center(), {.stretch = RowPicture});
     const TextStyle figure{.color = Colors::Black, .anchor = Anchor::Left};
     row.addLabel(fmt::sprintf("%s:%d", "所押积分", posted.stake), {28, 172}, figure);
     row.addLabel(fmt::sprintf("%s+%d", "胜", posted.win()), {228, 172}, figure);
@@ -46,8 +46,10 @@ void GuessFistLayer::init() {
     posting_ = engine::make<SetGuessFistLayer>();
     addTextButton("先出拳", {400, 620}, [this] { addChild(posting_, 10); });
     LayerManage::backBtn(*this, [] { screens().GuessFistLayerToscene(); });
-    addButton(Pictures::standard(), {240, 26}, [] { screens().showGuessFistRecord(); }, {.caption = "战绩", .z = 3});
-    addButton(Pictures::standard(), {400, 26}, [] { screens().showGuessFistHelp(); }, {.caption = "帮助", .z = 3});
+    addButton(Pictures::standard(), {240, 26}, [] { screens().showGuessFistRecord(); },
+              {.caption = "战绩", .size = StandardCaption, .z = 3});
+    addButton(Pictures::standard(), {400, 26}, [] { screens().showGuessFistHelp(); },
+              {.caption = "帮助", .size = StandardCaption, .z = 3});
 }
 
 void GuessFistLayer::onEnter() {

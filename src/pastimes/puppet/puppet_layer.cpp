@@ -37,8 +37,7 @@ PuppetLayer::~PuppetLayer() {
 void PuppetLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("puppet/puppet_bg.png", {6, 24}, {.anchor = Anchor::BottomLeft});
-    addLabel("木人巷可以无限练功，需要消耗一定的能量和气", {480, 512},
-             {.size = 22, .color = Parchment, .outlined = true});
+    addLabel("木人巷可以无限练功，需要消耗一定的能量和气", {480, 512}, {.size = 22, .color = Parchment});
     menu_ = add<engine::Menu>();
     menu_->setClip(ListClip);
     buildSlots();

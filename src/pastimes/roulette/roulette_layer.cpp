@@ -13,6 +13,7 @@ constexpr std::array<Point, 6> PrizePlaces{{{681, 423}, {751, 290}, {681, 137}, 
 constexpr int FastTicks = 30;
 constexpr float FastTick = 0.08f;
 constexpr float SlowTick = 0.1f;
+constexpr float TitleHeight = 620;
 
 // What was won. It takes no touch: the wheel closes it when a touch ends.
 class ResultBox : public View {
@@ -93,7 +94,7 @@ void RouletteLayer::showFreeSpins() {
 void RouletteLayer::showCost(bool paid) {
     if (!paid) return;
     const auto cost = cost_ = addLabel(fmt::sprintf("%s  -%d", "积分", session().config.value10), {50, 160},
-                                       {.size = 64, .color = Colors::Yellow, .outlined = true});
+                                       {.size = 64, .color = Colors::Yellow});
     cost->runAction(act::sequence({act::moveBy(0.4f, {100, 0}), act::moveBy(0.8f, {350, 0}),
                                    act::moveBy(0.4f, {350, 0}), act::fadeOut(0.1f), act::removeSelf()}));
 }
@@ -164,19 +165,21 @@ void RouletteLayer::menuReturnCallback() {
 
 void ChenkLayer::init() {
     addPicture("Common/popup_bg_b.png", ScreenCenter);
-    addPicture("Roulette/roulette_title.png", {ScreenCenter.x, 520});
+    // The title's top stays on the screen.
+    const auto title = addPicture("Roulette/roulette_title.png", {ScreenCenter.x, TitleHeight});
+    title->setPosition({ScreenCenter.x, std::min(TitleHeight, ScreenSize.height - title->size().height / 2)});
     const auto offer = [this](std::string caption, float y, auto request) {
         const auto spin = [this, request] {
             screens().showLoading();
             send(request);
             close();
         };
-        addButton({"Roulette/roulette_btn.png", "Roulette/roulette_btn2.png"}, {ScreenCenter.x, y}, spin,
-                  {.caption = std::move(caption), .size = 26});
+        addChild(LayerManage::btnLable({ScreenCenter.x, y}, std::move(caption), spin,
+                                       {"Roulette/roulette_btn.png", "Roulette/roulette_btn2.png"}));
     };
-    offer(fmt::sprintf("%d积分转一次", session().config.value10), 400,
+    offer(fmt::sprintf("%d积分转一次", session().config.value10), 420,
           pt_ROLE_RouletteScore_REQ{.roleId = g_Player.roleId, .spin = kind_});
-    offer(fmt::sprintf("%d积分转十次", session().config.value11), 280,
+    offer(fmt::sprintf("%d积分转十次", session().config.value11), 300,
           pt_ROLE_RouletteScore2_REQ{.roleId = g_Player.roleId});
 }
 

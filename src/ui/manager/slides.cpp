@@ -5,12 +5,13 @@
 #include "ui/help/help_layer.h"
 #include "ui/layer_manage.h"
 #include "ui/settings/sound_play.h"
+#include "ui/status_bars.h"
 
 namespace bxxl {
 namespace {
 
 // What becomes of the status bars when a screen slides in. The compact bar brings its close button.
-enum class Bars { AsTheyAre, Compact, Off };
+enum class Bars { AsTheyAre, Compact, Off, SlideAway };
 enum class Leaving { Release, Keep };
 
 // Slides a screen in over the current one.
@@ -25,16 +26,24 @@ bool slideIn(ScreenId id, Bars bars = Bars::AsTheyAre, const char* title = "") {
         manager.setTitle(title);
         manager.showStatusBars();
     }
-    manager.moveLeft(leaving, manager.attach(id));
+    Screen* in = manager.attach(id);
+    manager.moveLeft(leaving, in);
+    if (bars == Bars::SlideAway && manager.isAttached(ScreenId::StatusBars)) manager.moveLeft(manager.statusBars(), in);
     return true;
 }
 
 // Slides a screen out, provided that it is on the scene and there is one to return to.
-bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving = Leaving::Release) {
+bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving = Leaving::Release,
+              Bars bars = Bars::AsTheyAre) {
     LayerManage& manager = screens();
     if (!manager.isAttached(id) || !manager.built(backTo)) return false;
     manager.returnTo(backTo);
-    if (backTo == ScreenId::Home) manager.showStatusBars();
+    if (bars == Bars::SlideAway) {
+        // The bars that went with the entry come back with the return.
+        manager.moveRight(manager.built(id), manager.attach(ScreenId::StatusBars));
+    } else if (backTo == ScreenId::Home) {
+        manager.showStatusBars();
+    }
     manager.moveRight(manager.built(id), manager.attach(backTo));
     if (leaving == Leaving::Release) manager.release(id);
     return true;
@@ -47,12 +56,12 @@ bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving
 // clang-format off
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
 void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome, Bars::Compact, "装备"); }
-void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::Compact, "生意"); }
+void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::SlideAway); }
 void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose); }
 void LayerManage::sceneToMapMenu() { slideIn(ScreenId::MapMenu); }
 void LayerManage::sceneToFriend() { slideIn(ScreenId::FriendList); }
 void LayerManage::sceneToBlackShop() { slideIn(ScreenId::BlackShop, Bars::Compact, "商店"); }
-void LayerManage::sceneToPackage() { slideIn(ScreenId::Package, Bars::Compact, "背包"); }
+void LayerManage::sceneToPackage() { slideIn(ScreenId::Package, Bars::SlideAway); }
 void LayerManage::sceneToDuchang() { slideIn(ScreenId::Duchang, Bars::Off); }
 void LayerManage::sceneToGuessFistLayer() { slideIn(ScreenId::GuessFist, Bars::Off); }
 void LayerManage::sceneToYuchi() { slideIn(ScreenId::Bathcell, Bars::Compact, "浴池"); }
@@ -67,12 +76,12 @@ void LayerManage::sceneToChinaHeartLayer() { slideIn(ScreenId::ChinaHeart); }
 
 void LayerManage::HomeToScene() { slideOut(ScreenId::Home); }
 void LayerManage::weaponToScene() { slideOut(ScreenId::WeaponFromHome, ScreenId::Home); }
-void LayerManage::businessToscene() { slideOut(ScreenId::Business, ScreenId::Home); }
+void LayerManage::businessToscene() { slideOut(ScreenId::Business, ScreenId::Home, Leaving::Release, Bars::SlideAway); }
 void LayerManage::ComposeLayerToScene() { slideOut(ScreenId::Compose, ScreenId::Home); }
 void LayerManage::friendToScene() { slideOut(ScreenId::FriendList, ScreenId::MainMenu, Leaving::Keep); }
 void LayerManage::ChallengeToScene() { slideOut(ScreenId::Challenge); }
 void LayerManage::misstionToscene() { slideOut(ScreenId::Mission); }
-void LayerManage::packageToScene() { slideOut(ScreenId::Package, ScreenId::MainMenu, Leaving::Keep); }
+void LayerManage::packageToScene() { slideOut(ScreenId::Package, ScreenId::MainMenu, Leaving::Keep, Bars::SlideAway); }
 void LayerManage::blackShopToScene() { slideOut(ScreenId::BlackShop); }
 void LayerManage::RechargeToBlackShop() { slideOut(ScreenId::Recharge, ScreenId::BlackShop, Leaving::Keep); }
 void LayerManage::DuchangToScene() { slideOut(ScreenId::Duchang); }
@@ -89,12 +98,12 @@ void LayerManage::ChinaHeartLayerToscene() { slideOut(ScreenId::ChinaHeart); }
 // clang-format on
 
 void LayerManage::sceneToSkill() {
-    if (slideIn(ScreenId::Skill, Bars::Compact, "练功室")) send(pt_ROLE_SkillGetList_REQ{.roleId = g_Player.roleId});
+    if (slideIn(ScreenId::Skill, Bars::SlideAway)) send(pt_ROLE_SkillGetList_REQ{.roleId = g_Player.roleId});
 }
 
 void LayerManage::skillToScene() {
     engine::spriteFrames().removeUnused();
-    slideOut(ScreenId::Skill, ScreenId::Home);
+    slideOut(ScreenId::Skill, ScreenId::Home, Leaving::Release, Bars::SlideAway);
 }
 
 void LayerManage::mapMenuToScene() {

@@ -17,7 +17,7 @@ void LayerManage::sceneToUnionHeroList() {
     obtain<UnionHeroListLayer>(ScreenId::UnionHeroList,
                                currentScreen() == ScreenId::UnionHub ? WarPeriod::Previous : WarPeriod::Current);
     enterFromCaller(ScreenId::UnionHeroList);
-    // Its only way out is the compact bar's, which the union list hides.
+    // Its only way out is the compact bar's; over the union list the bars are still the main menu's full ones.
     showStatusBars();
 }
 

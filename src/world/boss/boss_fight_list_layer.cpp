@@ -80,6 +80,12 @@ void BossFightListLayer::onEnter() {
     send(pt_CarbonTeam_GetRole_REQ{.roleId = g_Player.roleId});
 }
 
+// The battle report closes neither itself nor at a touch, so it goes with the list.
+void BossFightListLayer::onExit() {
+    Screen::onExit();
+    screens().closeGuessFistRecord();
+}
+
 void BossFightListLayer::updateInfo() {
     if (session().bossTeamState.empty()) return;
     const RoleCarbonTeamVOData_NET& state = session().bossTeamState.front();

@@ -33,6 +33,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     static constexpr int32_t NoFightYet = -1;
