@@ -440,6 +440,10 @@ TEST_F(Chat, BigEventsAreListedOnceAndARefusalEndsTheWait) {
     };
     visit();
     shot("big_events");
+    // A line's box runs from x 130 to the screen's right edge.
+    const driver::Sight line = player.node("03-08 12:30  慕容雪力压群雄，夺得武林大会魁首");
+    EXPECT_FLOAT_EQ(line.bounds.x, 130);
+    EXPECT_FLOAT_EQ(line.bounds.right(), 960);
     player.tap(Close);
     visit();
     EXPECT_EQ(player.count("GMMessage/gm_title.png"), 5u);
