@@ -1,9 +1,9 @@
 #include "character/catalog.h"
 #include "character/player_attribute.h"
+#include "net/player_session.h"
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
 #include "tools/server/world.h"
-#include "net/player_session.h"
 #include "ui/layer_manage.h"
 #include "world/copies/recruit_copy_data_layer.h"
 
