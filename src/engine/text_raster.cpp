@@ -80,8 +80,8 @@ uint32_t whiteOverBlack(uint32_t white, uint32_t black) {
 }  // namespace
 
 LineRaster rasterize(const TextLine& line, float fontSize, Size density, bool outlined, bool bold) {
-    const auto glyphs =
-        placeGlyphs(line, usableFontSize(fontSize), density, sdl::font(bold ? sdl::Weight::Bold : sdl::Weight::Regular));
+    const auto glyphs = placeGlyphs(line, usableFontSize(fontSize), density,
+                                    sdl::font(bold ? sdl::Weight::Bold : sdl::Weight::Regular));
     if (glyphs.empty()) return {};
     const int edgeWidth = outlined ? std::max(1, static_cast<int>(density.height)) : 0;
     LineRaster raster = blankAround(glyphs, edgeWidth);

@@ -31,9 +31,9 @@ private:
 
 std::shared_ptr<Label> makeLabel(std::string text, Point position, const TextStyle& style) {
     text = std::string(engine::cutUtf8(text, LongestLabel));
-    std::shared_ptr<Label> label = style.maxWidth > 0
-                                       ? engine::make<FittedLabel>(std::move(text), style.size, style.face, style.maxWidth)
-                                       : engine::make<Label>(std::move(text), style.size, style.face);
+    std::shared_ptr<Label> label =
+        style.maxWidth > 0 ? engine::make<FittedLabel>(std::move(text), style.size, style.face, style.maxWidth)
+                           : engine::make<Label>(std::move(text), style.size, style.face);
     if (style.box.width > 0) label->setBox(style.box, style.align, style.vAlign);
     label->setColor(style.color);
     label->setOutlined(style.outlined);
@@ -49,7 +49,8 @@ std::shared_ptr<Button> makeButton(const Pictures& pictures, Point position, Cal
     button->setPosition(position);
     if (!style.caption.empty()) {
         const Size face = button->size();
-        button->addChild(makeLabel(style.caption, face.center(), {.size = style.size, .face = style.face, .maxWidth = face.width * 0.9f}),
+        button->addChild(makeLabel(style.caption, face.center(),
+                                   {.size = style.size, .face = style.face, .maxWidth = face.width * 0.9f}),
                          1, CaptionTag);
     }
     return button;

@@ -85,6 +85,21 @@ TEST_F(Friends, TwentyArriveInPagesOncePerLoginAndOnlyRowsInSightAreFetched) {
     EXPECT_TRUE(player.sees("韩十三"));
 }
 
+TEST_F(Friends, ClosingTheListAfterADetailLeavesTheScreenBeneathToUse) {
+    logInAsVeteran();
+    openBuilding(player, "挑战");
+    player.tap("Common/btn_xy_1.png");
+    letRowsFill();
+    player.tap(headOfRow(0));
+    EXPECT_TRUE(player.sees("独孤寒 ID:2001"));
+    player.tap(CloseButton);
+    EXPECT_EQ(player.screen(), ScreenId::FriendList);
+    // The detail took the challenge list off the scene; closing the friends puts it back.
+    player.tap(OutsideThePanel);
+    EXPECT_EQ(player.screen(), ScreenId::Challenge);
+    player.tap("Common/refresh_normal.png");
+}
+
 TEST_F(Friends, TheHeaderAndTheRowsStandInTheirPlacesAndOnlyTheListsAreaKeepsThePanel) {
     logInAndOpenList();
     const auto expectAt = [this](std::string_view target, Point at) {

@@ -83,16 +83,18 @@ TEST_F(KitScreens, TheGuideBubbleSpeaksBesideItsFigure) {
     EXPECT_EQ(words.font, "Verdana");
     EXPECT_FALSE(words.bold);
 
-    // A town's bubble stands beside its narrower figure, moved left so that its words stay clear of the right column.
+    // A town's bubble stands beside its own figure, its words still on the screen.
     screens().closeNewComerGuide();
     g_Player.guideStep = 217;
     screens().popupNewComerGuide();
     const auto figure = player.node("Roulette/bxxl_nv.png");
+    EXPECT_EQ(figure.at, Point(480, 206));
     const auto title = player.node("少侠");
     EXPECT_EQ(title.at, Point(figure.bounds.x + 240, 336));
     EXPECT_FALSE(player.sees("Logopic/guide_box.png"));
-    EXPECT_EQ(player.node("恭喜您已经基本掌握江湖学堂").bounds.right(), 852)
-        << "the right column of the main menu begins there";
+    const auto townWords = player.node("恭喜您已经基本掌握江湖学堂");
+    EXPECT_EQ(townWords.at, Point(title.at.x + 224, 278));
+    EXPECT_LE(townWords.bounds.right(), 960);
 }
 
 }  // namespace

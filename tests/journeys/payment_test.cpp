@@ -148,19 +148,23 @@ TEST_F(Payment, TheCentreSendsACardAndShowsItsResult) {
 }
 
 TEST_F(Payment, TheCentreAndItsPagesStandInOneColumnUnderTheTwoBars) {
+    // The column is drawn for a taller screen: it stands lower by the least that shows its title and back button.
+    constexpr float Drop = 146;
     openCentre(74);
     EXPECT_EQ(player.screen(), ScreenId::Recharge);
     const auto expectFrame = [this](const char* title, const char* step) {
         const driver::Sight bar = player.node("Recharge/pay_top_bg.png");
         EXPECT_EQ(bar.bounds.x, 240 - 480);
-        EXPECT_EQ(bar.bounds.y, 582);
+        EXPECT_EQ(bar.bounds.y, 742 - Drop);
+        EXPECT_LE(bar.bounds.top(), ScreenSize.height);
         EXPECT_EQ(bar.size.width, 960);
-        EXPECT_EQ(player.node(title).at, (Point{240, 611}));
+        EXPECT_EQ(player.node(title).at, (Point{240, 771 - Drop}));
+        EXPECT_LE(player.node(title).bounds.top(), ScreenSize.height);
         EXPECT_EQ(player.node(title).fontSize, 24);
-        EXPECT_EQ(player.node("Recharge/g.png").at, (Point{430, 590}));
+        EXPECT_EQ(player.node("Recharge/g.png").at, (Point{430, 750 - Drop}));
         const driver::Sight lower = player.node("Recharge/pay_top_two_bg.png");
-        EXPECT_EQ(lower.bounds, (engine::Rect{0, 540, 480, 42}));
-        EXPECT_EQ(player.node("01订单填写").at, (Point{10, 561}));
+        EXPECT_EQ(lower.bounds, (engine::Rect{0, 700 - Drop, 480, 42}));
+        EXPECT_EQ(player.node("01订单填写").at, (Point{10, 721 - Drop}));
         for (const char* name : {"01订单填写", ">02订单确认", ">03完成充值"}) {
             const Color expected = name == std::string_view(step) ? Color{252, 190, 3} : Color{127, 127, 127};
             EXPECT_EQ(player.node(name).color, expected) << name;
@@ -169,30 +173,33 @@ TEST_F(Payment, TheCentreAndItsPagesStandInOneColumnUnderTheTwoBars) {
     };
     expectFrame("充值中心", "01订单填写");
     shot("recharge_centre_methods");
-    EXPECT_EQ(player.node("选择支付方式:").at, (Point{35, 440}));
+    EXPECT_EQ(player.node("选择支付方式:").at, (Point{35, 600 - Drop}));
     // Fourteen methods, three to a row: the fifth row still lies on the screen.
     const driver::Sight first = player.node("Recharge/c2.png");
     const driver::Sight last = player.node("Recharge/c28.png");
     EXPECT_FLOAT_EQ(first.bounds.x, 36);
-    EXPECT_FLOAT_EQ(first.bounds.top(), 339);
+    EXPECT_FLOAT_EQ(first.bounds.top(), 500 - Drop - 1);
     EXPECT_FLOAT_EQ(last.bounds.x, first.bounds.x + first.size.width + 7);
     EXPECT_GT(last.bounds.y, 0);
 
     player.tap("Recharge/c16.png");
     expectFrame("完美点卡", ">02订单确认");
     shot("recharge_order_card");
-    EXPECT_EQ(player.node("游戏:碧霄行录").at, (Point{30, 455}));
+    EXPECT_EQ(player.node("游戏:碧霄行录").at, (Point{30, 615 - Drop}));
     const driver::Sight reward = player.node("充值成功可获得" + goodsOnPage(ShopPage::Recharge).at(1).name + "奖励");
-    EXPECT_EQ(std::tuple(reward.at, reward.fontSize), std::tuple(Point{240, 330}, 18.f));
+    EXPECT_EQ(std::tuple(reward.at, reward.fontSize), std::tuple(Point{240, 490 - Drop}, 18.f));
     const driver::Sight note = player.node("仅支持30元、50元、100元");
-    EXPECT_EQ(note.at, (Point{240, 320}));
+    EXPECT_EQ(note.at, (Point{240, 480 - Drop}));
     EXPECT_EQ(note.color, Colors::Red);
-    EXPECT_EQ(player.node("请确定面值与充值金额一致，否则会导致失败").at, (Point{240, 90}));
+    const driver::Sight warning = player.node("请确定面值与充值金额一致，否则会导致失败");
+    EXPECT_EQ(warning.at, (Point{240, 250 - Drop}));
     const std::vector<driver::Sight> fields = player.nodes("Login/et_bg.png");
     ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[0].bounds.x, 50);
     EXPECT_EQ(fields[0].size.width, 236 * 1.5);
     EXPECT_LE(fields[1].bounds.top(), fields[0].bounds.y);
+    EXPECT_GE(fields[1].bounds.y, warning.bounds.top()) << "the fields stand above the warning";
+    EXPECT_LE(fields[0].bounds.top(), note.bounds.y) << "and below the amount note";
     EXPECT_FLOAT_EQ(player.node("Recharge/btn1.png").size.width, 180 * 1.2f);
 
     player.tap("Recharge/btn3.png");

@@ -89,7 +89,8 @@ TEST_F(Shops, TheMallLaysItsCardsOutInThreeRowsWithTheOfferLinesAroundThePrice) 
     EXPECT_EQ(discount.fontSize, 24);
     EXPECT_EQ(discount.color, Colors::Red);
     const driver::Sight until = player.node("截止至12-31");
-    EXPECT_EQ(until.at, (Point{649 + 160, 189 + 70})) << "below the price, which reaches past it";
+    EXPECT_EQ(std::tuple(until.at, until.anchor), std::tuple(Point{649 + 160, 189 + 70}, Point{0.5, 0.5}))
+        << "40 right of the price's point, a line below it";
     EXPECT_EQ(until.fontSize, 16);
     EXPECT_EQ(player.node("100个元宝").at.y, 32 + 90);
     EXPECT_EQ(player.node("限量销售5个").fontSize, 16);

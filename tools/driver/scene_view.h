@@ -24,8 +24,8 @@ struct Sight {
     engine::Size size;  // scaled
     int z;              // among its siblings; for a node's own look, such as a button's face, that node's
     engine::Color color;
-    int opacity;     // with its parents' own, 0 to 255
-    float fontSize;  // of a text; 0 for a picture
+    int opacity;         // with its parents' own, 0 to 255
+    float fontSize;      // of a text; 0 for a picture
     std::string font{};  // of a text, the face that it asked for
     bool bold = false;   // drawn in the bold weight
 

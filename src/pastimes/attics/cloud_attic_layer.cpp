@@ -28,7 +28,8 @@ void CloudAtticLayer::drawCell(View& cell, size_t index) {
     if (taken) heads_.draw(index, record, cell.addAt<HeadPicture>(head, 110.f));
     if (!taken) {
         cell.addLabel(holderText(record), {92, 20}, {.size = 24});
-        cell.addLabel("占", {92, 50}, {.color = Colors::Red});
+        // Just inside the empty frame rather than on its lower edge.
+        cell.addLabel("占", {92, 68}, {.color = Colors::Red});
         return;
     }
     // The name on the plate under the head, and the word to the right of the head's frame, so that neither covers it.

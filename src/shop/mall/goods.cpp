@@ -91,9 +91,9 @@ bool hasOfferLines(const ShopData& goods) {
 void addOffers(View& card, const ShopData& goods, Point price) {
     if (goods.currentPrice != goods.price) {
         card.addLabel("折", {price.x - 40, price.y + 10}, {.size = 24, .color = OfferColor});
-        // A line below the price, which now reaches past this x.
+        // On the price's own line it would run into the price, so it stands a line lower.
         card.addLabel(fmt::sprintf("截止至%s", offerEnd(goods)), {price.x + 40, price.y - 20},
-                      {.size = 16, .color = OfferColor, .anchor = Anchor::Left});
+                      {.size = 16, .color = OfferColor});
     }
     if (goods.stock > 0) {
         card.addLabel(fmt::sprintf("限量销售%d个", goods.stock), {18, 15},

@@ -11,8 +11,11 @@ namespace {
 
 constexpr Color CurrentStep{252, 190, 3};
 constexpr TextStyle Plain{.size = 22, .color = Colors::Black, .anchor = Anchor::Left};
-// The card fields stand in the room between the amount note and the card warning.
-constexpr double FirstField = 246;
+// The centre is drawn for a column taller than the screen; it stands this much lower, the least that brings its title
+// and its back button, the only way out, inside the top edge.
+constexpr double Drop = 146;
+// Hung from their own place down, the card fields would cover the card warning, so they stand just above it.
+constexpr double FirstField = 260;
 constexpr double FieldStep = 96;
 
 bool onBaiDu() {
@@ -33,14 +36,14 @@ constexpr double Middle = 240;
 
 RechargePage::RechargePage(const char* title, size_t step) {
     add<engine::ColorLayer>(Color{250, 250, 250});
-    const auto bar = addPicture("Recharge/pay_top_bg.png", {Middle, 582}, {.anchor = Anchor::Bottom});
+    const auto bar = addPicture("Recharge/pay_top_bg.png", {Middle, 742 - Drop}, {.anchor = Anchor::Bottom});
     stretchTo(*bar, {ScreenSize.width, bar->textureSize().height * 1.2});
-    addLabel(title, {Middle, 611}, {.size = 24});
-    addButton({"Recharge/g.png", "Recharge/g2.png"}, {430, 590}, menuReturnCallback, {.scale = 1.1f});
-    addPicture("Recharge/pay_top_two_bg.png", {Middle, 540}, {.anchor = Anchor::Bottom});
+    addLabel(title, {Middle, 771 - Drop}, {.size = 24});
+    addButton({"Recharge/g.png", "Recharge/g2.png"}, {430, 750 - Drop}, menuReturnCallback, {.scale = 1.1f});
+    addPicture("Recharge/pay_top_two_bg.png", {Middle, 700 - Drop}, {.anchor = Anchor::Bottom});
     double x = 10;
     for (size_t index = 0; const char* name : {"01订单填写", ">02订单确认", ">03完成充值"}) {
-        const auto label = addLabel(name, {x, 561},
+        const auto label = addLabel(name, {x, 721 - Drop},
                                     {.size = index == 0 ? 18.0f : 16.0f,
                                      .color = index == step ? CurrentStep : Color{127, 127, 127},
                                      .anchor = Anchor::Left});
@@ -63,7 +66,7 @@ void BRechargeLayer::init() {
     constexpr int Columns = 3;
     constexpr float Scale = 1.2f;
     constexpr double Gap = 5;
-    addLabel("选择支付方式:", {35, 440}, {.size = 20, .color = Colors::Black, .anchor = Anchor::Left});
+    addLabel("选择支付方式:", {35, 600 - Drop}, {.size = 20, .color = Colors::Black, .anchor = Anchor::Left});
     int place = 0;
     for (const PayMethod& method : PayMethods) {
         if (!isOffered(method)) continue;
@@ -74,7 +77,7 @@ void BRechargeLayer::init() {
         // Each method sits on a grey frame one unit wider all round.
         const Size frame{button->bounds().width + 2, button->bounds().height + 2};
         const Point centre{35 + frame.width / 2 + (frame.width + Gap) * (place % Columns),
-                           340 - frame.height / 2 - (frame.height + Gap) * (place / Columns)};
+                           500 - Drop - frame.height / 2 - (frame.height + Gap) * (place / Columns)};
         button->setPosition(centre);
         add<engine::ColorLayer>(Color{200, 200, 200}, 255, frame)
             ->setPosition({centre.x - frame.width / 2, centre.y - frame.height / 2});
@@ -94,11 +97,11 @@ void BRechargeConfirmLayer::init() {
     if (method_.isCard()) {
         addCardFields();
     } else {
-        const auto note =
-            addLabel(method_.kind == PayMethod::Kind::Sdk
-                         ? "支持支付宝账号，信用卡，银行卡支付。"
-                         : "如果你还没有下载财付通支付工具，需要您下载后，才能完成本次操作-财付通支付。",
-                     {Middle, 280}, {.size = 22, .color = Colors::Black, .anchor = Anchor::Top, .box = {400, 0}});
+        const auto note = addLabel(method_.kind == PayMethod::Kind::Sdk
+                                       ? "支持支付宝账号，信用卡，银行卡支付。"
+                                       : "如果你还没有下载财付通支付工具，需要您下载后，才能完成本次操作-财付通支付。",
+                                   {Middle, 440 - Drop},
+                                   {.size = 22, .color = Colors::Black, .anchor = Anchor::Top, .box = {400, 0}});
         addServiceLine({Middle - 200, note->bounds().y - 30}, Anchor::Left);
     }
     // The column has no room left under the card fields: the buttons stand beside it.
@@ -110,18 +113,18 @@ void BRechargeConfirmLayer::init() {
 
 void BRechargeConfirmLayer::addOrder() {
     const SectionData_NET* server = session().chosenServer();
-    addLabel(fmt::sprintf("账号:%s", engine::userDefaults().getString("hfloginname")), {30, 490}, Plain);
-    addLabel("游戏:碧霄行录", {30, 455}, Plain);
-    addLabel(fmt::sprintf("区服:%s", server ? server->name : ""), {30, 420}, Plain);
-    addPicture("Recharge/activity_download_line.png", {Middle, 390});
-    addLabel(fmt::sprintf("选择金额:%s", pack_.description), {30, 360}, Plain);
+    addLabel(fmt::sprintf("账号:%s", engine::userDefaults().getString("hfloginname")), {30, 650 - Drop}, Plain);
+    addLabel("游戏:碧霄行录", {30, 615 - Drop}, Plain);
+    addLabel(fmt::sprintf("区服:%s", server ? server->name : ""), {30, 580 - Drop}, Plain);
+    addPicture("Recharge/activity_download_line.png", {Middle, 550 - Drop});
+    addLabel(fmt::sprintf("选择金额:%s", pack_.description), {30, 520 - Drop}, Plain);
 
     // That channel keeps a fifth of a game card.
     const bool reduced = onBaiDu() && method_.kind == PayMethod::Kind::GameCard;
     const double amount = std::strtod(pack_.name.c_str(), nullptr);
     const std::string reward = reduced ? fmt::format("{:.0f}", std::trunc(amount * 0.8)) : pack_.name;
-    addLabel(fmt::sprintf("充值成功可获得%s奖励", reward), {Middle, 330}, {.size = 18, .color = CurrentStep});
-    addLabel(onBaiDu() && method_.baiDuNote ? method_.baiDuNote : method_.note, {Middle, 320},
+    addLabel(fmt::sprintf("充值成功可获得%s奖励", reward), {Middle, 490 - Drop}, {.size = 18, .color = CurrentStep});
+    addLabel(onBaiDu() && method_.baiDuNote ? method_.baiDuNote : method_.note, {Middle, 480 - Drop},
              {.size = 18, .color = Colors::Red, .anchor = Anchor::Top, .box = {420, 0}});
 }
 
@@ -141,7 +144,7 @@ void BRechargeConfirmLayer::addCardFields() {
     password_ = addField("密码:", FirstField - FieldStep, true);
     const auto warning = addLabel(onBaiDu() ? "请选择与卡面额相符的金额充值,否则将会导致失败,\n且卡面额丢失;"
                                             : "请确定面值与充值金额一致，否则会导致失败",
-                                  {Middle, 90}, {.size = 18, .color = {0, 96, 191}, .align = Align::Center});
+                                  {Middle, 250 - Drop}, {.size = 18, .color = {0, 96, 191}, .align = Align::Center});
     if (onBaiDu() && method_.kind == PayMethod::Kind::PhoneCard) {
         addLabel("只支持全国卡，暂不支持地方卡。", {Middle, warning->bounds().y - 15},
                  {.size = 18, .color = Colors::Red, .anchor = Anchor::Top});

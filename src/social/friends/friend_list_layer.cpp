@@ -118,8 +118,6 @@ void FriendListLayer::onTouchEnded(const Touch& touch) {
     LayerManage& manager = screens();
     close();
     manager.returnTo(superLayerId());
-    // A friend's detail takes the screen beneath off the scene.
-    if (!manager.isAttached(superLayerId())) manager.attach(superLayerId());
 }
 
 void FriendListLayer::updateTime() {
