@@ -49,7 +49,8 @@ TEST_F(KitScreens, TheHelpScreenListsItsTopicsBesideTheText) {
     player.tap("帮战");
     shot("help_topics");
     const auto text = player.node("开始时间");
-    EXPECT_EQ(text.at, Point(194, 498)) << "the text hangs from the panel's top";
+    EXPECT_EQ(text.at, Point(194, 508)) << "the text hangs from the panel's top";
+    EXPECT_EQ(text.size.width, 720) << "and ends at its right edge";
     EXPECT_FALSE(player.sees("1:等级提升需要一定经验；"));
 }
 
