@@ -150,6 +150,10 @@ TEST_F(ComposeJourney, TheOneClickPageListsWhatTheVipLevelAllows) {
     EXPECT_FALSE(player.sees("碧霄剑图纸"));
     player.tap("倚天剑图纸 x2");
     shot("compose-one-click");
+    // The description is 238 wide, centred on its frame.
+    const driver::Sight description = player.node("照图");
+    EXPECT_EQ(description.size.width, 238);
+    EXPECT_EQ(description.bounds.center().x, player.node("Merge/merge_sframe.png").bounds.center().x);
     EXPECT_EQ(player.node("消耗积分：90").at, (Point{170, 165}));
     EXPECT_EQ(player.node("当前积分：").at, (Point{170, 185}));
     EXPECT_EQ(player.node("所需积分：90").at, (Point{309, 285}));

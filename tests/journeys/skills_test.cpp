@@ -226,6 +226,25 @@ TEST_F(SkillJourney, AFriendsRowShortOfSilverAndQiShowsTheQi) {
     EXPECT_FALSE(player.sees(Train));
 }
 
+// An answer that comes after the screen was left fills a screen built for it; the next visit's answer replaces those
+// rows rather than adding to them.
+TEST_F(SkillJourney, ALateAnswerLeavesNoTrainingRecordListedTwice) {
+    screens().hideStatusBars();
+    screens().sceneToDaiLianRecord();
+    player.tap("返回");
+    send(pt_ROLE_SkillGetStudyRecordForme_REQ{.roleId = g_Player.roleId});
+    settle();
+    ASSERT_NE(screens().built(ScreenId::DaiLianRecord), nullptr);
+
+    screens().sceneToDaiLianRecord();
+    send(pt_ROLE_SkillGetStudyRecordForme_REQ{.roleId = g_Player.roleId});
+    settle();
+    const auto& records = session().trainingRecords;
+    ASSERT_THAT(records, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(player.count(records.front().text2),
+              std::ranges::count(records, records.front().text2, &RoleSkillRecordData_NET::text2));
+}
+
 TEST_F(SkillJourney, TheTrainingRecordsLeadToTheirTrainers) {
     screens().hideStatusBars();
     screens().sceneToDaiLianRecord();

@@ -242,14 +242,17 @@ TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {
     server.findRole(world::RoleId::Veteran)->giveQi(-1000);
     world::unions(server)[world::UnionId::Veterans].amount9 = 100;
     openTab(FormationsTab);
-    EXPECT_EQ(player.node("气不足").center(), (Point{870, 352}));
+    // Centred on the join button's point it would run 4 units under the tabs, so it ends where they begin.
+    const driver::Sight qi = player.node("气不足");
+    EXPECT_EQ(qi.center().y, 352);
+    EXPECT_EQ(qi.bounds.x + qi.bounds.width, 896);
     EXPECT_FALSE(player.sees(Join));
-    // With the qi restored the funds are short, which is said left of the tabs.
+    // With the qi restored the funds are short, which is said left of the tabs too.
     g_Player.gas = 1000;
     player.tap(NewsTab);
     player.tap(FormationsTab);
     const driver::Sight funds = player.node("公会资金不足");
-    EXPECT_EQ(funds.bounds.x + funds.bounds.width, 900);
+    EXPECT_EQ(funds.bounds.x + funds.bounds.width, 896);  // where the tabs begin
     EXPECT_FALSE(player.sees(Join));
 
     server.answer<pt_Group_GetSkill_REQ>(true, UnionSkillData_NET{.formationId = 99}, 0);

@@ -98,6 +98,22 @@ TEST_F(WeaponJourney, CardsFollowTheAnswersOnEveryTab) {
     EXPECT_FALSE(player.sees(Forge));
 }
 
+// What changed while the screen was away is on its cards when it is entered again, on every tab.
+TEST_F(WeaponJourney, CardsShowWhatChangedWhileTheScreenWasAway) {
+    openEquipment();
+    EXPECT_TRUE(player.sees("霸王枪 x4"));
+    EXPECT_TRUE(player.sees("桃木剑 x3"));
+    player.tap("Common/close.png");
+    pushWeapon("we102", 1);
+    pushWeapon("we101", -3);
+    pushWeapon("we202", 1);
+    openEquipment();
+    EXPECT_TRUE(player.sees("霸王枪 x5"));
+    EXPECT_FALSE(player.sees("桃木剑"));
+    player.tap("防\n御");
+    EXPECT_TRUE(player.sees("孔明扇 x2"));
+}
+
 // Fighting power unlocks a card, and falling again does not lock it.
 TEST_F(WeaponJourney, ACardOnceUnlockedStaysSoWhenFightingPowerFalls) {
     openEquipment();
@@ -238,7 +254,7 @@ TEST_F(WeaponJourney, ACityShopSellsItsWeaponBox) {
     EXPECT_EQ(server.last<pt_ROLE_BuyWeaponBox_REQ>().boxId, "box2");
     shot("weapon-obtained");
     player.tap("获得\"霸王枪\"");
-    // Opened from the main menu bar, the screen shows what it had until it is entered again.
+    // Opened from the main menu bar, the screen shows what it had until it is entered again; so does the box's gold.
     EXPECT_TRUE(player.sees("霸王枪 x4"));
     EXPECT_TRUE(player.sees("可用元宝:5000"));
     player.tap("Common/close.png");

@@ -131,8 +131,7 @@ void NewMergeLayer::addPlaceholders() {
 }
 
 void NewMergeLayer::showMergeInfo(const Blueprint& blueprint) {
-    // On the one-click page the frame is narrower than the text's width, which would run onto the blueprint's frame.
-    const float width = mode_ == ComposeMode::Smithy ? 238 : description_.width;
+    constexpr float width = 238;
     addGoods(blueprint_, blueprint.item.iconPath, blueprint.item.count, 1);
     addLabel(blueprint.item.description, description_.center(), {.face = "Verdana-Bold", .box = {width, 0}});
     for (size_t index = 0; index < std::min(blueprint.materials.size(), materials_.size()); ++index) {

@@ -114,10 +114,6 @@ void NewWeaponLayer::changeData(const RoleWeaponData_NET& record) {
     if (tab == tabBar_->selected()) updateNewGoodsUp();
 }
 
-void NewWeaponLayer::onPlayerChanged() {
-    if (isRunning() && box_) box_->changeDate();
-}
-
 void NewWeaponLayer::changeAttackDefend() {
     showTotal(*attack_, g_Player.attack);
     showTotal(*defence_, g_Player.defend);

@@ -24,7 +24,6 @@ public:
 
     void init() override;
     void UpdataGuide() override;
-    void onPlayerChanged() override;
     // Shows a weapon's new counts, and the totals that they make.
     void changeData(const RoleWeaponData_NET& record);
     void changeAttackDefend();

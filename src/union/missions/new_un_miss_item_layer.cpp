@@ -13,8 +13,7 @@ constexpr TextStyle Dark{.size = 24, .color = Colors::Black, .anchor = Anchor::L
 }  // namespace
 
 NewUnMissItemLayer::NewUnMissItemLayer(const NewUnMissDataSimpleData& mission) {
-    // The shared row picture is stretched over the row's contents.
-    addPanel("Mission/mission_bg.png", {20, Origin - 85, 920, 130});
+    addPicture("Mission/mission_bg.png", {480, Origin - 20})->setScale(1, 0.8f);
     addLabel("队长:" + mission.name, {140, Origin + 33}, {.size = 24, .color = Colors::Black});
     addPicture("PlayerInfo/icon_4.png", {340, Origin + 33}, {.scale = 0.6f});
     addLabel(fmt::sprintf("%d", mission.amount), {365, Origin + 33}, Dark);
