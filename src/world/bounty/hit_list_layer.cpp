@@ -35,9 +35,10 @@ void HitListLayer::showEntries(const std::vector<CriminalData>& entries) {
 
 void HitListLayer::addEntry(const CriminalData& entry) {
     View& row = addRow(RowHeight);
-    const auto addText = [&](std::string text, float y, float size, Color color) {
-        return row.addLabel(std::move(text), {TextLeft, y},
-                            {.size = size, .face = "Verdana-Bold", .color = color, .anchor = Anchor::BottomLeft});
+    const auto addText = [&](std::string text, float y, float size, Color color, int z) {
+        return row.addLabel(
+            std::move(text), {TextLeft, y},
+            {.size = size, .face = "Verdana-Bold", .color = color, .anchor = Anchor::BottomLeft, .z = z});
     };
     const auto fight = [this, index = entries_.size(), id = entry.entryId] { menuEnterFight(entries_[index], id); };
 
@@ -46,10 +47,10 @@ void HitListLayer::addEntry(const CriminalData& entry) {
     row.addPicture("Hit/line_bg.png", {}, {.anchor = Anchor::BottomLeft});
     data.head = row.addAt<HeadPicture>({HeadLeft + HeadSide / 2, RowHeight / 2}, HeadSide);
     row.addTapArea(data.head->bounds(), [this, id = entry.roleId] { menuEnterPlayerInfo(id); });
-    addText(entry.name, 50, 25, Colors::Black);
+    addText(entry.name, 50, 25, Colors::Black, 2);
     // The level line stands 10 above the bounty's 20-high line, which it would otherwise cover.
-    data.level = addText("", 30, 20, Colors::Black);
-    addText(fmt::format("赏金{}两", entry.bounty), 10, 20, Colors::Red);
+    data.level = addText("", 30, 20, Colors::Black, 0);
+    addText(fmt::format("赏金{}两", entry.bounty), 10, 20, Colors::Red, 2);
     if (entry.roleId == g_Player.roleId) return;
 
     data.fight = row.addButton({"Friend/button_fight.png", "Friend/button_fight_BW.png", "Friend/button_fight_BW.png"},
