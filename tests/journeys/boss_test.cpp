@@ -61,6 +61,9 @@ TEST_F(BossJourney, ATeamIsCreatedBeatsItsBossAndTakesTheBox) {
     player.tap("挑战");
     shot("boss-fight");
     EXPECT_EQ(player.count("与队友合击"), 2u);
+    const auto line = player.node("与队友合击");
+    EXPECT_EQ(line.color, Colors::Black);
+    EXPECT_EQ(line.fontSize, 18);
     player.tap({100, 300});
     player.tap("战\n报");
     player.tap("本\n队");

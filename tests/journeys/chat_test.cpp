@@ -426,6 +426,14 @@ TEST_F(Chat, TheBoxesAndTheScreenThatNoControlOpensWork) {
     player.tap("发送");
     screens().find<OnlineReplyLayer>()->showReply(server.role().state<onlineHelp>());
     EXPECT_TRUE(player.sees("在吗"));
+    // Once answered, the GM's header is plain under the player's bold one.
+    onlineHelp answered = server.role().state<onlineHelp>();
+    answered.state = onlineHelp::Answered;
+    answered.answerHeader = "刚刚";
+    screens().find<OnlineReplyLayer>()->showReply(answered);
+    EXPECT_TRUE(player.node(answered.firstText + " " + answered.questionTime).bold);
+    EXPECT_EQ(player.node("江湖GM 刚刚").font, "Verdana");
+    EXPECT_FALSE(player.node("江湖GM 刚刚").bold);
     shot("gm_screen");
     player.tap("撤销");
     EXPECT_EQ(server.count<pt_ROLE_CancelOnlineHelp_REQ>(), 1);
@@ -440,6 +448,10 @@ TEST_F(Chat, BigEventsAreListedOnceAndARefusalEndsTheWait) {
     };
     visit();
     shot("big_events");
+    // A line's box runs from x 130 to the screen's right edge.
+    const driver::Sight line = player.node("03-08 12:30  慕容雪力压群雄，夺得武林大会魁首");
+    EXPECT_FLOAT_EQ(line.bounds.x, 130);
+    EXPECT_FLOAT_EQ(line.bounds.right(), 960);
     player.tap(Close);
     visit();
     EXPECT_EQ(player.count("GMMessage/gm_title.png"), 5u);

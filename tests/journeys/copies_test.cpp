@@ -44,7 +44,9 @@ TEST_F(CopiesJourney, FightingTheGuardUsesAttemptsWhichCanBeBought) {
     player.tap("挑战");
     EXPECT_TRUE(player.sees("获得20经验"));
     closePopups();
-    EXPECT_TRUE(player.sees("战胜了拦路山贼"));
+    // The newest result stands clear of the status bar's values.
+    const engine::Rect newest = player.node("战胜了拦路山贼").bounds;
+    EXPECT_LE(newest.y + newest.height, player.node("Common/player_state.png").bounds.y);
     EXPECT_TRUE(player.sees("采花大盗"));
     EXPECT_TRUE(player.sees("行动点:4/5"));
     for (int left = 4; left > 0; --left) {

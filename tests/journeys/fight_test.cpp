@@ -49,7 +49,11 @@ TEST_F(FightJourney, TheIntroShowsTheLatestOpponentAndEndsInTheResult) {
     EXPECT_FALSE(player.sees("Friend/fight_bg.png"));
     EXPECT_TRUE(player.sees("功夫加成 34%"));
     EXPECT_TRUE(player.sees("功夫加成 隐藏"));
-    EXPECT_TRUE(player.sees(world::findWeapon(world::Weapon::Spear)->name));
+    // The grown box fits the screen, and the reward's last line stands inside its lower border.
+    const engine::Rect box = player.node("Common/popup_bg_b.png").bounds;
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.y + box.height, ScreenSize.height);
+    EXPECT_GE(player.node(world::findWeapon(world::Weapon::Spear)->name).bounds.y, box.y + 10);
     player.tap(ScreenCenter);
     EXPECT_THAT(player.popups(), IsEmpty());
 }

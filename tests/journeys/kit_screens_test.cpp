@@ -1,4 +1,5 @@
 #include "character/player_attribute.h"
+#include "platform/channels.h"
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
 #include "ui/layer_manage.h"
@@ -13,6 +14,7 @@ protected:
 
 TEST_F(KitScreens, TheSettingsSwitchesStandInTheirRowsAndAreKept) {
     logInAsVeteran();
+    java.channelId = ChannelId::PayByRole;
     player.tap("MainMenu/main_set.png");
     shot("settings");
     const std::tuple<const char*, float, float> rows[] = {{"音乐", 448, 420}, {"音效", 348, 308}, {"动画", 248, 196}};
@@ -31,6 +33,12 @@ TEST_F(KitScreens, TheSettingsSwitchesStandInTheirRowsAndAreKept) {
     player.tap("Common/chongzhi_normal.png");
     EXPECT_TRUE(LayerManage::getGameSetFile(GameSetting::Effect));
     EXPECT_EQ(player.nodes("Common/gameset_btn_on.png").size(), 3u);
+    // A channel with a user centre of its own adds two standard buttons below the captions.
+    const std::pair<const char*, Point> extras[] = {{"个人中心", {380, 148}}, {"充值", {380, 48}}};
+    for (const auto& [caption, at] : extras) {
+        EXPECT_EQ(player.node(caption).at, at) << caption;
+        EXPECT_EQ(player.node(caption).fontSize, 20) << caption;
+    }
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
@@ -49,7 +57,8 @@ TEST_F(KitScreens, TheHelpScreenListsItsTopicsBesideTheText) {
     player.tap("帮战");
     shot("help_topics");
     const auto text = player.node("开始时间");
-    EXPECT_EQ(text.at, Point(194, 498)) << "the text hangs from the panel's top";
+    EXPECT_EQ(text.at, Point(194, 508)) << "the text hangs from the panel's top";
+    EXPECT_EQ(text.size.width, 720) << "and ends at its right edge";
     EXPECT_FALSE(player.sees("1:等级提升需要一定经验；"));
 }
 
@@ -83,16 +92,18 @@ TEST_F(KitScreens, TheGuideBubbleSpeaksBesideItsFigure) {
     EXPECT_EQ(words.font, "Verdana");
     EXPECT_FALSE(words.bold);
 
-    // A town's bubble stands beside its narrower figure, moved left so that its words stay clear of the right column.
+    // A town's bubble stands beside its own figure, its words still on the screen.
     screens().closeNewComerGuide();
     g_Player.guideStep = 217;
     screens().popupNewComerGuide();
     const auto figure = player.node("Roulette/bxxl_nv.png");
+    EXPECT_EQ(figure.at, Point(480, 206));
     const auto title = player.node("少侠");
     EXPECT_EQ(title.at, Point(figure.bounds.x + 240, 336));
     EXPECT_FALSE(player.sees("Logopic/guide_box.png"));
-    EXPECT_EQ(player.node("恭喜您已经基本掌握江湖学堂").bounds.right(), 852)
-        << "the right column of the main menu begins there";
+    const auto townWords = player.node("恭喜您已经基本掌握江湖学堂");
+    EXPECT_EQ(townWords.at, Point(title.at.x + 224, 278));
+    EXPECT_LE(townWords.bounds.right(), 960);
 }
 
 }  // namespace

@@ -135,6 +135,14 @@ TEST_F(Tournament, TheRankingFillsOnlyItsFirstNineRowsAndOpensADetail) {
     };
     player.tap(ChampionsTab);
     EXPECT_TRUE(drawnOverBanner("历届盟主"));
+    // Each banner's strip is its picture at 1.19 times, centred under the title's picture.
+    const auto strips = player.nodes("arena/ling_bg1.png");
+    EXPECT_FALSE(strips.empty());
+    for (const driver::Sight& strip : strips) {
+        EXPECT_EQ(strip.at, Point(369, 507));
+        EXPECT_NEAR(strip.size.width, 528 * 1.19, 0.5);
+        EXPECT_NEAR(strip.size.height, 46 * 1.19, 0.5);
+    }
     player.tap(ReportTab);
     EXPECT_TRUE(drawnOverBanner("战报"));
     shot("tournament_report_after_ranking");

@@ -677,6 +677,8 @@ TEST_F(UnionHub, TheOverviewFollowsThePostAndFillsItsActivityBarFromTheLeft) {
         const auto track = player.node("Mission/mission_prog_e.png"), fill = player.node(shown.fill);
         EXPECT_EQ(fill.bounds.x, track.bounds.x);
         EXPECT_NEAR(fill.size.width, 160 * shown.activity / 100, 1);
+        const Point mark = track.center() + Point{0.72f * track.bounds.width, 0};
+        EXPECT_EQ(player.node("Union/actdegree.png").center(), mark);
         // A disabled button shows its pressed picture.
         const Point caption = player.node("管理公会").center();
         const auto faces = player.nodes();

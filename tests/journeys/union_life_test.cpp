@@ -242,14 +242,17 @@ TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {
     server.findRole(world::RoleId::Veteran)->giveQi(-1000);
     world::unions(server)[world::UnionId::Veterans].amount9 = 100;
     openTab(FormationsTab);
-    EXPECT_EQ(player.node("气不足").center(), (Point{870, 352}));
+    // Centred on the join button's point it would run 4 units under the tabs, so it ends where they begin.
+    const driver::Sight qi = player.node("气不足");
+    EXPECT_EQ(qi.center().y, 352);
+    EXPECT_EQ(qi.bounds.x + qi.bounds.width, 896);
     EXPECT_FALSE(player.sees(Join));
-    // With the qi restored the funds are short, which is said left of the tabs.
+    // With the qi restored the funds are short, which is said left of the tabs too.
     g_Player.gas = 1000;
     player.tap(NewsTab);
     player.tap(FormationsTab);
     const driver::Sight funds = player.node("公会资金不足");
-    EXPECT_EQ(funds.bounds.x + funds.bounds.width, 900);
+    EXPECT_EQ(funds.bounds.x + funds.bounds.width, 896);  // where the tabs begin
     EXPECT_FALSE(player.sees(Join));
 
     server.answer<pt_Group_GetSkill_REQ>(true, UnionSkillData_NET{.formationId = 99}, 0);
@@ -434,6 +437,10 @@ TEST_F(UnionLife, TheChatShowsItsHistoryAndSendsLinesAndNotices) {
     for (int drag = 0; drag < 14; ++drag) player.drag({600, 90}, {600, 460});
     EXPECT_TRUE(player.sees("第11句"));
     EXPECT_FALSE(player.sees("第10句"));
+    // The lines end above the bottom bar: no head hidden under it takes a tap meant for the return button.
+    const driver::Sight back = player.node("返回");
+    player.tap({back.center().x, back.bounds.top() - 2});
+    EXPECT_EQ(player.screen(), ScreenId::Message);
 }
 
 TEST_F(UnionLife, OnlyTheLeaderMaySetTheChatsNotice) {

@@ -137,6 +137,9 @@ TEST_F(Boxes, TheFirstLevelUpLeadsToTheAdviceOnPoints) {
     g_Player.level = 2;
     screens().popupUpLvlGuide();
     shot("level_up_banner");
+    const auto level = player.node("2");
+    EXPECT_EQ(level.fontSize, 20);
+    EXPECT_EQ(level.color, Colors::Green);
     player.tap(ScreenCenter);
     EXPECT_TRUE(player.sees("5种属性可供选择提升"));
 }

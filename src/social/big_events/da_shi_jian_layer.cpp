@@ -21,15 +21,16 @@ std::string pictureOf(int32_t kind) {
 
 constexpr float RowPitch = 70;
 constexpr float LineY = 20;  // a line's own origin, above the bottom of its row
-// The text box stops short of the screen's right edge, so that a long line wraps where it can be read.
-constexpr Size TextBox{820, 50};
+// The text box ends at the screen's right edge, so that a long line wraps where it can be read.
+constexpr float TextLeft = 130;
+constexpr Size TextBox{ScreenSize.width - TextLeft, 50};
 
 }  // namespace
 
 void DaShiJianDataItemLayer::init() {
     addPicture("GMMessage/gm_title.png", {35, LineY + 5}, {.anchor = Anchor::Left});
     addPicture(pictureOf(event_.kind), {44 + 31, LineY + 10}, {.stretch = {62, 62}});
-    addLabel(event_.text, {130, LineY + TextBox.height / 4},
+    addLabel(event_.text, {TextLeft, LineY + TextBox.height / 4},
              {.size = 22,
               .color = event_.kind == 0 ? Colors::Red : Parchment,
               .anchor = Anchor::Left,

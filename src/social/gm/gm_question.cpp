@@ -16,7 +16,7 @@ constexpr float TextWidth = 360;
 
 // The row grows with its text. Returns it with the height of its head's centre.
 std::pair<View&, float> addSpeech(MyRectLayer& list, const std::string& header, const std::string& text, Align side,
-                                  float head) {
+                                  float head, const char* headerFace) {
     const bool left = side == Align::Left;
     const float x = left ? 108 : 824;
     TextStyle style{.size = 26,
@@ -30,7 +30,7 @@ std::pair<View&, float> addSpeech(MyRectLayer& list, const std::string& header, 
     body->setPosition({x, height - 40});
     row.addChild(body);
     style.size = 20;
-    style.face = "Verdana-Bold";
+    style.face = headerFace;
     style.box = {};
     row.addLabel(header, {x, height - 10}, style);
     return {row, height - head / 2 - 12};
@@ -39,14 +39,14 @@ std::pair<View&, float> addSpeech(MyRectLayer& list, const std::string& header, 
 }  // namespace
 
 View& addQuestionRow(MyRectLayer& list, const std::string& header, const std::string& text) {
-    const auto [row, y] = addSpeech(list, header, text, Align::Left, PlayerHead);
+    const auto [row, y] = addSpeech(list, header, text, Align::Left, PlayerHead, "Verdana-Bold");
     row.addAt<HeadPicture>({58, y}, PlayerHead)->showPath(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath);
     addSeparator(row, {30, 0}, 900);
     return row;
 }
 
 void addAnswerRow(MyRectLayer& list, const std::string& header, const std::string& text) {
-    const auto [row, y] = addSpeech(list, header, text, Align::Right, GmHead);
+    const auto [row, y] = addSpeech(list, header, text, Align::Right, GmHead, engine::DefaultFace);
     row.addPicture("Common/gm_head.png", {884, y});
 }
 

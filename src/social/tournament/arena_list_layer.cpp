@@ -8,7 +8,7 @@ std::string editionTitle(int32_t edition) {
 
 ArenaListLayer::ArenaListLayer(const std::string& title) {
     constexpr Point place{369, 507};
-    addPicture("arena/ling_bg1.png", place, {.stretch = {628, 46}});
+    addPicture("arena/ling_bg1.png", place, {.scale = 1.19f});
     addPicture("arena/wulin_title_bg.png", place);
     addLabel(title, place, {.size = 24});
 }

@@ -27,7 +27,8 @@ void GetRewardPopup::init() {
         const auto collect = [box = offer.box] {
             send(pt_ROLE_UseYYPoint2_REQ{.roleId = g_Player.roleId, .box = box});
         };
-        addTextButton("领取", ScreenCenter + Point{0, offer.y - 32}, collect, 0.8f);
+        constexpr int OverTheTexts = 5;
+        addTextButton("领取", ScreenCenter + Point{0, offer.y - 32}, collect, 0.8f)->setZOrder(OverTheTexts);
     }
 }
 

@@ -77,13 +77,7 @@ void NewcomerGuide::init() {
     constexpr Size textBox{350, 98};
     const auto figure =
         addPicture(PictureOfKind.at(bubble_.picture), {ScreenCenter.x, 206}, {.anchor = Anchor::Bottom});
-    Point title{ScreenCenter.x - figure->size().width / 2 + 240, 336};
-    // Beside a narrow figure the words would run past the main menu's right column of buttons and off the screen;
-    // the whole bubble moves left just enough.
-    constexpr float RightColumn = 852;
-    const float overrun = std::max(0.f, title.x + 224 + textBox.width / 2 - RightColumn);
-    figure->setPosition(figure->position() - Point{overrun, 0});
-    title.x -= overrun;
+    const Point title{ScreenCenter.x - figure->size().width / 2 + 240, 336};
     addLabel("少侠", title, {.size = 24, .anchor = Anchor::Left});
     addLabel(Texts.at(bubble_.text), {title.x + 224, 278}, {.box = textBox});
 }

@@ -15,7 +15,7 @@ void UpLvlGuide::init() {
     const Point corner =
         addPicture(schoolPicture(g_Player.school), {350, 384}, {.stretch = SchoolFigureSize})->bounds().origin();
     addPicture("Guide/uplvl.png", corner - Point{20, 0}, {.anchor = Anchor::TopLeft, .scale = 1.5f});
-    addLabel(std::to_string(g_Player.level), corner + Point{142, -32}, {.size = 26, .color = Colors::Green});
+    addLabel(std::to_string(g_Player.level), corner + Point{142, -32}, {.color = Colors::Green, .z = 2});
 }
 
 void UpLvlGuide::onTouchOutside() {

@@ -55,7 +55,7 @@ void GameSetLayer::addChannelButtons() {
     constexpr Point first{ScreenCenter.x - 100, ScreenCenter.y + 128 - 300};
     constexpr Point second{first.x, first.y - 100};
     const auto add = [this](const char* caption, Point at, void (*onTap)()) {
-        addButton(Pictures::standard(), at, onTap, {.caption = caption, .z = 6});
+        addButton(Pictures::standard(), at, onTap, {.caption = caption, .size = StandardCaption, .z = 6});
     };
     if (getChannelId() == ChannelId::PayByRole) {
         add("个人中心", first, menuButtonZhongXinCall);

@@ -6,15 +6,15 @@ namespace bxxl {
 namespace {
 
 constexpr size_t LongestText = 1499;  // bytes
-constexpr Point Margin{20, 10};
+constexpr float Indent = 20;
 
 }  // namespace
 
 FreshmanHelpMsgLayer::FreshmanHelpMsgLayer(Rect viewport, const std::string& text, float fontSize, Color color,
                                            float labelWidth)
     : MyRectLayer(viewport) {
-    if (labelWidth <= 0) labelWidth = viewport.width - 2 * Margin.x;
-    label_ = content().addLabel({}, {Margin.x, -Margin.y},
+    if (labelWidth <= 0) labelWidth = viewport.width - Indent;
+    label_ = content().addLabel({}, {Indent, 0},
                                 {.size = fontSize, .color = color, .anchor = Anchor::TopLeft, .box = {labelWidth, 0}});
     updateInfo(text);
 }

@@ -7,7 +7,7 @@ namespace bxxl {
 // A panel that scrolls one long text.
 class FreshmanHelpMsgLayer : public MyRectLayer {
 public:
-    // Without a label width, the text is wrapped at the viewport's width less its margins.
+    // Without a label width, the text is wrapped at the viewport's right edge.
     FreshmanHelpMsgLayer(Rect viewport, const std::string& text, float fontSize = 20, Color color = Colors::White,
                          float labelWidth = 0);
 

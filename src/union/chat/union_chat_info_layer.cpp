@@ -21,8 +21,8 @@ constexpr float RedrawDelay = 0.5f;  // a burst of lines is drawn once
 constexpr float HeadSide = 77;       // "PlayerState/default_logo.png" at 0.7
 // The newest line's top is at 460, under the chat's title; the foot stays clear of the return bar.
 constexpr Rect Clip{0, 76, 640, 384};
-// Clear of the head, which stands from x 30.
-constexpr float TextX = 30 + HeadSide + 20;
+// Where the head, which stands from x 30, ends: half the picture's width and 20 more would start 2 units inside it.
+constexpr float TextX = 30 + HeadSide;
 
 std::vector<UnionChatData>& storedLines() {
     static std::vector<UnionChatData> lines;

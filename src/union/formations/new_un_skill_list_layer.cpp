@@ -14,9 +14,8 @@ constexpr float FiguresLine = 386, ProgressLine = 352, SummonLine = 44;
 constexpr float BarCenter = 630;
 constexpr float MembersX = 370;                                  // where the first member rests
 constexpr Point JoinPlace{BarCenter - 100 + 340, ProgressLine};  // from the bar's left end
-// A three-character status stands centred on the join button and ends here; a longer one reaches further left instead
-// of running into the hub's tabs.
-constexpr Point StatusEnd = JoinPlace + Point{30, 0};
+// The status stands centred on the join button, unless it would then run into the hub's tabs: it ends before them.
+constexpr float TabsLeft = 896;
 constexpr int32_t SummonCost = 10;  // gold
 
 constexpr char Explanation[] = "公会阵法需要成员协作,当足够多的成员都练习了某一种阵法以后,该阵法熟练度才会提升!";
@@ -67,7 +66,8 @@ void NewUnSkillListLayer::init() {
     addLabel(Explanation, {Left, 424},
              {.size = 16, .color = Parchment, .anchor = Anchor::Left, .box = {400, 60}, .vAlign = VAlign::Center});
     // Its text stays, under the join button while that is shown.
-    status_ = addLabel("气不足", StatusEnd, {.color = Parchment, .anchor = Anchor::Right});
+    status_ = addLabel("", JoinPlace, {.color = Parchment});
+    showStatus("气不足");
     body_ = addGroup();
     members_ = add<NewUnSkillDataListLayer>(Rect{15, 48, 580, 360}, MembersX);
     redraw();
@@ -137,10 +137,16 @@ void NewUnSkillListLayer::addProgress() {
     body_->addAt<Gauge>(barStart, "Mission/mission_prog_f.png")->setValue(joined, needed);
 }
 
+void NewUnSkillListLayer::showStatus(const char* text) {
+    status_->setText(text);
+    const float overrun = JoinPlace.x + status_->size().width / 2 - TabsLeft;
+    status_->setPosition(JoinPlace - Point{std::max(overrun, 0.f), 0});
+    status_->setVisible(true);
+}
+
 void NewUnSkillListLayer::addControls(const UnionDetailData& own) {
     if (const char* text = obstacle(*formation_, own)) {
-        status_->setText(text);
-        status_->setVisible(true);
+        showStatus(text);
     } else {
         body_->addButton({"Common/button_start.png", "Common/button_start_BW.png"}, JoinPlace,
                          askFor<pt_Group_StudySkill_REQ>(formation_->id), {.scale = 0.7f, .z = 2});

@@ -35,6 +35,8 @@ private:
     void addFigures(const UnionDetailData& own);
     void addProgress();
     void addControls(const UnionDetailData& own);
+    // Writes the status and shows it.
+    void showStatus(const char* text);
 
     Host host_;
     std::optional<UnionSkillShowData> formation_;

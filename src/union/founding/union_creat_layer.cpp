@@ -12,8 +12,7 @@ void unionCreatLayer::init() {
     addLabel("创建帮会", ScreenCenter + Point{0, 204}, {.size = 24});
     addLabel("帮会名称", ScreenCenter + Point{-175, 130});
     const Rect frame = addPicture("Union/edit_bg.png", ScreenCenter + Point{0, 80})->bounds();
-    // Kept inside its frame: at one and a half times the frame's width the text would run past it.
-    name_ = add<DTCursorTextField>(Rect{frame.x + 10, frame.y + 6, frame.width - 20, frame.height - 12},
+    name_ = add<DTCursorTextField>(Rect{frame.x + 10, frame.y + 6, frame.width * 1.5f, frame.height * 1.2f},
                                    FieldStyle{.face = "Arial"});
     addButton({"Common/guanbi_normal.png", "Common/guanbi_select.png"}, {380, 140},
               [] { screens().closeUnionCreatLayer(); });

@@ -13,7 +13,8 @@ constexpr TextStyle Dark{.size = 24, .color = Colors::Black, .anchor = Anchor::L
 }  // namespace
 
 NewUnMissItemLayer::NewUnMissItemLayer(const NewUnMissDataSimpleData& mission) {
-    // The shared row picture is stretched over the row's contents.
+    // The ladder draws this picture at its own size as an upright card; over a row 150 apart it is stretched to the
+    // band that the row's own places mark out, centred where the row puts it.
     addPanel("Mission/mission_bg.png", {20, Origin - 85, 920, 130});
     addLabel("队长:" + mission.name, {140, Origin + 33}, {.size = 24, .color = Colors::Black});
     addPicture("PlayerInfo/icon_4.png", {340, Origin + 33}, {.scale = 0.6f});

@@ -74,15 +74,15 @@ void unionDetailLayer::build() {
     }
 }
 
-// The fill and the mark start where the bar does, so that a full union fills it and no more.
+// The fill starts where the bar does: from the bar's middle a full union's fill would run half its width past the end.
+// The mark stands just beyond the bar's right end.
 void unionDetailLayer::addActivityBar(float activity) {
     constexpr Point center{340, 284};
     const auto bar = addPicture("Mission/mission_prog_e.png", center);
     const float width = bar->size().width;
-    const Point start = center - Point{width / 2, 0};
     const char* fill = activity > GoodActivity ? "arena/prog_green.png" : "arena/prog_red.png";
-    addAt<Gauge>(start, fill)->setValue(wholeNumber(activity * 1000), 100 * 1000);
-    addPicture("Union/actdegree.png", start + Point{0.72f * width, 0});
+    addAt<Gauge>(center - Point{width / 2, 0}, fill)->setValue(wholeNumber(activity * 1000), 100 * 1000);
+    addPicture("Union/actdegree.png", center + Point{0.72f * width, 0});
 }
 
 void unionDetailLayer::addHead(const UnionDetailData& detail) {

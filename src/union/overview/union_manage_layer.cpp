@@ -11,8 +11,8 @@ namespace bxxl {
 namespace {
 
 constexpr int PanelZ = 5;
-// The detail panel's own buttons take the lower left of the frame, so the row stands to their right.
-constexpr Point ButtonRowPlace{450, 50};
+// The detail panel's own buttons take the lower left of the frame, so the row stands just to their right.
+constexpr Point ButtonRowPlace{420, 50};
 constexpr char LoadingSheet[] = "Common/loading.plist";
 constexpr int LoadingFrames = 10;  // "loading_1.png" to "loading_10.png"; the sprite starts on "loading_0.png"
 constexpr float LoadingPass = 3.2f;

@@ -11,10 +11,9 @@
 namespace bxxl {
 namespace {
 
-// The lists stand at x 40 with their top at 500, their rows from there; they are clipped from there to the right edge,
-// down to y 10.
-constexpr Rect ListArea{40, 10, 920, 490};
-constexpr float SwitchedListX = 10;
+// The lists are clipped to the screen's width from y 10 to 500; their rows start at x 40, or at x 10 after a switch.
+constexpr Rect ListArea{0, 10, 960, 490};
+constexpr float ListX = 40, SwitchedListX = 10;
 constexpr Point EntryPlace{480, 300};
 
 struct RankingTab {
@@ -60,9 +59,8 @@ void UnionHeroListLayer::init() {
     unionList_ = engine::make<FriendItemListLayer>(ListArea, ListType::UnionWarUnions);
     memberList_ = engine::make<FriendItemListLayer>(
         ListArea, period_ == WarPeriod::Current ? ListType::UnionWarMembers : ListType::UnionWarPast);
-    // A row starts at its list's own left edge.
-    unionList_->setListX(ListArea.x);
-    memberList_->setListX(ListArea.x);
+    unionList_->setListX(ListX);
+    memberList_->setListX(ListX);
     const auto onTap = [this] { menuRegisterCallBack(); };
     signUpButton_ = makeButton({"Common/shenqing_normal.png", "Common/shenqing_select.png"}, EntryPlace, onTap);
     buildSwitches();
@@ -138,7 +136,8 @@ void UnionHeroListLayer::showRanking(WarRanking ranking, WarPeriod period) {
     clearStage();
     clearLastinfor();
     setListTypes();
-    listOf(ranking).setPosition({ListArea.x, ListArea.y});
+    listOf(ranking).setPosition(ListArea.origin());
+    listOf(ranking).setListX(ListX);
     stage_->addChild(listOf(ranking).shared_from_this(), 2);
     getListinfor();
 }
@@ -149,7 +148,8 @@ void UnionHeroListLayer::switchRanking(WarRanking ranking) {
     clearLastinfor();
     setListTypes();
     FriendItemListLayer& list = listOf(ranking);
-    list.setPosition({SwitchedListX, ListArea.y});
+    list.setPosition(ListArea.origin());
+    list.setListX(SwitchedListX);
     // Only a list that was shown gives way to the other. It is taken off and kept, since the tabs show it again.
     if (other.parent()) {
         other.removeFromParent();

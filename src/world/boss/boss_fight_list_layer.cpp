@@ -9,8 +9,9 @@
 namespace bxxl {
 namespace {
 
-// The top row stands clear of the status bar, 105 lower than its own place; the list hangs from 20 under it.
-constexpr float TopRowY = 495;
+// The top row (the box, 96 high, is its tallest) stands just under the status bar's lowest edge, 549; the list hangs
+// from 20 under it.
+constexpr float TopRowY = 501;
 constexpr float ListUnderTopRow = 20;
 constexpr float RowPitch = 150;
 constexpr float ListBottom = 68, LowestTouch = 48;

@@ -23,7 +23,7 @@ constexpr FightLogLines Lines{
 
 void BossFightPopupLayer::init() {
     addPicture("arena/scene_fight.png", P - Point{0, 50})->setScale(1.2f, 1.1f);
-    lines_ = add<BossFightResultLayer>(LineWindow, 18.f, Colors::White, Lines);
+    lines_ = add<BossFightResultLayer>(LineWindow, 18.f, Colors::Black, Lines);
     addBoss();
     ownHead_ = addAt<HeadPicture>(P + Point{120, -120}, OwnHeadSide);
     addLabel(fmt::sprintf("%s:%d", "攻击", g_Player.attack), P + Point{120, -180});

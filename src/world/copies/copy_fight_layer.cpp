@@ -17,7 +17,10 @@ namespace {
 constexpr int ConfirmDepth = 6;
 constexpr int ButtonDepth = 5;
 constexpr Rect ResultWindow{40, 250, 360, 460};
-constexpr FightLogLayer::Lines ResultLines{.first = Point{0, 580 - ResultWindow.y}, .anchor = Anchor::Left};
+// The newest entry stands just under the status bar, whose strip of values comes down to 549; at its own height of
+// 580 the bar would cover its first line and half its second.
+constexpr float NewestLine = 536;
+constexpr FightLogLayer::Lines ResultLines{.first = Point{0, NewestLine - ResultWindow.y}, .anchor = Anchor::Left};
 
 std::string anySchoolIcon() {
     constexpr int32_t Schools = 6;

@@ -11,7 +11,10 @@
 namespace bxxl {
 namespace {
 
-constexpr float RewardStretch = 1.2f, RewardLift = 50;
+constexpr float RewardStretch = 1.2f, BoxLift = 50;
+// With a reward everything on the box rises this far, so that the reward's name, 20 under its defence line, stays
+// inside the grown box's lower border.
+constexpr float ContentLift = 60;
 constexpr float Margin = 20;     // of the heads and the stat columns from the box's sides
 constexpr float NameBelow = 65;  // the names' top under the heads' centres
 constexpr Size NameBox{150, 70};
@@ -32,9 +35,10 @@ void FightResultPopup::init() {
     // bottom; the grown box itself rises only as far as the screen's top lets it.
     center_ = ScreenCenter;
     if (rewarded) {
-        center_.y += RewardLift;
+        center_.y += ContentLift;
         box->setScale(1, RewardStretch);
-        box->setPosition({ScreenCenter.x, std::min(center_.y, ScreenSize.height - box_.height * RewardStretch / 2)});
+        const float top = ScreenSize.height - box_.height * RewardStretch / 2;
+        box->setPosition({ScreenCenter.x, std::min(ScreenCenter.y + BoxLift, top)});
     }
 
     drawFighter(fighterHead(fight_.player.id), fight_.player.name, false);
