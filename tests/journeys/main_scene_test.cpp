@@ -328,6 +328,11 @@ TEST_F(MainScene, ANewcomerSeesOnlyTheFirstButtons) {
     EXPECT_LE(bounds.y + bounds.height, ScreenSize.height);
     player.waitFor("先看看收到什么礼物吧");
     shot("main_scene_newcomer");
+
+    // A later redraw shows the default weapon for a head without a picture, an empty one too.
+    screens().updataOwnHead("");
+    EXPECT_FALSE(player.sees("PlayerState/default_logo.png"));
+    EXPECT_TRUE(player.sees("Weapon/default_weapon.png"));
 }
 
 TEST_F(MainScene, TheBackKeyAsksBeforeQuittingUnlessTheSdkDoes) {
