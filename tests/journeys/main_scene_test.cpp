@@ -320,8 +320,19 @@ TEST_F(MainScene, ANewcomerSeesOnlyTheFirstButtons) {
     EXPECT_TRUE(player.sees(RewardButton));
     EXPECT_FALSE(player.sees(VipButton));
     EXPECT_FALSE(player.sees("MainMenu/main_wulindahui.png"));
+    // A role without a head of its own shows the default one, in the bar's frame and wholly on the screen.
+    const engine::Sprite* head = shownPicture("PlayerState/default_logo.png");
+    ASSERT_NE(head, nullptr);
+    const Rect bounds = head->worldBounds();
+    EXPECT_EQ(bounds.center(), Point(bounds.width / 2 - 2, 596));
+    EXPECT_LE(bounds.y + bounds.height, ScreenSize.height);
     player.waitFor("先看看收到什么礼物吧");
     shot("main_scene_newcomer");
+
+    // A later redraw shows the default weapon for a head without a picture, an empty one too.
+    screens().updataOwnHead("");
+    EXPECT_FALSE(player.sees("PlayerState/default_logo.png"));
+    EXPECT_TRUE(player.sees("Weapon/default_weapon.png"));
 }
 
 TEST_F(MainScene, TheBackKeyAsksBeforeQuittingUnlessTheSdkDoes) {

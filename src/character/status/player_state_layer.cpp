@@ -59,7 +59,11 @@ void PlayerStateLayer::init() {
 
 void PlayerStateLayer::addHead() {
     head_ = addPicture(DefaultHead, {0, HeadY});
-    updateHead();
+    if (g_Player.headPath.empty()) {
+        placeHead();
+    } else {
+        updateHead();
+    }
     const auto mark = addPicture("PlayerState/head_blink.png", HeadMarkPosition);
     mark->setTag(HeadMarkTag);
     mark->setVisible(false);
@@ -82,8 +86,12 @@ void PlayerStateLayer::showValue(Value value, const std::string& text) {
 
 void PlayerStateLayer::updateHead() {
     std::string& path = g_Player.headPath;
-    if (!path.empty() && !LayerManage::getFileIsExit(path)) path = DefaultGoodsPicture;
-    head_->setPicture(path.empty() ? DefaultHead : path);
+    if (path.empty() || !LayerManage::getFileIsExit(path)) path = DefaultGoodsPicture;
+    head_->setPicture(path);
+    placeHead();
+}
+
+void PlayerStateLayer::placeHead() {
     head_->setPosition({head_->bounds().size().width / 2 - 2, HeadY});
 }
 

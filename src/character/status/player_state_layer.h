@@ -28,6 +28,7 @@ private:
     };
 
     void addHead();
+    void placeHead();
     void addGauges();
 
     std::shared_ptr<Sprite> background_;

@@ -22,6 +22,7 @@ constexpr int FirstHalfOfUnionNews = 16;
 constexpr size_t LongestUnionMessage = 255;  // bytes
 constexpr float ChatCaptionDrop = 40;
 constexpr float ShopCaptionMiddle = 12;  // above the foot of the shop's picture
+constexpr int TournamentTag = 1000;      // inside the bar
 
 // The guide of the sixth town points at a building beside the union-war button.
 constexpr int32_t FirstStepWithoutUnionWar = 617;
@@ -34,7 +35,6 @@ enum class WhileFolding { Waits, Works };
 struct MainMenuLayer::Entry {
     std::string picture;  // under MainMenu/, without ".png"
     Point corner;
-    MainMenu::Group group;
     Callback onTap;
     Badge badge = Badge::None;
     WhileFolding whileFolding = WhileFolding::Waits;
@@ -52,33 +52,49 @@ void MainMenuLayer::init() {
     send(pt_ROLE_GetAdditive_REQ{.roleId = g_Player.roleId});
 }
 
+// The buttons and their badges are made in one order; the bar takes them in another, which decides which of two
+// buttons is asked first about a touch and which one is drawn over the other.
 void MainMenuLayer::addButtons() {
     using namespace menu;
     using enum MainMenu::Group;
     using enum WhileFolding;
-    addEntry({"main_xiayou", {258, 7}, Bottom, menuXiaYouCallBack, Badge::Friends});
-    addEntry({"icon_package_normal", {352, 7}, Bottom, menuPackageCallBack, Badge::Package});
-    addEntry({"main_zhuangbei", {449, 7}, Bottom, menuZhuangBeiCallBack});
-    addEntry({"main_renwu", {551, 7}, Bottom, [this] { menuRenWuCallBack(); }});
-    addEntry({"gm_message_normal", {654, 7}, Bottom, menuDaShiJianCallBack, Badge::BigEvents});
-    addEntry({"main_zudui", {751, 7}, Bottom, menuZuduiCallBack});
-
-    const auto shop = addEntry({"icon_shop_normal", {857, 116}, Right, menuBlackShopCallBack, Badge::Shop});
+    const auto fold = addEntry({"main_kaiguan", {857, 7}, [this] { menuMenuCallback(); }});
+    const auto messages = addEntry({"icon_message_normal", {14, 27}, menuMessageCallBack, Badge::Messages, Works});
+    const auto team = addEntry({"main_zudui", {751, 7}, menuZuduiCallBack});
+    const auto bigEvents = addEntry({"gm_message_normal", {654, 7}, menuDaShiJianCallBack, Badge::BigEvents});
+    const auto tasks = addEntry({"main_renwu", {551, 7}, [this] { menuRenWuCallBack(); }});
+    const auto equipment = addEntry({"main_zhuangbei", {449, 7}, menuZhuangBeiCallBack});
+    const auto package = addEntry({"icon_package_normal", {352, 7}, menuPackageCallBack, Badge::Package});
+    const auto friends = addEntry({"main_xiayou", {258, 7}, menuXiaYouCallBack, Badge::Friends});
+    const auto shop = addEntry({"icon_shop_normal", {857, 116}, menuBlackShopCallBack, Badge::Shop});
     // The shop's name differs by channel, so its picture leaves the band under the disc for it.
     shop->addChild(makeLabel(getChannelId() == ChannelId::PayByServer ? "商城" : "商店",
                              {shop->size().width / 2, ShopCaptionMiddle}));
-    addEntry({"main_paihangbang", {852, 221}, Right, menuPaiHangBangCallBack});
-    addEntry({"main_set", {857, 324}, Right, menuSystemCallBack});
-    unionWar_ = addEntry({"icon_bangzhuan_normal", {857, 426}, Right, menuBangZhanCallBack});
-    tournament_ = addEntry({"main_wulindahui", {855, 536}, Right, menuWuLinCallBack, Badge::None, Works});
+    const auto settings = addEntry({"main_set", {857, 324}, menuSystemCallBack});
+    const auto rankings = addEntry({"main_paihangbang", {852, 221}, menuPaiHangBangCallBack});
+    rewards_ = addEntry({"icon_getreward", {755, 536}, menuGetReward2CallBack, Badge::Rewards, Works});
+    tournament_ = addEntry({"main_wulindahui", {855, 536}, menuWuLinCallBack, Badge::None, Works});
+    tournament_->setTag(TournamentTag);
+    unionWar_ = addEntry({"icon_bangzhuan_normal", {857, 426}, menuBangZhanCallBack});
+    activities_ = addEntry({"main_huodong", {650, 536}, [this] { menuActivityCallBack(); }, Badge::Activities, Works});
+    vip_ = addEntry({"icon_vip_normal", {68, 518}, menuVIPhome, Badge::None, Works, Anchor::Center});
 
-    addEntry({"main_kaiguan", {857, 7}, Fixed, [this] { menuMenuCallback(); }});
-    const auto messages =
-        addEntry({"icon_message_normal", {14, 27}, Fixed, menuMessageCallBack, Badge::Messages, Works});
-    rewards_ = addEntry({"icon_getreward", {755, 536}, Fixed, menuGetReward2CallBack, Badge::Rewards, Works});
-    activities_ =
-        addEntry({"main_huodong", {650, 536}, Fixed, [this] { menuActivityCallBack(); }, Badge::Activities, Works});
-    vip_ = addEntry({"icon_vip_normal", {68, 518}, Fixed, menuVIPhome, Badge::None, Works, Anchor::Center});
+    bar_->addItem(shop, Right);
+    bar_->addItem(messages, Fixed);
+    bar_->addItem(package, Bottom);
+    bar_->addItem(activities_, Fixed);
+    bar_->addItem(bigEvents, Bottom);
+    bar_->addItem(team, Bottom);
+    bar_->addItem(tasks, Bottom);
+    bar_->addItem(equipment, Bottom);
+    bar_->addItem(settings, Right);
+    bar_->addItem(rankings, Right);
+    bar_->addItem(rewards_, Fixed);
+    bar_->addItem(tournament_, Right);
+    bar_->addItem(unionWar_, Right);
+    bar_->addItem(vip_, Fixed);
+    bar_->addItem(friends, Bottom);
+    bar_->addItem(fold, Fixed);
 
     // The message button's caption is kept for a bar whose picture has none.
     const Rect face = messages->bounds();
@@ -92,7 +108,6 @@ std::shared_ptr<Button> MainMenuLayer::addEntry(const Entry& entry) {
         if (entry.whileFolding == WhileFolding::Works || !bar_->isAnimating()) entry.onTap();
     };
     const auto button = makeButton({normal + ".png", pressed}, entry.corner, onTap, {.anchor = entry.anchor});
-    bar_->addItem(button, entry.group);
     if (entry.badge != Badge::None) {
         badges_.push_back(addPicture(pressed, entry.corner, {.anchor = Anchor::BottomLeft, .z = BadgeDepth}));
         badges_.back()->setTag(static_cast<int>(entry.badge));
