@@ -220,6 +220,31 @@ TEST_F(Maps, ACrystalInABlueprintLeadsToTheCopyAndOnToTheWorldMap) {
     visit({{"江湖", ScreenId::Mission}});
 }
 
+// The last town's node shows below the compact status bar, and leads there.
+TEST_F(Maps, TheLastTownShowsOnTheWorldMapBelowTheStatusBar) {
+    const auto expectClearOfTheBar = [&] {
+        EXPECT_LE(player.node("MapBg/map_8.png").bounds.top(), player.node("Common/player_state.png").bounds.y);
+    };
+    // By the compact bar's road.
+    player.tap("MainMenu/icon_vip_normal.png");
+    player.tap("VIP功能");
+    player.tap("图纸");
+    player.tap("霸王枪图纸");
+    player.tap(findItem(801)->iconPath);
+    player.tap("前往相应副本");
+    player.tap("返回");
+    expectClearOfTheBar();
+    player.tap("MapBg/map_8.png");
+    EXPECT_TRUE(player.sees("MapBg/scene8.jpg"));
+
+    // And from another town.
+    travelTo(2);
+    openWorldMap();
+    expectClearOfTheBar();
+    player.tap("MapBg/map_8.png");
+    EXPECT_TRUE(player.sees("MapBg/scene8.jpg"));
+}
+
 TEST_F(Maps, TheWorldMapKeepsToTheMapsThatWereReached) {
     g_Player.mapProgress = 1;
     openWorldMap();

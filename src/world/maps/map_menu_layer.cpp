@@ -14,8 +14,10 @@ struct MapNode {
     Point center;
     float nameBelow;  // how far the name lies under the centre
 };
+// The last node stands 84 lower than (245, 595), where the compact status bar, which every road to this screen keeps
+// up, covered it: this is the highest place whose node clears the bar's figure plate (down to y 549).
 constexpr MapNode Nodes[LastMap] = {{{125, 170}, 42}, {{200, 300}, 42}, {{75, 340}, 50},  {{125, 465}, 42},
-                                    {{415, 305}, 50}, {{400, 490}, 50}, {{295, 385}, 42}, {{245, 595}, 50}};
+                                    {{415, 305}, 50}, {{400, 490}, 50}, {{295, 385}, 42}, {{245, 511}, 50}};
 constexpr Point SideButtonOffset{35, 15};  // from the name: the gate button to the left, the tax button to the right
 constexpr uint8_t LockedOpacity = 50;
 constexpr float EntryScale = 1.3f;  // of the copy and boss buttons
