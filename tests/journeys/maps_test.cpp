@@ -50,6 +50,16 @@ protected:
         settle();
     }
 
+    // The way a player reaches the copies, and behind them the world map: a blueprint's crystal.
+    void openCopiesFromABlueprint() {
+        player.tap("MainMenu/icon_vip_normal.png");
+        player.tap("VIP功能");
+        player.tap("图纸");
+        player.tap("霸王枪图纸");
+        player.tap(findItem(801)->iconPath);
+        player.tap("前往相应副本");
+    }
+
     void travelTo(int map) {
         openWorldMap();
         player.tap(fmt::format("MapBg/map_{}.png", map));
@@ -207,12 +217,7 @@ TEST_F(Maps, YangzhouLowersItsMissionsOutFromUnderTheStatusBar) {
 }
 
 TEST_F(Maps, ACrystalInABlueprintLeadsToTheCopyAndOnToTheWorldMap) {
-    player.tap("MainMenu/icon_vip_normal.png");
-    player.tap("VIP功能");
-    player.tap("图纸");
-    player.tap("霸王枪图纸");
-    player.tap(findItem(801)->iconPath);
-    player.tap("前往相应副本");
+    openCopiesFromABlueprint();
     EXPECT_FALSE(player.sees("世界地图"));
     player.tap("返回");
     player.tap("MapBg/map_2.png");
@@ -226,12 +231,7 @@ TEST_F(Maps, TheLastTownShowsOnTheWorldMapBelowTheStatusBar) {
         EXPECT_LE(player.node("MapBg/map_8.png").bounds.top(), player.node("Common/player_state.png").bounds.y);
     };
     // By the compact bar's road.
-    player.tap("MainMenu/icon_vip_normal.png");
-    player.tap("VIP功能");
-    player.tap("图纸");
-    player.tap("霸王枪图纸");
-    player.tap(findItem(801)->iconPath);
-    player.tap("前往相应副本");
+    openCopiesFromABlueprint();
     player.tap("返回");
     expectClearOfTheBar();
     player.tap("MapBg/map_8.png");
