@@ -122,6 +122,32 @@ TEST_F(Businesses, AFeeIsCollectedWhenItsPeriodEnds) {
     EXPECT_FALSE(player.sees(Collect));
 }
 
+TEST_F(Businesses, ACardBuiltWithAnAmountWritesItInFull) {
+    RoleBusinessData_NET fee = taverns(practice::world::RoleId::Veteran);
+    fee.amount6 = 1'234'567;
+    server.findRole(practice::world::RoleId::Veteran)->businesses = {{Tavern, fee}};
+    logInAsVeteran();
+    openBuilding(player, "生意");
+    player.tap("保\n护\n费");
+    EXPECT_TRUE(player.sees("收1234567"));
+    EXPECT_TRUE(player.sees(Collect));
+    shot("business_fee_in_full");
+}
+
+// In its protection time another player's fee opens nothing, even with no units left.
+TEST_F(Businesses, AnEmptyFeeInItsProtectionTimeOpensNothing) {
+    constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
+    RoleBusinessData_NET fee = taverns(victim);
+    fee.value4 = 0;
+    fee.value5 = 1;
+    fee.value10 = 5 * 60 - 1;
+    server.findRole(victim)->businesses = {{Tavern, fee}};
+    logInAsVeteran();
+    openFeesOf(victim);
+    player.tap("Business/bu501.png");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
 TEST_F(Businesses, AFeeBuildsUpBehindTheEstatesAndOutlastsItsPopup) {
     server.findRole(practice::world::RoleId::Veteran)->businesses = {
         {Tavern, taverns(practice::world::RoleId::Veteran)}};

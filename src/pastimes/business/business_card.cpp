@@ -49,6 +49,7 @@ void BusinessCard::init() {
     lock_->addPicture("Business/word_bg.png", {});
     lock_->addLabel(fmt::sprintf("等级%d解锁", data.unlockLevel), {});
     refresh();
+    built_ = true;
 }
 
 void BusinessCard::addFeeParts() {
@@ -74,8 +75,9 @@ void BusinessCard::refresh(bool periodEnded) {
     if (data.kind == FeeKind) refreshFee(periodEnded);
 }
 
-// The display keeps the look it was made with: an amount in money format and the collect button when it was made
-// for an amount, and the two lines of the protection time otherwise; later amounts are written out in full.
+// The display keeps the look it was made with: the collect button when it was made for an amount, and the two lines
+// of the protection time otherwise. An amount is written out in full, except by a display made after the card was
+// built, which first shows it in money format.
 void BusinessCard::refreshFee(bool periodEnded) {
     const char* verb = owner_ == FeeOwner::Player ? "收" : "偷";
     const int64_t protection = owner_ == FeeOwner::Other ? protectionLeft(data) : 0;
@@ -110,7 +112,8 @@ void BusinessCard::refreshFee(bool periodEnded) {
     }
     if (display_ == Display::Absent) {
         show(Display::Amount, 16);
-        amountTop_->setText(verb + LayerManage::subStringMoney(data.collectable));
+        amountTop_->setText(built_ ? verb + LayerManage::subStringMoney(data.collectable)
+                                   : fmt::sprintf("%s%lld", verb, data.collectable));
     } else if (shownAmount_ != data.collectable) {
         amountTop_->setText(fmt::sprintf("%s%lld", verb, data.collectable));
     }
@@ -119,7 +122,7 @@ void BusinessCard::refreshFee(bool periodEnded) {
 }
 
 void BusinessCard::openPopup() {
-    if (!isUnlocked() || (owner_ == FeeOwner::Other && protectionLeft(data) > 0)) return;
+    if (!isUnlocked() || (owner_ == FeeOwner::Other && inProtectionTime(data))) return;
     screens().removeShieldinglayer();
     screens().popupBusiness(data, owner_);
 }

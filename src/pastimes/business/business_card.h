@@ -28,6 +28,7 @@ private:
 
     FeeOwner owner_;
     Display display_ = Display::Absent;
+    bool built_ = false;
     int64_t shownAmount_ = 0;
     std::shared_ptr<View> lock_;
     std::shared_ptr<View> amount_;
