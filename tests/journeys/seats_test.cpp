@@ -96,6 +96,10 @@ TEST_F(Seats, ACloudAtticCellIsTakenOrFoughtForAndEachHeadIsAskedForOnce) {
     player.tap("占领成功");
     EXPECT_TRUE(player.sees(g_Player.nickname));
     shot("cloud_attic_taken");
+    // The action words stand on the button's plate: a free cell's 30 above its caption.
+    const engine::Rect button = player.node("Common/yunshuige_bg.png").bounds;
+    EXPECT_EQ(player.node("打").at, (engine::Point{button.center().x, button.y + 20}));
+    EXPECT_FLOAT_EQ(player.node("占").at.y - player.node("空席位").at.y, 30);
     player.tap("打", 0);
     EXPECT_THAT(player.popups(), testing::ElementsAre(93));
     screens().closeSlot(Slot::FightResult);
