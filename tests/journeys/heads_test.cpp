@@ -87,6 +87,7 @@ protected:
 };
 
 struct HeadCase {
+    const char* shot;
     const char* screen;
     void (Heads::*open)();
     Rect area;
@@ -94,11 +95,12 @@ struct HeadCase {
 };
 
 const HeadCase HeadCases[] = {
-    {"the bounty popup", &Heads::openBountyPopup, Rect::around(ScreenCenter + Point{0, 60}, {200, 200}), 1.2f},
-    {"the union's member rows", &Heads::openMembers, WholeScreen, 0.6f},
-    {"the union's news", &Heads::openNews, WholeScreen, 0.5f},
-    {"the union's chat, its banner and lines", &Heads::openUnionChat, WholeScreen, 0.7f},
-    {"the chat centre's rows", &Heads::openWorldChat, WholeScreen, 0.5f},
+    {"heads_bounty", "the bounty popup", &Heads::openBountyPopup, Rect::around(ScreenCenter + Point{0, 60}, {200, 200}),
+     1.2f},
+    {"heads_union_members", "the union's member rows", &Heads::openMembers, WholeScreen, 0.6f},
+    {"heads_union_news", "the union's news", &Heads::openNews, WholeScreen, 0.5f},
+    {"heads_union_chat", "the union's chat, its banner and lines", &Heads::openUnionChat, WholeScreen, 0.7f},
+    {"heads_chat_centre", "the chat centre's rows", &Heads::openWorldChat, WholeScreen, 0.5f},
 };
 
 class HeadsOfScreens : public Heads, public testing::WithParamInterface<HeadCase> {};
@@ -106,6 +108,7 @@ class HeadsOfScreens : public Heads, public testing::WithParamInterface<HeadCase
 TEST_P(HeadsOfScreens, AreTheirPicturesSizeTimesTheScreensScale) {
     const HeadCase& shown = GetParam();
     (this->*shown.open)();
+    shot(shown.shot);
     const auto heads = headsIn(shown.area);
     ASSERT_FALSE(heads.empty()) << shown.screen;
     for (const driver::Sight& head : heads) {
