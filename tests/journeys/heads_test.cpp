@@ -10,6 +10,7 @@
 #include "ui/layer_manage.h"
 #include "union/hub/union_control_layer.h"
 #include "union/news/union_dynamic_layer.h"
+#include "union/own_union.h"
 
 namespace bxxl {
 namespace {
@@ -61,6 +62,14 @@ public:
         player.waitFor("今晚帮战，大家别迟到。");
         player.run(1);
     }
+    void openFormationStrip() {
+        openHub();
+        player.tap(NewsTab);
+        screens().SwitchLayerWithId(ScreenId::UnionHub, ScreenId::UnionFormations);
+        sendForOwnUnion<pt_Group_GetSkill_REQ>();
+        player.tap("Common/button_start.png");
+        player.run(1);
+    }
     void openWorldChat() {
         logInAsVeteran();
         server.push(pt_ROLE_GlobalChat_RESP::id, GlobalChatData{0, Rival, 1, "0", "甲", "一句话", "正午"});
@@ -100,6 +109,7 @@ const HeadCase HeadCases[] = {
     {"heads_union_members", "the union's member rows", &Heads::openMembers, WholeScreen, 0.6f},
     {"heads_union_news", "the union's news", &Heads::openNews, WholeScreen, 0.5f},
     {"heads_union_chat", "the union's chat, its banner and lines", &Heads::openUnionChat, WholeScreen, 0.7f},
+    {"heads_union_formation", "the union formation's member strip", &Heads::openFormationStrip, WholeScreen, 0.7f},
     {"heads_chat_centre", "the chat centre's rows", &Heads::openWorldChat, WholeScreen, 0.5f},
 };
 
