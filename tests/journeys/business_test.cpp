@@ -148,6 +148,30 @@ TEST_F(Businesses, AnEmptyFeeInItsProtectionTimeOpensNothing) {
     EXPECT_THAT(player.popups(), testing::IsEmpty());
 }
 
+// A fee that is shown with an amount keeps the amount's collect button while its protection time counts down.
+TEST_F(Businesses, AFeeShownInItsProtectionTimeKeepsItsCollectButton) {
+    constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
+    RoleBusinessData_NET fee = taverns(victim);
+    fee.value5 = 1;
+    fee.amount6 = 300;
+    fee.value10 = 5 * 60 - 5;
+    server.findRole(victim)->businesses = {{Tavern, fee}};
+    logInAsVeteran();
+    openFeesOf(victim);
+    EXPECT_TRUE(player.sees("偷300"));
+    EXPECT_TRUE(player.sees(Collect));
+    player.run(1.5f);
+    EXPECT_TRUE(player.sees("保护时间"));
+    EXPECT_EQ(player.node("保护时间").fontSize, 16);
+    EXPECT_TRUE(player.sees(Collect));
+    player.tap("Business/bu501.png");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+    player.run(30);
+    EXPECT_TRUE(player.sees("偷300"));
+    player.tap(Collect);
+    EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, victim);
+}
+
 TEST_F(Businesses, AFeeBuildsUpBehindTheEstatesAndOutlastsItsPopup) {
     server.findRole(practice::world::RoleId::Veteran)->businesses = {
         {Tavern, taverns(practice::world::RoleId::Veteran)}};

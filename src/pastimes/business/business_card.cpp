@@ -67,23 +67,23 @@ bool BusinessCard::isUnlocked() const {
     return owner_ == FeeOwner::Other ? data.unlocked : g_Player.level >= data.unlockLevel;
 }
 
-void BusinessCard::refresh(bool periodEnded) {
+void BusinessCard::refresh(Cause cause) {
     lock_->setVisible(owner_ == FeeOwner::Player && !isUnlocked());
     count_->setText(std::to_string(data.count));
     price_->setText(std::to_string(data.price));
     price_->setColor(g_Player.silver < data.price ? Colors::Red : Parchment);
-    if (data.kind == FeeKind) refreshFee(periodEnded);
+    if (data.kind == FeeKind) refreshFee(cause);
 }
 
 // The display keeps the look it was made with: the collect button when it was made for an amount, and the two lines
 // of the protection time otherwise. An amount is written out in full, except by a display made after the card was
 // built, which first shows it in money format.
-void BusinessCard::refreshFee(bool periodEnded) {
+void BusinessCard::refreshFee(Cause cause) {
     const char* verb = owner_ == FeeOwner::Player ? "收" : "偷";
-    const int64_t protection = owner_ == FeeOwner::Other ? protectionLeft(data) : 0;
+    const int64_t protection = owner_ == FeeOwner::Other && cause != Cause::Records ? protectionLeft(data) : 0;
     if (data.count <= 0) {
         footnote_->setText({});
-    } else if (!periodEnded) {
+    } else if (cause != Cause::PeriodEnd) {
         footnote_->setText(surplusText(data));
     }
     if (protection >= ProtectionSeconds) return;  // the first period has just ended
