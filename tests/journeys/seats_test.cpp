@@ -4,6 +4,7 @@
 #include "tests/support/main_scene.h"
 #include "tools/server/world/roles.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 
 namespace bxxl {
 namespace {
@@ -100,6 +101,15 @@ TEST_F(Seats, ACloudAtticCellIsTakenOrFoughtForAndEachHeadIsAskedForOnce) {
     const engine::Rect button = player.node("Common/yunshuige_bg.png").bounds;
     EXPECT_EQ(player.node("打").at, (engine::Point{button.center().x, button.y + 20}));
     EXPECT_FLOAT_EQ(player.node("占").at.y - player.node("空席位").at.y, 30);
+    // The holder's name hangs from the foot of the head above it.
+    const driver::Sight name = player.node(g_Player.nickname);
+    float headFoot = 0;
+    for (const driver::Sight& sight : player.nodes()) {
+        const bool above = sight.kind == driver::Sight::Kind::Picture && sight.size == headPictureSize() &&
+                           sight.bounds.x < name.at.x && name.at.x < sight.bounds.right();
+        if (above && sight.bounds.y >= name.at.y) headFoot = sight.bounds.y;
+    }
+    EXPECT_FLOAT_EQ(name.bounds.top(), headFoot);
     player.tap("打", 0);
     EXPECT_THAT(player.popups(), testing::ElementsAre(93));
     screens().closeSlot(Slot::FightResult);

@@ -35,9 +35,10 @@ void CloudAtticLayer::drawCell(View& cell, size_t index) {
         cell.addLabel("占", {92, 50}, {.color = Colors::Red});
         return;
     }
-    // The word on the plate, and the name between it and the head, which it would cover at the head's point.
+    // The word on the plate, and the name just under the head, which it would cover at the head's point.
     cell.addLabel("打", {button->bounds().size().width / 2, 20}, {.color = Colors::Red});
-    cell.addLabel(holderText(record), {head.x, 46}, {.maxWidth = 140});
+    cell.addLabel(holderText(record), {head.x, head.y - headPictureSize().height * CellHeadScale / 2},
+                  {.anchor = Anchor::Top, .maxWidth = 140});
 }
 
 namespace {
