@@ -27,6 +27,18 @@ protected:
         player.tap("保\n护\n费");
     }
 
+    // Another player's taverns, the given seconds into the protection time that follows their first period.
+    void openProtectedFeeOf(int32_t victim, int32_t count, int64_t collectable, int32_t secondsIn) {
+        RoleBusinessData_NET fee = taverns(victim);
+        fee.value4 = count;
+        fee.value5 = 1;
+        fee.amount6 = collectable;
+        fee.value10 = 5 * 60 - secondsIn;
+        server.findRole(victim)->businesses = {{Tavern, fee}};
+        logInAsVeteran();
+        openFeesOf(victim);
+    }
+
     void openFeesOf(int32_t roleId) {
         screens().showFriendList();
         screens().frinedToDetail({});
@@ -136,14 +148,7 @@ TEST_F(Businesses, ACardBuiltWithAnAmountWritesItInFull) {
 
 // In its protection time another player's fee opens nothing, even with no units left.
 TEST_F(Businesses, AnEmptyFeeInItsProtectionTimeOpensNothing) {
-    constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
-    RoleBusinessData_NET fee = taverns(victim);
-    fee.value4 = 0;
-    fee.value5 = 1;
-    fee.value10 = 5 * 60 - 1;
-    server.findRole(victim)->businesses = {{Tavern, fee}};
-    logInAsVeteran();
-    openFeesOf(victim);
+    openProtectedFeeOf(practice::world::RoleId::FirstPlayer, 0, 0, 1);
     player.tap("Business/bu501.png");
     EXPECT_THAT(player.popups(), testing::IsEmpty());
 }
@@ -151,13 +156,7 @@ TEST_F(Businesses, AnEmptyFeeInItsProtectionTimeOpensNothing) {
 // A fee that is shown with an amount keeps the amount's collect button while its protection time counts down.
 TEST_F(Businesses, AFeeShownInItsProtectionTimeKeepsItsCollectButton) {
     constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
-    RoleBusinessData_NET fee = taverns(victim);
-    fee.value5 = 1;
-    fee.amount6 = 300;
-    fee.value10 = 5 * 60 - 5;
-    server.findRole(victim)->businesses = {{Tavern, fee}};
-    logInAsVeteran();
-    openFeesOf(victim);
+    openProtectedFeeOf(victim, 2, 300, 5);
     EXPECT_TRUE(player.sees("偷300"));
     EXPECT_TRUE(player.sees(Collect));
     player.run(1.5f);
