@@ -162,6 +162,7 @@ TEST_F(Businesses, AFeeShownInItsProtectionTimeKeepsItsCollectButton) {
     player.run(1.5f);
     EXPECT_TRUE(player.sees("保护时间"));
     EXPECT_EQ(player.node("保护时间").fontSize, 16);
+    shot("detail_fee_in_protection");
     EXPECT_TRUE(player.sees(Collect));
     player.tap("Business/bu501.png");
     EXPECT_THAT(player.popups(), testing::IsEmpty());
