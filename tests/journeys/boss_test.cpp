@@ -117,6 +117,7 @@ TEST_F(BossJourney, TheFightWaitsForItsTeamsRecord) {
     player.run(1);
     EXPECT_TRUE(player.sees("没有对手"));
     EXPECT_TRUE(player.sees("0:"));
+    shot("boss-fight-waiting");
 }
 
 TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {

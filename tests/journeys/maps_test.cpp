@@ -359,6 +359,7 @@ TEST_F(Maps, TheFirstTownsGuideShowsNoBubbleOfItsOwn) {
     travelTo(2);
     EXPECT_EQ(pointedAt(), "神秘商店");
     EXPECT_EQ(screens().popupAt(Slot::GuideBubble), nullptr);
+    shot("town_guide_first");
 }
 
 TEST_F(Maps, TheHomeOffersThePagesThatTheChannelHas) {
