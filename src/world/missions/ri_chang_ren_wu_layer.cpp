@@ -112,8 +112,9 @@ void RiChangRenWuLayer::fillRow(View& row, const RichangSimpleData& task, float 
     row.addLabel(fmt::sprintf("%s:%s", "奖励", task.rewardText), {20, base - 2 - description->size().height / 2 - 24},
                  line);
     if (task.state != TaskState::Running) return;
-    row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {width - 72, base - 20},
-                  [taskId = task.taskId] { menuSendCallBack(taskId); });
+    const auto goTo = row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {},
+                                    [taskId = task.taskId] { menuSendCallBack(taskId); });
+    goTo->setPosition({width - (goTo->size().width / 2 + 20), base - 20});
 }
 
 void RiChangRenWuLayer::menuSendCallBack(int32_t taskId) {
