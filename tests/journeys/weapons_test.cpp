@@ -114,6 +114,43 @@ TEST_F(WeaponJourney, CardsShowWhatChangedWhileTheScreenWasAway) {
     EXPECT_TRUE(player.sees("孔明扇 x2"));
 }
 
+// A card keeps its place from visit to visit; a weapon gained meanwhile joins the end of its list.
+TEST_F(WeaponJourney, AWeaponGainedBetweenVisitsComesLast) {
+    openEquipment();
+    player.tap("Common/close.png");
+    pushWeapon("we103", 1);
+    openEquipment();
+    EXPECT_LT(player.find("倚天剑 x1").y, player.find("屠龙刀 x1").y) << "below the weapon of a later code";
+    player.tap("Common/close.png");
+    pushWeapon("we101", 1);
+    openEquipment();
+    EXPECT_GT(player.find("桃木剑 x4").y, player.find("霸王枪 x4").y) << "a weapon that had its card keeps its place";
+}
+
+// The forge's background comes with the cards: a tab that has none shows an empty column.
+TEST_F(WeaponJourney, ATabWithoutCardsHasNoForge) {
+    pushWeapon("we201", -2);
+    pushWeapon("we202", -1);
+    screens().sceneToHome();
+    settle();
+    screens().sceneToWeapon();
+    settle();
+    EXPECT_TRUE(player.sees("Weapon/duanzao_bg.png"));
+    player.tap("防\n御");
+    shot("weapon-empty-tab");
+    for (const char* picture :
+         {"Weapon/duanzao_bg.png", "Weapon/duanzao.png", "Weapon/jiantou.png", "Weapon/cailiao_bg.png"}) {
+        EXPECT_FALSE(player.sees(picture)) << picture;
+    }
+    pushWeapon("we201", 1);
+    EXPECT_TRUE(player.sees("粗布衣 x1"));
+    EXPECT_TRUE(player.sees("Weapon/duanzao_bg.png")) << "its first card brings it";
+    pushWeapon("we201", -1);
+    EXPECT_TRUE(player.sees("Weapon/duanzao_bg.png")) << "and it stays when the card goes";
+    player.tap("攻\n击");
+    EXPECT_TRUE(player.sees("Weapon/duanzao_bg.png"));
+}
+
 // Fighting power unlocks a card, and falling again does not lock it.
 TEST_F(WeaponJourney, ACardOnceUnlockedStaysSoWhenFightingPowerFalls) {
     openEquipment();
