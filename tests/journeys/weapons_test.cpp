@@ -218,6 +218,11 @@ TEST_F(WeaponJourney, ThePopupBuysAndSellsAndKeepsCount) {
     EXPECT_EQ(player.node("卖出").at, (Point{box.x + 100, box.y + 100}));
     EXPECT_EQ(player.node("购买").at, (Point{box.x + 300, box.y + 100}));
     EXPECT_EQ(player.node("买3个").at, (Point{box.x + 200, box.y + 50}));
+    // The skill stands 100 right of the column in a box 200 wide, which the popup's ground holds.
+    const driver::Sight skill = player.node("破甲:有机会忽视对手的防守");
+    EXPECT_EQ(skill.bounds.x, topLeft.x + 285);
+    EXPECT_EQ(skill.bounds.width, 200);
+    EXPECT_LE(skill.bounds.right(), box.right());
     player.tap("买3个");
     EXPECT_TRUE(player.sees("倚天剑 x5"));
     EXPECT_TRUE(player.sees("战斗力不足"));
