@@ -3,6 +3,7 @@
 #include "character/weapons/new_weapon_layer.h"
 #include "net/player_session.h"
 #include "tests/support/journey.h"
+#include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -197,6 +198,30 @@ TEST_F(WeaponJourney, TheGuideLeadsThroughAForging) {
     player.tap("您的装备属性提升了");
     EXPECT_EQ(g_Player.guideStep, 40);
     EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+// Each hole lies over the control that its step asks for, or there is no mask.
+TEST_F(WeaponJourney, TheGuidesHolesLieOverTheirControls) {
+    const auto hole = [] {
+        const auto* mask = screens().find<ShieldingLayer>();
+        return mask ? std::optional<Rect>(mask->hole()) : std::nullopt;
+    };
+    const auto atStep = [](int32_t step) {
+        g_Player.guideStep = step;
+        screens().updateGuideOf(ScreenId::Weapon);
+    };
+    session().weapons.at("we102").value7 = 10000;
+    openEquipment();
+    player.tap("霸王枪 x4");
+    atStep(38);
+    EXPECT_FALSE(hole()) << "a weapon without a forge button";
+    atStep(100);
+    ASSERT_TRUE(hole());
+    EXPECT_TRUE(hole()->contains(player.find("桃木剑 x3"))) << "the first card";
+    atStep(101);
+    ASSERT_TRUE(hole());
+    player.tap(hole()->center());
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
 TEST_F(WeaponJourney, ThePopupBuysAndSellsAndKeepsCount) {
