@@ -208,6 +208,15 @@ TEST_F(Challenge, TheGuideLeadsThroughTheFirstFight) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(Challenge, AtTheFirstFightsStepATapThatStartsNoFightLeavesTheGuideThere) {
+    server.on<pt_ROLE_FightCheck_REQ>([](Client& client, const auto& request) { client.ok(request.targetRoleId, 0); });
+    openListAtGuideStep(25);
+    EXPECT_EQ(player.count(LitFightButton), 0);
+    player.tap(Point{414, 450});
+    EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 0);
+    EXPECT_EQ(g_Player.guideStep, 25);
+}
+
 TEST_F(Challenge, TheGuidesHolesLieOverTheWayToANewFriendAndBack) {
     openListAtGuideStep(106);
     EXPECT_FALSE(player.tryTap("AddSchool/head_icon_wd0.png"));
