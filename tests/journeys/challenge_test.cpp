@@ -226,7 +226,11 @@ TEST_F(Challenge, TheGuidesHolesLieOverTheWayToANewFriendAndBack) {
     player.tap("Common/btn_tq_1.png");
     EXPECT_EQ(g_Player.guideStep, 108);
 
-    player.tap("Business/zheng_normal.png", 0);
+    // The hole lies over a corner of the first card's picture, which opens the card; the card's own button is masked.
+    shot("detail_guide_steal");
+    EXPECT_FALSE(player.tryTap("Business/zheng_normal.png"));
+    player.tap(Point{120, 480});
+    player.tap("Business/button_collect.png");
     EXPECT_EQ(g_Player.guideStep, 109);
     for (int taps = 0; taps < 2; ++taps) player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::Challenge);
