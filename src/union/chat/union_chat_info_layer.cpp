@@ -19,8 +19,9 @@ constexpr size_t MostLines = 50;  // drawn; the store keeps them all
 constexpr float LineHeight = 90;
 constexpr float RedrawDelay = 0.5f;  // a burst of lines is drawn once
 constexpr float HeadSide = 77;       // "PlayerState/default_logo.png" at 0.7
-// The newest line's top is at 460, under the chat's title; the foot stays clear of the return bar.
-constexpr Rect Clip{0, 76, 640, 384};
+// From the return bar, 74 high, to the newest line's top at 460, just under the chat's title band: no line scrolls
+// under the bar, the band or the notice.
+constexpr Rect Clip{0, 74, 640, 386};
 // Where the head, which stands from x 30, ends: half the picture's width and 20 more would start 2 units inside it.
 constexpr float TextX = 30 + HeadSide;
 
