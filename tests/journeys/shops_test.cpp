@@ -313,6 +313,7 @@ TEST_F(Shops, AVipLevelAboveThreeOpensThePageOfThatCodeAndTheCentreCanStillBeLef
         SCOPED_TRACE(c.level);
         server.answer<pt_ROLE_GetRoleVip_REQ>(ROLE_VipData_NET{.vipLevel = c.level, .value6 = 100});
         player.tap("MainMenu/icon_vip_normal.png");
+        shot(fmt::format("vip_level_{}", c.level));
         EXPECT_FALSE(player.sees("VIP礼包"));
         if (c.shown) EXPECT_TRUE(player.sees(c.shown));
         if (!c.shown) EXPECT_FALSE(player.sees("LittleHelper/LittleHelperbg2.png")) << "no page past the mall";
