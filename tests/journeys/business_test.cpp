@@ -122,6 +122,56 @@ TEST_F(Businesses, AFeeIsCollectedWhenItsPeriodEnds) {
     EXPECT_FALSE(player.sees(Collect));
 }
 
+TEST_F(Businesses, ACardBuiltWithAnAmountWritesItInFull) {
+    RoleBusinessData_NET fee = taverns(practice::world::RoleId::Veteran);
+    fee.amount6 = 1'234'567;
+    server.findRole(practice::world::RoleId::Veteran)->businesses = {{Tavern, fee}};
+    logInAsVeteran();
+    openBuilding(player, "生意");
+    player.tap("保\n护\n费");
+    EXPECT_TRUE(player.sees("收1234567"));
+    EXPECT_TRUE(player.sees(Collect));
+    shot("business_fee_in_full");
+}
+
+// In its protection time another player's fee opens nothing, even with no units left.
+TEST_F(Businesses, AnEmptyFeeInItsProtectionTimeOpensNothing) {
+    constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
+    RoleBusinessData_NET fee = taverns(victim);
+    fee.value4 = 0;
+    fee.value5 = 1;
+    fee.value10 = 5 * 60 - 1;
+    server.findRole(victim)->businesses = {{Tavern, fee}};
+    logInAsVeteran();
+    openFeesOf(victim);
+    player.tap("Business/bu501.png");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+// A fee that is shown with an amount keeps the amount's collect button while its protection time counts down.
+TEST_F(Businesses, AFeeShownInItsProtectionTimeKeepsItsCollectButton) {
+    constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
+    RoleBusinessData_NET fee = taverns(victim);
+    fee.value5 = 1;
+    fee.amount6 = 300;
+    fee.value10 = 5 * 60 - 5;
+    server.findRole(victim)->businesses = {{Tavern, fee}};
+    logInAsVeteran();
+    openFeesOf(victim);
+    EXPECT_TRUE(player.sees("偷300"));
+    EXPECT_TRUE(player.sees(Collect));
+    player.run(1.5f);
+    EXPECT_TRUE(player.sees("保护时间"));
+    EXPECT_EQ(player.node("保护时间").fontSize, 16);
+    EXPECT_TRUE(player.sees(Collect));
+    player.tap("Business/bu501.png");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+    player.run(30);
+    EXPECT_TRUE(player.sees("偷300"));
+    player.tap(Collect);
+    EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, victim);
+}
+
 TEST_F(Businesses, AFeeBuildsUpBehindTheEstatesAndOutlastsItsPopup) {
     server.findRole(practice::world::RoleId::Veteran)->businesses = {
         {Tavern, taverns(practice::world::RoleId::Veteran)}};
