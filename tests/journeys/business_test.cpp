@@ -245,7 +245,7 @@ TEST_F(Businesses, TheGuidesVictimsFeesAreThereOnlyDuringTheGuideAndTheGuideStea
     screens().detailBack();
     g_Player.guideStep = 107;
     openFeesOf(GuidePlayerId);
-    player.tap("Business/bu501.png");
+    player.tap(Point{120, 480});  // the corner of the picture that the hole of step 108 leaves open
     player.run(0.3f);
     shot("detail_fee_popup");
     player.tap("Business/button_collect.png");
@@ -337,7 +337,7 @@ TEST_F(Businesses, AFullBagDuringTheGuidesTheftLeavesTheBagsButtonsFree) {
     g_Player.guideStep = 107;
     openFeesOf(GuidePlayerId);
     session().rechargeRows.set_role_Data_NET({GetTotalChargeData_NET{.value14 = 100, .value15 = 100}});
-    player.tap("Business/bu501.png");
+    player.tap(Point{120, 480});  // the corner of the picture that the hole of step 108 leaves open
     player.run(0.3f);
     player.tap("Business/button_collect.png");
     EXPECT_EQ(server.count<pt_ROLE_GainBusiness_REQ>(), 0);
