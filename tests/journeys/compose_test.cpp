@@ -39,6 +39,8 @@ protected:
 
 TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
     openSmithy();
+    // The full bar would cover the smithy's name and the blueprint list's tabs.
+    EXPECT_FALSE(screens().isAttached(ScreenId::StatusBars));
     shot("compose-empty");
     player.tap(Compose);
     EXPECT_EQ(player.count("道具不足，请选择图纸"), 2);
@@ -63,6 +65,7 @@ TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
     player.tap("获得\"萍踪衣\"");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::Home);
+    EXPECT_TRUE(screens().isAttached(ScreenId::StatusBars));
 }
 
 TEST_F(ComposeJourney, TheBlueprintGridDrawsOneCellATickAndAnUndrawnCellTakesNoTap) {
