@@ -10,6 +10,7 @@
 #include "tests/support/social_journey.h"
 #include "tools/server/world/roles.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 
 namespace bxxl {
 namespace {
@@ -105,12 +106,13 @@ TEST_F(Chat, TheTabsBadgesAndRowsStandWhereTheyAreLookedFor) {
     // The newest row's top lies 5 below the list's top at 530; this is the second row.
     const float bottom = 435 - 90;
     const driver::Sight heading = player.node("甲 正午");
-    // Half the head picture's own width of 110 beyond x 66.
-    expectAt(heading, {66 + 55, bottom + 85});
+    // Half the head picture's own width beyond x 66.
+    const float indent = headPictureSize().width / 2;
+    expectAt(heading, {66 + indent, bottom + 85});
     EXPECT_EQ(heading.anchor, Anchor::TopLeft);
     EXPECT_EQ(heading.fontSize, 16);
     EXPECT_EQ(heading.color, Colors::Red);
-    expectAt(player.node("一句话"), {66 + 55, bottom + 65});
+    expectAt(player.node("一句话"), {66 + indent, bottom + 65});
     EXPECT_EQ(player.node("一句话").fontSize, 18);
 
     const driver::Sight send = player.node(Send);
@@ -231,10 +233,11 @@ TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
     EXPECT_EQ(player.count(FightBack), 2u);
     // The newest row: its place line over its event line, both clear of the head, and the button at x 680.
     const driver::Sight place = player.node("在03-08 10:05");
-    expectAt(place, {50 + 55, 435 + 60});
+    const float indent = headPictureSize().width / 2;
+    expectAt(place, {50 + indent, 435 + 60});
     EXPECT_EQ(place.anchor, Anchor::BottomLeft);
     EXPECT_EQ(place.color, Colors::Red);
-    expectAt(player.node("被打败了"), {50 + 55, 435 + 15});
+    expectAt(player.node("被打败了"), {50 + indent, 435 + 15});
     EXPECT_NEAR(player.nodes(FightBack).front().bounds.x, 680, 0.5);
     shot("chat_role_messages");
     player.tap(FightBack, 0);
@@ -306,7 +309,7 @@ TEST_F(Chat, APrivateLineIsSentFromItsRowAndItsReplyFollows) {
     EXPECT_TRUE(player.sees("今晚一起去打副本吗？"));
     player.tap({250, 300});
 
-    player.tap({72, 480});
+    player.tap({30 + headPictureSize().width / 4, 480});  // the top row's head
     EXPECT_EQ(player.screen(), ScreenId::FriendInfo);
     player.tap("Friend/talk_btn.png");
     EXPECT_TRUE(player.sees("我到了"));

@@ -9,6 +9,9 @@
 namespace bxxl {
 namespace {
 
+constexpr float CellHeadScale = 1;  // the picture at its own size
+constexpr float UnionHeadScale = 0.7f;
+
 constexpr size_t Columns = 5;
 constexpr size_t CellsPerPage = 10;
 constexpr float HeadTick = 0.1f;
@@ -25,7 +28,7 @@ void CloudAtticLayer::drawCell(View& cell, size_t index) {
     cell.addButton("Common/yunshuige_bg.png", {},
                    [id = record.seat] { send(pt_ROLE_LoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); },
                    {.anchor = Anchor::BottomLeft});
-    if (taken) heads_.draw(index, record, cell.addAt<HeadPicture>(head, 110.f));
+    if (taken) heads_.draw(index, record, cell.addAt<HeadPicture>(head, CellHeadScale));
     if (!taken) {
         cell.addLabel(holderText(record), {92, 20}, {.size = 24});
         // Just inside the empty frame rather than on its lower edge.
@@ -56,9 +59,10 @@ CloudAtticLayer::~CloudAtticLayer() {
 void CloudAtticLayer::init() {
     addBackdrop("Common/shop_bg_2.png");
     addPicture("Skill/skill_bg0.png", {480, 27}, {.anchor = Anchor::Bottom});
-    // The union's head sits between the status strip and the top row of cells, and the title starts after it and
-    // stops before the rule.
-    unionHead_ = addAt<HeadPicture>({60, 520}, 56);
+    // The union's head sits between the status strip, which starts at y 549, and the top row of cells, and the title
+    // starts after it and stops before the rule.
+    const float headTop = 548;
+    unionHead_ = addAt<HeadPicture>(Point{60, headTop - headPictureSize().height * UnionHeadScale / 2}, UnionHeadScale);
     title_ = addLabel({}, {96, 520}, {.face = Bold, .color = Parchment, .anchor = Anchor::Left, .maxWidth = 220});
     addLabel("每占领5分钟可得到1点公会资金", {480, 520}, {.size = 22, .color = Colors::Red});
     addLabel("占领格子超过11格的公会奖励X2", {480, 50}, {.size = 22, .color = Parchment});

@@ -9,6 +9,8 @@
 namespace bxxl {
 namespace {
 
+constexpr float HeadScale = 0.6f;
+
 constexpr std::array Numerals{"一", "二", "三", "四", "五"};
 constexpr Size Cell{210, 160};
 // From the middle of a cell: the seats sit 80 in from the list's corner at (85, 540), below the clipped top.
@@ -40,7 +42,7 @@ void GoldAtticLayer::drawSeat(View& cell, size_t index) {
     const bool taken = isHeld(seat);
     cell.addButton("cangjinge/cangjinge_box.png", center,
                    [id = seat.seat] { send(pt_ROLE_GoldLoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); });
-    if (taken) heads_.draw(index, seat, cell.addAt<HeadPicture>(center, 66.f));
+    if (taken) heads_.draw(index, seat, cell.addAt<HeadPicture>(center, HeadScale));
     cell.addLabel(holderText(seat), center - Point{0, 35},
                   {.anchor = Anchor::Top, .box = {120, 0}, .align = Align::Center});
     cell.addLabel(taken ? "抢" : "占", center + Point{30, 30}, {.color = Colors::Red});

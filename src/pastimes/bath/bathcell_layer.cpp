@@ -11,6 +11,8 @@
 namespace bxxl {
 namespace {
 
+constexpr float HeadScale = 1;
+
 constexpr size_t Columns = 3;
 constexpr std::array<float, Columns> SeatX{167, 484, 793};
 constexpr std::array<float, 3> SeatY{464, 306, 148};
@@ -119,8 +121,8 @@ void BathcellLayer::drawSeat(View& cell, size_t index) {
         cell.addLabel("点击可占", {0, -14}, {.size = 16, .color = TimeColor});
         return;
     }
-    // The head at the stand-in's own size; the two lines right of it.
-    heads_[index] = cell.addAt<HeadPicture>(Point{-60, 0}, 110.f);
+    // The head at its picture's own size; the two lines right of it.
+    heads_[index] = cell.addAt<HeadPicture>(Point{-60, 0}, HeadScale);
     cell.addLabel(seat.name, {62, 18}, {.color = NameColor, .maxWidth = 120});
     times_[index] = cell.addLabel(formatCountdown(seat.secondsSeated), {62, -16}, {.color = TimeColor});
 }

@@ -1,5 +1,7 @@
 #include "pastimes/casino/guess_fist_result_popup.h"
 
+#include <cmath>
+
 #include "character/head_icons.h"
 
 namespace bxxl {
@@ -21,15 +23,16 @@ void GuessFistResultPopup::init() {
 void GuessFistResultPopup::addSide(Rect area, bool right, int32_t roleId, const std::string& name, int32_t change,
                                    int32_t hand) {
     constexpr float Inset = 20;
-    constexpr Size Head{110, 110};
+    constexpr float NameGap = 10;  // between the two names where they meet in the middle
     const auto head =
         addPicture(fighterHead(roleId), {right ? area.right() - Inset : area.x + Inset, area.top() - Inset},
                    {.anchor = right ? Anchor::TopRight : Anchor::TopLeft});
-    fitInto(*head, Head);
-    const Rect drawn = head->bounds();
-    addLabel(
-        name, {right ? drawn.right() : drawn.x, drawn.center().y - 65},
-        {.size = 22, .color = Colors::Black, .anchor = right ? Anchor::TopRight : Anchor::TopLeft, .maxWidth = 190});
+    const Point center = head->bounds().center();
+    addLabel(name, {center.x, center.y - 65},
+             {.size = 22,
+              .color = Colors::Black,
+              .anchor = right ? Anchor::TopRight : Anchor::TopLeft,
+              .maxWidth = std::abs(ScreenCenter.x - center.x) - NameGap / 2});
 
     const Point column{right ? ScreenCenter.x + Inset : area.x + Inset, ScreenCenter.y};
     const TextStyle left{.size = 24, .color = Colors::Black, .anchor = Anchor::Left};

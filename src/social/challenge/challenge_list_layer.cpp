@@ -29,7 +29,7 @@ std::optional<Rect> guideHole(int32_t step) {
         case 26: return Rect{};
         case 25: return Rect{375, 414, 79, 72};
         case SecondFightStep: return onFirstCard(PlayerItem::CardFightButton);
-        case 106: return onFirstCard(PlayerItem::CardHead);
+        case 106: return onFirstCard(PlayerItem::cardHead());
         case 27:
         case 920: return CloseButtonHole;
         default: return std::nullopt;

@@ -26,10 +26,9 @@ constexpr float ContentMargin = 75;  // the content is this much taller than its
 constexpr size_t MostRows = 40;
 constexpr size_t ChecksAhead = 7;
 constexpr float FightBackLeft = 680;
-constexpr float HeadPictureWidth = 110;  // of the default picture, which a row shows at half its size
-constexpr Rect Head{30, (RowHeight - HeadPictureWidth / 2) / 2, HeadPictureWidth / 2, HeadPictureWidth / 2};
-// A row's texts start half the picture's own width past their x, which keeps them clear of the head.
-constexpr float TextIndent = HeadPictureWidth / 2;
+// A row's head stands from x 30 at half the picture's size; the question's head at the same scale.
+constexpr float HeadLeft = 30;
+constexpr float HeadScale = 0.5f;
 constexpr Color Highlight{6, 131, 255};
 constexpr float HeadTick = 0.1f;
 constexpr std::array TypesWithoutFightBack{8, 10, 14, 15, 16, 17};
@@ -74,10 +73,15 @@ void menuEnterPlayerInfo(int32_t roleId) {
     if (Screen* detail = screens().built(ScreenId::FriendInfo)) detail->setHeadPath(headPath);
 }
 
+// A row's texts start half the head picture's own width past their x, which keeps them clear of the head.
+float textIndent() {
+    return headPictureSize().width / 2;
+}
+
 // A name line over a text box, as the world and private tabs draw them.
 void drawLine(View& row, float left, float boxWidth, const std::string& heading, const std::string& text, bool red) {
     const Color color = lineColor(red);
-    const float x = left + TextIndent;
+    const float x = left + textIndent();
     row.addLabel(heading, {x, 85}, {.size = 16, .color = color, .anchor = Anchor::TopLeft});
     row.addLabel(text, {x, 65}, {.size = 18, .color = color, .anchor = Anchor::TopLeft, .box = {boxWidth, 72}});
 }
@@ -123,9 +127,10 @@ void MessageWorldLayer::drawRows(size_t count, const std::function<void(View& ro
 
 // The head on the left of a row, and the line under it.
 void MessageWorldLayer::drawHead(View& row, int32_t roleId) {
-    const auto head = row.addAt<HeadPicture>(Head.center(), Head.width);
+    const Point center{HeadLeft + headPictureSize().width * HeadScale / 2, RowHeight / 2};
+    const auto head = row.addAt<HeadPicture>(center, HeadScale);
     head->showPath(knownHead(roleId));
-    row.addTapArea(Head, [roleId] { menuEnterPlayerInfo(roleId); });
+    row.addTapArea(headArea(center, HeadScale), [roleId] { menuEnterPlayerInfo(roleId); });
     headSlots_.push_back({roleId, head});
     addSeparator(row, {30, 0}, 900);
 }
@@ -170,7 +175,7 @@ void MessageWorldLayer::drawPlyStateMessage() {
     drawRows(messages.size(), [&](View& row, size_t index) {
         const RoleMessageData& message = messages[index];
         const Color color = lineColor(message.type == 0);
-        const float x = 50 + TextIndent;
+        const float x = 50 + textIndent();
         drawHead(row, message.otherId);
         row.addLabel(message.text2 + ": " + g_Player.nickname + message.text3, {x, 15},
                      {.color = color, .anchor = Anchor::BottomLeft});
@@ -222,8 +227,7 @@ void MessageWorldLayer::drawGMMessage() {
     const auto addLine = [&](const std::string& text, Point at, Point anchor) {
         page.addLabel(text, at + screen, {.size = 16, .color = Parchment, .anchor = anchor});
     };
-    constexpr float Head = 55;  // the default picture at half size
-    page.addAt<HeadPicture>(Point{60, 482} + screen, Head)
+    page.addAt<HeadPicture>(Point{60, 482} + screen, HeadScale)
         ->showPath(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath);
     addLine(g_Player.nickname + " " + question.questionTime, {120, 502}, Anchor::Left);
     addLine(question.question, {120, 462}, Anchor::Left);

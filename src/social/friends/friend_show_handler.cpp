@@ -1,5 +1,8 @@
 #include "social/friends/friend_show_handler.h"
 
+#include <algorithm>
+
+#include "character/head_icons.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "protocol/requests.h"
@@ -12,7 +15,11 @@
 namespace bxxl {
 namespace {
 
-constexpr Rect Head{16, 11, 78, 78};
+constexpr float RowHeight = FriendShowHandler::RowSize.height;
+constexpr Point HeadPlace{55, RowHeight / 2};
+constexpr float StandInScale = 0.7f;
+// A downloaded picture is drawn 1.4 times its size, as far as the row holds it.
+constexpr float DownloadedScale = 1.4f;
 constexpr float TextLeft = 108, TextWidth = 290;
 
 }  // namespace
@@ -21,8 +28,8 @@ FriendShowHandler::FriendShowHandler(FriendListLayer& list) : list_(list) {}
 
 void FriendShowHandler::init() {
     addPicture("Friend/friend_bg2.png", {254, 50});
-    head_ = addAt<HeadPicture>(Head.center(), Head.width);
-    addTapArea(Head, [this] { openDetail(); });
+    head_ = addAt<HeadPicture>(HeadPlace, StandInScale);
+    headTap_ = addTapArea(headArea(HeadPlace, StandInScale), [this] { openDetail(); });
 
     texts_ = addGroup();
     const TextStyle line{.size = 18, .anchor = Anchor::Left, .maxWidth = TextWidth};
@@ -45,7 +52,19 @@ void FriendShowHandler::updateWidget(const FriendShowData& row) {
     texts_->setVisible(row.drawn);
     if (!row.drawn) return;
     showSummary(*row.summary);
-    if (!sameHead) showHeadOf(*row.summary, *head_);
+    if (!sameHead) showHead(*row.summary);
+}
+
+// The tap area follows the picture.
+void FriendShowHandler::showHead(const PlayerSimpleData& summary) {
+    showHeadOf(summary, *head_);
+    float scale = 1;  // a school's icon
+    if (!isSchoolRole(summary.roleId)) {
+        scale =
+            head_->showsOwnPicture() ? std::min(DownloadedScale, RowHeight / headPictureSize().height) : StandInScale;
+    }
+    head_->setHeadScale(scale);
+    headTap_->setSize(headArea(HeadPlace, scale).size());
 }
 
 void FriendShowHandler::insertId(int32_t roleId) {

@@ -21,12 +21,14 @@ public:
 
 private:
     void showSummary(const PlayerSimpleData& summary);
+    void showHead(const PlayerSimpleData& summary);
     void openDetail();
     void fight();
 
     FriendListLayer& list_;
     FriendShowData shown_;
     std::shared_ptr<HeadPicture> head_;
+    std::shared_ptr<engine::MenuItem> headTap_;
     std::shared_ptr<View> texts_;
     std::shared_ptr<Label> name_;
     std::shared_ptr<Label> line1_;

@@ -1,6 +1,7 @@
 #include "social/gm/gm_question.h"
 
 #include "character/player_attribute.h"
+#include "engine/texture.h"
 #include "net/player_session.h"
 #include "protocol/social_requests.h"
 #include "ui/layer_manage.h"
@@ -10,11 +11,11 @@
 namespace bxxl {
 namespace {
 
-constexpr float PlayerHead = 66;  // the player's picture at 0.6 of its size
-constexpr float GmHead = 110;
+constexpr float PlayerHeadScale = 0.6f;
+constexpr char GmHead[] = "Common/gm_head.png";
 constexpr float TextWidth = 360;
 
-// The row grows with its text. Returns it with the height of its head's centre.
+// The row grows with its text and holds its head, `head` high. Returns it with the height of its head's centre.
 std::pair<View&, float> addSpeech(MyRectLayer& list, const std::string& header, const std::string& text, Align side,
                                   float head, const char* headerFace) {
     const bool left = side == Align::Left;
@@ -39,15 +40,19 @@ std::pair<View&, float> addSpeech(MyRectLayer& list, const std::string& header, 
 }  // namespace
 
 View& addQuestionRow(MyRectLayer& list, const std::string& header, const std::string& text) {
-    const auto [row, y] = addSpeech(list, header, text, Align::Left, PlayerHead, "Verdana-Bold");
-    row.addAt<HeadPicture>({58, y}, PlayerHead)->showPath(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath);
+    const float head = headPictureSize().height * PlayerHeadScale;
+    const auto [row, y] = addSpeech(list, header, text, Align::Left, head, "Verdana-Bold");
+    row.addAt<HeadPicture>({58, y}, PlayerHeadScale)
+        ->showPath(g_Player.headPath.empty() ? DefaultHead : g_Player.headPath);
     addSeparator(row, {30, 0}, 900);
     return row;
 }
 
 void addAnswerRow(MyRectLayer& list, const std::string& header, const std::string& text) {
-    const auto [row, y] = addSpeech(list, header, text, Align::Right, GmHead, engine::DefaultFace);
-    row.addPicture("Common/gm_head.png", {884, y});
+    const auto picture = engine::textures().get(GmHead);
+    const float head = picture ? picture->size().height : 0;
+    const auto [row, y] = addSpeech(list, header, text, Align::Right, head, engine::DefaultFace);
+    row.addPicture(GmHead, {884, y});
 }
 
 void menuCanaleGMQuestionCallBack() {

@@ -15,7 +15,7 @@ constexpr Rect StripArea{196, 48, 750, 500};
 // Each card stands on its own corner, 150 apart from the strip's left edge.
 constexpr Point FirstCard{196, 192};
 constexpr float CardPitch = 150;
-constexpr float HeadSide = 110;  // "PlayerState/default_logo.png"
+constexpr float HeadScale = 1;  // the picture at its own size
 constexpr Point HeadPlace{70, 247};
 
 void menuItemCallBack(int32_t rank) {
@@ -41,10 +41,10 @@ std::shared_ptr<HeadPicture> drawCard(View& card, const LocalRingListData& entry
     card.addLabel(std::to_string(entry.value6), {67, 97}, {.size = 20, .anchor = Anchor::Left});
     card.addLabel(std::to_string(entry.value7), {67, 71}, {.size = 20, .anchor = Anchor::Left});
 
-    const auto head = card.addAt<HeadPicture>(HeadPlace, HeadSide);
+    const auto head = card.addAt<HeadPicture>(HeadPlace, HeadScale);
     head->showPath(headPath->empty() ? DefaultHead : *headPath);
     if (own) return head;
-    card.addTapArea(Rect::around(HeadPlace, {HeadSide, HeadSide}),
+    card.addTapArea(headArea(HeadPlace, HeadScale),
                     [headPath, roleId = entry.roleId] { menuEnterPlayerInfo(roleId, *headPath); });
     card.addButton({"Common/tiaozhan_normal.png", "Common/tiaozhan_highlight.png"}, {19, 8},
                    [rank = entry.rank] { menuItemCallBack(rank); }, {.anchor = Anchor::BottomLeft});

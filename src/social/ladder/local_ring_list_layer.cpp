@@ -15,6 +15,7 @@ namespace {
 constexpr Slot PurchaseSlot{1006};
 constexpr Point OwnCardCorner{15, 146};     // of "Common/player_info.png"
 constexpr Point ClockFieldCorner{275, 31};  // of "Common/record_bg.png"
+constexpr float OwnHeadScale = 1;           // the picture at its own size
 
 constexpr const char* Rules =
     "1:龙虎榜是各位侠友按实力强弱排位的地方，每次挑战都掉落积分和一定概率掉落一些稀有道具。\n"
@@ -89,7 +90,7 @@ void LocalRingListLayer::buildCountdowns() {
 
 void LocalRingListLayer::showOwnValues() {
     ownValues_->removeAllChildren();
-    const auto head = ownValues_->addAt<HeadPicture>({108, 435}, 110.f);
+    const auto head = ownValues_->addAt<HeadPicture>(Point{108, 435}, OwnHeadScale);
     if (!g_Player.headPath.empty()) head->showPath(g_Player.headPath);
 
     const std::pair<Point, std::string> values[] = {

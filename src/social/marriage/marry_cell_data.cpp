@@ -10,8 +10,8 @@
 namespace bxxl {
 namespace {
 
-constexpr float HeadSide = 55;  // the default picture at half size
-constexpr Rect HeadArea = Rect::around({80, 100}, {HeadSide, HeadSide});
+constexpr Point HeadPlace{80, 100};
+constexpr float HeadScale = 0.5f;
 constexpr Point NamePlace{85, 37};
 constexpr float RightColumn = 250;
 constexpr float CellPitch = 310;
@@ -33,8 +33,8 @@ void MarryCellData::init() {
     freeLabel_ = addLabel("空位置", NamePlace);
 
     contest_ = addGroup();
-    head_ = contest_->addAt<HeadPicture>(HeadArea.center(), HeadArea.width);
-    contest_->addTapArea(HeadArea, [this] { menuEnterCallBack(); });
+    head_ = contest_->addAt<HeadPicture>(HeadPlace, HeadScale);
+    contest_->addTapArea(headArea(HeadPlace, HeadScale), [this] { menuEnterCallBack(); });
     opener_ = contest_->addLabel("", NamePlace, {.maxWidth = 150});
     holder_ = contest_->addLabel("", {RightColumn, 126}, {.maxWidth = 150});
     // Centred this far right, a full countdown would reach into the next cell: it is narrowed to stop at this one's

@@ -2,16 +2,14 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "social/detail/view_player.h"
-#include "ui/default_head.h"
-#include "ui/widgets/head_picture.h"
+#include "social/player_list/head_button.h"
 
 namespace bxxl {
 namespace {
 
 constexpr float RowPitch = 160;
 constexpr float FirstRowY = -50;  // from the list's origin
-constexpr float HeadSide = 55;    // the default picture at half size
+constexpr float HeadScale = 0.5f;
 constexpr float ClipBottom = 28;  // of every love list's viewport
 
 int32_t loveOf(const ELoveTopVOData_NET& entry, LovePeriod period) {
@@ -70,12 +68,7 @@ void SpouseJoustDataListLayer::drawCouple(View& row, const SpouseJoustSimpleData
 
 void SpouseJoustDataListLayer::drawPartner(View& row, const SpouseJoustSimpleData::Partner& partner, Point head,
                                            float nameY) {
-    const auto picture = row.addAt<HeadPicture>(head, HeadSide);
-    picture->showPath(partner.headPath.empty() ? DefaultHead : partner.headPath);
-    heads_.emplace(partner.roleId, picture);
-    row.addTapArea(Rect::around(head, {HeadSide, HeadSide}), [roleId = partner.roleId, picture = picture.get()] {
-        if (roleId != g_Player.roleId) viewPlayer(roleId, picture->path());
-    });
+    heads_.emplace(partner.roleId, addHeadButton(row, head, HeadScale, partner.roleId, partner.headPath));
     row.addLabel(partner.name, {head.x, nameY},
                  {.color = Colors::Black, .anchor = Anchor::Bottom, .box = {160, 0}, .align = Align::Center});
 }

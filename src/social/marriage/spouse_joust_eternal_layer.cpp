@@ -2,9 +2,7 @@
 
 #include "character/player_attribute.h"
 #include "net/player_session.h"
-#include "social/detail/view_player.h"
-#include "ui/default_head.h"
-#include "ui/widgets/head_picture.h"
+#include "social/player_list/head_button.h"
 
 namespace bxxl {
 namespace {
@@ -13,7 +11,7 @@ using Entry = SpouseJoustEternalSimpleData;
 
 constexpr float RowPitch = 90;
 constexpr float FirstRowY = -40;  // from the list's origin
-constexpr float HeadSide = 55;    // the default picture at half size
+constexpr float HeadScale = 0.5f;
 constexpr float ClipBottom = 28;
 constexpr Color Name{204, 206, 129};
 constexpr Color Line{155, 78, 0};
@@ -72,12 +70,7 @@ void SpouseJoustEternalLayer::init(const std::string& name, int32_t roleId) {
 void SpouseJoustEternalLayer::drawEntry(View& row, const Entry& entry) {
     const Point origin = origin_ + Point{0, RowPitch + FirstRowY};
     const Point head = origin + Point{80, -10};
-    const auto picture = row.addAt<HeadPicture>(head, HeadSide);
-    picture->showPath(entry.headPath.empty() ? DefaultHead : entry.headPath);
-    heads_.emplace(entry.roleId, picture);
-    row.addTapArea(Rect::around(head, {HeadSide, HeadSide}), [roleId = entry.roleId, picture = picture.get()] {
-        if (roleId != g_Player.roleId) viewPlayer(roleId, picture->path());
-    });
+    heads_.emplace(entry.roleId, addHeadButton(row, head, HeadScale, entry.roleId, entry.headPath));
     row.addLabel(entry.name, origin + Point{195, -50},
                  {.color = Name, .anchor = Anchor::BottomLeft, .box = {150, 0}, .align = Align::Left});
     row.addPicture("SpouseJoust/marryweapon.png", origin + Point{310, -10});

@@ -16,7 +16,6 @@ constexpr std::array<float, 5> ColumnX{140, 256, 372, 485, 598};
 constexpr float CellY = -80, FrameY = -84, FrameLeft = 95;
 constexpr Size Frame{690, 46};  // of "Common/change3.png"
 constexpr float LineSize = 18, LineGap = 28;
-constexpr float HeadSide = 110;  // "PlayerState/default_logo.png"
 
 enum Column : size_t { Rank, Name, Level, School, ListKey };
 
@@ -66,7 +65,7 @@ const Look& lookOf(RowType type) {
 // Where the parts of a row lie, from its origin. The texts start at their points.
 struct Places {
     Point head;
-    float headSide;
+    float headScale;
     Point rank;
     Point name;
     Point line1;
@@ -74,17 +73,23 @@ struct Places {
 
 Places placesOf(RowType type) {
     switch (type) {
-        case RowType::Card: return {{70, 98}, HeadSide, {}, {12, 22}, {142, 78}};
-        case RowType::Tournament: return {{98, 58}, HeadSide / 2, {25, 50}, {148, 78}, {148, 48}};
+        // A downloaded head stays where the stand-in is, at its own size: twice as large at (118, 48) it would cover
+        // the first line at x 142 and reach below the card.
+        case RowType::Card: return {PlayerItem::CardHeadPlace, PlayerItem::CardHeadScale, {}, {12, 22}, {142, 78}};
+        case RowType::Tournament: return {{98, 58}, 0.5f, {25, 50}, {148, 78}, {148, 48}};
         default: break;
     }
     const bool ranked = lookOf(type).ranked;
-    const Point head{(ranked ? 55 : 42) + HeadSide / 4, 50};
+    const Point head{(ranked ? 55 : 42) + headPictureSize().width / 4, 50};
     const Point name{type == RowType::Hero ? 12.0 - 30 : 12.0, 22};
-    return {head, HeadSide, {25, -40}, name, {142, 78}};
+    return {head, 1, {25, -40}, name, {142, 78}};
 }
 
 }  // namespace
+
+Rect PlayerItem::cardHead() {
+    return headArea(CardHeadPlace, CardHeadScale);
+}
 
 float PlayerItem::heightOf(RowType type) {
     return lookOf(type).pitch;
@@ -136,7 +141,7 @@ void PlayerItem::drawTableRow() {
 
 void PlayerItem::drawTextRow() {
     const Places places = placesOf(type_);
-    addHead(Rect::around(places.head, {places.headSide, places.headSide}));
+    addHead(places.head, places.headScale);
     if (lookOf(type_).ranked) addLabel(std::to_string(index_ + 1), places.rank, {.size = 24});
     const TextStyle line{.size = LineSize, .anchor = Anchor::Left, .maxWidth = size().width - places.line1.x - 12};
     addLabel(data_->name, places.name,
@@ -148,10 +153,10 @@ void PlayerItem::drawTextRow() {
     line2_ = addLabel({}, places.line1 - Point{0, LineGap}, line);
 }
 
-void PlayerItem::addHead(Rect area) {
-    head_ = addAt<HeadPicture>(area.center(), area.width);
+void PlayerItem::addHead(Point center, float scale) {
+    head_ = addAt<HeadPicture>(center, scale);
     showHeadOf(*data_, *head_);
-    addTapArea(area, [this] { taps_.head(*this); });
+    addTapArea(headArea(center, scale), [this] { taps_.head(*this); });
 }
 
 std::string PlayerItem::headPath() const {

@@ -34,7 +34,9 @@ public:
     };
 
     // Of a card, from its bottom-left corner.
-    static constexpr Rect CardHead{15, 43, 110, 110};
+    static constexpr Point CardHeadPlace{70, 98};
+    static constexpr float CardHeadScale = 1;  // the picture at its own size
+    static Rect cardHead();
     static constexpr Rect CardFightButton{350, 70, 78, 54};  // "Friend/button_fight.png"
 
     static float heightOf(RowType type);
@@ -68,7 +70,7 @@ private:
     void showChance();
     void drawTableRow();
     void drawTextRow();
-    void addHead(Rect area);
+    void addHead(Point center, float scale);
 
     RowType type_;
     size_t index_;

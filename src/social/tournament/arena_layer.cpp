@@ -1,5 +1,7 @@
 #include "social/tournament/arena_layer.h"
 
+#include <algorithm>
+
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
@@ -15,10 +17,10 @@ namespace {
 
 constexpr float Middle = 134;
 constexpr Point FramePlace{136, 216};
-// The stand-in sits in the frame at 0.7; a downloaded head stands lower right in the same frame, small enough to keep
-// above the recovery bar.
+// The stand-in sits in the frame at 0.7; a downloaded head stands lower right in the same frame at 1.4, as far as it
+// keeps above the recovery bar.
 constexpr float StandInScale = 0.7f;
-constexpr float DownloadedSide = 52;
+constexpr float DownloadedScale = 1.4f;
 constexpr Point DownloadedPlace{168, 182};
 // The log fills only while the panel is a screen of its own. Each new pair stands at the top in black.
 constexpr Rect LogArea{40, 250, 360, 460};
@@ -70,7 +72,7 @@ ArenaLayer::Bar ArenaLayer::addBar(const char* fill, float y) {
     track->setScale(0.8f, 1);
     const Rect bounds = track->bounds();
     return {addAt<Gauge>({bounds.x, y}, fill),
-            addLabel("", {Middle, y}, {.color = Parchment, .maxWidth = bounds.width})};
+            addLabel("", {Middle, y}, {.color = Parchment, .maxWidth = bounds.width}), bounds.top()};
 }
 
 void ArenaLayer::Bar::show(const char* name, int32_t value, int32_t maximum) const {
@@ -112,7 +114,8 @@ void ArenaLayer::updataheadShow() {
     shownPath_ = headPath_;
     head_->setPicture(engine::assetExists(headPath_) ? headPath_ : DefaultHead);
     head_->setPosition(DownloadedPlace);
-    fitInto(*head_, {DownloadedSide, DownloadedSide});
+    const float room = 2 * (DownloadedPlace.y - recoveryBar_.top) / head_->size().height;
+    head_->setScale(std::min(DownloadedScale, room));
 }
 
 void ArenaLayer::updateheadPath(int32_t roleId, const std::string& headKey) {

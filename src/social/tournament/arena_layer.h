@@ -30,6 +30,7 @@ private:
 
         std::shared_ptr<Gauge> fill;
         std::shared_ptr<Label> caption;
+        float top = 0;  // of the track
     };
 
     std::shared_ptr<Label> addFigure(const char* name, Point position, float valueX);

@@ -3,12 +3,10 @@
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
-#include "social/detail/view_player.h"
+#include "social/player_list/head_button.h"
 #include "social/tournament/arena_list_layer.h"
 #include "social/tournament/arena_ranking_layer.h"
-#include "ui/default_head.h"
 #include "ui/layer_manage.h"
-#include "ui/widgets/head_picture.h"
 #include "ui/widgets/separator.h"
 
 namespace bxxl {
@@ -19,18 +17,13 @@ constexpr float RowHeight = 100;
 constexpr int32_t PageSize = 9;
 
 constexpr float Middle = RowHeight / 2;
-constexpr float HeadSide = 55;  // the default picture at half size
+constexpr float HeadScale = 0.5f;
 
 class ArenaWeekRecordItemLayer : public View {
 public:
     ArenaWeekRecordItemLayer(const ArenaWeekRecordSimpleData& champion, std::shared_ptr<HeadPicture>& head) {
         const Point place{60, Middle};
-        head = addAt<HeadPicture>(place, HeadSide);
-        head->showPath(champion.headPath.empty() ? DefaultHead : champion.headPath);
-        const int32_t roleId = champion.roleId;
-        addTapArea(Rect::around(place, {HeadSide, HeadSide}), [head = head.get(), roleId] {
-            if (roleId != g_Player.roleId) viewPlayer(roleId, head->path());
-        });
+        head = addHeadButton(*this, place, HeadScale, champion.roleId, champion.headPath);
         const auto addLine = [this](std::string text, float y) {
             addLabel(std::move(text), {140, Middle + y}, {.size = 24, .anchor = Anchor::Left, .maxWidth = 470});
         };

@@ -1,6 +1,7 @@
 #include "ui/widgets/head_picture.h"
 
 #include "engine/director.h"
+#include "engine/texture.h"
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
 #include "ui/layer_manage.h"
@@ -24,12 +25,22 @@ bool mayAskFor(int32_t roleId) {
 
 }  // namespace
 
-HeadPicture::HeadPicture(float side) : side_(side) {
+Size headPictureSize() {
+    const auto standIn = engine::textures().get(DefaultHead);
+    return standIn ? standIn->size() : Size{};
+}
+
+Rect headArea(Point center, float scale) {
+    const Size picture = headPictureSize();
+    return Rect::around(center, {picture.width * scale, picture.height * scale});
+}
+
+HeadPicture::HeadPicture(float scale) : scale_(scale) {
     show(DefaultHead);
 }
 
-HeadPicture::HeadPicture(float side, int32_t roleId, std::string_view headKey, HeadTarget target)
-    : side_(side), target_(target) {
+HeadPicture::HeadPicture(float scale, int32_t roleId, std::string_view headKey, HeadTarget target)
+    : scale_(scale), target_(target) {
     fetchRole(roleId, headKey);
 }
 
@@ -46,13 +57,22 @@ void HeadPicture::showPath(const std::string& path) {
     show(path);
 }
 
+void HeadPicture::setHeadScale(float scale) {
+    scale_ = scale;
+    setScale(scale_);
+}
+
+bool HeadPicture::showsOwnPicture() const {
+    return path_ != DefaultHead && engine::assetExists(path_);
+}
+
 void HeadPicture::onEnter() {
     if (wanted_ != 0) schedule("look", Tick, [this] { look(); });
 }
 
 void HeadPicture::show(const std::string& path) {
     setPicture(engine::assetExists(path) ? path : DefaultHead);
-    fitInto(*this, {side_, side_});
+    setScale(scale_);
 }
 
 void HeadPicture::look() {

@@ -10,15 +10,25 @@
 
 namespace bxxl {
 
-// Another player's head, fitted into a square. It shows the picture that its owner hands it, or a stand-in; each
-// screen fetches its heads at its own pace and hands them on.
+// The size that head pictures are painted at: the stand-in's. What a screen places from a head's size (its corner, a
+// text column beside it, its tap area) is worked out from this.
+Size headPictureSize();
+// The area of a head drawn at `scale` round `center`.
+Rect headArea(Point center, float scale);
+
+// Another player's head, drawn at its picture's own size times the screen's scale for it. It shows the picture that its
+// owner hands it, or a stand-in; each screen fetches its heads at its own pace and hands them on.
 class HeadPicture : public Sprite {
 public:
-    explicit HeadPicture(float side);
-    HeadPicture(float side, int32_t roleId, std::string_view headKey, HeadTarget target = HeadTarget::PlayerRow);
+    explicit HeadPicture(float scale);
+    HeadPicture(float scale, int32_t roleId, std::string_view headKey, HeadTarget target = HeadTarget::PlayerRow);
 
     // An empty path, or one without a file, shows the stand-in.
     void showPath(const std::string& path);
+    // For a row that draws a downloaded picture at another scale than the stand-in.
+    void setHeadScale(float scale);
+    // Whether it shows a picture of the player's own, not the stand-in.
+    bool showsOwnPicture() const;
     // The picture's path once it is known, else empty.
     const std::string& path() const { return path_; }
 
@@ -34,7 +44,7 @@ private:
     void show(const std::string& path);
     void look();
 
-    float side_;
+    float scale_;
     HeadTarget target_ = HeadTarget::PlayerRow;
     int32_t wanted_ = 0;
     std::string path_;

@@ -18,11 +18,15 @@ namespace {
 constexpr size_t MostLines = 50;  // drawn; the store keeps them all
 constexpr float LineHeight = 90;
 constexpr float RedrawDelay = 0.5f;  // a burst of lines is drawn once
-constexpr float HeadSide = 77;       // "PlayerState/default_logo.png" at 0.7
+constexpr float HeadScale = 0.7f;
 // The newest line's top is at 460, under the chat's title; the foot stays clear of the return bar.
 constexpr Rect Clip{0, 76, 640, 384};
-// Where the head, which stands from x 30, ends: half the picture's width and 20 more would start 2 units inside it.
-constexpr float TextX = 30 + HeadSide;
+constexpr float HeadLeft = 30;
+
+// The texts start half the head picture's width and 20 more right of the head's left edge.
+float textColumn() {
+    return HeadLeft + headPictureSize().width / 2 + 20;
+}
 
 std::vector<UnionChatData>& storedLines() {
     static std::vector<UnionChatData> lines;
@@ -44,10 +48,11 @@ void sendHandPath(int32_t roleId, const std::string& headKey) {
 }
 
 void drawLine(View& row, const UnionChatData& line) {
-    addChatHead(row, {30, 45}, line.senderId, UnionChatInfoLayer::getChatHandPath(line.senderId));
-    row.addLabel(line.senderName + " " + line.time, {TextX, 85},
+    addChatHead(row, {HeadLeft, 45}, line.senderId, UnionChatInfoLayer::getChatHandPath(line.senderId));
+    const float textX = textColumn();
+    row.addLabel(line.senderName + " " + line.time, {textX, 85},
                  {.size = 16, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::TopLeft});
-    row.addLabel(EncodeUtil::UTF_8ToGB2312(line.text, ChatTextSize), {TextX, 65},
+    row.addLabel(EncodeUtil::UTF_8ToGB2312(line.text, ChatTextSize), {textX, 65},
                  {.size = 18, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::TopLeft, .box = {340, 72}});
     addRule(row);
 }
@@ -98,10 +103,9 @@ void UnionChatInfoLayer::forgetLines() {
 }
 
 void addChatHead(View& view, Point leftMiddle, int32_t roleId, const std::string& path) {
-    constexpr float side = HeadSide;
-    const Point center = leftMiddle + Point{side / 2, 0};
-    view.addAt<HeadPicture>(center, side)->showPath(path);
-    view.addTapArea({leftMiddle.x, center.y - side / 2, side, side}, [roleId] {
+    const Point center = leftMiddle + Point{headPictureSize().width * HeadScale / 2, 0};
+    view.addAt<HeadPicture>(center, HeadScale)->showPath(path);
+    view.addTapArea(headArea(center, HeadScale), [roleId] {
         if (roleId == g_Player.roleId) return;
         send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
         screens().groupChatToDetail();

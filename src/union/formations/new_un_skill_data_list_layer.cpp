@@ -11,6 +11,7 @@ namespace {
 
 constexpr float Pitch = 100;
 constexpr float DragStep = 5;
+constexpr float HeadScale = 0.7f;
 
 // One member's head over the name.
 class NewUnSkillItemLayer : public View {
@@ -18,9 +19,8 @@ public:
     explicit NewUnSkillItemLayer(const NewUnSkillDataSimpleData& member) {
         // From the strip's bottom edge at y 48: the heads stand 100 and their names 165 below the list's top at 360.
         constexpr Point head{70, 212}, caption{70, 147};
-        constexpr float side = 77;
-        addAt<HeadPicture>(head, side)->showPath(member.headPath);
-        addTapArea({head.x - side / 2, head.y - side / 2, side, side},
+        addAt<HeadPicture>(head, HeadScale)->showPath(member.headPath);
+        addTapArea(headArea(head, HeadScale),
                    [roleId = member.roleId, path = member.headPath] { menuEnterCallBack(roleId, path); });
         addLabel(member.count > 1 ? fmt::sprintf("%sx%d", member.name, member.count) : member.name, caption,
                  {.color = Parchment, .box = {90, 0}, .align = Align::Center});

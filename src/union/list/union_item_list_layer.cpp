@@ -11,13 +11,15 @@ namespace bxxl {
 namespace {
 
 constexpr float RowHeight = 100;
+constexpr float HeadScale = 0.6f;
 
 }  // namespace
 
 UnionItemLayer::UnionItemLayer(const UnionItemSimpleData& summary, Callback onEnterUnion) {
     constexpr TextStyle figures{.anchor = Anchor::Left};
-    constexpr Point head{72.5f, 57.5f};
-    head_ = addAt<HeadPicture>(head, 66.f);
+    const Size picture = headPictureSize();
+    const Point head{0.25f * picture.width + 45, RowHeight - 15 - 0.25f * picture.height};
+    head_ = addAt<HeadPicture>(head, HeadScale);
     head_->showPath(summary.leaderHeadPath);
     addLabel(summary.name, {head.x + 65, 90}, {.size = 24, .anchor = Anchor::Left});
     addLabel(fmt::sprintf("等级:%d %s", summary.level, activityLine(summary.activity)), {head.x + 65, 65}, figures);

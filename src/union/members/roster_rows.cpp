@@ -12,7 +12,6 @@ namespace {
 
 constexpr float RowHeight = 100;
 constexpr float HeadScale = 0.6f;
-constexpr float DefaultHeadSide = 110;  // "PlayerState/default_logo.png"
 constexpr TextStyle Small{.size = 18, .anchor = Anchor::Left};
 
 std::string postLine(const UnionMemberData& member) {
@@ -22,17 +21,18 @@ std::string postLine(const UnionMemberData& member) {
 }  // namespace
 
 float RosterRow::addHead(int32_t roleId) {
-    const float side = DefaultHeadSide * HeadScale;
-    const Point center{0.25f * DefaultHeadSide + 20, RowHeight - 30 - 0.25f * DefaultHeadSide};
-    const auto head = head_ = addAt<HeadPicture>(center, side);
+    const Size picture = headPictureSize();
+    const Point center{0.25f * picture.width + 20, RowHeight - 30 - 0.25f * picture.height};
+    const auto head = head_ = addAt<HeadPicture>(center, HeadScale);
+    const Rect bounds = headArea(center, HeadScale);
     if (roleId != g_Player.roleId) {
         // The detail screen is given the downloaded picture: the head's code names none.
-        addTapArea({center.x - side / 2, center.y - side / 2, side, side}, [roleId, head] {
+        addTapArea(bounds, [roleId, head] {
             send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = roleId});
             screens().unionManageToDetail(head->path());
         });
     }
-    return center.x + side / 2;
+    return bounds.x + bounds.width;
 }
 
 void RosterRow::addRule() {

@@ -14,7 +14,8 @@ namespace {
 constexpr float RowHeight = 80;
 constexpr float HeightPerLine = 95;  // the list scrolls over more than its rows take
 
-constexpr float HeadSide = 55;
+constexpr float HeadScale = 0.5f;
+constexpr float HeadLeft = 30;
 constexpr Rect Clip{0, 40, 640, 730};
 constexpr float ClipTop = Clip.y + Clip.height;
 
@@ -54,13 +55,14 @@ void UnionDynamicInfoLayer::onDrag(const Touch& touch) {
 
 void UnionDynamicInfoLayer::drawLine(View& row, const UnionMessageData& line) {
     const TextStyle style{.face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::BottomLeft};
-    const Point head{30 + HeadSide / 2, RowHeight / 2};
-    heads_.emplace(line.senderId, row.addAt<HeadPicture>(head, HeadSide));
-    row.addTapArea({30, head.y - HeadSide / 2, HeadSide, HeadSide},
-                   [roleId = line.senderId] { menuEnterPlayerInfo(roleId); });
-    row.addLabel(line.senderName + "在" + line.time, {30 + HeadSide + 20, 40}, style);
-    row.addLabel(line.text, {30 + HeadSide + 20, 5}, style);
-    addSeparator(row, {30, RowHeight}, 900);
+    const float headWidth = headPictureSize().width * HeadScale;
+    const Point head{HeadLeft + headWidth / 2, RowHeight / 2};
+    heads_.emplace(line.senderId, row.addAt<HeadPicture>(head, HeadScale));
+    row.addTapArea(headArea(head, HeadScale), [roleId = line.senderId] { menuEnterPlayerInfo(roleId); });
+    const float textX = HeadLeft + headWidth + 20;
+    row.addLabel(line.senderName + "在" + line.time, {textX, 40}, style);
+    row.addLabel(line.text, {textX, 5}, style);
+    addSeparator(row, {HeadLeft, RowHeight}, 900);
 }
 
 // One line's head a tick, from the newest down.

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float Left = 40;
 constexpr float GoodActivity = 60;
+constexpr float LeaderHeadScale = 0.7f;
 constexpr Size ButtonSize{160, 60};
 constexpr Point ActionPlace{370, 120};
 constexpr Point MessageAnchor{170, 120};
@@ -86,7 +87,7 @@ void unionDetailLayer::addActivityBar(float activity) {
 }
 
 void unionDetailLayer::addHead(const UnionDetailData& detail) {
-    head_ = addAt<HeadPicture>({400, 410}, 77.f);
+    head_ = addAt<HeadPicture>({400, 410}, LeaderHeadScale);
     headPending_ = false;
     if (detail.leaderHeadKey.empty()) return;
     if (const std::string known = session().get_head_Path_By_id(detail.leaderId); !known.empty()) {

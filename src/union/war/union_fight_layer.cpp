@@ -17,7 +17,8 @@ namespace {
 
 constexpr int PopupDepth = 6;
 constexpr int OverTheRest = 5;
-constexpr float HeadSide = 110;  // "PlayerState/default_logo.png"
+constexpr float OpponentHeadScale = 0.7f;
+constexpr float OwnHeadScale = 0.8f;
 constexpr float Column = ScreenCenter.x + 40;
 constexpr float BarX = ScreenCenter.x + 20;
 constexpr TextStyle Line{.color = Parchment, .anchor = Anchor::Left};
@@ -37,7 +38,7 @@ void roundOver() {
 
 void UnionFightLayer::init() {
     addPicture("arena/scene_fight.png", ScreenCenter - Point{0, 50})->setScale(1, 1.1f);
-    opponent_.head = addAt<HeadPicture>(ScreenCenter + Point{120, 120}, HeadSide * 0.7f);
+    opponent_.head = addAt<HeadPicture>(ScreenCenter + Point{120, 120}, OpponentHeadScale);
     // One column down from just above the middle; the larger lines need a little more room.
     float y = ScreenCenter.y + 48;
     const auto next = [&y](float gap) { return y -= gap; };
@@ -51,7 +52,7 @@ void UnionFightLayer::init() {
     // No round is known before the first entry answer.
     round_ = addLabel("第0轮结束:", {Column, next(24)}, Line);
     timeLeft_ = addLabel(formatCountdown(0), {Column, next(24)}, {.color = Colors::Red, .anchor = Anchor::Left});
-    own_.head = addAt<HeadPicture>({80, 120}, HeadSide * 0.8f);
+    own_.head = addAt<HeadPicture>({80, 120}, OwnHeadScale);
     // One beat for the qi and the round: the round's label keeps its text until the first tick, and the tick that
     // finds no time left sends for what comes next.
     const Countdown::Rules rules{.interval = 1,

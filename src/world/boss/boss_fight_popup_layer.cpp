@@ -14,7 +14,6 @@ namespace {
 constexpr Rect Panel{220, 10, 520, 550};  // a touch that ends outside closes the popup
 constexpr Point P = ScreenCenter;
 constexpr float FaceScale = 0.7f;
-constexpr float OwnHeadSide = 110 * FaceScale;
 constexpr Rect LineWindow{240, 20, 520, 460};
 constexpr FightLogLines Lines{
     .first = Point{410 - LineWindow.x, 450 - LineWindow.y}, .anchor = Anchor::Center, .box = {260, 50}};
@@ -25,7 +24,7 @@ void BossFightPopupLayer::init() {
     addPicture("arena/scene_fight.png", P - Point{0, 50})->setScale(1.2f, 1.1f);
     lines_ = add<BossFightResultLayer>(LineWindow, 18.f, Colors::Black, Lines);
     addBoss();
-    ownHead_ = addAt<HeadPicture>(P + Point{120, -120}, OwnHeadSide);
+    ownHead_ = addAt<HeadPicture>(P + Point{120, -120}, FaceScale);
     addLabel(fmt::sprintf("%s:%d", "攻击", g_Player.attack), P + Point{120, -180});
     attackButton_ = addTextButton("挑战", P + Point{120, -220}, [this] { attack(); });
     attackButton_->setVisible(false);

@@ -8,6 +8,7 @@ namespace bxxl {
 namespace {
 
 constexpr float RowHeight = 150;
+constexpr float HeadScale = 0.7f;
 constexpr float OriginBelowTop = 30;  // of a row's own origin, from which its parts are placed
 
 }  // namespace
@@ -23,7 +24,7 @@ void BossMemberDataListLayer::drawRow(View& row, const BossMemberDataSimpleData&
     const TextStyle style{.size = 24, .color = Parchment, .anchor = Anchor::Left};
     const auto background = row.addPicture("BossFight/team2.png", {});
     background->setPosition(origin + Point{61 + background->size().width / 2, -20});
-    addHead(row, origin + Point{112, -20}, 77.f, member);
+    addHead(row, origin + Point{112, -20}, HeadScale, member);
     row.addLabel(fmt::sprintf("%s:%s", "队员", member.name), origin + Point{240, 10}, style);
     row.addLabel(fmt::sprintf("%s:%d", "攻击", member.attack), origin + Point{240, -20}, style);
     row.addLabel(fmt::sprintf("%s:%d", "能量", member.energy), origin + Point{240, -50}, style);

@@ -10,6 +10,7 @@ namespace bxxl {
 namespace {
 
 constexpr float ButtonScale = 0.8f;
+constexpr float LeaderHeadScale = 1;  // the picture at its own size
 constexpr int ReportDepth = 10;
 
 }  // namespace
@@ -43,7 +44,8 @@ void BossMemberListLayer::UpdateLeadInfor(CarbonTeamVOData_NET team) {
 
     leader_->removeAllChildren();
     // The leader's picture is the one that the team list was given for that team.
-    leader_->addAt<HeadPicture>({815, 298}, 110.f)->showPath(session().get_head_Path_By_id(team_.leaderId));
+    leader_->addAt<HeadPicture>(Point{815, 298}, LeaderHeadScale)
+        ->showPath(session().get_head_Path_By_id(team_.leaderId));
     // One line of four texts, each a little after the one before.
     float x = 60;
     const auto addText = [&](std::string text, float gapAfter) {

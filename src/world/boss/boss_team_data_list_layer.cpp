@@ -9,6 +9,7 @@ namespace bxxl {
 namespace {
 
 constexpr float RowHeight = 150;
+constexpr float HeadScale = 0.7f;
 // Of a row's own origin, from which its parts are placed: a refresh lays the rows out 50 below the list's origin.
 constexpr float OriginBelowTop = 78;
 
@@ -40,7 +41,7 @@ void BossTeamDataListLayer::drawRow(View& row, const BossTeamDataSimpleData& tea
     const Point origin{0, RowHeight - OriginBelowTop};
     const auto background = row.addPicture("BossFight/team2.png", {});
     background->setPosition(origin + Point{61 + background->size().width / 2, -20});
-    const auto head = addHead(row, origin + Point{102, -20}, 77.f, team);
+    const auto head = addHead(row, origin + Point{102, -20}, HeadScale, team);
     row.addTapArea(head->bounds(), [id = team.leaderId] { showLeader(id); });
 
     const auto addText = [&](std::string text, Point position) {

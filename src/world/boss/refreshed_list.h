@@ -73,8 +73,8 @@ protected:
     virtual void drawRow(View& row, const Data& record) = 0;
 
     // The head of the record's role, with the picture that has come for it so far.
-    std::shared_ptr<HeadPicture> addHead(View& row, Point position, float side, const Data& record) {
-        const auto head = row.addAt<HeadPicture>(position, side);
+    std::shared_ptr<HeadPicture> addHead(View& row, Point position, float scale, const Data& record) {
+        const auto head = row.addAt<HeadPicture>(position, scale);
         const auto entry =
             std::ranges::find(entries_, record.*key, [](const Entry& listed) { return listed.record.*key; });
         if (entry != entries_.end() && !entry->headPath.empty()) head->showPath(entry->headPath);

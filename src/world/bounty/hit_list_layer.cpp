@@ -12,7 +12,7 @@ namespace bxxl {
 namespace {
 
 constexpr float RowHeight = 122;
-constexpr float HeadSide = 88;  // the standard head at 0.8
+constexpr float HeadScale = 0.8f;
 constexpr float HeadLeft = 30;
 constexpr float TextLeft = 150;
 constexpr float FightLeft = 300;
@@ -45,7 +45,8 @@ void HitListLayer::addEntry(const CriminalData& entry) {
     HitData& data = entries_.emplace_back();
     data.roleId = entry.roleId;
     row.addPicture("Hit/line_bg.png", {}, {.anchor = Anchor::BottomLeft});
-    data.head = row.addAt<HeadPicture>({HeadLeft + HeadSide / 2, RowHeight / 2}, HeadSide);
+    const float headWidth = headPictureSize().width * HeadScale;
+    data.head = row.addAt<HeadPicture>(Point{HeadLeft + headWidth / 2, RowHeight / 2}, HeadScale);
     row.addTapArea(data.head->bounds(), [this, id = entry.roleId] { menuEnterPlayerInfo(id); });
     addText(entry.name, 50, 25, Colors::Black, 2);
     // The level line stands 10 above the bounty's 20-high line, which it would otherwise cover.

@@ -13,7 +13,7 @@ constexpr float LeastFill = 2;  // a fill this narrow or less keeps the lowest p
 constexpr float StartingFill = 1;
 constexpr float KnobReach = 3;  // in knob sizes
 constexpr float PanelWidening = 1.2f;
-constexpr float HeadSide = 132;   // the standard head at 1.2
+constexpr float HeadScale = 1.2f;
 constexpr float FillScale = 100;  // steps of the gauge in a unit
 
 }  // namespace
@@ -30,7 +30,7 @@ void HitPlayerLayer::init() {
     panel->setScale(PanelWidening, 1);
     panel_ = panel->bounds();
     addLabel("每通缉一次，需消耗300能量", ScreenCenter + Point{0, 186}, {.color = Colors::Red});
-    addAt<HeadPicture>(ScreenCenter + Point{0, 60}, HeadSide)->showPath(headPath_);
+    addAt<HeadPicture>(ScreenCenter + Point{0, 60}, HeadScale)->showPath(headPath_);
     priceLabel_ =
         addLabel("", ScreenCenter + Point{0, -90}, {.size = 24, .face = "Verdana-Bold", .anchor = Anchor::Bottom});
     if (g_Player.silver < minimum_) return priceLabel_->setText(fmt::format("悬赏金额不能小于{}", minimum_));

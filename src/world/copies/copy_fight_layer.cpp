@@ -14,6 +14,8 @@
 namespace bxxl {
 namespace {
 
+constexpr float OwnHeadScale = 1;  // the picture at its own size
+
 constexpr int ConfirmDepth = 6;
 constexpr int ButtonDepth = 5;
 constexpr Rect ResultWindow{40, 250, 360, 460};
@@ -56,7 +58,7 @@ void CopyFightLayer::addGuard() {
 }
 
 void CopyFightLayer::addAttempts() {
-    ownHead_ = addAt<HeadPicture>({80, 130}, 110.f);
+    ownHead_ = addAt<HeadPicture>(Point{80, 130}, OwnHeadScale);
     constexpr Point BarCenter{ScreenCenter.x + 60, 100};
     const Rect track = addPicture("Mission/mission_prog_e.png", BarCenter)->bounds();
     attemptsBar_ = addAt<Gauge>({track.x, BarCenter.y}, "arena/prog_green.png");
