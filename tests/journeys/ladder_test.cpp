@@ -60,6 +60,12 @@ TEST_F(Ladder, WinAPlaceBuyChallengesAndLeave) {
     EXPECT_TRUE(player.sees("第8名"));
     player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+
+    // The kept screen shows the rank as it is now.
+    g_Player.ladderRank = 5;
+    openBuilding(player, "龙虎榜");
+    player.run(1);
+    EXPECT_TRUE(player.sees("龙虎榜排名5"));
 }
 
 TEST_F(Ladder, ARewardTimeRunOverStillListsThePlaces) {
