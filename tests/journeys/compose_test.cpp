@@ -134,11 +134,17 @@ TEST_F(ComposeJourney, AWeaponMaterialLeadsToTheMissionsAndKeepsTheCurrentMap) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(ComposeJourney, TheHomesWeaponScreenCanBeLeftAgain) {
+// Home's screens leave the bars as they were, and come back to home.
+TEST_F(ComposeJourney, TheHomesWeaponScreenReturnsHomeUnderTheSameBar) {
+    const bool compact = player.sees("Common/close.png");
     screens().sceneToWeapon();
     settle();
-    player.tap("Common/close.png");
+    EXPECT_EQ(player.sees("Common/close.png"), compact);
+    screens().weaponToScene();
+    settle();
     EXPECT_EQ(player.screen(), ScreenId::Home);
+    EXPECT_TRUE(screens().isAttached(ScreenId::Home));
+    EXPECT_EQ(player.sees("Common/close.png"), compact);
 }
 
 // Shows the two pages as the VIP centre does.
