@@ -9,9 +9,9 @@ namespace bxxl {
 
 void LayerManage::popupBusiness(const ProtectBusinessDate& card, FeeOwner owner) {
     if (card.kind == EstateKind) {
-        openInstead<landedPopup>(Slot::Shared, card);
+        open<landedPopup>(Slot::Shared, card);
     } else {
-        openInstead<ProtectPopup>(Slot::Shared, card, owner);
+        open<ProtectPopup>(Slot::Shared, card, owner);
     }
 }
 
