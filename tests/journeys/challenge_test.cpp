@@ -208,6 +208,15 @@ TEST_F(Challenge, TheGuideLeadsThroughTheFirstFight) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
+TEST_F(Challenge, AtTheFirstFightsStepATapThatStartsNoFightLeavesTheGuideThere) {
+    server.on<pt_ROLE_FightCheck_REQ>([](Client& client, const auto& request) { client.ok(request.targetRoleId, 0); });
+    openListAtGuideStep(25);
+    EXPECT_EQ(player.count(LitFightButton), 0);
+    player.tap(Point{414, 450});
+    EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 0);
+    EXPECT_EQ(g_Player.guideStep, 25);
+}
+
 TEST_F(Challenge, TheGuidesHolesLieOverTheWayToANewFriendAndBack) {
     openListAtGuideStep(106);
     EXPECT_FALSE(player.tryTap("AddSchool/head_icon_wd0.png"));
@@ -217,7 +226,11 @@ TEST_F(Challenge, TheGuidesHolesLieOverTheWayToANewFriendAndBack) {
     player.tap("Common/btn_tq_1.png");
     EXPECT_EQ(g_Player.guideStep, 108);
 
-    player.tap("Business/zheng_normal.png", 0);
+    // The hole lies over a corner of the first card's picture, which opens the card; the card's own button is masked.
+    shot("detail_guide_steal");
+    EXPECT_FALSE(player.tryTap("Business/zheng_normal.png"));
+    player.tap(Point{120, 480});
+    player.tap("Business/button_collect.png");
     EXPECT_EQ(g_Player.guideStep, 109);
     for (int taps = 0; taps < 2; ++taps) player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::Challenge);

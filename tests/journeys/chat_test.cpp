@@ -100,6 +100,7 @@ TEST_F(Chat, TheTabsBadgesAndRowsStandWhereTheyAreLookedFor) {
     const driver::Sight caption = player.node("世界");
     expectAt(caption, {234 + 54.5 - 5, 552});
     EXPECT_EQ(caption.fontSize, 24);
+    EXPECT_GT(player.node(Badge).place, caption.place) << "the badge lies over the caption";
 
     player.tap("世界");
     EXPECT_FALSE(player.sees(Badge));
@@ -135,6 +136,13 @@ TEST_F(Chat, TheCentresTabsHintAndFieldAreDrawnInTheirFaces) {
     const driver::Sight typed = player.node("你好");
     EXPECT_EQ(typed.font, "Arial");
     EXPECT_FALSE(typed.bold);
+
+    // The first two tabs hide the send button and the field's ground, not the field, which takes no typing there.
+    player.tap("动态");
+    EXPECT_TRUE(player.sees("你好"));
+    EXPECT_FALSE(player.sees(Send) || player.sees("Common/send_content.png"));
+    player.tap({400, 35});
+    EXPECT_ANY_THROW(player.type("们")) << "no keyboard";
 }
 
 TEST_F(Chat, OnlyAStandingBroadcastComesRoundAgain) {
@@ -160,18 +168,20 @@ TEST_F(Chat, AnIdleTickerShowsItsNoticesInTurnUntilABroadcastCutsIn) {
     EXPECT_FALSE(player.sees("武林大会 每天"));
 }
 
-TEST_F(Chat, LeavingByAShortageBoxResumesTheTickerAndTheUnreadCount) {
+TEST_F(Chat, LeftByAShortageBoxTheCentreStaysOpenUntilItsCloseButton) {
     setStrength(100, 0);
     server.push(pt_ROLE_GlobalChat_RESP::id, GlobalChatData{0, Rival, 0, "0", "甲", "有人在吗", "正午"});
     openCentre();
     player.tap(FightBack, 0);
     EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 0);
     player.tap("去商店");
-    player.waitFor("甲 正午 有人在吗");
 
+    // Its first tab is drawn again at once, and asks anew whom the player may fight back.
     server.forgetRequests();
     pushRoleMessage(0);
-    EXPECT_EQ(server.count<pt_ROLE_FightCheck_REQ>(), 0);
+    EXPECT_GT(server.count<pt_ROLE_FightCheck_REQ>(), 0);
+    player.run(5);
+    EXPECT_FALSE(player.sees("甲 正午 有人在吗")) << "the ticker waits for the close button";
 }
 
 TEST_F(Chat, LongListsKeepTheirNewestLinesOnTop) {
@@ -246,6 +256,18 @@ TEST_F(Chat, ARoleMessageIsFoughtBackOnce) {
     screens().closeSlot(Slot::FightResult);
     player.tap({844, 481});
     EXPECT_EQ(server.count<pt_ROLE_Fight_REQ>(), 1);
+}
+
+TEST_F(Chat, AFightBackAnsweredAfterTheListWasDrawnAgainGreysThatPlayersRows) {
+    server.ignore<pt_ROLE_Fight_REQ>();
+    openCentre();
+    player.tap(FightBack, 0);
+    const int32_t target = server.last<pt_ROLE_Fight_REQ>().targetRoleId;
+    pushRoleMessage(0, target);
+    player.run(2);
+    const size_t grey = player.count("Common/button_fightback_BW.png");
+    screens().changeToRoleMessageRESP(0);
+    EXPECT_GT(player.count("Common/button_fightback_BW.png"), grey);
 }
 
 TEST_F(Chat, FightChecksStopAFewRowsBelowTheView) {

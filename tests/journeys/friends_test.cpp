@@ -315,6 +315,19 @@ TEST_F(Friends, TheDetailOutlastsAGiftOrATrainingForThatPlayer) {
     EXPECT_THAT(player.popups(), IsEmpty());
 }
 
+TEST_F(Friends, ALookedUpPlayerWhoIsNoFriendIsNotCheckedAfterAFight) {
+    logInAndOpenList();
+    lookUp("1002");
+    player.run(1);
+    server.forgetRequests();
+    player.tap(LitFightButton);
+    EXPECT_EQ(server.last<pt_ROLE_Fight_REQ>().targetRoleId, 1002);
+    player.waitFor("战胜了");
+    dismiss();
+    player.run(3);
+    for (const auto& check : server.all<pt_ROLE_FightCheck_REQ>()) EXPECT_NE(check.targetRoleId, 1002);
+}
+
 TEST_F(Friends, AFriendIsFoughtAndCheckedAgain) {
     logInAndOpenList();
     player.tapNear(LitFightButton, "洪九");

@@ -60,6 +60,12 @@ TEST_F(Ladder, WinAPlaceBuyChallengesAndLeave) {
     EXPECT_TRUE(player.sees("第8名"));
     player.tap(CloseButton);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+
+    // The kept screen shows the rank as it is now.
+    g_Player.ladderRank = 5;
+    openBuilding(player, "龙虎榜");
+    player.run(1);
+    EXPECT_TRUE(player.sees("龙虎榜排名5"));
 }
 
 TEST_F(Ladder, ARewardTimeRunOverStillListsThePlaces) {
@@ -83,7 +89,7 @@ TEST_F(Ladder, AnyTouchBesideTheIngotBoxButtonsClosesItAndBuysNothing) {
         ASSERT_TRUE(player.sees(Question));
         EXPECT_EQ(player.find("确定"), Point(410, 222));
         EXPECT_EQ(player.find("取消"), Point(550, 222));
-        EXPECT_FLOAT_EQ(drawnTextSize("确定"), 16);  // the standard caption, shrunk with its button
+        EXPECT_FLOAT_EQ(drawnTextSize("确定"), 22);  // the box's own caption, which the button's scale leaves alone
         player.tap(beside);
         EXPECT_FALSE(player.sees(Question)) << "after a touch at " << beside.x << "," << beside.y;
     }

@@ -82,6 +82,14 @@ TEST_F(Marriage, ATenthPlaceLiesOnTheNextPage) {
     places.push_back({.cellId = 10, .roleId = 2022, .name = "唐糖", .text4 = "0"});
     server.answer<pt_ROLE_ContestGet_REQ>(places);
     openBuilding(player, "比武招亲");
+    // Nine to a page, in three columns of three, their lower-left corners at these places.
+    std::vector<Point> corners;
+    for (const driver::Sight& cell : player.nodes("SpouseJoust/marrycell.png")) {
+        if (cell.inView()) corners.push_back(cell.bounds.origin());
+    }
+    EXPECT_THAT(corners, testing::UnorderedElementsAre(Point{11, 372}, Point{321, 372}, Point{632, 372}, Point{11, 204},
+                                                       Point{321, 204}, Point{632, 204}, Point{11, 34}, Point{321, 34},
+                                                       Point{632, 34}));
     EXPECT_FALSE(player.sees("美人:唐糖"));
     player.drag({800, 330}, {200, 330});
     player.run(1);

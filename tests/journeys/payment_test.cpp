@@ -125,6 +125,12 @@ TEST_F(Payment, TheCentreSendsACardAndShowsItsResult) {
     player.tap("Recharge/c10.png");
     player.tap("Recharge/btn1.png");
     player.tap("卡号不能为空");
+    // The two-line warning of this channel leaves the fields the least room.
+    const std::vector<driver::Sight> fields = player.nodes("Login/et_bg.png");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_LE(fields[0].bounds.top(), player.node("仅支持30元、50元、100元").bounds.y);
+    EXPECT_EQ(fields[1].bounds.top(), fields[0].bounds.y);
+    EXPECT_GE(fields[1].bounds.y, player.node("否则将会导致失败").bounds.top());
     enterCard({227, 246}, {227, 150});
     shot("recharge_order");
     EXPECT_FALSE(player.sees("sesame"));
@@ -244,6 +250,10 @@ TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerIsPromptedUnderTh
     }
     player.tap("电信");
     EXPECT_FALSE(player.tryTap("500"));
+    // The chosen type and amount are held down in the pressed picture; amounts the type does not offer are not.
+    std::vector<Point> heldDown;
+    for (const driver::Sight& face : player.nodes("Common/button_highlight.png")) heldDown.push_back(face.center());
+    EXPECT_THAT(heldDown, testing::UnorderedElementsAre(player.node("电信").center(), player.node("50").center()));
     enterCard({300, 435}, {300, 370});
     shot("phone_card");
     EXPECT_EQ(player.node("卡号:").at, (Point{240 - 140, 435}));

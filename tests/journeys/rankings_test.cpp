@@ -236,6 +236,18 @@ TEST_F(Rankings, EveryKindOfRowWordsItsOwnFigures) {
         list->setPlayerItemData(summary);
         EXPECT_EQ(player.count(text), before + 1) << text;
     }
+    // A union list opens no detail, but asks for it all the same.
+    const auto unions = stage.add<FriendItemListLayer>(Rect{0, 20, 960, 600}, ListType::UnionWarUnions);
+    PlayerSimpleData withHead = summary;
+    withHead.headPath = "Weapon/head2.png";
+    for (int32_t spacer = 0; spacer < 3; ++spacer) unions->insertNeedList(-1 - spacer, false, RowType::Table);
+    unions->insertNeedList(withHead.listKey, false, RowType::Friend);
+    unions->setPlayerItemData(withHead);
+    server.forgetRequests();
+    player.tap("Weapon/head2.png");
+    EXPECT_EQ(server.count<pt_ROLE_GetOtherRoleDetail_REQ>(), 1);
+    EXPECT_TRUE(player.sees("天下会"));
+    unions->removeFromParent();
     list->drawAllEditBtn();
     shot("player_row_kinds");
     list->removeAllEditBtn();

@@ -180,6 +180,17 @@ TEST_F(Tournament, TheRankingTakesTheOrderOfItsLatestAnswer) {
     EXPECT_GT(player.find("慕容雪").y, player.find("独孤寒").y);
 }
 
+TEST_F(Tournament, TheRankingFollowsTheFingerAtAnyGuideStep) {
+    enter();
+    player.tap(RankingTab);
+    letRowsFill();
+    g_Player.guideStep = 20;
+    const float rest = player.find("苏小婉").y;
+    player.drag({400, 100}, {400, 200});
+    player.run(1);
+    EXPECT_NEAR(player.find("苏小婉").y, rest + 100, 1);
+}
+
 TEST_F(Tournament, TheChampionsComeInPages) {
     // A head that the session holds already is shown without asking.
     constexpr const char* KnownHead = "AddSchool/head_icon_hs0.png";

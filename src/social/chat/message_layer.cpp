@@ -20,6 +20,7 @@ namespace {
 
 constexpr int MessageButtonTag = 7;
 constexpr float BadgeWidth = 30;  // of "Common/num_bg.png"
+constexpr int BadgeDepth = 6;
 constexpr const char* NoUnion = "没有加入公会";
 constexpr std::array<const char*, MessageTab::Count> Captions{"动态", "私聊", "世界", "公会", "GM"};
 
@@ -60,9 +61,11 @@ void MessageLayer::init() {
     tabs_->onPress = [this](size_t tab) { markRead(tab); };
     for (size_t tab = 0; tab < Captions.size(); ++tab) {
         tabs_->addTab({"Common/toptitle_normal.png", "Common/toptitle_select.png"}, tabRect(tab).center());
-        addLabel(Captions[tab], tabRect(tab).center() - Point{5, 0}, {.size = 24, .face = "Verdana-Bold", .z = 6});
+        addLabel(Captions[tab], tabRect(tab).center() - Point{5, 0},
+                 {.size = 24, .face = "Verdana-Bold", .z = BadgeDepth});
     }
-    for (auto& badge : badges_) badge = addGroup();
+    // Over the captions, where they meet.
+    for (auto& badge : badges_) badge = addGroup({}, BadgeDepth);
     buildInputLine();
     drawMessageMenu(tab_);
 
@@ -78,7 +81,8 @@ void MessageLayer::buildInputLine() {
     constexpr Size Background{850, 48};
     constexpr float Narrowed = 0.94f;
     inputLine_->addPanel("Common/send_content.png", {4, 13, Background.width * Narrowed, Background.height});
-    field_ = addTextField(*inputLine_, Rect{33, 20, Background.width * Narrowed, Background.height * 1.2f},
+    // The field stays on every tab, but only the tabs that send give it the keyboard.
+    field_ = addTextField(*this, Rect{33, 20, Background.width * Narrowed, Background.height * 1.2f},
                           FieldStyle{.size = 24,
                                      .face = "Arial",
                                      .color = Colors::White,
@@ -111,15 +115,15 @@ void MessageLayer::onEnter() {
         ticker->updateLayerPos();
         ticker->openUpdateTime(false);
     }
+    open_ = true;
 }
 
-// The close button is not the only way out: a shortage box and another player's detail lead elsewhere too.
-void MessageLayer::onExit() {
-    if (auto* ticker = screens().find<MessageBroadLayer>()) ticker->openUpdateTime(true);
-}
-
+// Only the close button closes the centre: from another player's detail or a shortage box the player comes back to
+// it, and meanwhile its lists keep up with the stores and the ticker stays still.
 void MessageLayer::menuReturnCallback() {
+    open_ = false;
     screens().MessageToScene();
+    if (auto* ticker = screens().find<MessageBroadLayer>()) ticker->openUpdateTime(true);
 }
 
 void MessageLayer::showTab(size_t tab) {
@@ -130,14 +134,21 @@ void MessageLayer::showTab(size_t tab) {
 void MessageLayer::drawMessageMenu(size_t tab) {
     tab_ = tab;
     tabs_->mark(tab);
-    inputLine_->setVisible(tab >= MessageTab::World);
+    const bool sends = tab >= MessageTab::World;
+    inputLine_->setVisible(sends);
+    field_->opensOnTouch = sends;
     hint_->setVisible(tab == MessageTab::Private);
     if (tab == MessageTab::Union && g_Player.unionId == 0) screens().popupPrompt(NoUnion);
 }
 
 void MessageLayer::drawMessage(size_t tab) {
     auto& list = lists_.at(tab);
-    if (!list) list = engine::make<MessageWorldLayer>(tab, stores_);
+    const bool stale = std::exchange(stale_.at(tab), false);
+    if (!list) {
+        list = engine::make<MessageWorldLayer>(tab, stores_);
+    } else if (stale) {
+        list->rebuild();
+    }
     page_->removeAllChildren();
     page_->addChild(list);
     if (tab == MessageTab::RoleMessages) list->sendFight();
@@ -202,8 +213,8 @@ void MessageLayer::updateGMMessageInfo(const onlineHelp& question) {
 }
 
 void MessageLayer::updateInfoshow(size_t tab) {
-    lists_.at(tab).reset();
-    if (!isRunning()) return;
+    stale_.at(tab) = true;
+    if (!open_) return;
     if (tab != tab_) return drawNewMessageCount(tab, unread_[tab]);
     drawMessage(tab);
     unread_[tab] = 0;
@@ -243,6 +254,7 @@ void MessageLayer::changeFightBtn(int32_t roleId, int32_t state) {
 }
 
 void MessageLayer::messageFightRESP(int code) {
+    if (!open_) return;
     if (const auto& list = lists_[MessageTab::RoleMessages]; list && tab_ == MessageTab::RoleMessages) {
         list->messageFightRESP(code);
     }

@@ -41,7 +41,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     void buildInputLine();
@@ -58,7 +57,9 @@ private:
     MessageStores stores_;
     std::map<int32_t, std::string> chatHeads_;
     std::array<int64_t, MessageTab::Count> unread_{};
-    std::array<std::shared_ptr<MessageWorldLayer>, MessageTab::Count> lists_;  // null: to be drawn
+    std::array<std::shared_ptr<MessageWorldLayer>, MessageTab::Count> lists_;  // null: not drawn yet
+    std::array<bool, MessageTab::Count> stale_{};  // the store changed since the list was drawn
+    bool open_ = false;                            // from entering until the close button
     size_t tab_ = MessageTab::RoleMessages;
 
     std::shared_ptr<TabBar> tabs_;

@@ -119,6 +119,18 @@ void MessageWorldLayer::init() {
     }
 }
 
+// The rows go, and are drawn again from the stores; whom the player fought back, and how far the checks went, stay.
+void MessageWorldLayer::rebuild() {
+    clear();
+    partners_.clear();
+    fightBacks_.clear();
+    headSlots_.clear();
+    updateIndex_ = 0;
+    pressed_ = nullptr;
+    scrollTo(0);
+    init();
+}
+
 void MessageWorldLayer::drawRows(size_t count, const std::function<void(View& row, size_t index)>& draw) {
     addRow(TopMargin);
     for (size_t index = 0; index < count; ++index) draw(addRow(RowHeight), index);
@@ -321,6 +333,7 @@ void MessageWorldLayer::checkFurtherRows() {
 void MessageWorldLayer::menuEnterFanji(size_t index) {
     pressed_ = &fightBacks_.at(index);
     pressed_->wait();
+    fightTarget_ = pressed_->roleId;
     if (g_Player.blood <= FightChance::LeastBlood) {
         screens().SkipPromptPopupShow(Shortage::Blood, ScreenId::Message);
     } else if (g_Player.gas > 0) {
@@ -330,12 +343,12 @@ void MessageWorldLayer::menuEnterFanji(size_t index) {
     if (g_Player.gas == 0) screens().SkipPromptPopupShow(Shortage::Qi, ScreenId::Message);
 }
 
+// Also after the list was drawn again: the rows of the player fought back turn grey.
 void MessageWorldLayer::messageFightRESP(int code) {
-    const FightBack* pressed = std::exchange(pressed_, nullptr);
-    if (!pressed) return;
-    pressed->spinner->setVisible(false);
+    if (const FightBack* pressed = std::exchange(pressed_, nullptr)) pressed->spinner->setVisible(false);
+    if (code != 0 || fightTarget_ <= 0) return;
     for (const FightBack& fightBack : fightBacks_) {
-        if (code == 0 && fightBack.roleId == pressed->roleId) fightBack.show(false);
+        if (fightBack.roleId == fightTarget_) fightBack.show(false);
     }
 }
 

@@ -12,6 +12,8 @@ class MessageWorldLayer : public RectLayer {
 public:
     MessageWorldLayer(size_t tab, const MessageStores& stores);
     void init() override;
+    // Draws the rows again as the stores are now.
+    void rebuild();
 
     // Asks anew whom the player may fight back: one check at a time, and only for the rows near the view.
     void sendFight();
@@ -63,7 +65,8 @@ private:
     size_t checksCounted_ = 0;
     size_t checkBudget_ = 0;
     float lastOffset_ = 0;
-    const FightBack* pressed_ = nullptr;
+    const FightBack* pressed_ = nullptr;  // of these rows, until its answer
+    int32_t fightTarget_ = 0;             // the last player fought back
 };
 
 }  // namespace bxxl

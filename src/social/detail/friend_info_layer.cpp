@@ -13,7 +13,8 @@ namespace {
 
 constexpr Point FeeButton{480, 440};
 constexpr Size WidenedButton{140, 48};
-constexpr Rect FirstFeeCardPicture{70, 297, 160, 220};
+// Over the fee tab's corner and the top left of the first card's picture, which opens the card.
+constexpr Rect StealHole{8, 441, 150, 150};
 
 Rect around(Point center, Size size) {
     return {center.x - size.width / 2, center.y - size.height / 2, size.width, size.height};
@@ -28,7 +29,7 @@ std::optional<Rect> guideHole(int32_t step) {
     switch (step) {
         case MakeFriendStep: return around(FriendStateLayer::FriendButton, WidenedButton);
         case OpenFeesStep: return around(FeeButton, WidenedButton);
-        case StealStep: return FirstFeeCardPicture;
+        case StealStep: return StealHole;
         case LeaveStep: return CloseButtonHole;
         default: return std::nullopt;
     }

@@ -49,7 +49,10 @@ void getPlayerBtn(int32_t roleId) {
 
 FriendListLayer::FriendListLayer()
     : summaries_(SummaryPace, getPlayerInfo),
-      fightChecks_(FightCheckPace, getPlayerBtn),
+      // Only a friend's row is checked: a looked-up player's id is dropped when its turn comes.
+      fightChecks_(
+          FightCheckPace,
+          [this](int32_t roleId) { findFriend(roleId) ? getPlayerBtn(roleId) : fightChecks_.answered(roleId); }),
       heads_(HeadPace, [this](int32_t roleId) { getPlayerHead(roleId); }),
       fight_(PlayerFight::Shortages::Everywhere) {
     screens().isGetFriendLIst = false;

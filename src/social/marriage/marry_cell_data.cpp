@@ -14,7 +14,10 @@ constexpr Point HeadPlace{80, 100};
 constexpr float HeadScale = 0.5f;
 constexpr Point NamePlace{85, 37};
 constexpr float RightColumn = 250;
-constexpr float CellPitch = 310;
+constexpr float CellWidth = 306;  // of "SpouseJoust/marrycell.png"
+// Centred on the right column, a long name or a full countdown would run past the cell's edge into the next one: they
+// are narrowed to stop at this cell's edge.
+constexpr float RightColumnWidth = 2 * (CellWidth - RightColumn);
 constexpr int32_t UndeterminedSex = 0;
 
 // By state.
@@ -36,10 +39,8 @@ void MarryCellData::init() {
     head_ = contest_->addAt<HeadPicture>(HeadPlace, HeadScale);
     contest_->addTapArea(headArea(HeadPlace, HeadScale), [this] { menuEnterCallBack(); });
     opener_ = contest_->addLabel("", NamePlace, {.maxWidth = 150});
-    holder_ = contest_->addLabel("", {RightColumn, 126}, {.maxWidth = 150});
-    // Centred this far right, a full countdown would reach into the next cell: it is narrowed to stop at this one's
-    // edge.
-    const auto timeLeft = contest_->addLabel("", {RightColumn, 46}, {.maxWidth = 2 * (CellPitch - RightColumn)});
+    holder_ = contest_->addLabel("", {RightColumn, 126}, {.maxWidth = RightColumnWidth});
+    const auto timeLeft = contest_->addLabel("", {RightColumn, 46}, {.maxWidth = RightColumnWidth});
     // The place's own count: it goes with the list's beat while the list is on the scene and rests at zero.
     const Countdown::Rules rules{.interval = 1,
                                  .ends = Countdown::Ends::Never,

@@ -19,11 +19,11 @@ constexpr Paging Swiping{.pages = 1,
                          .settle = {0.3f, Ease::BounceOut, true},
                          .firstPageOnEnter = false};
 
-// The cells' corners on the screen, from the list's own corner.
+// The cells' lower-left corners on the screen.
 Point placeOnPage(size_t index) {
     static constexpr std::array<float, Columns> Xs{11, 321, 632}, Ys{372, 204, 34};
     const size_t column = index % Columns, line = index % PerPage / Columns;
-    return Point{Xs.at(column), Ys.at(line)} - ListArea.origin();
+    return {Xs.at(column), Ys.at(line)};
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void SpouseJoustLayer::init() {
     addPicture("Common/shop_bg_2.png", ScreenCenter);
     addPicture("Skill/skill_bg0.png", {ScreenCenter.x, 27}, {.anchor = Anchor::Bottom});
     list_ = add<MarryListLayer>();
-    addTextButton("帮助", {884, 57}, menuHelpCallBack, 0.7f);
+    // Below the places, on the strip under the panel.
+    addTextButton("帮助", {884, 17}, menuHelpCallBack, 0.7f);
 }
 
 void SpouseJoustLayer::onEnter() {

@@ -205,8 +205,9 @@ void FriendItemListLayer::beginGetBtn() {
     }
 }
 
+// A union's row sends the request too, though it opens no screen.
 void FriendItemListLayer::openDetail(const PlayerItem& row) {
-    if (!row.data() || row.data()->roleId == g_Player.roleId || type_ == ListType::UnionWarUnions) return;
+    if (!row.data() || row.data()->roleId == g_Player.roleId) return;
     send(pt_ROLE_GetOtherRoleDetail_REQ{.roleId = g_Player.roleId, .targetRoleId = row.data()->roleId});
     leftForDetail_ = true;
     switchToDetail(type_, row.headPath());
@@ -283,9 +284,14 @@ void FriendItemListLayer::fight(PlayerItem& row) {
     if (!row.data()) return;
     PlayerSimpleData opponent = *row.data();
     opponent.headPath = row.headPath();
-    if (fight_.start(opponent, row.chance())) updatePlayerBtn(opponent.roleId);
-    // Also for a player who cannot fight just now, whom the mask would hold at this button: a newcomer who comes back
-    // to this step after an interruption may have spent the qi.
+    // Too little blood or qi brings up a box that the mask, held at this button, would cover: a newcomer who comes back
+    // to this step after an interruption may have spent the qi. The guide moves on from that box as from a fight.
+    const bool shortOfStrength = !isFitToFight(false);
+    if (fight_.start(opponent, row.chance())) {
+        updatePlayerBtn(opponent.roleId);
+    } else if (!shortOfStrength) {
+        return;
+    }
     if (g_Player.guideStep != FirstFightStep) return;
     g_Player.guideStep = FirstFightDoneStep;
     screens().UpdataChallengeLayerGuide();

@@ -18,6 +18,7 @@ constexpr FriendItemListLayer::Loading RankingLoading{.rowsAtInsertion = 9, .onD
 // The list stands at its clip's left edge.
 ArenaRankingLayer::ArenaRankingLayer() : BouncesBack(ListArea, ListType::Tournament, RankingLoading) {
     setListX(ListArea.x);
+    canDrag = nullptr;  // the guide does not hold this list
 }
 
 void ArenaRankingLayer::updataList(size_t start, size_t count) {

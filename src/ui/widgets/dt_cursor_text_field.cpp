@@ -21,7 +21,7 @@ public:
         for (const auto& weak : fields_) {
             const auto field = weak.lock();
             if (!field || !field->isVisible()) continue;
-            if (field->isInTextField(touch)) {
+            if (field->opensOnTouch && field->isInTextField(touch)) {
                 touched = field;
             } else {
                 field->closeIME();

@@ -41,6 +41,8 @@ public:
 
     Callback onChanged;
     Callback onEnterKey;
+    // A touch on the field gives it the keyboard, unless its owner holds the field for now.
+    bool opensOnTouch = true;
 
 protected:
     void onExit() override;

@@ -47,7 +47,8 @@ void unionControlLayer::init() {
 
 void unionControlLayer::buildFrame() {
     frame_->addPicture("Common/shop_bg_2.png", {480, 0}, {.anchor = Anchor::Bottom});
-    frame_->addPicture("Skill/skill_bg0.png", {480, 259}, {.stretch = {938, 484}});
+    const auto ground = frame_->addPicture("Skill/skill_bg0.png", {480, 259});
+    stretchTo(*ground, {ground->size().width, 484});
     frame_->addPicture("Common/state_line.png", {480, 546}, {.anchor = Anchor::Bottom});
     frame_->addPicture("arena/xinxi_bg.png", {21, 19}, FromCorner);
     figures_ = frame_->add<UnionFigures>();
@@ -109,7 +110,6 @@ void unionControlLayer::buildControls() {
 }
 
 void unionControlLayer::onEnter() {
-    reviveIfEmptied();
     if (g_Player.unionId > 0) {
         sendForOwnUnion<pt_Group_Get_REQ>();
         screens().showLoading();
@@ -131,7 +131,12 @@ void unionControlLayer::showOverview() {
     memberPage_->removeFromParent();
     managementPage_->removeFromParent();
     page_ = Page::Overview;
-    frame_->addChild(overview_);
+    // Once the union is dissolved, the rest of the hub stays away.
+    if (emptied_) {
+        addChild(overview_);
+    } else {
+        frame_->addChild(overview_);
+    }
 }
 
 void unionControlLayer::chooseMenu(Tab tab) {
@@ -176,7 +181,6 @@ void unionControlLayer::openTab(Tab tab) {
 }
 
 void unionControlLayer::enterUnionManage(bool founding, const Callback& enter, Callback back) {
-    reviveIfEmptied();
     showOverview();
     wayBackWanted_ = true;
     overview_->enterUnionManage(founding, std::move(back));
