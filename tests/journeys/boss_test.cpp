@@ -106,6 +106,20 @@ TEST_F(BossJourney, ATeamIsCreatedBeatsItsBossAndTakesTheBox) {
     EXPECT_TRUE(player.sees("领取x1"));
 }
 
+// Until the team's record comes, the fight shows no boss and no blood of its own.
+TEST_F(BossJourney, TheFightWaitsForItsTeamsRecord) {
+    openBossList();
+    player.tapNear(FightButton, "黑风寨主");
+    player.tap(CreateButton);
+    player.tap("开始");
+    server.ignore<pt_CarbonTeam_GetTeamRecord_REQ>();
+    player.tap("点击进入战斗");
+    player.run(1);
+    EXPECT_TRUE(player.sees("没有对手"));
+    EXPECT_TRUE(player.sees("0:"));
+    shot("boss-fight-waiting");
+}
+
 TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
     openTeams();
     player.tap("创建");

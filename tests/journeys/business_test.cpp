@@ -27,6 +27,18 @@ protected:
         player.tap("保\n护\n费");
     }
 
+    // Another player's taverns, the given seconds into the protection time that follows their first period.
+    void openProtectedFeeOf(int32_t victim, int32_t count, int64_t collectable, int32_t secondsIn) {
+        RoleBusinessData_NET fee = taverns(victim);
+        fee.value4 = count;
+        fee.value5 = 1;
+        fee.amount6 = collectable;
+        fee.value10 = 5 * 60 - secondsIn;
+        server.findRole(victim)->businesses = {{Tavern, fee}};
+        logInAsVeteran();
+        openFeesOf(victim);
+    }
+
     void openFeesOf(int32_t roleId) {
         screens().showFriendList();
         screens().frinedToDetail({});
@@ -120,6 +132,44 @@ TEST_F(Businesses, AFeeIsCollectedWhenItsPeriodEnds) {
     player.tap("Business/button_collect.png");
     EXPECT_EQ(g_Player.silver, silver + 300);
     EXPECT_FALSE(player.sees(Collect));
+}
+
+TEST_F(Businesses, ACardBuiltWithAnAmountWritesItInFull) {
+    RoleBusinessData_NET fee = taverns(practice::world::RoleId::Veteran);
+    fee.amount6 = 1'234'567;
+    server.findRole(practice::world::RoleId::Veteran)->businesses = {{Tavern, fee}};
+    logInAsVeteran();
+    openBuilding(player, "生意");
+    player.tap("保\n护\n费");
+    EXPECT_TRUE(player.sees("收1234567"));
+    EXPECT_TRUE(player.sees(Collect));
+    shot("business_fee_in_full");
+}
+
+// In its protection time another player's fee opens nothing, even with no units left.
+TEST_F(Businesses, AnEmptyFeeInItsProtectionTimeOpensNothing) {
+    openProtectedFeeOf(practice::world::RoleId::FirstPlayer, 0, 0, 1);
+    player.tap("Business/bu501.png");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+// A fee that is shown with an amount keeps the amount's collect button while its protection time counts down.
+TEST_F(Businesses, AFeeShownInItsProtectionTimeKeepsItsCollectButton) {
+    constexpr int32_t victim = practice::world::RoleId::FirstPlayer;
+    openProtectedFeeOf(victim, 2, 300, 5);
+    EXPECT_TRUE(player.sees("偷300"));
+    EXPECT_TRUE(player.sees(Collect));
+    player.run(1.5f);
+    EXPECT_TRUE(player.sees("保护时间"));
+    EXPECT_EQ(player.node("保护时间").fontSize, 16);
+    shot("detail_fee_in_protection");
+    EXPECT_TRUE(player.sees(Collect));
+    player.tap("Business/bu501.png");
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+    player.run(30);
+    EXPECT_TRUE(player.sees("偷300"));
+    player.tap(Collect);
+    EXPECT_EQ(server.last<pt_ROLE_GainBusiness_REQ>().ownerId, victim);
 }
 
 TEST_F(Businesses, AFeeBuildsUpBehindTheEstatesAndOutlastsItsPopup) {

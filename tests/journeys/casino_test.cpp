@@ -89,6 +89,9 @@ TEST_F(Casino, StakeTakeBackThrowAndWin) {
     player.run(2);
     player.tap("返回");
     EXPECT_TRUE(player.sees("70000"));
+    // An answer that brings no role record, as a skill book's does, redraws the player from the stored one.
+    screens().updatePlayerAttribute();
+    EXPECT_EQ(g_Player.silver, 70'000);
 }
 
 TEST_F(Casino, ARefusedOrLostThrowClearsTheRound) {
@@ -245,6 +248,25 @@ TEST_F(Wheel, APrizeOfNoSectorStillStopsThePointer) {
                                         RoleRoulette_NET{.value3 = 99});
     open();
     player.waitFor("金创药x1");
+}
+
+// A prize in neither table shows no box; a refused spin after it keeps the wheel, which can still be closed.
+TEST_F(Wheel, ARefusedSpinAfterAPrizeWithoutABoxKeepsTheWheel) {
+    logInAsVeteran();
+    const int32_t oldPrize = practice::world::roulettePrizes().at(1).value1;
+    server.answer<pt_ROLE_Roulette_REQ>(1, RoleItemData_NET{.itemId = 987'654, .count = 1}, server.role().data,
+                                        RoleRoulette_NET{.value3 = oldPrize});
+    open();
+    player.run(4);
+    EXPECT_FALSE(player.sees("获得物品"));
+    server.refuse<pt_ROLE_Roulette_REQ>("今日已转完");
+    player.tap("Roulette/roulette_start.png");
+    player.waitFor("今日已转完");
+    player.tap("今日已转完");
+    player.run(4);
+    EXPECT_TRUE(player.sees("Roulette/roulette.png"));
+    player.tap("Common/close.png");
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
 TEST_F(Wheel, TenSpinsListTheirGains) {

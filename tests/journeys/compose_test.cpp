@@ -83,6 +83,19 @@ TEST_F(ComposeJourney, TheBlueprintGridDrawsOneCellATickAndAnUndrawnCellTakesNoT
     EXPECT_FALSE(player.sees("不可合成"));
 }
 
+// The tab that is shown, pressed again, draws its grid anew.
+TEST_F(ComposeJourney, PressingTheShownTabAgainRedrawsItsGrid) {
+    openSmithy();
+    player.tap(BlueprintSlot);
+    player.run(1);
+    ASSERT_FALSE(player.nodes(" x").empty());
+    player.holdTime(true);
+    player.tap("可合成");
+    EXPECT_THAT(player.nodes(" x"), testing::IsEmpty());
+    player.run(0.15f);
+    EXPECT_EQ(player.nodes(" x").size(), 1);
+}
+
 TEST_F(ComposeJourney, ShortMaterialsAreRefusedAndLeadToTheirSource) {
     openSmithy();
     pick("不可合成", "碧霄剑图纸");

@@ -88,9 +88,9 @@ TEST_F(CopiesJourney, AFailedEntryWaitsOutTheOverlayAndNoAttemptsADayDrawAnEmpty
     EXPECT_TRUE(player.sees("行动点:3/0"));
 }
 
-// The world map and the copy, gate and boss screens go back by their own bars; the rankings have none, so the status
-// bar names them and its close button leads back to the map.
-TEST_F(CopiesJourney, OnlyTheRankingsFromTheWorldMapRetitleTheStatusBar) {
+// The world map and the copy, gate and boss screens go back by their own bars, and none of them retitles the status
+// bar; the rankings have no bar, so the status bar's close button leads back to the map.
+TEST_F(CopiesJourney, TheWorldMapsScreensLeaveTheStatusBarsTitleAlone) {
     player.tap("MainMenu/icon_package_normal.png");
     EXPECT_TRUE(player.sees("背包"));
     player.tap("Common/close.png");
@@ -105,7 +105,7 @@ TEST_F(CopiesJourney, OnlyTheRankingsFromTheWorldMapRetitleTheStatusBar) {
 
     player.tap("MapBg/yxp1.png");
     EXPECT_EQ(player.screen(), ScreenId::HeroList);
-    EXPECT_TRUE(player.sees("排行榜"));
+    EXPECT_TRUE(player.sees("背包"));
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MapMenu);
 }

@@ -43,6 +43,11 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
     EXPECT_EQ(player.node("奖励:银两500").at.y, base - 2 - player.node("说明:到矿区挖矿五次").size.height / 2 - 24);
     EXPECT_EQ(player.nodes(GoTo).at(0).at.y, base - 20);
     EXPECT_LE(rows[0].size.height, base - rows[1].at.y);
+    // The next base is 35 + 60 below the reward line, and the page ends where a row after the last would start.
+    const float pitch = base - rows[1].at.y;
+    EXPECT_EQ(pitch, 2 + player.node("说明:到矿区挖矿五次").size.height / 2 + 24 + 95);
+    const RiChangRenWuLayer& page = *RiChangRenWuLayer::getInstance();
+    EXPECT_EQ(page.totalHeight(), 57 + static_cast<float>(page.rowCount()) * pitch);
     player.tapNear(GoTo, "勤挖矿");
     EXPECT_EQ(player.screen(), ScreenId::Mission);
     screens().dealMissionOP("1", 5);
@@ -63,8 +68,12 @@ TEST_F(HelperPanel, ARoutineTaskLeadsToItsScreenAndShowsItsProgress) {
 
 // The page bounces back from a drag by rules of its own; one shorter than its window comes back to its rest.
 TEST_F(HelperPanel, ARoutinePagePushedUpComesBackToItsRest) {
-    server.answer<pt_DATA_GetDayMission_REQ>(std::vector<Daymission_NET>{{1, 1, "勤挖矿", "", 5}});
+    const std::string longer =
+        "在各处矿区轮番挖掘晶石，直到挖满五次为止，再回来找我领取银两，顺道看看铁匠铺里新到的兵器";
+    server.answer<pt_DATA_GetDayMission_REQ>(std::vector<Daymission_NET>{{1, 1, "勤挖矿", longer, 5}});
     openTasks();
+    // A long description is drawn at the lines' own size, however far it runs.
+    EXPECT_EQ(player.node("说明:" + longer).size.height, player.node("奖励:").size.height);
     const float rest = player.node("勤挖矿").at.y;
     const Point grip = player.node("勤挖矿").center();
     player.drag(grip, grip + Point{0, 120});

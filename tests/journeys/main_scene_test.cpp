@@ -281,9 +281,10 @@ TEST_F(MainScene, APlayerWithoutVipIsToldHowToGetIt) {
     shot("skip_prompt_two_codes");
 
     // Each of the two codes keeps its own place in the row of three; the third place stays empty.
-    // The row stands 100 above the box's bottom edge.
-    const float row = player.node("Common/popup_bg_b.png").bounds.y + 100;
-    EXPECT_EQ(player.find("去商店"), Point(355, row));
+    // The row stands 100 above the box's bottom edge, the places a quarter of the box's width and 10 apart.
+    const Rect box = player.node("Common/popup_bg_b.png").bounds;
+    const float row = box.y + 100;
+    EXPECT_EQ(player.find("去商店"), Point(480 - std::trunc(box.width / 4) - 10, row));
     EXPECT_EQ(player.find("不用了"), Point(480, row));
     EXPECT_FLOAT_EQ(drawnTextSize("去商店"), 24);
     player.tap({605, 160});

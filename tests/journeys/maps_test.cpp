@@ -352,6 +352,16 @@ TEST_F(Maps, TheFirstTownsGuideLeadsThroughItsBuildingsAndFreesTheMap) {
     EXPECT_EQ(pointedAt(), "");
 }
 
+// Only the answers to its reports bring a bubble: the town itself shows none.
+TEST_F(Maps, TheFirstTownsGuideShowsNoBubbleOfItsOwn) {
+    g_Player.guideStep = 117;
+    server.ignore<pt_ROLE_LeaderStatus_REQ>();
+    travelTo(2);
+    EXPECT_EQ(pointedAt(), "神秘商店");
+    EXPECT_EQ(screens().popupAt(Slot::GuideBubble), nullptr);
+    shot("town_guide_first");
+}
+
 TEST_F(Maps, TheHomeOffersThePagesThatTheChannelHas) {
     const auto goHome = [&](int channel) {
         java.channelId = channel;

@@ -3,6 +3,7 @@
 #include "net/player_session.h"
 #include "tests/support/journey.h"
 #include "tests/support/main_scene.h"
+#include "tests/support/scene_nodes.h"
 #include "tools/server/world.h"
 #include "tools/server/world/roles.h"
 #include "ui/guide/shielding_layer.h"
@@ -146,6 +147,9 @@ TEST_F(Mining, TheCopyGuardIsFoughtAndAttemptsAreBought) {
 
 TEST_F(Mining, ASweepCoolsDownIsClearedAndCollected) {
     enterMine();
+    // While no sweep runs, its button keeps its look when pressed.
+    ASSERT_NE(shownButton(Sweep), nullptr);
+    EXPECT_EQ(shownButton(Sweep)->pictures().selected, Sweep);
     const int32_t crystals = ownedItems(FirstCrystal);
     player.tap(Sweep);
     shot("sweep_popup");

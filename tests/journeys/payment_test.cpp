@@ -125,6 +125,12 @@ TEST_F(Payment, TheCentreSendsACardAndShowsItsResult) {
     player.tap("Recharge/c10.png");
     player.tap("Recharge/btn1.png");
     player.tap("卡号不能为空");
+    // The two-line warning of this channel leaves the fields the least room.
+    const std::vector<driver::Sight> fields = player.nodes("Login/et_bg.png");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_LE(fields[0].bounds.top(), player.node("仅支持30元、50元、100元").bounds.y);
+    EXPECT_EQ(fields[1].bounds.top(), fields[0].bounds.y);
+    EXPECT_GE(fields[1].bounds.y, player.node("否则将会导致失败").bounds.top());
     enterCard({227, 246}, {227, 150});
     shot("recharge_order");
     EXPECT_FALSE(player.sees("sesame"));

@@ -23,6 +23,14 @@ protected:
         logInAsVeteran();
     }
 
+    // The partner block lies under the panel: the finger lifts the panel twice to bring it into view.
+    void showPartner() {
+        for (int lift = 0; lift < 2; ++lift) {
+            player.drag({480, 60}, {480, 600});
+            player.run(0.5f);
+        }
+    }
+
     void tapGuideHole() {
         const auto* mask = screens().find<ShieldingLayer>();
         ASSERT_TRUE(mask) << "no mask at step " << g_Player.guideStep;
@@ -35,10 +43,14 @@ TEST_F(InfoJourney, ShowsTheCharacterAndItsPartnerAsTheyAreNow) {
     player.tap(Head);
     EXPECT_EQ(player.screen(), ScreenId::PlayerInfo);
     shot("player_info");
-    for (const char* text : {")云中鹤 ID:", "职位:会长)", "银两: 880000", "功夫加成: 34%", "闪避: 5%",
-                             "积分袋容量: 500", "侠侣:苏小婉", "爱情值:520"}) {
+    for (const char* text :
+         {")云中鹤 ID:", "职位:会长)", "银两: 880000", "功夫加成: 34%", "闪避: 5%", "积分袋容量: 500"}) {
         EXPECT_TRUE(player.sees(text)) << text;
     }
+    EXPECT_FALSE(player.sees("侠侣:苏小婉")) << "under the panel";
+    showPartner();
+    shot("player_info_partner");
+    EXPECT_TRUE(player.sees("侠侣:苏小婉") && player.sees("爱情值:520"));
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 
@@ -51,14 +63,46 @@ TEST_F(InfoJourney, ShowsTheCharacterAndItsPartnerAsTheyAreNow) {
 
 TEST_F(InfoJourney, TheHeaderAndThePartnerAreBoldAndTheColumnsPlain) {
     player.tap(Head);
-    for (const char* text : {")云中鹤 ID:", "168级", "侠侣:苏小婉", "爱情值:520"}) {
-        EXPECT_EQ(player.node(text).font, "Verdana-Bold") << text;
-        EXPECT_TRUE(player.node(text).bold) << text;
-    }
     for (const char* text : {"银两: 880000", "闪避: 5%"}) {
         EXPECT_EQ(player.node(text).font, "Verdana") << text;
         EXPECT_FALSE(player.node(text).bold) << text;
     }
+    const auto bold = [&](std::initializer_list<const char*> texts) {
+        for (const char* text : texts) {
+            EXPECT_EQ(player.node(text).font, "Verdana-Bold") << text;
+            EXPECT_TRUE(player.node(text).bold) << text;
+        }
+    };
+    bold({")云中鹤 ID:", "168级"});
+    showPartner();
+    bold({"侠侣:苏小婉", "爱情值:520"});
+}
+
+// Under the panel, as far below its bottom edge as the header and the first column are high, one label over the
+// other, and the separator under them in the middle of the screen.
+TEST_F(InfoJourney, ThePartnerBlockHangsUnderThePanelAndIsLiftedIntoView) {
+    player.tap(Head);
+    EXPECT_EQ(player.node("Common/shop_bg_2.png").bounds.y, 0);
+    const float headerAndColumn = 40 + player.node("PlayerInfo/playerInfoBg.png").size.height;
+    showPartner();
+    // Lifted as far as it goes, the block's foot stands 120 above the screen's bottom edge.
+    const float lift = headerAndColumn + 2 * 60 + 15 + 120;
+    const driver::Sight name = player.node("侠侣:苏小婉");
+    EXPECT_EQ(name.bounds, (Rect{20, lift - headerAndColumn - 60, 460, 60}));
+    EXPECT_EQ(name.fontSize, 26);
+    EXPECT_EQ(player.node("爱情值:520").bounds, (Rect{20, lift - headerAndColumn - 120, 460, 60}));
+    const driver::Sight line = player.node("Common/line.png");
+    EXPECT_EQ(line.center(), (Point{480, 120 + 7.5f}));
+
+    player.tap("Common/close.png");
+    player.tap(Head);
+    EXPECT_EQ(player.node("Common/shop_bg_2.png").bounds.y, 0) << "it opens at the panel's rest";
+    server.role().partner = {};
+    player.tap("Common/close.png");
+    player.tap(Head);
+    player.drag({480, 60}, {480, 600});
+    player.run(0.5f);
+    EXPECT_EQ(player.node("Common/shop_bg_2.png").bounds.y, 0) << "without a partner the panel springs back";
 }
 
 TEST_F(InfoJourney, TheColumnsKeepTheirRhythmAndTheTitlesTheirGrid) {

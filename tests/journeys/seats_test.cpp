@@ -4,6 +4,7 @@
 #include "tests/support/main_scene.h"
 #include "tools/server/world/roles.h"
 #include "ui/layer_manage.h"
+#include "ui/widgets/head_picture.h"
 
 namespace bxxl {
 namespace {
@@ -29,16 +30,17 @@ TEST_F(Seats, ABathSeatBringsItsBonusUntilThePlayerIsPushedOff) {
     player.tap("空位置", 0);
     player.tap("你已经在浴池里了");
 
-    server.pushRaw(pt_ROLE_BathRoomGet_RESP::id, Result::Refusal, "浴池今日歇业");
-    player.waitFor("浴池今日歇业");
-    player.tap("浴池今日歇业");
-    EXPECT_EQ(player.count("空位置"), 2u);
-
     constexpr int32_t BathSeatLost = 5;
     server.push(pt_ROLE_RoleMessage_RESP::id, 0, 0, 0, "0", "某人", BathSeatLost, "浴池", "的位置被抢了", "刚刚");
     settle();
     player.tap("你被踢出浴池了");
     EXPECT_EQ(player.count("空位置"), 3u);
+
+    // The seats come whatever byte leads the list.
+    server.pushRaw(pt_ROLE_BathRoomGet_RESP::id, Result::Refusal, std::vector<BathRoom_NET>{{.seat = 1}});
+    settle();
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+    EXPECT_EQ(player.count("空位置"), 1u);
 }
 
 TEST_F(Seats, AGoldAtticSeatIsFoughtForOnTheChosenFloor) {
@@ -94,6 +96,20 @@ TEST_F(Seats, ACloudAtticCellIsTakenOrFoughtForAndEachHeadIsAskedForOnce) {
     player.tap("空席位", 0);
     player.tap("占领成功");
     EXPECT_TRUE(player.sees(g_Player.nickname));
+    shot("cloud_attic_taken");
+    // The action words stand on the button's plate: a free cell's 30 above its caption.
+    const engine::Rect button = player.node("Common/yunshuige_bg.png").bounds;
+    EXPECT_EQ(player.node("打").at, (engine::Point{button.center().x, button.y + 20}));
+    EXPECT_FLOAT_EQ(player.node("占").at.y - player.node("空席位").at.y, 30);
+    // The holder's name hangs from the foot of the head above it.
+    const driver::Sight name = player.node(g_Player.nickname);
+    float headFoot = 0;
+    for (const driver::Sight& sight : player.nodes()) {
+        const bool above = sight.kind == driver::Sight::Kind::Picture && sight.size == headPictureSize() &&
+                           sight.bounds.x < name.at.x && name.at.x < sight.bounds.right();
+        if (above && sight.bounds.y >= name.at.y) headFoot = sight.bounds.y;
+    }
+    EXPECT_FLOAT_EQ(name.bounds.top(), headFoot);
     player.tap("打", 0);
     EXPECT_THAT(player.popups(), testing::ElementsAre(93));
     screens().closeSlot(Slot::FightResult);

@@ -183,6 +183,14 @@ TEST_F(Shops, TheVipCentreGivesItsGiftIdlesSellsAndLeadsToTheMall) {
     player.tap("MainMenu/icon_vip_normal.png");
     EXPECT_TRUE(player.sees("450/1000"));
     shot("vip_info");
+    // Only the go-to button is drawn smaller than its picture.
+    const auto buttonAt = [this](float y) {
+        for (const driver::Sight& sight : player.nodes("LittleHelper/LittleHelperBtn2.png"))
+            if (sight.center().y == y) return sight.size.width;
+        return 0.f;
+    };
+    EXPECT_FLOAT_EQ(buttonAt(423 - 50), 104) << "领取";
+    EXPECT_FLOAT_EQ(buttonAt(515 - 50), 104 * 0.8f) << "前往VIP2";
     EXPECT_EQ(player.node("VIP商城").at.x, 380);
     EXPECT_EQ(player.node("充值").at, (Point{892, 37})) << "68 left of and 37 above the corner";
     for (const char* answer : {"武神丹X1", "礼包已经领取"}) {
@@ -295,11 +303,25 @@ TEST_F(Shops, TheVipCentreForgesInOneClickAndReturnsFromItsBlueprints) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(Shops, AVipLevelAboveThreeOpensTheTopLevelsPage) {
+TEST_F(Shops, AVipLevelAboveThreeOpensThePageOfThatCodeAndTheCentreCanStillBeLeft) {
     logInAsVeteran();
-    server.answer<pt_ROLE_GetRoleVip_REQ>(ROLE_VipData_NET{.vipPoints = 99'999, .vipLevel = 5});
-    player.tap("MainMenu/icon_vip_normal.png");
-    EXPECT_TRUE(player.sees("可领取VIP3礼包"));
+    struct Case {
+        int32_t level;
+        const char* shown;
+    };
+    for (const Case& c : {Case{4, "图纸"}, Case{5, "剩余精力:100"}, Case{6, "8个元宝"}, Case{7, nullptr}}) {
+        SCOPED_TRACE(c.level);
+        server.answer<pt_ROLE_GetRoleVip_REQ>(ROLE_VipData_NET{.vipLevel = c.level, .value6 = 100});
+        player.tap("MainMenu/icon_vip_normal.png");
+        shot(fmt::format("vip_level_{}", c.level));
+        EXPECT_FALSE(player.sees("VIP礼包"));
+        if (c.shown) EXPECT_TRUE(player.sees(c.shown));
+        if (!c.shown) EXPECT_FALSE(player.sees("LittleHelper/LittleHelperbg2.png")) << "no page past the mall";
+        player.tap("VIP商城");
+        EXPECT_TRUE(player.sees("8个元宝"));
+        player.tap("返回");
+        EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+    }
 }
 
 TEST_F(Shops, TheVipCentreLeadsToTheGoldPageAndKeepsItsTabMarksWithoutALevel) {

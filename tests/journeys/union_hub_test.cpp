@@ -1,6 +1,7 @@
 #include "character/catalog.h"
 #include "character/player_attribute.h"
 #include "net/player_session.h"
+#include "protocol/display/player_data.h"
 #include "tests/support/union_journey.h"
 #include "tools/server/world.h"
 #include "tools/server/world/roles.h"
@@ -239,6 +240,17 @@ TEST_F(UnionHub, ApplicantsAndMembersAskForTheirHeadsAndShowThem) {
     EXPECT_EQ(lowestLine(), 94 + 100 + 25);
 }
 
+TEST_F(UnionHub, ASummaryOfNoApplicantMakesNoApplicationRow) {
+    logInAsVeteran();
+    visitUnion();
+    ASSERT_EQ(player.count("申请入会"), 3u);
+    // Such as a late answer for an application that has been settled meanwhile: it has no key to agree or refuse.
+    hub().setPlayerSimpleData({.roleId = HongJiu, .headKey = "0", .name = "洪九", .level = 30});
+    settle();
+    EXPECT_FALSE(player.sees("洪九"));
+    EXPECT_EQ(player.count("申请入会"), 3u);
+}
+
 TEST_F(UnionHub, AViceLeaderMayOnlyExpelPlainMembers) {
     logInWithPost(UnionPost::ViceLeader);
     visitUnion();
@@ -416,7 +428,7 @@ TEST_F(UnionHub, TheLeaderDissolvesTheUnionForGood) {
     EXPECT_FALSE(player.sees("碧霄盟"));
 }
 
-TEST_F(UnionHub, AfterADissolveByOthersTheNextUnionOpensWhole) {
+TEST_F(UnionHub, AfterADissolveByOthersTheHubGivesBackOnlyItsOverview) {
     logInWithPost(UnionPost::Member);
     visitUnion();
     server.role().attack.unionId = 0;
@@ -427,13 +439,15 @@ TEST_F(UnionHub, AfterADissolveByOthersTheNextUnionOpensWhole) {
     player.tap(Close);
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 
-    visitUnion();
-    player.tapNear(Apply, "百花谷");
-    expectPrompt("申请成功");
-    player.tap(Close);
-    visitUnion();
-    tapAndWait(MembersTab);
-    EXPECT_TRUE(player.sees("白凌霜"));
+    // The list opens the same hub, which shows the founding panel and nothing of its own.
+    openUnionList();
+    player.tap("我的公会");
+    EXPECT_TRUE(player.sees("创建公会条件"));
+    EXPECT_FALSE(player.sees(MembersTab));
+    EXPECT_FALSE(player.sees(Manage));
+    shot("union_hub_dissolved");
+    player.tap("返回");
+    EXPECT_EQ(player.screen(), ScreenId::UnionList);
 }
 
 TEST_F(UnionHub, WithoutItsRecordsTheHubIgnoresItsControls) {
@@ -511,6 +525,39 @@ TEST_F(UnionHub, TheTabsAskOnceAndListEachEntryOnce) {
     shot("union_tab_missions");
     player.tapNear("Common/lingqu_normal.png", "护送镖车");
     EXPECT_EQ(server.last<pt_Group_DealMission_REQ>().missionId, 3);
+}
+
+TEST_F(UnionHub, TheStorageGridComesBackOnlyOverTheEndItWasPulledPast) {
+    logInAsVeteran();
+    visitUnion();
+    server.ignore<pt_Group_GetStorage_REQ>();
+    player.tap("仓\n库");
+    screens().disMissLoading();
+    const auto stock = [](int32_t count) {
+        std::vector<GroupStorageItemVoData_NET> entries;
+        for (int32_t index = 1; index <= count; ++index) entries.push_back({index, "1", "金创药", index, 20});
+        return entries;
+    };
+    mUnionGoodsListLayer& grid = hub().goodsList();
+    session().unionStorage.set_role_Data_NET(stock(11));
+    grid.initData();
+    ASSERT_EQ(grid.totalHeight(), 1260);
+    struct Drag {
+        float from, to, rest;
+    };
+    // The window is 411 high, so the grid's last row rests at 849.
+    for (const auto& [from, to, rest] :
+         {Drag{100, 400, 300}, Drag{40, 600, 849}, Drag{600, 40, 289}, Drag{600, 100, 0}}) {
+        player.drag({630, from}, {630, to});
+        player.run(1);
+        EXPECT_NEAR(grid.offset(), rest, 0.01) << from << " to " << to;
+    }
+
+    session().unionStorage.set_role_Data_NET(stock(1));
+    grid.initData();
+    player.drag({630, 100}, {630, 300});
+    player.run(1);
+    EXPECT_EQ(grid.offset(), 0) << "a grid shorter than its window";
 }
 
 TEST_F(UnionHub, TheListsThatNoTabShowsDrawTheirRows) {

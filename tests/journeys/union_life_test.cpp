@@ -262,6 +262,14 @@ TEST_F(UnionLife, AFormationCannotBeJoinedWithoutQiOrWhenItIsUnknown) {
     EXPECT_FALSE(player.sees("召唤"));
 }
 
+TEST_F(UnionLife, TheOverviewsMembersButtonShowsTheMembersWhicheverTabWasChosen) {
+    openOverview();
+    ASSERT_TRUE(player.sees("arena/head_bg.png"));
+    tapAndWait("成员");
+    EXPECT_TRUE(player.sees("苏小婉"));
+    EXPECT_FALSE(player.sees("arena/head_bg.png")) << "the news rows";
+}
+
 TEST_F(UnionLife, TheOverviewsFormationButtonPutsUpOnlyThePanelThatItsTabBuilt) {
     openOverview();
     const Point formations = player.find("阵法");
@@ -283,14 +291,22 @@ TEST_F(UnionLife, TheOverviewsFormationButtonPutsUpOnlyThePanelThatItsTabBuilt) 
     EXPECT_FALSE(screens().popupAt(Slot::Loading));
 }
 
-TEST_F(UnionLife, AJoinAnsweredWithoutAPanelReportsNoTimeOut) {
+TEST_F(UnionLife, AJoinWithoutAPanelLeavesTheOverlayToItsTimeOut) {
     logInWithPost(UnionPost::Leader);
     visitUnion();
+    // The hub's own join asks for a formation that no union has.
     screens().getUnionControlInstance()->menuJoinCallBack();
     settle();
-    EXPECT_EQ(server.count<pt_Group_StudySkill_REQ>(), 1);
+    expectPrompt("阵法不存在");
+    EXPECT_FALSE(screens().popupAt(Slot::Loading));
+
+    sendForOwnUnion<pt_Group_StudySkill_REQ>(1);
+    screens().showLoading();
+    settle();
+    EXPECT_EQ(server.count<pt_Group_StudySkill_REQ>(), 2);
+    EXPECT_TRUE(screens().popupAt(Slot::Loading));
     player.run(16);
-    EXPECT_FALSE(player.sees("网络超时"));
+    EXPECT_TRUE(player.sees("网络超时"));
 }
 
 TEST_F(UnionLife, TheFormationsAlsoWorkAsAScreenOfTheirOwn) {
@@ -299,6 +315,7 @@ TEST_F(UnionLife, TheFormationsAlsoWorkAsAScreenOfTheirOwn) {
     sendForOwnUnion<pt_Group_GetSkill_REQ>();
     player.tap(Join);
     EXPECT_TRUE(player.sees("完成阵法需要3人(2/3)"));
+    EXPECT_FALSE(screens().popupAt(Slot::Loading));
     shot("union_formation_screen");
     // On its own screen its members' heads arrive, and a head opens that member's detail.
     player.run(1);

@@ -3,6 +3,7 @@
 #include "character/weapons/new_weapon_layer.h"
 #include "net/player_session.h"
 #include "tests/support/journey.h"
+#include "ui/guide/shielding_layer.h"
 #include "ui/layer_manage.h"
 
 namespace bxxl {
@@ -114,6 +115,43 @@ TEST_F(WeaponJourney, CardsShowWhatChangedWhileTheScreenWasAway) {
     EXPECT_TRUE(player.sees("孔明扇 x2"));
 }
 
+// A card keeps its place from visit to visit; a weapon gained meanwhile joins the end of its list.
+TEST_F(WeaponJourney, AWeaponGainedBetweenVisitsComesLast) {
+    openEquipment();
+    player.tap("Common/close.png");
+    pushWeapon("we103", 1);
+    openEquipment();
+    EXPECT_LT(player.find("倚天剑 x1").y, player.find("屠龙刀 x1").y) << "below the weapon of a later code";
+    player.tap("Common/close.png");
+    pushWeapon("we101", 1);
+    openEquipment();
+    EXPECT_GT(player.find("桃木剑 x4").y, player.find("霸王枪 x4").y) << "a weapon that had its card keeps its place";
+}
+
+// The forge's background comes with the cards: a tab that has none shows an empty column.
+TEST_F(WeaponJourney, ATabWithoutCardsHasNoForge) {
+    pushWeapon("we201", -2);
+    pushWeapon("we202", -1);
+    screens().sceneToHome();
+    settle();
+    screens().sceneToWeapon();
+    settle();
+    EXPECT_TRUE(player.sees("Weapon/duanzao_bg.png"));
+    player.tap("防\n御");
+    shot("weapon-empty-tab");
+    for (const char* picture :
+         {"Weapon/duanzao_bg.png", "Weapon/duanzao.png", "Weapon/jiantou.png", "Weapon/cailiao_bg.png"}) {
+        EXPECT_FALSE(player.sees(picture)) << picture;
+    }
+    pushWeapon("we201", 1);
+    EXPECT_TRUE(player.sees("粗布衣 x1"));
+    EXPECT_TRUE(player.sees("Weapon/duanzao_bg.png")) << "its first card brings it";
+    pushWeapon("we201", -1);
+    EXPECT_TRUE(player.sees("Weapon/duanzao_bg.png")) << "and it stays when the card goes";
+    player.tap("攻\n击");
+    EXPECT_TRUE(player.sees("Weapon/duanzao_bg.png"));
+}
+
 // Fighting power unlocks a card, and falling again does not lock it.
 TEST_F(WeaponJourney, ACardOnceUnlockedStaysSoWhenFightingPowerFalls) {
     openEquipment();
@@ -162,6 +200,30 @@ TEST_F(WeaponJourney, TheGuideLeadsThroughAForging) {
     EXPECT_THAT(player.popups(), testing::IsEmpty());
 }
 
+// Each hole lies over the control that its step asks for, or there is no mask.
+TEST_F(WeaponJourney, TheGuidesHolesLieOverTheirControls) {
+    const auto hole = [] {
+        const auto* mask = screens().find<ShieldingLayer>();
+        return mask ? std::optional<Rect>(mask->hole()) : std::nullopt;
+    };
+    const auto atStep = [](int32_t step) {
+        g_Player.guideStep = step;
+        screens().updateGuideOf(ScreenId::Weapon);
+    };
+    session().weapons.at("we102").value7 = 10000;
+    openEquipment();
+    player.tap("霸王枪 x4");
+    atStep(38);
+    EXPECT_FALSE(hole()) << "a weapon without a forge button";
+    atStep(100);
+    ASSERT_TRUE(hole());
+    EXPECT_TRUE(hole()->contains(player.find("桃木剑 x3"))) << "the first card";
+    atStep(101);
+    ASSERT_TRUE(hole());
+    player.tap(hole()->center());
+    EXPECT_EQ(player.screen(), ScreenId::MainMenu);
+}
+
 TEST_F(WeaponJourney, ThePopupBuysAndSellsAndKeepsCount) {
     show(*findWeapon("we103"), WeaponPopupMode::Target, 3);
     EXPECT_TRUE(player.sees("卖出价格 4000"));
@@ -181,6 +243,11 @@ TEST_F(WeaponJourney, ThePopupBuysAndSellsAndKeepsCount) {
     EXPECT_EQ(player.node("卖出").at, (Point{box.x + 100, box.y + 100}));
     EXPECT_EQ(player.node("购买").at, (Point{box.x + 300, box.y + 100}));
     EXPECT_EQ(player.node("买3个").at, (Point{box.x + 200, box.y + 50}));
+    // The skill stands 100 right of the column in a box 200 wide, which the popup's ground holds.
+    const driver::Sight skill = player.node("破甲:有机会忽视对手的防守");
+    EXPECT_EQ(skill.bounds.x, topLeft.x + 285);
+    EXPECT_EQ(skill.bounds.width, 200);
+    EXPECT_LE(skill.bounds.right(), box.right());
     player.tap("买3个");
     EXPECT_TRUE(player.sees("倚天剑 x5"));
     EXPECT_TRUE(player.sees("战斗力不足"));

@@ -76,6 +76,10 @@ void DrowingLayer::init() {
     const Rect listArea{area_.x, area_.y, area_.width, area_.height - TabHeight};
     const auto list = add<DrowingListLayer>(host_, listArea, mode_);
     const auto tabs = add<TabBar>([list](size_t tab) { list->show(static_cast<Kind>(tab)); });
+    // Pressed again, the shown tab builds its grid anew, from the top.
+    tabs->onPress = [list, &bar = *tabs](size_t tab) {
+        if (tab == bar.selected()) list->show(static_cast<Kind>(tab));
+    };
     tabs->addTab(Pictures::standard(), {area_.x + 90, area_.top() - 20}, {.caption = "可合成"});
     tabs->addTab(Pictures::standard(), {area_.x + 240, area_.top() - 20}, {.caption = "不可合成"});
     tabs->select(0);

@@ -10,6 +10,7 @@ namespace {
 using Line = PlayerInfo::Line;
 
 constexpr float LinePitch = 28;
+constexpr float SeparatorGap = 15;  // the room that the separator under the partner block takes
 constexpr TextStyle LineStyle{.color = Parchment, .anchor = Anchor::Left, .maxWidth = 250};
 
 std::string figure(const char* caption, int64_t value) {
@@ -84,7 +85,8 @@ void PlayerInfo::init() {
     const auto level = addLine(levelLine, {460, 562}, header);
 
     // The points line sits 8 below the rhythm of its column, which goes on undisturbed after it.
-    addColumn("信息", 21, 170);
+    headerAndColumn_ = header.box.height + addColumn("信息", 21, 170);
+    contentHeight_ = headerAndColumn_;
     addLines(Resources, {45, 460});
     constexpr Point pointsAt{45, 460 - 6 * LinePitch - 8};
     addLine(pointsLine, pointsAt, {.anchor = Anchor::Left, .maxWidth = 150});
@@ -105,9 +107,10 @@ void PlayerInfo::init() {
     level->setText(" " + levelLine());
 }
 
-void PlayerInfo::addColumn(const char* heading, float left, float middle) {
-    addPicture("PlayerInfo/playerInfoBg.png", {left, 36}, {.anchor = Anchor::BottomLeft});
+float PlayerInfo::addColumn(const char* heading, float left, float middle) {
+    const auto column = addPicture("PlayerInfo/playerInfoBg.png", {left, 36}, {.anchor = Anchor::BottomLeft});
     addLabel(heading, {middle, 502}, {.size = 32});
+    return column->size().height;
 }
 
 std::shared_ptr<Label> PlayerInfo::addLine(Line line, Point position, const TextStyle& style) {
@@ -168,13 +171,25 @@ void PlayerInfo::updataxialvinfo() {
     g_Player.bagCapacity = record.value6;
     updata();
 
+    contentHeight_ -= partnerHeight_;
+    partnerHeight_ = 0;
     partner_->removeAllChildren();
     if (g_Player.fereName.empty()) return;
-    constexpr TextStyle style{
-        .size = 26, .face = "Verdana-Bold", .color = Parchment, .anchor = Anchor::Left, .maxWidth = 250};
-    partner_->addPanel("Common/line.png", {350, 200, 260, 4});
-    partner_->addLabel(fmt::sprintf("%s:%s", "侠侣", g_Player.fereName), {356, 164}, style);
-    partner_->addLabel(fmt::sprintf("%s:%d", "爱情值", g_Player.loveValue), {356, 122}, style);
+    // The block hangs below the panel, as far under its bottom edge as the header and the first column are high.
+    constexpr TextStyle style{.size = 26,
+                              .face = "Verdana-Bold",
+                              .color = Parchment,
+                              .anchor = Anchor::TopLeft,
+                              .box = {460, 60},
+                              .vAlign = VAlign::Center};
+    const auto name =
+        partner_->addLabel(fmt::sprintf("%s:%s", "侠侣", g_Player.fereName), {20, -headerAndColumn_}, style);
+    const auto love = partner_->addLabel(fmt::sprintf("%s:%d", "爱情值", g_Player.loveValue),
+                                         {20, -headerAndColumn_ - name->size().height}, style);
+    const float labels = name->size().height + love->size().height;
+    partner_->addPicture("Common/line.png", {ScreenCenter.x, -headerAndColumn_ - labels - SeparatorGap / 2});
+    partnerHeight_ = labels + SeparatorGap;
+    contentHeight_ += partnerHeight_;
 }
 
 void PlayerInfo::menuDaiLianRecordCallBack() {

@@ -21,6 +21,9 @@ public:
     void updataTitle();
     // Takes the partner answer into the player record, and shows it.
     void updataxialvinfo();
+    // How far the panel may be lifted: until the partner block stands clear of the screen's bottom edge. Without a
+    // partner there is nothing under the panel to see.
+    float reach() const { return partnerHeight_ > 0 ? contentHeight_ + ReachMargin : 0; }
 
     // Opens the record of the trainings that friends did for the player.
     void menuDaiLianRecordCallBack();
@@ -34,7 +37,8 @@ private:
         std::shared_ptr<Label> name;
     };
 
-    void addColumn(const char* heading, float left, float middle);
+    // Gives the column's height.
+    float addColumn(const char* heading, float left, float middle);
     std::shared_ptr<Label> addLine(Line line, Point position, const TextStyle& style);
     void addLines(std::span<const Line> lines, Point first);
     void addTitles();
@@ -43,6 +47,11 @@ private:
     std::array<Title, TitleKinds> titles_;
     std::shared_ptr<Button> pointsButton_;
     std::shared_ptr<View> partner_;
+    static constexpr float ReachMargin = 120;
+    // The header and the first column, and the partner block when there is one.
+    float contentHeight_ = 0;
+    float headerAndColumn_ = 0;
+    float partnerHeight_ = 0;
 };
 
 }  // namespace bxxl

@@ -9,8 +9,20 @@ namespace bxxl {
 void PlayerInfoLayer::init() {
     addPicture("Common/shop_bg_1.png", {0, ScreenSize.height}, {.anchor = Anchor::TopLeft});
     addLabel("个人信息", {480, 607}, {.size = 32});
-    panel_ = add<PlayerInfo>();
+    // The panel is dragged up and down to show the partner block under it.
+    scroll_ = add<MyRectLayer>(Rect{{0, 0}, ScreenSize});
+    panel_ = scroll_->content().addAt<PlayerInfo>({0, -ScreenSize.height});
     addButton(Pictures::close(), {927, 607}, [this] { menuReturnCallback(); });
+}
+
+void PlayerInfoLayer::onEnter() {
+    Popup::onEnter();
+    scroll_->scrollTo(0);
+}
+
+void PlayerInfoLayer::onPartnerChanged() {
+    panel_->updataxialvinfo();
+    scroll_->SetTotalHeight(ScreenSize.height + panel_->reach());
 }
 
 void PlayerInfoLayer::onPlayerChanged() {

@@ -2,6 +2,7 @@
 
 #include "character/info/player_info.h"
 #include "ui/popup.h"
+#include "ui/widgets/my_rect_layer.h"
 
 namespace bxxl {
 
@@ -12,11 +13,15 @@ public:
     void updateData() override { panel_->updata(); }
     void onPlayerChanged() override;
     void onTitlesChanged() override { panel_->updataTitle(); }
-    void onPartnerChanged() override { panel_->updataxialvinfo(); }
+    void onPartnerChanged() override;
+
+protected:
+    void onEnter() override;
 
 private:
     void menuReturnCallback();
 
+    std::shared_ptr<MyRectLayer> scroll_;
     std::shared_ptr<PlayerInfo> panel_;
 };
 

@@ -47,7 +47,8 @@ std::vector<WeaponData> NewWeaponLayer::weaponsWhere(const std::function<bool(co
 void NewWeaponLayer::init() {
     addPicture("Common/shop_bg_2.png", {0, 0}, {.anchor = Anchor::BottomLeft});
     addPicture("Common/shop_bg_3.png", {50, 25}, {.anchor = Anchor::BottomLeft});
-    addForgeBackground(*this);
+    forgeBackground_ = addGroup();
+    addForgeBackground(*forgeBackground_);
     tabBar_ = add<TabBar>([this](size_t tab) { setSelectLayer(tab); });
     for (size_t index = 0; const char* caption : {"攻\n击", "防\n御", "神\n兽"}) addTab(caption, index++);
     if (mode_ == Mode::CityShop) box_ = addAt<WeaponShopBoxLayer>({248, 460});
@@ -73,8 +74,25 @@ void NewWeaponLayer::onEnter() {
     UpdataGuide();
 }
 
+// A card keeps its place; a weapon that has none yet joins the end of its list, so what was gained since the last visit
+// comes last. Every card shows its counts and lock as they are now, on whichever tab it lies.
 void NewWeaponLayer::updateOwnData() {
-    setData(weaponsWhere([](const WeaponData& weapon) { return weapon.owned != 0; }));
+    for (const auto& [code, row] : session().weaponTable) {
+        const auto weapon = creatNewGoodsShowData(code);
+        if (!weapon) continue;
+        NewGoodsData* list = listOf(*weapon);
+        if (!list) continue;
+        if (list->card(code)) {
+            list->changeDate(*weapon);
+        } else if (weapon->owned != 0) {
+            list->addData(*weapon);
+        }
+    }
+}
+
+NewGoodsData* NewWeaponLayer::listOf(const WeaponData& weapon) const {
+    if (weapon.type < WeaponType::Attack || weapon.type > WeaponType::Beast) return nullptr;
+    return tabs_[static_cast<size_t>(weapon.type - WeaponType::Attack)].list.get();
 }
 
 void NewWeaponLayer::initOwnData() {
@@ -103,15 +121,14 @@ void NewWeaponLayer::setData(const std::vector<WeaponData>& weapons) {
 
 void NewWeaponLayer::changeData(const RoleWeaponData_NET& record) {
     const auto weapon = creatNewGoodsShowData(record.weaponCode);
-    if (!isRunning() || !weapon || weapon->type < WeaponType::Attack || weapon->type > WeaponType::Beast) return;
-    const auto tab = static_cast<size_t>(weapon->type - WeaponType::Attack);
-    NewGoodsData& list = *tabs_[tab].list;
-    if (list.card(weapon->code)) {
-        list.changeDate(*weapon);
+    NewGoodsData* list = weapon ? listOf(*weapon) : nullptr;
+    if (!isRunning() || !list) return;
+    if (list->card(weapon->code)) {
+        list->changeDate(*weapon);
     } else if (weapon->owned != 0 && mode_ == Mode::Own) {
-        list.addData(*weapon);
+        list->addData(*weapon);
     }
-    if (tab == tabBar_->selected()) updateNewGoodsUp();
+    if (list == tabs_[tabBar_->selected()].list.get()) updateNewGoodsUp();
 }
 
 void NewWeaponLayer::changeAttackDefend() {
@@ -127,7 +144,10 @@ void NewWeaponLayer::setSelectLayer(size_t tab) {
 // The old panel always goes: its button would forge another weapon than the selected one.
 void NewWeaponLayer::updateNewGoodsUp() {
     if (forge_) std::exchange(forge_, nullptr)->removeFromParent();
-    auto& [list, selectedCode] = tabs_[tabBar_->selected()];
+    auto& [list, selectedCode, placedCards] = tabs_[tabBar_->selected()];
+    // The forge's background comes with the first cards that a tab shows, and stays with the tab.
+    placedCards = placedCards || !list->cards().empty();
+    forgeBackground_->setVisible(placedCards);
     if (list->cards().empty()) return;
     if (!list->card(selectedCode)) selectedCode = list->cards().front().code;
     list->mark(selectedCode);

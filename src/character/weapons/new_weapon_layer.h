@@ -41,12 +41,15 @@ private:
     struct Tab {
         std::shared_ptr<NewGoodsData> list;
         std::string selectedCode;
+        bool placedCards = false;
     };
 
     std::optional<WeaponData> creatNewGoodsShowData(const std::string& code);
     std::vector<WeaponData> weaponsWhere(const std::function<bool(const WeaponData&)>& wanted);
     void addTab(const char* caption, size_t index);
     void updateOwnData();
+    // Null for a weapon of no tab's type.
+    NewGoodsData* listOf(const WeaponData& weapon) const;
     void initNpcData();
     void setData(const std::vector<WeaponData>& weapons);
     void setSelectLayer(size_t tab);
@@ -55,6 +58,7 @@ private:
     Mode mode_;
     std::array<Tab, 3> tabs_;
     std::shared_ptr<TabBar> tabBar_;
+    std::shared_ptr<View> forgeBackground_;
     std::shared_ptr<NewGoodsUpData> forge_;
     std::shared_ptr<WeaponShopBoxLayer> box_;
     std::shared_ptr<Label> attack_;

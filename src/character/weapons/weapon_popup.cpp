@@ -88,14 +88,11 @@ void WeaponPopup::addFigures() {
     addLine(figure("攻击", weapon_.attack));
     addLine(figure("防御", weapon_.defence));
     addLine(priceLine(weapon_.price, currency_));
-    // The weapon's skills stand beside the column, each 10 below the one before. Their 200-wide box would run 25
-    // past the popup's right edge, so it ends short of it.
+    // The weapon's skills stand beside the column, each 10 below the one before.
     Point skillAt = top + Point{100, 0};
-    constexpr float SkillWidth = 200, EdgeMargin = 10;
-    const float skillWidth = std::min(SkillWidth, frame_.right() - skillAt.x - EdgeMargin);
     for (std::string& skill : skillLines(weapon_.code)) {
         const auto label =
-            addLabel(std::move(skill), skillAt, {.size = 18, .anchor = Anchor::TopLeft, .box = {skillWidth, 0}});
+            addLabel(std::move(skill), skillAt, {.size = 18, .anchor = Anchor::TopLeft, .box = {200, 0}});
         skillAt.y -= label->size().height + 10;
         title_->setColor(Colors::Red);
     }

@@ -25,19 +25,20 @@ void CloudAtticLayer::drawCell(View& cell, size_t index) {
     const CloudAtticData_NET& record = cells_[index];
     const bool taken = isHeld(record);
     cell.addPicture("Business/business_box.png", head, {.stretch = {130, 130}});
-    cell.addButton("Common/yunshuige_bg.png", {},
-                   [id = record.seat] { send(pt_ROLE_LoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); },
-                   {.anchor = Anchor::BottomLeft});
+    const auto button =
+        cell.addButton("Common/yunshuige_bg.png", {},
+                       [id = record.seat] { send(pt_ROLE_LoftEnterRoom_REQ{.roleId = g_Player.roleId, .seat = id}); },
+                       {.anchor = Anchor::BottomLeft});
     if (taken) heads_.draw(index, record, cell.addAt<HeadPicture>(head, CellHeadScale));
     if (!taken) {
         cell.addLabel(holderText(record), {92, 20}, {.size = 24});
-        // Just inside the empty frame rather than on its lower edge.
-        cell.addLabel("占", {92, 68}, {.color = Colors::Red});
+        cell.addLabel("占", {92, 50}, {.color = Colors::Red});
         return;
     }
-    // The name on the plate under the head, and the word to the right of the head's frame, so that neither covers it.
-    cell.addLabel(holderText(record), {89, 21}, {.maxWidth = 140});
-    cell.addLabel("打", {166, 114}, {.color = Colors::Red});
+    // The word on the plate, and the name just under the head, which it would cover at the head's point.
+    cell.addLabel("打", {button->bounds().size().width / 2, 20}, {.color = Colors::Red});
+    cell.addLabel(holderText(record), {head.x, head.y - headPictureSize().height * CellHeadScale / 2},
+                  {.anchor = Anchor::Top, .maxWidth = 140});
 }
 
 namespace {

@@ -12,7 +12,8 @@ void pt_ROLE_GetAdditive_RESP_handler::handler(CInputStream in, PlayerSession* s
 }
 
 void pt_ROLE_BathRoomGet_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    if (!failed(in, Prompt::OnRefusalOnly)) screens().changToBathRoom(readList<BathRoom>(in));
+    read<int8_t>(in);  // the seat list follows whatever the result
+    screens().changToBathRoom(readList<BathRoom>(in));
 }
 
 void pt_ROLE_BathRoomEnter_RESP_handler::handler(CInputStream in, PlayerSession*) {

@@ -52,6 +52,7 @@ void pt_ROLE_AddStealScoreLimit_RESP_handler::handler(CInputStream in, PlayerSes
     if (failed(in, Prompt::Always, Failure::NonZero)) return;
     takeRole(in);
     takeTotals(in);
+    screens().closePopup();
     screens().JifenDaiPopupShow();
 }
 

@@ -49,6 +49,7 @@ void BusinessCard::init() {
     lock_->addPicture("Business/word_bg.png", {});
     lock_->addLabel(fmt::sprintf("等级%d解锁", data.unlockLevel), {});
     refresh();
+    built_ = true;
 }
 
 void BusinessCard::addFeeParts() {
@@ -66,22 +67,23 @@ bool BusinessCard::isUnlocked() const {
     return owner_ == FeeOwner::Other ? data.unlocked : g_Player.level >= data.unlockLevel;
 }
 
-void BusinessCard::refresh(bool periodEnded) {
+void BusinessCard::refresh(Cause cause) {
     lock_->setVisible(owner_ == FeeOwner::Player && !isUnlocked());
     count_->setText(std::to_string(data.count));
     price_->setText(std::to_string(data.price));
     price_->setColor(g_Player.silver < data.price ? Colors::Red : Parchment);
-    if (data.kind == FeeKind) refreshFee(periodEnded);
+    if (data.kind == FeeKind) refreshFee(cause);
 }
 
-// The display keeps the look it was made with: an amount in money format and the collect button when it was made
-// for an amount, and the two lines of the protection time otherwise; later amounts are written out in full.
-void BusinessCard::refreshFee(bool periodEnded) {
+// The display keeps the look it was made with: the collect button when it was made for an amount, and the two lines
+// of the protection time otherwise. An amount is written out in full, except by a display made after the card was
+// built, which first shows it in money format.
+void BusinessCard::refreshFee(Cause cause) {
     const char* verb = owner_ == FeeOwner::Player ? "收" : "偷";
-    const int64_t protection = owner_ == FeeOwner::Other ? protectionLeft(data) : 0;
+    const int64_t protection = owner_ == FeeOwner::Other && cause != Cause::Records ? protectionLeft(data) : 0;
     if (data.count <= 0) {
         footnote_->setText({});
-    } else if (!periodEnded) {
+    } else if (cause != Cause::PeriodEnd) {
         footnote_->setText(surplusText(data));
     }
     if (protection >= ProtectionSeconds) return;  // the first period has just ended
@@ -110,7 +112,8 @@ void BusinessCard::refreshFee(bool periodEnded) {
     }
     if (display_ == Display::Absent) {
         show(Display::Amount, 16);
-        amountTop_->setText(verb + LayerManage::subStringMoney(data.collectable));
+        amountTop_->setText(built_ ? verb + LayerManage::subStringMoney(data.collectable)
+                                   : fmt::sprintf("%s%lld", verb, data.collectable));
     } else if (shownAmount_ != data.collectable) {
         amountTop_->setText(fmt::sprintf("%s%lld", verb, data.collectable));
     }
@@ -119,7 +122,7 @@ void BusinessCard::refreshFee(bool periodEnded) {
 }
 
 void BusinessCard::openPopup() {
-    if (!isUnlocked() || (owner_ == FeeOwner::Other && protectionLeft(data) > 0)) return;
+    if (!isUnlocked() || (owner_ == FeeOwner::Other && inProtectionTime(data))) return;
     screens().removeShieldinglayer();
     screens().popupBusiness(data, owner_);
 }

@@ -11,23 +11,28 @@ public:
 
     BusinessCard(ProtectBusinessDate card, FeeOwner owner) : data(std::move(card)), owner_(owner) {}
 
+    // What has changed the card's figures: records from an answer, or a second of the countdown.
+    enum class Cause { Records, Second, PeriodEnd };
+
     void init() override;
     // Rewrites what can change, from `data` and the player record; the step on which a period ends leaves the
-    // remaining time as it was. The sell value and the total income stay as built.
-    void refresh(bool periodEnded = false);
+    // remaining time as it was. The sell value and the total income stay as built. Only the countdown shows another
+    // player's protection time: records show what they bring.
+    void refresh(Cause cause = Cause::Records);
 
     ProtectBusinessDate data;
 
 private:
     bool isUnlocked() const;
     void addFeeParts();
-    void refreshFee(bool periodEnded);
+    void refreshFee(Cause cause);
 
     enum class Display { Absent, Protection, Amount };
     void openPopup();
 
     FeeOwner owner_;
     Display display_ = Display::Absent;
+    bool built_ = false;
     int64_t shownAmount_ = 0;
     std::shared_ptr<View> lock_;
     std::shared_ptr<View> amount_;

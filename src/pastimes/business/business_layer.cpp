@@ -39,7 +39,6 @@ void BusinessLayer::onEnter() {
     send(pt_ROLE_GetBusiness_REQ{.roleId = g_Player.roleId});
     tabs_->mark(Estates);
     showTab(Estates);
-    updateData();
     UpdataGuide();
     schedule("alerts", AlertPeriod, [this] {
         if (!alerting_ && !alerts_.empty()) showAlert();

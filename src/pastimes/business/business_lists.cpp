@@ -112,7 +112,7 @@ void ProtectBusinessLayer::updateTime() {
     for (const auto& card : cards_) {
         const int32_t periods = card->data.periods;
         countDown(card->data);
-        card->refresh(card->data.periods != periods);
+        card->refresh(card->data.periods != periods ? BusinessCard::Cause::PeriodEnd : BusinessCard::Cause::Second);
     }
 }
 

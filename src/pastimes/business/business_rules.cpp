@@ -76,9 +76,13 @@ void countDown(ProtectBusinessDate& card) {
     card.secondsLeft = periodSeconds(card);
 }
 
+bool inProtectionTime(const ProtectBusinessDate& card) {
+    return card.periods == 1 && int64_t{card.secondsLeft} >= int64_t{periodSeconds(card)} - (ProtectionSeconds - 1);
+}
+
 int64_t protectionLeft(const ProtectBusinessDate& card) {
-    if (card.periods != 1 || card.count <= 0) return 0;
-    return std::max<int64_t>(ProtectionSeconds + card.secondsLeft - periodSeconds(card), 0);
+    if (card.count <= 0 || !inProtectionTime(card)) return 0;
+    return ProtectionSeconds + card.secondsLeft - periodSeconds(card);
 }
 
 std::string pictureOf(const BusinessDate& card) {
@@ -109,7 +113,9 @@ void sellBusiness(const BusinessDate& card) {
 
 void collectFee(const ProtectBusinessDate& card, bool fromPopup) {
     if (fillsThePointsBag(card)) {
+        // The guide's hole lies over the collect button, and the bag's buttons must not be under its veil.
         if (g_Player.guideStep == StealStep) screens().removeShieldinglayer();
+        screens().closePopup();
         return screens().JifenDaiPopupShow();
     }
     send(pt_ROLE_GainBusiness_REQ{.roleId = g_Player.roleId, .ownerId = card.ownerId, .businessId = card.businessId});

@@ -22,8 +22,10 @@ int64_t yieldSoFar(const ProtectBusinessDate& card, int64_t base);
 
 // One second of a protection fee; the end of a period adds its yield.
 void countDown(ProtectBusinessDate& card);
-// The seconds for which a fee cannot be stolen after its first period; otherwise 0. It is ProtectionSeconds on
-// the step on which that period ends.
+// Another player's fee cannot be opened in the first seconds after its first period, whatever its count.
+bool inProtectionTime(const ProtectBusinessDate& card);
+// The seconds of that time still to count down on the card, which counts only while units are owned; otherwise 0.
+// It is ProtectionSeconds on the step on which that period ends.
 int64_t protectionLeft(const ProtectBusinessDate& card);
 inline constexpr int64_t ProtectionSeconds = 30;
 

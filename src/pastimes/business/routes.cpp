@@ -20,8 +20,9 @@ void LayerManage::closeBusinessPopup() {
     if (auto* screen = find<BusinessLayer>()) screen->updateShownPage();
 }
 
+// Over whatever the shared slot holds: those who open it close the slot first.
 void LayerManage::JifenDaiPopupShow() {
-    openInstead<JifenDaiPopup>(Slot::Shared);
+    open<JifenDaiPopup>(Slot::Shared);
 }
 
 void LayerManage::changePopupBusinessData(RoleBusinessData_NET record) {

@@ -36,7 +36,7 @@ Rect GuessFistRecordLayer::addGamesFrame() {
 Rect GuessFistRecordLayer::addReportFrame() {
     const Rect region = ReportRegion;
     const Point title{region.center().x, region.top() + TitleHeight / 2 + 4};
-    addPicture("arena/ling_bg1.png", title, {.scale = 1.19f});
+    addPicture("arena/ling_bg1.png", title)->setScale(1.19f, 1);
     addPicture("arena/wulin_title_bg.png", title);
     addLabel("战报", title, {.size = 24});
     return region;

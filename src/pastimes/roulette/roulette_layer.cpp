@@ -49,6 +49,7 @@ void RouletteLayer::showRouletteResult(std::optional<Roulette> prize) {
     target_ = won == prizes_.end() ? std::nullopt : std::optional<size_t>(won - prizes_.begin());
 
     state_ = State::Turning;
+    box_ = Box::None;
     const bool built = !isRunning();
     if (built) {
         // Over whatever is shown: the main menu, a town or the routine tasks.
@@ -104,7 +105,7 @@ void RouletteLayer::menuStart() {
     if (resultBox_) return closeRouletteResult();
     send(pt_DATA_GetRoulette_REQ{.roleId = g_Player.roleId});
     showFreeSpins();
-    state_ = State::AwaitingPrize;
+    state_ = State::Turning;
     menuStartButton();
     showCost(freeSpinsLeft() <= 0 && g_Player.score >= session().config.value10);
 }
@@ -124,8 +125,13 @@ void RouletteLayer::updateTime() {
 }
 
 void RouletteLayer::menuStopButton() {
-    // No prize by now means that the spin was refused.
-    if (state_ == State::AwaitingPrize) return menuReturnCallback();
+    if (box_ == Box::Shown) {
+        unschedule("turn");
+        state_ = State::Idle;
+        return closeRouletteResult();
+    }
+    // The last prize's box has been closed and no new prize came: the spin was refused, and the wheel goes.
+    if (target_ && box_ == Box::Closed) return menuReturnCallback();
     schedule("turn", SlowTick, [this] { updateResultTime(); });
 }
 
@@ -143,12 +149,16 @@ void RouletteLayer::turnToNextSector(float seconds, float extraDegrees) {
 }
 
 void RouletteLayer::showRouletteResultToInfo() {
-    if (prize_) resultBox_ = add<ResultBox>(*prize_);
+    if (!prize_) return;
+    resultBox_ = add<ResultBox>(*prize_);
+    box_ = Box::Shown;
 }
 
 void RouletteLayer::closeRouletteResult() {
-    if (resultBox_) resultBox_->removeFromParent();
+    if (!resultBox_) return;
+    resultBox_->removeFromParent();
     resultBox_ = nullptr;
+    box_ = Box::Closed;
 }
 
 void RouletteLayer::onTouchEnded(const engine::Touch&) {

@@ -20,7 +20,9 @@ protected:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    enum class State { Idle, AwaitingPrize, Turning };
+    enum class State { Idle, Turning };
+    // Where the box of the last prize stands; Closed until the next prize arrives.
+    enum class Box { None, Shown, Closed };
 
     void build();
     void showFreeSpins();
@@ -39,6 +41,7 @@ private:
     std::optional<Roulette> prize_;
     std::optional<size_t> target_;
     State state_ = State::Idle;
+    Box box_ = Box::None;
     bool paid_ = false;  // the last spin was asked for with points
     size_t sector_ = 0;
     int ticks_ = 0;

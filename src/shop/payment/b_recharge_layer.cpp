@@ -14,9 +14,6 @@ constexpr TextStyle Plain{.size = 22, .color = Colors::Black, .anchor = Anchor::
 // The centre is drawn for a column taller than the screen; it stands this much lower, the least that brings its title
 // and its back button, the only way out, inside the top edge.
 constexpr double Drop = 146;
-// Hung from their own place down, the card fields would cover the card warning, so they stand just above it.
-constexpr double FirstField = 260;
-constexpr double FieldStep = 96;
 
 bool onBaiDu() {
     return getChannelId() == ChannelId::BaiDu;
@@ -93,9 +90,9 @@ BRechargeConfirmLayer::BRechargeConfirmLayer(const PayMethod& method, ShopData p
     : RechargePage(method.name, 1), method_(method), pack_(std::move(pack)) {}
 
 void BRechargeConfirmLayer::init() {
-    addOrder();
+    const double noteFoot = addOrder();
     if (method_.isCard()) {
-        addCardFields();
+        addCardFields(noteFoot);
     } else {
         const auto note = addLabel(method_.kind == PayMethod::Kind::Sdk
                                        ? "支持支付宝账号，信用卡，银行卡支付。"
@@ -111,7 +108,7 @@ void BRechargeConfirmLayer::init() {
     if (onBaiDu()) addServiceLine({720, 80});
 }
 
-void BRechargeConfirmLayer::addOrder() {
+double BRechargeConfirmLayer::addOrder() {
     const SectionData_NET* server = session().chosenServer();
     addLabel(fmt::sprintf("账号:%s", engine::userDefaults().getString("hfloginname")), {30, 650 - Drop}, Plain);
     addLabel("游戏:碧霄行录", {30, 615 - Drop}, Plain);
@@ -124,13 +121,30 @@ void BRechargeConfirmLayer::addOrder() {
     const double amount = std::strtod(pack_.name.c_str(), nullptr);
     const std::string reward = reduced ? fmt::format("{:.0f}", std::trunc(amount * 0.8)) : pack_.name;
     addLabel(fmt::sprintf("充值成功可获得%s奖励", reward), {Middle, 490 - Drop}, {.size = 18, .color = CurrentStep});
-    addLabel(onBaiDu() && method_.baiDuNote ? method_.baiDuNote : method_.note, {Middle, 480 - Drop},
-             {.size = 18, .color = Colors::Red, .anchor = Anchor::Top, .box = {420, 0}});
+    return addLabel(onBaiDu() && method_.baiDuNote ? method_.baiDuNote : method_.note, {Middle, 480 - Drop},
+                    {.size = 18, .color = Colors::Red, .anchor = Anchor::Top, .box = {420, 0}})
+        ->bounds()
+        .y;
 }
 
-void BRechargeConfirmLayer::addCardFields() {
-    const auto addField = [this](const char* placeholder, double y, bool password) {
-        const Rect box = addPicture("Login/et_bg.png", {50, y}, {.anchor = Anchor::Left, .scale = 1.5f})->bounds();
+void BRechargeConfirmLayer::addCardFields(double top) {
+    const auto warning = addLabel(onBaiDu() ? "请选择与卡面额相符的金额充值,否则将会导致失败,\n且卡面额丢失;"
+                                            : "请确定面值与充值金额一致，否则会导致失败",
+                                  {Middle, 250 - Drop}, {.size = 18, .color = {0, 96, 191}, .align = Align::Center});
+    if (onBaiDu() && method_.kind == PayMethod::Kind::PhoneCard) {
+        addLabel("只支持全国卡，暂不支持地方卡。", {Middle, warning->bounds().y - 15},
+                 {.size = 18, .color = Colors::Red, .anchor = Anchor::Top});
+    }
+    // Hung from their own place down, the fields would cover the warning: the two stand one on the other in the middle
+    // of the room between the amount note and the warning.
+    const auto numberBox = addPicture("Login/et_bg.png", {}, {.anchor = Anchor::TopLeft, .scale = 1.5f});
+    const auto passwordBox = addPicture("Login/et_bg.png", {}, {.anchor = Anchor::TopLeft, .scale = 1.5f});
+    const double height = numberBox->bounds().height;
+    const double first = (top + warning->bounds().top() + 2 * height) / 2;
+    numberBox->setPosition({50, first});
+    passwordBox->setPosition({50, first - height});
+    const auto fieldOn = [this](const Sprite& picture, const char* placeholder, bool password) {
+        const Rect box = picture.bounds();
         return addTextField(*this, Rect{box.x + 14, box.y, box.width - 28, box.height},
                             FieldStyle{.placeholder = placeholder,
                                        .size = 28,
@@ -140,15 +154,8 @@ void BRechargeConfirmLayer::addCardFields() {
                                        .inputMode = 1,
                                        .maxCharacters = 20});
     };
-    number_ = addField("卡号:", FirstField, false);
-    password_ = addField("密码:", FirstField - FieldStep, true);
-    const auto warning = addLabel(onBaiDu() ? "请选择与卡面额相符的金额充值,否则将会导致失败,\n且卡面额丢失;"
-                                            : "请确定面值与充值金额一致，否则会导致失败",
-                                  {Middle, 250 - Drop}, {.size = 18, .color = {0, 96, 191}, .align = Align::Center});
-    if (onBaiDu() && method_.kind == PayMethod::Kind::PhoneCard) {
-        addLabel("只支持全国卡，暂不支持地方卡。", {Middle, warning->bounds().y - 15},
-                 {.size = 18, .color = Colors::Red, .anchor = Anchor::Top});
-    }
+    number_ = fieldOn(*numberBox, "卡号:", false);
+    password_ = fieldOn(*passwordBox, "密码:", true);
 }
 
 void BRechargeConfirmLayer::confirm() {

@@ -38,8 +38,9 @@ public:
     void init() override;
 
 private:
-    void addOrder();
-    void addCardFields();
+    // Returns the foot of the amount note, under which the card fields begin.
+    double addOrder();
+    void addCardFields(double top);
     void confirm();
 
     const PayMethod& method_;

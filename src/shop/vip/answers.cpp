@@ -23,9 +23,8 @@ void pt_ROLE_GetRoleVip_RESP_handler::handler(CInputStream in, PlayerSession* se
     if (screens().currentScreen() == ScreenId::MainMenu && session->vip->vipLevel > 0) {
         if (auto* menu = screens().find<MainMenuLayer>()) menu->enableVipButton();
     }
-    // Higher levels have no page of their own, and their numbers are those of the other pages.
-    const int page = std::min<int32_t>(session->vip->vipLevel, VipLayer::TopLevel);
-    if (auto* centre = screens().find<VipLayer>()) centre->updateLayer(page);
+    // The level is the page code: a level of its own page shows it, and the codes past the levels are the other pages.
+    if (auto* centre = screens().find<VipLayer>()) centre->updateLayer(session->vip->vipLevel);
 }
 
 void pt_ROLE_PreHold_RESP_handler::handler(CInputStream in, PlayerSession*) {

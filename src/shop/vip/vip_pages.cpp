@@ -72,9 +72,7 @@ void VipInfoLayer::init() {
         screens().showLoading();
         send(pt_ROLE_GainVipHor_REQ{.roleId = g_Player.roleId, .vipLevel = level});
     };
-    const auto get = LayerManage::btnLable({370, 423 - InfoDrop}, "领取", claim, goButton());
-    get->setScale(0.8f);
-    addChild(get);
+    addChild(LayerManage::btnLable({370, 423 - InfoDrop}, "领取", claim, goButton()));
 
     const VipData_NET* row = lookUp(session().vipTable, level_);
     // The description keeps its foot and ends where the lowered gift row begins.

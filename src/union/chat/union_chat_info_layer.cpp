@@ -19,8 +19,9 @@ constexpr size_t MostLines = 50;  // drawn; the store keeps them all
 constexpr float LineHeight = 90;
 constexpr float RedrawDelay = 0.5f;  // a burst of lines is drawn once
 constexpr float HeadScale = 0.7f;
-// The newest line's top is at 460, under the chat's title; the foot stays clear of the return bar.
-constexpr Rect Clip{0, 76, 640, 384};
+// From the return bar, 74 high, to the newest line's top at 460, just under the chat's title band: no line scrolls
+// under the bar, the band or the notice.
+constexpr Rect Clip{0, 74, 640, 386};
 constexpr float HeadLeft = 30;
 
 // The texts start half the head picture's width and 20 more right of the head's left edge.

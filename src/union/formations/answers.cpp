@@ -35,15 +35,12 @@ void showMembers(NewUnSkillDataListLayer& list, const std::vector<RoleGroupSkill
     });
 }
 
-// The answer to joining and to summoning, once the records are stored. Gives the member as listed, unless there is no
-// panel.
-std::optional<NewUnSkillDataSimpleData> showNewMember(const UnionSkillData_NET& progress,
-                                                      NewUnSkillDataSimpleData member) {
-    auto* panel = NewUnSkillListLayer::getInstance();
-    if (!panel) return std::nullopt;
-    member.index = panel->members().memberCount();
-    enlist(panel->members(), member);
-    panel->updateInformation(progress);
+// The answer to joining and to summoning, once the records are stored. Gives the member as listed.
+NewUnSkillDataSimpleData showNewMember(NewUnSkillListLayer& panel, const UnionSkillData_NET& progress,
+                                       NewUnSkillDataSimpleData member) {
+    member.index = panel.members().memberCount();
+    enlist(panel.members(), member);
+    panel.updateInformation(progress);
     return member;
 }
 
@@ -61,15 +58,17 @@ void pt_Group_GetSkill_RESP_handler::handler(CInputStream in, PlayerSession* ses
 }
 
 void pt_Group_StudySkill_RESP_handler::handler(CInputStream in, PlayerSession*) {
-    // Closed at once, also when no panel is built: the answer has come, so no time-out may follow it.
-    screens().disMissLoading();
-    if (failed(in, Prompt::Always)) return;
+    if (failed(in, Prompt::Always)) return screens().disMissLoading();
     takeRoleAndUnion(in);
+    const auto progress = read<UnionSkillData_NET>(in);
+    // Without the panel the overlay is left to its time-out.
+    auto* panel = NewUnSkillListLayer::getInstance();
+    if (!panel) return;
     const auto member =
-        showNewMember(read<UnionSkillData_NET>(in),
+        showNewMember(*panel, progress,
                       {.name = g_Player.nickname, .headKey = g_Player.headKey, .roleId = g_Player.roleId, .count = 1});
-    auto* hub = screens().getUnionControlInstance();
-    if (member && hub) hub->studySkillList().setData(*member);
+    screens().disMissLoading();
+    if (auto* hub = screens().getUnionControlInstance()) hub->studySkillList().setData(member);
 }
 
 void pt_Group_SkillSummon_RESP_handler::handler(CInputStream in, PlayerSession*) {
@@ -79,7 +78,9 @@ void pt_Group_SkillSummon_RESP_handler::handler(CInputStream in, PlayerSession*)
     const auto progress = read<UnionSkillData_NET>(in);
     // The panel's gates read the hub's figures, so these come first.
     if (auto* hub = screens().getUnionControlInstance()) hub->netSkillDeal();
-    showNewMember(progress, {.name = "小米", .headKey = "1", .roleId = SummonedId, .count = 1});
+    if (auto* panel = NewUnSkillListLayer::getInstance()) {
+        showNewMember(*panel, progress, {.name = "小米", .headKey = "1", .roleId = SummonedId, .count = 1});
+    }
 }
 
 }  // namespace bxxl

@@ -109,7 +109,6 @@ void unionControlLayer::buildControls() {
 }
 
 void unionControlLayer::onEnter() {
-    reviveIfEmptied();
     if (g_Player.unionId > 0) {
         sendForOwnUnion<pt_Group_Get_REQ>();
         screens().showLoading();
@@ -131,7 +130,12 @@ void unionControlLayer::showOverview() {
     memberPage_->removeFromParent();
     managementPage_->removeFromParent();
     page_ = Page::Overview;
-    frame_->addChild(overview_);
+    // Once the union is dissolved, the rest of the hub stays away.
+    if (emptied_) {
+        addChild(overview_);
+    } else {
+        frame_->addChild(overview_);
+    }
 }
 
 void unionControlLayer::chooseMenu(Tab tab) {
@@ -176,7 +180,6 @@ void unionControlLayer::openTab(Tab tab) {
 }
 
 void unionControlLayer::enterUnionManage(bool founding, const Callback& enter, Callback back) {
-    reviveIfEmptied();
     showOverview();
     wayBackWanted_ = true;
     overview_->enterUnionManage(founding, std::move(back));

@@ -70,7 +70,7 @@ public:
     void netSkillDeal();
     void changeUnionFightMsg(bool signedUp);
     void exitUnion();
-    // Leaves the hub if it is shown, and releases it.
+    // Takes the overview page off and empties the hub, for as long as it lives.
     void dissolveUnion();
 
     // Pages.
@@ -109,11 +109,10 @@ private:
     std::array<KeyedList*, 3> tabLists() const;
     // The list of a tab's own, or null.
     KeyedList* tabList(Tab tab) const;
-    void reviveIfEmptied();
 
     Tab tab_ = Tab::Members;
     Page page_ = Page::Overview;
-    bool emptied_ = false;  // by the union's dissolution
+    bool emptied_ = false;  // by the union's dissolution: only the overview page comes back
     bool wayBackWanted_ = false;
     std::optional<UnionDetailData> detail_;
     UnionMemberData own_;

@@ -141,21 +141,11 @@ void unionControlLayer::exitUnion() {
     overview_->changeDetail();
 }
 
+// The hub stays empty until it is released; the overview page alone may come back to it.
 void unionControlLayer::dissolveUnion() {
     overview_->dissolveUnion();
     removeAllChildren();
     emptied_ = true;
-}
-
-// Without this a player who joins another union would find the hub empty until the next login.
-void unionControlLayer::reviveIfEmptied() {
-    if (!std::exchange(emptied_, false)) return;
-    tab_ = Tab::Members;
-    page_ = Page::Overview;
-    detail_.reset();
-    own_ = {};
-    formationPanel_.reset();
-    init();
 }
 
 }  // namespace bxxl

@@ -35,7 +35,8 @@ void BossFightPopupLayer::addBoss() {
     constexpr float x = P.x + 80;
     bossName_ = addLabel("没有对手", {x, P.y + 30});
     addLabel(fmt::sprintf("%s:", "血"), {x, P.y});
-    bossBlood_ = addLabel("0", {x, P.y - 30});
+    // Its first text keeps a colon that the team's record then drops.
+    bossBlood_ = addLabel(fmt::sprintf("%d:", 0), {x, P.y - 30});
     addLabel(fmt::sprintf("%s:", "倒计时"), {x, P.y - 60});
     seconds_ = addLabel("0", {P.x + 160, P.y - 60});
     // The fight's seconds fall once a second and rest at zero; the popup's timer stops when it leaves.

@@ -30,6 +30,11 @@ void join(int32_t teamId) {
 
 BossTeamDataListLayer::BossTeamDataListLayer(Rect viewport) : RefreshedList(viewport, RowHeight) {}
 
+bool BossTeamDataListLayer::onTouchBegan(const Touch& touch) {
+    constexpr float LowestTouch = 48;
+    return touch.location.y >= LowestTouch && RefreshedList::onTouchBegan(touch);
+}
+
 void BossTeamDataListLayer::addData(const BossTeamDataSimpleData& team) {
     if (std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.record.npcId == team.npcId; })) return;
     entries_.insert(entries_.begin(), {team});

@@ -34,9 +34,7 @@ void BossTeamListLayer::init() {
 
 void BossTeamListLayer::addTeamsPage() {
     teamsPage_ = addGroup();
-    // The window reaches down only as far as the list takes touches, 48: from lower down its rows would show under and
-    // between the buttons along the bottom.
-    list_ = teamsPage_->add<BossTeamDataListLayer>(Rect{0, 48, ScreenSize.width, 510});
+    list_ = teamsPage_->add<BossTeamDataListLayer>(Rect{0, 28, ScreenSize.width, 530});
     list_->setZOrder(2);
     const auto addTextButton = [this](const char* caption, float x, Callback onTap) {
         teamsPage_->addButton(Pictures::standard(), {x, BottomRowY}, std::move(onTap), {.caption = caption, .z = 3});

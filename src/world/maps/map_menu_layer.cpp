@@ -53,9 +53,8 @@ void menuBossFightCallBack() {
     screens().mapMenuToBossFightList();
 }
 
-// The rankings have no back button: the titled status bar is their way back.
+// The rankings are left through the compact status bar's close button, which comes back here.
 void menuHeroListCallBack() {
-    screens().setTitle("排行榜");
     screens().sceneToHeroList();
 }
 

@@ -76,7 +76,7 @@ void TownMap::UpdataGuide() {
     const Point now = position();
     setPosition({row->move.x.value_or(now.x), row->move.y.value_or(now.y) + row->lift});
     screens().addShieldinglayer(row->holeInTown ? Rect{row->hole.origin() + position(), row->hole.size()} : row->hole);
-    if (row->next != step) screens().popupNewComerGuide();
+    if (row->bubble) screens().popupNewComerGuide();
 }
 
 }  // namespace bxxl

@@ -9,6 +9,8 @@ constexpr float SlowFade = 0.1f;
 constexpr bool Reported = true;
 constexpr bool InTown = true;
 constexpr bool OnScreen = false;
+constexpr bool Bubble = true;
+constexpr bool NoBubble = false;
 
 // clang-format off
 void missionCall() { screens().sceneToMission(); }
@@ -40,10 +42,10 @@ const Town YangZhou{
      daily({620, 10, 115, 75}, 6),
      {"通缉", {341, 160, 80, 102}, "scene2_2.png", {390, 228}, hitCall, 0, SlowFade},
      {"挑战", {215, 280, 226, 146}, "scene2_3.png", {325, 385}, fightCall, 0, SlowFade}},
-    {{217, 217, 218, {}, {}, {}, InTown, false, true},
-     {218, 218, 218, {555, 185, 128, 93}, {-290, 30}, {}, InTown, false, false, "神秘商店"},
-     {219, 219, 219, {570, 340, 150, 100}, {-360, 30}, {}, InTown, false, false, "浴池"},
-     {220, 220, 220, {350, 180, 90, 90}, {-100, 60}, {}, InTown}},
+    {{217, 217, 218, {}, NoBubble, {}, {}, InTown, false, true},
+     {218, 218, 218, {555, 185, 128, 93}, NoBubble, {-290, 30}, {}, InTown, false, false, "神秘商店"},
+     {219, 219, 219, {570, 340, 150, 100}, NoBubble, {-360, 30}, {}, InTown, false, false, "浴池"},
+     {220, 220, 220, {350, 180, 90, 90}, NoBubble, {-100, 60}, {}, InTown}},
 };
 
 const Town WuShan{
@@ -58,10 +60,10 @@ const Town WuShan{
      {"挑战", {440, 153, 79, 139}, "scene3_2.png", {475, 223}, fightCall},
      {"通缉", {669, 143, 104, 149}, "scene3_5.png", {715, 202}, hitCall},
      {"云水阁", {640, 420, 186, 162}, "scene3_1.png", {733, 506}, yunshuigeCall}},
-    {{0, 316, 317, {32, 222, 198, 154}},
-     {317, 317, 318, {}, {}, {}, OnScreen, Reported},
-     {318, 318, 319, {263, 499, 130, 130}, {-350, {}}},
-     {319, 319, 321, {}, {}, {}, OnScreen, Reported}},
+    {{0, 316, 317, {32, 222, 198, 154}, Bubble},
+     {317, 317, 318, {}, NoBubble, {}, {}, OnScreen, Reported},
+     {318, 318, 319, {263, 499, 130, 130}, Bubble, {-350, {}}},
+     {319, 319, 321, {}, NoBubble, {}, {}, OnScreen, Reported}},
 };
 
 const Town HeMuYa{
@@ -75,9 +77,9 @@ const Town HeMuYa{
      {"挑战", {613, 171, 120, 125}, "scene4_1.png", {673, 233}, fightCall},
      {"通缉", {276, 163, 121, 120}, "scene4_5.png", {336, 233}, hitCall},
      {"龙虎榜", {173, 272, 216, 114}, "scene4_6.png", {281, 344}, LocalRingListCall}},
-    {{0, 416, 417, {205, 429, 169, 109}, {0, {}}, 60},
+    {{0, 416, 417, {205, 429, 169, 109}, Bubble, {0, {}}, 60},
      {417, 417, 418},
-     {418, 418, 421, {}, {}, {}, OnScreen, Reported}},
+     {418, 418, 421, {}, NoBubble, {}, {}, OnScreen, Reported}},
 };
 
 const Town TiaoHuaDao{
@@ -88,9 +90,9 @@ const Town TiaoHuaDao{
      {"挑战", {334, 241, 122, 124}, "scene5_5.png", {395, 303}, fightCall},
      {"通缉", {443, 114, 123, 136}, "scene5_3.png", {504, 182}, hitCall},
      {"比武招亲", {432, 371, 251, 184}, "scene5_1.png", {552, 443}, zhaoqinCall}},
-    {{0, 516, 517, {125, 407, 209, 149}, {-300, {}}, -55},
+    {{0, 516, 517, {125, 407, 209, 149}, Bubble, {-300, {}}, -55},
      {517, 517, 518},
-     {518, 518, 521, {}, {}, {}, OnScreen, Reported}},
+     {518, 518, 521, {}, NoBubble, {}, {}, OnScreen, Reported}},
 };
 
 const Town XiangYang{
@@ -101,9 +103,9 @@ const Town XiangYang{
      {"江湖", {111, 155, 123, 145}, "scene6_3.png", {168, 247}, missionCall},
      {"挑战", {58, 320, 122, 124}, "scene6_4.png", {118, 372}, fightCall},
      {"通缉", {489, 293, 98, 142}, "scene6_2.png", {537, 364}, hitCall}},
-    {{0, 616, 617, {320, 267, 156, 126}, {-360, {}}, -60},
+    {{0, 616, 617, {320, 267, 156, 126}, Bubble, {-360, {}}, -60},
      {617, 617, 618},
-     {618, 618, 621, {}, {}, {}, OnScreen, Reported}},
+     {618, 618, 621, {}, NoBubble, {}, {}, OnScreen, Reported}},
 };
 
 const Town JingCheng{
@@ -114,8 +116,8 @@ const Town JingCheng{
      {"江湖", {409, 364, 198, 156}, "scene7_3.png", {507, 442}, missionCall},
      {"挑战", {51, 336, 217, 177}, "scene7_1.png", {155, 430}, fightCall},
      {"通缉", {589, 264, 81, 91}, "scene7_2.png", {630, 309}, hitCall}},
-    {{0, 716, 717, {130, 237, 156, 106}, {}, -60},
-     {717, 717, 721, {}, {}, {}, OnScreen, Reported}},
+    {{0, 716, 717, {130, 237, 156, 106}, Bubble, {}, -60},
+     {717, 717, 721, {}, NoBubble, {}, {}, OnScreen, Reported}},
     true,
 };
 
@@ -127,8 +129,8 @@ const Town HuaShan{
      {"挑战", {124, 330, 195, 144}, "scene8_6.png", {221, 422}, fightCall},
      {"通缉", {688, 36, 166, 184}, "scene8_4.png", {765, 163}, hitCall},
      {"木人巷", {147, 115, 82, 120}, "scene8_2.png", {178, 160}, puppetCall}},
-    {{0, 816, 817, {150, 227, 56, 106}, {0, {}}, 70},
-     {817, 817, 821, {}, {}, {}, OnScreen, Reported}},
+    {{0, 816, 817, {150, 227, 56, 106}, Bubble, {0, {}}, 70},
+     {817, 817, 821, {}, NoBubble, {}, {}, OnScreen, Reported}},
 };
 // clang-format on
 

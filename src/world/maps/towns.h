@@ -17,7 +17,8 @@ struct TownGuideStep {
     int32_t first;
     int32_t last;
     int32_t next;
-    Rect hole{};  // empty for no mask
+    Rect hole{};          // empty for no mask
+    bool bubble = false;  // the guide bubble comes up for the new step
     Move move{};
     float lift = 0;
     bool holeInTown = false;  // else on the screen

@@ -14,6 +14,13 @@ Crystal crystalOf(int32_t mineId) {
     return {names[mine - 1], fmt::format("Weapon/it80{}.png", mine)};
 }
 
+std::string thiefPicture(long draw) {
+    constexpr double DrawRange = 2147483648.0;  // 2^31
+    constexpr long Steps = 101, Thieves = 4;
+    const auto step = static_cast<long>(static_cast<double>(draw) / DrawRange * Steps);
+    return fmt::format("Mission/boss_{}.png", step % Thieves + 1);
+}
+
 bool isStrongEnoughFor(const MissionData& mine) {
     return g_Player.attack >= mine.attackNeeded && g_Player.defend >= mine.defenceNeeded;
 }

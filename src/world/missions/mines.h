@@ -22,6 +22,9 @@ struct Crystal {
 // What a mine yields. An id outside the mines gets the nearest.
 Crystal crystalOf(int32_t mineId);
 bool isStrongEnoughFor(const MissionData& mine);
+// The copy's thief for a draw of lrand48 (0 to 2^31 - 1): the draw is spread over 0-100, and four pictures take
+// turns along it, so the first has one chance more than the others.
+std::string thiefPicture(long draw);
 // True when the player may work the mine with this much energy; otherwise tells them what they lack.
 bool checkMineGates(const MissionData& mine, int32_t energyNeeded);
 

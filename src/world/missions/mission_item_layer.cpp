@@ -25,8 +25,8 @@ void MissionItemLayer::init() {
     row->setPosition({-Window.x, 0});
     offer_ = row->addGroup();
     offer_->addLabel("能量>3000可扫荡", {60, -168}, {.color = Colors::Yellow, .anchor = Anchor::Left});
-    offer_->addButton({"Common/kaishi_normal.png", "Common/kaishi_select.png"}, {302, -170},
-                      [this] { menuShaoDangMissionCallBack(); }, {.scale = 0.9f});
+    sweepButton_ = offer_->addButton({"Common/kaishi_normal.png", "Common/kaishi_select.png"}, {302, -170},
+                                     [this] { menuShaoDangMissionCallBack(); }, {.scale = 0.9f});
 
     cooldown_ = row->addGroup();
     constexpr Point Sign{290, -158};
@@ -69,10 +69,18 @@ void MissionItemLayer::updateAllEn() {
 void MissionItemLayer::updateBtn() {
     // Sweeping asks for more than the mine's requirements, while digging is content with equal values.
     const bool mastered = mine_ && g_Player.attack > mine_->attackNeeded && g_Player.defend > mine_->defenceNeeded;
-    const bool running = session().sweep && session().sweep->state == SweepState::Running;
-    cooldown_->setVisible(mastered && running);
+    if (!mastered) {
+        offer_->setVisible(false);
+        cooldown_->setVisible(false);
+        return;
+    }
+    const int32_t state = session().sweep ? session().sweep->state : SweepState::Idle;
+    const bool running = state == SweepState::Running;
+    // An idle sweep's button no longer changes when pressed.
+    if (state == SweepState::Idle) sweepButton_->setPictures({"Common/kaishi_normal.png", "Common/kaishi_normal.png"});
+    cooldown_->setVisible(running);
     // Once offered, the button stays when the energy drops, and says so when it is pressed.
-    offer_->setVisible(mastered && !running && (offer_->isVisible() || g_Player.energy >= LeastSweepEnergy));
+    offer_->setVisible(!running && (offer_->isVisible() || g_Player.energy >= LeastSweepEnergy));
 }
 
 void MissionItemLayer::updateTime(int64_t secondsLeft) {

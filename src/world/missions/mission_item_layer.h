@@ -31,6 +31,7 @@ private:
 
     std::optional<MissionData> mine_;
     std::shared_ptr<View> offer_;
+    std::shared_ptr<Button> sweepButton_;
     std::shared_ptr<View> cooldown_;
     std::shared_ptr<Label> time_;
     std::shared_ptr<Countdown> countdown_;

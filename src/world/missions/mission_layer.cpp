@@ -48,11 +48,6 @@ std::string attemptsText(const std::string& attempts) {
     return fmt::sprintf("今日可挑战%s次", attempts);
 }
 
-std::string randomThief() {
-    constexpr long Draws = 101, Thieves = 4;
-    return fmt::format("Mission/boss_{}.png", lrand48() % Draws % Thieves + 1);
-}
-
 std::shared_ptr<Label> flyingExperience(int32_t amount) {
     constexpr float Height = 120;
     auto label = makeLabel(fmt::sprintf("经验  +%d", amount), {-50, Height}, {.size = 32, .color = Colors::Yellow});
@@ -165,7 +160,7 @@ void MissionLayer::onEnter() {
     screens().showLoading();
 
     setKuangquID(screens().kuangQuId);
-    thief_->setPicture(randomThief());
+    thief_->setPicture(thiefPicture(lrand48()));
 }
 
 void MissionLayer::onEnergyChanged() {

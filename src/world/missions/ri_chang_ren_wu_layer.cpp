@@ -7,7 +7,8 @@
 namespace bxxl {
 namespace {
 
-constexpr float RowHeight = 133;
+constexpr float FirstBase = 57;  // below the page's top, where the first row's lines are placed from
+constexpr float LineSize = 20;
 constexpr int32_t PlayerInfoTask = 5;
 
 void askForSkills() {
@@ -62,6 +63,13 @@ constexpr Destination Destinations[] = {
     {21, ScreenId::Puppet, "木人巷"},
 };
 
+// From one row's base to the next: the description 2 below it, the reward line half the description's height and 24
+// lower, and the next base 35 + 60 below the reward line. A description is a single line.
+float rowPitch() {
+    const float description = makeLabel("说明", {}, {.size = LineSize})->size().height;
+    return 2 + description / 2 + 24 + 35 + 60;
+}
+
 }  // namespace
 
 RiChangRenWuLayer* RiChangRenWuLayer::getInstance() {
@@ -81,27 +89,32 @@ void RiChangRenWuLayer::initData() {
 }
 
 void RiChangRenWuLayer::showRows() {
-    setRows(tasks_.size(), RowHeight, [this](View& row, size_t index) { fillRow(row, tasks_[index]); });
+    const float pitch = rowPitch();
+    setRows(tasks_.size(), pitch,
+            [this, base = pitch - FirstBase](View& row, size_t index) { fillRow(row, tasks_[index], base); });
+    // The page runs on to where a row after the last would start.
+    SetTotalHeight(FirstBase + static_cast<float>(tasks_.size()) * pitch);
 }
 
-void RiChangRenWuLayer::fillRow(View& row, const RichangSimpleData& task) {
+// base: the height in the row from which its lines are placed.
+void RiChangRenWuLayer::fillRow(View& row, const RichangSimpleData& task, float base) {
     const float width = size().width;
-    constexpr float Base = RowHeight - 57;  // of the row, from which its lines are placed
     const auto background = row.addPicture("LittleHelper/renwu_bg.png", {});
     const float half = background->size().width / 2;
-    background->setPosition({half, Base});
-    row.addLabel(task.name, {half, Base + 35}, {.size = 24, .box = {120, 28}, .align = Align::Right});
-    row.addLabel(fmt::sprintf("(%d/%d)", task.progress, task.target), {half + 95, Base + 35},
+    background->setPosition({half, base});
+    row.addLabel(task.name, {half, base + 35}, {.size = 24, .box = {120, 28}, .align = Align::Right});
+    row.addLabel(fmt::sprintf("(%d/%d)", task.progress, task.target), {half + 95, base + 35},
                  {.size = 24, .anchor = Anchor::Left});
 
-    const TextStyle line{.anchor = Anchor::Left, .maxWidth = width - 170};
+    const TextStyle line{.size = LineSize, .anchor = Anchor::Left};
     // The reward line stands half the description's height and 24 below it.
-    const auto description = row.addLabel(fmt::sprintf("%s:%s", "说明", task.description), {20, Base - 2}, line);
-    row.addLabel(fmt::sprintf("%s:%s", "奖励", task.rewardText), {20, Base - 2 - description->size().height / 2 - 24},
+    const auto description = row.addLabel(fmt::sprintf("%s:%s", "说明", task.description), {20, base - 2}, line);
+    row.addLabel(fmt::sprintf("%s:%s", "奖励", task.rewardText), {20, base - 2 - description->size().height / 2 - 24},
                  line);
     if (task.state != TaskState::Running) return;
-    row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {width - 72, Base - 20},
-                  [taskId = task.taskId] { menuSendCallBack(taskId); });
+    const auto goTo = row.addButton({"Common/qianwang_normal.png", "Common/qianwang_highlight.png"}, {},
+                                    [taskId = task.taskId] { menuSendCallBack(taskId); });
+    goTo->setPosition({width - (goTo->size().width / 2 + 20), base - 20});
 }
 
 void RiChangRenWuLayer::menuSendCallBack(int32_t taskId) {

@@ -20,7 +20,7 @@ protected:
 
 private:
     void showRows();
-    void fillRow(View& row, const RichangSimpleData& task);
+    void fillRow(View& row, const RichangSimpleData& task, float base);
     static void menuSendCallBack(int32_t taskId);
 
     std::vector<RichangSimpleData> tasks_;

@@ -13,9 +13,19 @@ bool KeyedList::takesAsDrag(const Touch& touch) const {
     return (!canDrag || canDrag()) && Moved.passedBy(touch);
 }
 
+// A list shorter than its window goes back to its top; a longer one is brought back only over the end that the finger
+// was pulling away from, and stays wherever else it was let go.
+float KeyedList::releasedOffset(const Touch& touch) const {
+    const float from = offset(), end = totalHeight() - size().height;
+    if (end < 0) return 0;
+    if (touch.location.y < touch.start.y && from < 0) return 0;
+    if (touch.location.y > touch.start.y && from > end) return end;
+    return from;
+}
+
 void KeyedList::onRelease(const Touch& touch) {
     if (!takesAsDrag(touch)) return;
-    const float from = offset(), to = restingOffset(from);
+    const float from = offset(), to = releasedOffset(touch);
     if (from == to) return;
     bouncing_ = true;
     bounceEnd_ = to;

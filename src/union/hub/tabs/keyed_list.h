@@ -9,7 +9,7 @@ namespace bxxl {
 
 // A list of equally high rows that takes each key once. The hub's tab lists and the union chooser scroll alike: a
 // list takes every touch that begins while it is shown, wherever it begins; a move of more than a unit up or down
-// makes the touch a drag; and after a drag the list bounces back into range over 0.3 s, taking no touches meanwhile.
+// makes the touch a drag; and after a drag the list may bounce back over 0.3 s, taking no touches meanwhile.
 class KeyedList : public MyRectLayer {
 public:
     KeyedList(Rect viewport, float rowHeight) : MyRectLayer(viewport), rowHeight_(rowHeight) {}
@@ -36,6 +36,8 @@ protected:
     void onRelease(const Touch& touch) override;
 
 private:
+    float releasedOffset(const Touch& touch) const;
+
     float rowHeight_;
     std::set<int64_t> keys_;
     bool bouncing_ = false;
