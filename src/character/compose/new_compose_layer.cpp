@@ -12,12 +12,6 @@ void NewComposeLayer::init() {
     showMergeInfo(0);
 }
 
-// The full bar would lie over the smithy's name, the blueprint's text and the list's tabs; it comes back with the home
-// screen.
-void NewComposeLayer::onEnter() {
-    screens().hideStatusBars();
-}
-
 void NewComposeLayer::showMergeInfo(int32_t blueprintId) {
     closeList();
     if (forgePage_ && blueprintId == 0) return forgePage_->setVisible(true);

@@ -9,7 +9,6 @@ namespace bxxl {
 class NewComposeLayer : public Screen, public ComposeHost {
 public:
     void init() override;
-    void onEnter() override;
     void showMergeInfo(int32_t blueprintId) override;
     void showDrowingInfo() override;
 

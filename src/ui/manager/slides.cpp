@@ -58,13 +58,14 @@ int helpFlag(ScreenId caller) {
 }  // namespace
 
 // The full bar would take the touches of the dice hall's bowl, and lie over guess-fist's points and its button for a
-// new hand, so the bars go while they show; the screens that have no way out of their own get the compact bar and its
-// close button.
+// new hand, so the bars go while they show; on the smithy it would cover the name and the blueprint list's tabs, so
+// they slide away with home and come back with it; the screens that have no way out of their own get the compact bar
+// and its close button.
 // clang-format off
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
 void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome); }
 void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::SlideAway); }
-void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose); }
+void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose, Bars::SlideAway); }
 void LayerManage::sceneToMapMenu() { slideIn(ScreenId::MapMenu); }
 void LayerManage::sceneToFriend() { slideIn(ScreenId::FriendList); }
 void LayerManage::sceneToBlackShop() { slideIn(ScreenId::BlackShop, Bars::Compact, "商店"); }
@@ -84,7 +85,7 @@ void LayerManage::sceneToChinaHeartLayer() { slideIn(ScreenId::ChinaHeart); }
 void LayerManage::HomeToScene() { slideOut(ScreenId::Home); }
 void LayerManage::weaponToScene() { slideOut(ScreenId::WeaponFromHome, ScreenId::Home); }
 void LayerManage::businessToscene() { slideOut(ScreenId::Business, ScreenId::Home, Leaving::Release, Bars::SlideAway); }
-void LayerManage::ComposeLayerToScene() { slideOut(ScreenId::Compose, ScreenId::Home); }
+void LayerManage::ComposeLayerToScene() { slideOut(ScreenId::Compose, ScreenId::Home, Leaving::Release, Bars::SlideAway); }
 void LayerManage::friendToScene() { slideOut(ScreenId::FriendList, ScreenId::MainMenu, Leaving::Keep); }
 void LayerManage::ChallengeToScene() { slideOut(ScreenId::Challenge); }
 void LayerManage::misstionToscene() { slideOut(ScreenId::Mission); }
