@@ -114,6 +114,8 @@ TEST_F(Login, RegisteringAndCreatingACharacterBeginsTheGuide) {
     dismiss("昵称不能为空");
     player.tap({480, 38});
     player.type("云中鹤");
+    // The nickname stands on the field's lower-left corner, a little inside the box's.
+    EXPECT_EQ(player.node("云中鹤").bounds.origin(), engine::Point(399, 20));
     shot("creation");
     player.tap("Login/enter_game.png");
     dismiss("这个昵称已经有人用了");

@@ -44,8 +44,13 @@ DTCursorTextField::DTCursorTextField(Rect area, FieldStyle style) : style_(std::
 
 void DTCursorTextField::init() {
     field_ = add<engine::TextField>(style_.placeholder, style_.size, style_.face);
-    field_->setAnchor(style_.centred ? Anchor::Center : Anchor::Left);
-    field_->setPosition({style_.centred ? size().width / 2 : 0, size().height / 2});
+    if (style_.onFoot) {
+        field_->setAnchor(Anchor::BottomLeft);
+        field_->setPosition({0, 0});
+    } else {
+        field_->setAnchor(style_.centred ? Anchor::Center : Anchor::Left);
+        field_->setPosition({style_.centred ? size().width / 2 : 0, size().height / 2});
+    }
     field_->setDelegate(this);
     field_->setMask(style_.password);
     // The bar stands on the text's baseline box and follows the end of the text.

@@ -17,6 +17,8 @@ struct FieldStyle {
     int maxCharacters = 0;
     // The text stands in the middle of the field and grows both ways; otherwise it starts at the left edge.
     bool centred = false;
+    // The text stands on the field's lower-left corner instead of halfway up its height.
+    bool onFoot = false;
 };
 
 // The one-line input of every form. Its owner gives it the keyboard (openIME) and takes it away (closeIME); the
