@@ -89,6 +89,35 @@ TEST_F(BountyJourney, ARefusedFightBringsTheButtonBackAndNobodyHuntsThemselves) 
     EXPECT_EQ(g_Player.guideStep, 221);
 }
 
+TEST_F(BountyJourney, ALongListScrollsOnlyWhileItStaysShortOfItsEnd) {
+    // Six rows of 122 in a window 488 high: the list ends 244 above its rest.
+    std::vector<Criminal_NET> wanted;
+    for (int32_t i = 0; i < 6; ++i) wanted.push_back({10 + i, 2100 + i, fmt::format("要犯{}", i), 100});
+    server.answer<pt_ROLE_CriminalGet_REQ>(wanted);
+    server.ignore<pt_ROLE_FightGetDetail_REQ>();
+    openBoard();
+    // The fourth row is in sight however far the list has gone.
+    const auto rowAt = [this] { return player.node("要犯3").at.y; };
+    const float rest = rowAt();
+    EXPECT_EQ(rest, 46 + 488 - 4 * 122 + 50);
+    // The finger moves in twelve even steps.
+    struct Pull {
+        Point from, to;
+        float expected;  // how far the rows stand above their rest afterwards
+    };
+    for (const Pull& pull : {
+             Pull{{480, 100}, {480, 400}, 225},  // up by 25s: the step that would reach the end is refused
+             Pull{{480, 400}, {480, 100}, 0},    // down, it stops at the top
+             Pull{{480, 100}, {480, 220}, 120},
+             Pull{{480, 500}, {480, 620}, 150},  // only the steps inside the window, which ends at 534
+         }) {
+        player.drag(pull.from, pull.to);
+        settle();
+        EXPECT_FLOAT_EQ(rowAt() - rest, pull.expected) << pull.from.y << " to " << pull.to.y;
+    }
+    shot("bounty-scrolled");
+}
+
 TEST_F(BountyJourney, PostingNeedsTheMinimumAndTheServersConsent) {
     View& parent = *screens().currentLayer();
     g_Player.silver = 9989;

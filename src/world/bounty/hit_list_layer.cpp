@@ -1,5 +1,7 @@
 #include "world/bounty/hit_list_layer.h"
 
+#include <algorithm>
+
 #include "character/player_attribute.h"
 #include "net/player_session.h"
 #include "platform/head_pictures.h"
@@ -20,8 +22,21 @@ constexpr float SpinnerSeconds = 3.2f;
 
 }  // namespace
 
-HitListLayer::HitListLayer(Rect viewport) : RectLayer(viewport) {
+HitListLayer::HitListLayer(Rect viewport) : RectLayer(viewport), window_(viewport) {
     schedule("updateHandPathTime", 1, [this] { updateHandPathTime(); });
+}
+
+// The list follows only a finger that stays inside the window. Going down it stops at the top; going up it moves only
+// while it stays short of its end, so a long pull that would carry it past the end leaves it where it is.
+void HitListLayer::onDrag(const Touch& touch) {
+    const float end = totalHeight() - size().height;
+    if (end <= 0 || !window_.contains(touch.previous) || !window_.contains(touch.location)) return;
+    const float moved = offset() + touch.delta().y;
+    if (touch.delta().y < 0) {
+        setOffset(std::max(moved, 0.f));
+    } else if (moved < end) {
+        setOffset(moved);
+    }
 }
 
 void HitListLayer::showEntries(const std::vector<CriminalData>& entries) {

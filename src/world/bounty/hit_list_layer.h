@@ -23,6 +23,9 @@ public:
     // Removes the spinners of fights that were waited for.
     void clearLoading();
 
+protected:
+    void onDrag(const Touch& touch) override;
+
 private:
     // The parts of a row that change.
     struct HitData {
@@ -39,6 +42,7 @@ private:
 
     void updateHandPathTime();
 
+    Rect window_;
     std::vector<HitData> entries_;
     std::vector<std::pair<int32_t, std::string>> arrivedHeads_;  // role id, path
 };
