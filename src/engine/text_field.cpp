@@ -23,6 +23,11 @@ void TextField::setPlaceholder(std::string placeholder) {
     refresh();
 }
 
+void TextField::setPlaceholderColor(Color color) {
+    placeholderColor_ = color;
+    refresh();
+}
+
 void TextField::setMask(bool masked) {
     masked_ = masked;
     refresh();
@@ -74,8 +79,7 @@ void TextField::onPartResized() {
 }
 
 void TextField::refresh() {
-    constexpr Color PlaceholderGray{128, 128, 128};  // reads on paper and on lacquer
-    label_->setColor(text_.empty() ? PlaceholderGray : color());
+    label_->setColor(text_.empty() ? placeholderColor_ : color());
     label_->setText(text_.empty() ? placeholder_ : masked_ ? std::string(text_.size(), '*') : text_);
 }
 

@@ -20,16 +20,19 @@ public:
     virtual bool onTextFieldEnter(TextField&) { return false; }
 };
 
-// One line of typed text, shown by a label, or a grey placeholder while it is empty. Its owner decides when it has the
-// keyboard; Enter and leaving the scene give the keyboard up.
+// One line of typed text, shown by a label, or a placeholder (grey unless told otherwise) while it is empty. Its owner
+// decides when it has the keyboard; Enter and leaving the scene give the keyboard up.
 class TextField : public Node, public KeyboardTarget {
 public:
+    static constexpr Color PlaceholderGrey{128, 128, 128};  // reads on paper and on lacquer
+
     TextField(std::string placeholder, float fontSize, std::string face = DefaultFace);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string placeholder);
+    void setPlaceholderColor(Color color);
     // Shows one "*" for each byte.
     void setMask(bool masked);
     void setFace(std::string face) { label_->setFace(std::move(face)); }
@@ -58,6 +61,7 @@ private:
 
     std::string text_;
     std::string placeholder_;
+    Color placeholderColor_ = PlaceholderGrey;
     bool masked_ = false;
     TextFieldDelegate* delegate_ = nullptr;
     std::shared_ptr<Label> label_;

@@ -112,6 +112,7 @@ TEST_F(Friends, TheHeaderAndTheRowsStandInTheirPlacesAndOnlyTheListsAreaKeepsThe
     EXPECT_EQ(player.node("Friend/add_edit.png").size, (Size{120, 35}));
     expectAt(LookUp, {414 + 132, 563});
     expectAt(Refresh, {670, 564});
+    EXPECT_EQ(player.node("请输入好友ID").color, Colors::Black);
     // The first row hangs from the list's top at 540.
     expectAt("独孤寒", {220 + 108, 440 + 80});
     expectAt("210级 华山长老", {220 + 108, 440 + 55});

@@ -72,6 +72,7 @@ void FriendListLayer::init() {
     addPanel("Friend/add_edit.png", IdBox);
     idField_ = addTextField(*this, IdField,
                             FieldStyle{.placeholder = "请输入好友ID",
+                                       .placeholderColor = Colors::Black,
                                        .size = 18,
                                        .face = "Arial",
                                        .color = Colors::Black,

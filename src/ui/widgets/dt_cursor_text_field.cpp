@@ -44,6 +44,7 @@ DTCursorTextField::DTCursorTextField(Rect area, FieldStyle style) : style_(std::
 
 void DTCursorTextField::init() {
     field_ = add<engine::TextField>(style_.placeholder, style_.size, style_.face);
+    field_->setPlaceholderColor(style_.placeholderColor);
     if (style_.onFoot) {
         field_->setAnchor(Anchor::BottomLeft);
         field_->setPosition({0, 0});

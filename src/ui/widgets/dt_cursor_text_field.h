@@ -7,6 +7,7 @@ namespace bxxl {
 
 struct FieldStyle {
     std::string placeholder{};
+    Color placeholderColor = engine::TextField::PlaceholderGrey;
     float size = 24;
     const char* face = engine::DefaultFace;
     Color color = Colors::White;
