@@ -70,6 +70,10 @@ TEST_F(SkillJourney, BuyingTheNeededWeaponLetsThePlayerStudy) {
     EXPECT_TRUE(player.sees("1层(10/20)"));
     player.run(0.8f);
     shot("training-animation");
+    // The cost flies past at 40 points drawn twice as large.
+    const driver::Sight flying = player.node("银两  -3000");
+    EXPECT_EQ(flying.fontSize, 40);
+    EXPECT_EQ(flying.color, Colors::Yellow);
     player.tap("Common/close.png");
     EXPECT_EQ(player.screen(), ScreenId::Skill);
     player.run(AnimationSeconds);

@@ -110,7 +110,8 @@ void SkillDataLayer::playAni(int64_t cost) {
 
     const float y = EffectPlace.y - 200;
     const auto label = effects_->addLabel(fmt::sprintf("%s  -%lld", "银两", cost), {-50, y},
-                                          {.size = 80, .color = Colors::Yellow, .outlined = true});
+                                          {.size = 40, .color = Colors::Yellow, .outlined = true});
+    label->setScale(2);
     label->runAction(act::sequence({act::moveTo(0.4f, {50, y}), act::moveTo(0.8f, {400, y}),
                                     act::moveTo(0.4f, {750, y}), act::fadeOut(0.1f), act::removeSelf()}));
 }
