@@ -286,6 +286,24 @@ TEST_F(WeaponJourney, ThePopupOffersOnlyWhatSuitsTheWeapon) {
     player.tap("购买");
     EXPECT_EQ(g_Player.gold, 4990);
     EXPECT_TRUE(player.sees("惊鸿刺 x1"));
+
+    // Gold that has run short keeps the quick purchase off, even when more arrives while the popup is open; opened
+    // again, the popup offers it.
+    server.role().data.gold = 15;
+    pushWeapon("we106", 0);
+    player.tap("购买");
+    EXPECT_EQ(g_Player.gold, 5);
+    EXPECT_TRUE(player.sees("Common/button_BW.png"));
+    server.role().data.gold = 100;
+    pushWeapon("we106", 0);
+    EXPECT_EQ(g_Player.gold, 100);
+    shot("weapon-popup-gold-ran-short");
+    EXPECT_TRUE(player.sees("Common/button_BW.png"));
+    player.tap(ScreenCenter);
+    show(*findWeapon("we106"), WeaponPopupMode::View, -1, 2);
+    EXPECT_FALSE(player.sees("Common/button_BW.png"));
+    player.tap("购买");
+    EXPECT_EQ(g_Player.gold, 90);
 }
 
 TEST_F(WeaponJourney, AMysteryShopPriceIsPaidInItsOwnCurrency) {

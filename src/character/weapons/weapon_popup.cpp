@@ -159,7 +159,8 @@ void WeaponPopup::showCounts() {
     warning_->setText(whyNotEquipped(weapon_));
     if (sell_) sell_->setEnabled(weapon_.owned > 0);
     if (buy_) buy_->setEnabled(funds() >= weapon_.price);
-    if (quickBuy_) quickBuy_->setEnabled(g_Player.gold >= QuickBuyGold);
+    // Once the gold has run short the quick purchase stays off; opening the popup again weighs the gold anew.
+    if (quickBuy_ && g_Player.gold < QuickBuyGold) quickBuy_->setEnabled(false);
     if (buyMany_ && weapon_.owned < target_) buyMany_->setEnabled(canAffordTarget());
 }
 
