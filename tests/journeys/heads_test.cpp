@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Heads, HeadsOfScreens, testing::ValuesIn(HeadCases));
 
 TEST_F(Heads, AStandInAndADownloadedHeadInOneListAreOneSize) {
     EXPECT_EQ(pictureSize(DefaultHead), pictureSize("Weapon/head1.png"));
+    // The GM answers beside the player's head at the same scale.
+    EXPECT_EQ(pictureSize(DefaultHead), pictureSize("Common/gm_head.png"));
     openUnionChat();
     // A sender without a picture of his own.
     screens().addUnionChatLine({.headKey = "0", .text = "无名之言"});
