@@ -132,7 +132,6 @@ protected:
 
     // The screen that the player's detail and the help screen return to.
     ScreenId detailCaller_ = ScreenId::MainMenu;
-    bool detailCallerOverMap_ = false;
     bool detailTakesBars_ = false;
     bool detailOpenedBySwitch_ = false;
     ScreenId helpCaller_ = ScreenId::MainMenu;

@@ -125,6 +125,13 @@ std::shared_ptr<Button> View::addTextButton(std::string caption, Point position,
                      {.caption = std::move(caption), .size = captionSize, .scale = scale});
 }
 
+std::shared_ptr<Label> View::addCaption(std::string caption, Point position) {
+    constexpr int Depth = 6, Tag = 4;
+    auto label = addLabel(std::move(caption), position, {.size = 22, .z = Depth});
+    label->setTag(Tag);
+    return label;
+}
+
 std::shared_ptr<engine::MenuItem> View::addTapArea(Rect area, Callback onTap) {
     auto item = addAt<engine::MenuItem>(area.center(), std::move(onTap));
     item->setSize(area.size());

@@ -107,6 +107,9 @@ public:
     // The standard button with its caption drawn on it, scaled with it.
     std::shared_ptr<Button> addTextButton(std::string caption, Point position, Callback onTap, float scale = 1,
                                           float captionSize = StandardCaption);
+    // The caption of a button made of given pictures: a label of the view's own at the button's point, so that the
+    // button's scale leaves it as it is.
+    std::shared_ptr<Label> addCaption(std::string caption, Point position);
     // An invisible button, for a head, a card or a building that reacts to a tap.
     std::shared_ptr<engine::MenuItem> addTapArea(Rect area, Callback onTap);
     // Darkens the whole screen behind what is added next.

@@ -149,6 +149,18 @@ TEST_F(BossJourney, TeamsAreCreatedForTheChosenBossAndLeftWithTheScreen) {
     EXPECT_TRUE(player.sees("加入"));
 }
 
+TEST_F(BossJourney, TheTeamListStopsAboveTheButtonsBelowItAndNeverBelowItsRest) {
+    openTeams();
+    const float restingTop = player.find("队长:顾长风").y;
+    player.drag({400, 150}, {400, 600});
+    // The last of the four rows ends at y 96, its join button standing clear of the text buttons at y 36.
+    EXPECT_EQ(player.find("队长:独孤寒").y, 96 + 72 + 12);
+    player.tap("刷新");
+    EXPECT_EQ(player.find("队长:独孤寒").y, 96 + 72 + 12) << "a refresh keeps the place";
+    player.drag({400, 500}, {400, 60});
+    EXPECT_EQ(player.find("队长:顾长风").y, restingTop);
+}
+
 TEST_F(BossJourney, ALeadersHeadOpensTheDetailAndTheWayBackEndsOnTheMap) {
     openTeams();
     player.tap({102, 460});  // the first leader's head

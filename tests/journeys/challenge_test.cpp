@@ -52,6 +52,7 @@ TEST_F(Challenge, TheHeaderAndTheHintStandOnTheirLines) {
     const driver::Sight hint = expectAt("点击头像加好友", {480, 75});
     EXPECT_EQ(hint.color, Colors::Red);
     EXPECT_EQ(hint.fontSize, 20);
+    EXPECT_EQ(hint.opacity, 255);
 }
 
 TEST_F(Challenge, CardsFillAFightShowsItsResultAndRefreshBringsOthers) {

@@ -39,6 +39,8 @@ protected:
 
 TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
     openSmithy();
+    // The full bar would cover the smithy's name and the blueprint list's tabs.
+    EXPECT_FALSE(screens().isAttached(ScreenId::StatusBars));
     shot("compose-empty");
     player.tap(Compose);
     EXPECT_EQ(player.count("道具不足，请选择图纸"), 2);
@@ -63,6 +65,7 @@ TEST_F(ComposeJourney, ComposingABlueprintBringsItsWeapon) {
     player.tap("获得\"萍踪衣\"");
     player.tap("返回");
     EXPECT_EQ(player.screen(), ScreenId::Home);
+    EXPECT_TRUE(screens().isAttached(ScreenId::StatusBars));
 }
 
 TEST_F(ComposeJourney, TheBlueprintGridDrawsOneCellATickAndAnUndrawnCellTakesNoTap) {
@@ -131,11 +134,17 @@ TEST_F(ComposeJourney, AWeaponMaterialLeadsToTheMissionsAndKeepsTheCurrentMap) {
     EXPECT_EQ(player.screen(), ScreenId::MainMenu);
 }
 
-TEST_F(ComposeJourney, TheHomesWeaponScreenCanBeLeftAgain) {
+// Home's screens leave the bars as they were, and come back to home.
+TEST_F(ComposeJourney, TheHomesWeaponScreenReturnsHomeUnderTheSameBar) {
+    const bool compact = player.sees("Common/close.png");
     screens().sceneToWeapon();
     settle();
-    player.tap("Common/close.png");
+    EXPECT_EQ(player.sees("Common/close.png"), compact);
+    screens().weaponToScene();
+    settle();
     EXPECT_EQ(player.screen(), ScreenId::Home);
+    EXPECT_TRUE(screens().isAttached(ScreenId::Home));
+    EXPECT_EQ(player.sees("Common/close.png"), compact);
 }
 
 // Shows the two pages as the VIP centre does.

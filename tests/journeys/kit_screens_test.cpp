@@ -79,6 +79,31 @@ TEST_F(KitScreens, AShortRulesTextStaysWhereItIsWhenDragged) {
     EXPECT_EQ(player.screen(), ScreenId::BossTeamList);
 }
 
+// These have no return of their own, so they bring the compact bar and its close button, under their title.
+TEST_F(KitScreens, EachScreenThatSlidesInWithoutAReturnIsLeftByTheCompactBar) {
+    logInAsVeteran();
+    using Entry = void (LayerManage::*)();
+    const std::pair<Entry, const char*> entries[] = {
+        {&LayerManage::sceneToChallenge, "挑战"},       {&LayerManage::sceneToYuchi, "浴池"},
+        {&LayerManage::sceneToCouldattic, "云水阁"},    {&LayerManage::sceneToGoldattic, "藏金阁"},
+        {&LayerManage::sceneToPuppet, "木人巷"},        {&LayerManage::sceneToLocalRingList, "龙虎榜"},
+        {&LayerManage::sceneToSpouseJoust, "比武招亲"}, {&LayerManage::sceneToBlackShop, "商店"}};
+    for (const auto& [enter, title] : entries) {
+        (screens().*enter)();
+        settle();
+        // A second entry while the screen is shown must not slide it away from itself.
+        (screens().*enter)();
+        settle();
+        ASSERT_NE(player.screen(), ScreenId::MainMenu) << title;
+        EXPECT_TRUE(screens().isAttached(player.screen())) << title;
+        EXPECT_EQ(player.node("Common/close.png").at, Point(927, 607)) << title;
+        EXPECT_TRUE(player.sees(title)) << title;
+        player.tap("Common/close.png");
+        EXPECT_EQ(player.screen(), ScreenId::MainMenu) << title;
+        EXPECT_TRUE(player.sees("MainMenu/icon_package_normal.png")) << title;
+    }
+}
+
 TEST_F(KitScreens, TheGuideBubbleSpeaksBesideItsFigure) {
     logInAsNewcomer();
     player.waitUntil([] { return screens().popupAt(Slot::GuideBubble) != nullptr; }, "the guide bubble");

@@ -89,7 +89,7 @@ TEST_F(Ladder, AnyTouchBesideTheIngotBoxButtonsClosesItAndBuysNothing) {
         ASSERT_TRUE(player.sees(Question));
         EXPECT_EQ(player.find("确定"), Point(410, 222));
         EXPECT_EQ(player.find("取消"), Point(550, 222));
-        EXPECT_FLOAT_EQ(drawnTextSize("确定"), 16);  // the standard caption, shrunk with its button
+        EXPECT_FLOAT_EQ(drawnTextSize("确定"), 22);  // the box's own caption, which the button's scale leaves alone
         player.tap(beside);
         EXPECT_FALSE(player.sees(Question)) << "after a touch at " << beside.x << "," << beside.y;
     }

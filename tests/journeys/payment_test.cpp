@@ -250,6 +250,10 @@ TEST_F(Payment, APhoneCardKeepsToItsCarriersAmountsAndItsAnswerIsPromptedUnderTh
     }
     player.tap("电信");
     EXPECT_FALSE(player.tryTap("500"));
+    // The chosen type and amount are held down in the pressed picture; amounts the type does not offer are not.
+    std::vector<Point> heldDown;
+    for (const driver::Sight& face : player.nodes("Common/button_highlight.png")) heldDown.push_back(face.center());
+    EXPECT_THAT(heldDown, testing::UnorderedElementsAre(player.node("电信").center(), player.node("50").center()));
     enterCard({300, 435}, {300, 370});
     shot("phone_card");
     EXPECT_EQ(player.node("卡号:").at, (Point{240 - 140, 435}));

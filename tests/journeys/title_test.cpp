@@ -33,7 +33,7 @@ TEST_F(Title, ShowsTheNoticeAndThenTheServers) {
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->color(), engine::Colors::Yellow);
     EXPECT_EQ(heading->fontSize(), 24);
-    EXPECT_FALSE(heading->bold());
+    EXPECT_EQ(std::pair(heading->face(), heading->bold()), std::pair(std::string("Verdana-Bold"), true));
     const std::string veteranLine =
         fmt::format("老手：账号 {}，密码 {}", practice::VeteranAccount, practice::PracticePassword);
     for (const std::string& line : {std::string("新手：选区之后点“快速游戏”"), veteranLine}) {

@@ -248,6 +248,9 @@ TEST_F(WeaponJourney, ThePopupBuysAndSellsAndKeepsCount) {
     EXPECT_EQ(skill.bounds.x, topLeft.x + 285);
     EXPECT_EQ(skill.bounds.width, 200);
     EXPECT_LE(skill.bounds.right(), box.right());
+    // The lines beside it keep short of it.
+    for (const char* line : {"解锁等级 15", "攻击 90", "防御 18"})
+        EXPECT_LT(player.node(line).bounds.right(), skill.bounds.x);
     player.tap("买3个");
     EXPECT_TRUE(player.sees("倚天剑 x5"));
     EXPECT_TRUE(player.sees("战斗力不足"));

@@ -147,6 +147,17 @@ TEST_F(Manager, AnOwnHeadThatArrivesDuringLoadingIsFiledUnderTheRoleBeingLoaded)
     EXPECT_FALSE(session().headPaths.contains(0));
 }
 
+// A text is cut to what fits in 999 bytes, at a whole character, both when it is made and when it changes.
+TEST(Labels, ALongTextIsCutAtTheLastWholeCharacterThatFits) {
+    std::string text = "a";
+    for (int i = 0; i < 400; ++i) text += "剑";
+    const std::string kept = text.substr(0, 1 + 332 * 3);
+    const auto label = LayerManage::createLabel(text, {}, Anchor::Center);
+    EXPECT_EQ(label->text(), kept);
+    LayerManage::changeLabel(*label, "b" + text);
+    EXPECT_EQ(label->text(), "b" + kept);
+}
+
 TEST(Money, LargeAmountsGetUnits) {
     const std::pair<int64_t, const char*> cases[] = {
         {1'000'000, "1000000"},

@@ -15,6 +15,8 @@ constexpr int32_t HighestSoldGrade = 6;
 constexpr int64_t SilverPerStrength = 10'000;
 constexpr size_t LongestLine = 99;
 constexpr float LinePitch = 25;
+constexpr float SkillsRight = 100;  // of the column
+constexpr float SkillsGap = 6;
 constexpr int SaleSound = 1;
 
 // No city's shop sells these.
@@ -78,9 +80,12 @@ void WeaponPopup::dataLayer() {
 
 void WeaponPopup::addFigures() {
     const Point top = topLeft() + Point{185, -100};
+    std::vector<std::string> skills = skillLines(weapon_.code);
     Point at = top;
+    // Beside the skills a line keeps short of them: "解锁等级" with a two-figure level would run under the first one.
+    float beside = skills.empty() ? 0 : SkillsRight - SkillsGap;
     const auto addLine = [&](std::string text) {
-        auto label = addLabel(std::move(text), at, {.color = Parchment, .anchor = Anchor::Left});
+        auto label = addLabel(std::move(text), at, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = beside});
         at.y -= LinePitch;
         return label;
     };
@@ -88,9 +93,10 @@ void WeaponPopup::addFigures() {
     addLine(figure("攻击", weapon_.attack));
     addLine(figure("防御", weapon_.defence));
     addLine(priceLine(weapon_.price, currency_));
+    beside = 0;
     // The weapon's skills stand beside the column, each 10 below the one before.
-    Point skillAt = top + Point{100, 0};
-    for (std::string& skill : skillLines(weapon_.code)) {
+    Point skillAt = top + Point{SkillsRight, 0};
+    for (std::string& skill : skills) {
         const auto label =
             addLabel(std::move(skill), skillAt, {.size = 18, .anchor = Anchor::TopLeft, .box = {200, 0}});
         skillAt.y -= label->size().height + 10;

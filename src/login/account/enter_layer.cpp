@@ -20,11 +20,11 @@ Pictures buttonPictures(const std::string& name) {
 
 }  // namespace
 
-void AccountPage::addFrame() {
+void AccountPage::addFrame(const Pictures& returnPictures) {
     addBackdrop("Login/enter_bg.png");
     addPicture("Login/enter_title_bg.png", {ScreenCenter.x, ScreenSize.height}, {.anchor = Anchor::Top});
     fitInto(*addPicture("Logopic/0.jpg", {220, 290}), {340, 420});
-    addButton({"Login/enter_ret_1.png", "Login/enter_ret_2.png"}, {80, 600}, [this] { close(); }, {.caption = "返回"});
+    addButton(returnPictures, {80, 600}, [this] { close(); }, {.caption = "返回"});
     name_ = addLine(0, "账号", "Login/enter_input_bg.png", AccountInput);
     password_ = addLine(1, "密码", "Login/enter_input_bg2.png", AccountInput);
     password_->setIsPsw(true);
@@ -55,7 +55,7 @@ void AccountPage::fillIn(const Credentials& account) {
 
 void EnterLayer::init() {
     using Mode = RigsterLayer::Mode;
-    addFrame();
+    addFrame({"Login/enter_ret_1.png", "Login/enter_ret_2.png"});
     addButton(buttonPictures("enter_btn_bg"), {FirstLine.x, 250}, [this] { menuEntryCallback(); }, {.caption = "登录"});
     addButton(buttonPictures("enter_reg_btn_bg"), {FirstLine.x - 88, 170}, [this] { openRegister(Mode::Register); },
               {.caption = "注册"});
@@ -89,7 +89,7 @@ void EnterLayer::menuEntryCallback() {
 }
 
 void RigsterLayer::init() {
-    addFrame();
+    addFrame(buttonPictures("enter_action_btn"));
     nickname_ = addLine(2, "昵称", "Login/enter_input_bg.png", NicknameInput);
     addButton(buttonPictures("enter_action_btn"), {FirstLine.x, 170}, [this] { menuRegisterCallback(); },
               {.caption = mode_ == Mode::Register ? "注册" : "完成"});

@@ -10,7 +10,8 @@ class DTCursorTextField;
 // What the two older account screens share: the frame with its "返回", and the lines for the name and the password.
 class AccountPage : public Popup {
 protected:
-    void addFrame();
+    // With its "返回" button on the given pictures.
+    void addFrame(const Pictures& returnPictures);
     // Lines count from the top.
     std::shared_ptr<DTCursorTextField> addLine(int line, const std::string& caption, const char* picture,
                                                int inputMode);

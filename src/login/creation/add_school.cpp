@@ -44,12 +44,11 @@ void AddSchool::init() {
     sexLabel_ = addLabel("(空)", {222, ControlsY}, {.size = 22, .anchor = Anchor::Left, .z = ControlsDepth});
     addPicture("Login/nick_name.png", {338, ControlsY}, {.z = ControlsDepth});
     const Size box = addPicture("Login/et_bg.png", {BoxX, ControlsY}, {.z = ControlsDepth})->size();
-    // Wider and taller than its box, from a little inside the box's left end. The box is the account panel's, pale
-    // under its black text and grey placeholders, so the nickname is black too: no tone of the box reads under all.
+    // Wider and taller than its box, from a little inside the box's left end. The box is the account panel's, whose
+    // text is black, so its tone carries both.
     const Rect field{BoxX - (box.width / 2 - 10), ControlsY - (box.height / 2 - 12), 1.5f * box.width,
                      1.2f * box.height};
-    nickname_ = addTextField(*this, field,
-                             FieldStyle{.face = "Arial", .color = Colors::Black, .inputMode = 1, .maxCharacters = 20});
+    nickname_ = addTextField(*this, field, FieldStyle{.face = "Arial", .inputMode = 1, .maxCharacters = 20});
     nickname_->setZOrder(ControlsDepth);
     addButton("AddSchool/random.png", {661, ControlsY}, userCenter::sendRandomNickname, {.z = ControlsDepth});
     addButton("Login/enter_game.png", {810, ControlsY}, [this] { menuEnterBtnCallBack(); }, {.z = ControlsDepth});

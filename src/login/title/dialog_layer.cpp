@@ -27,10 +27,13 @@ dialogLayer::dialogLayer(std::string heading, std::string second, std::string th
 void dialogLayer::init() {
     const float panelX = (ScreenSize.width - PanelWidth) / 2;
     // The notice's texts are shown whole, past the length at which ordinary labels stop.
-    const auto text = [&](std::string content, float boxHeight, float y, Color color, const char* face) {
-        addLabel(
-            {}, {ScreenCenter.x, y},
-            {.size = FontSize, .face = face, .color = color, .anchor = Anchor::Bottom, .box = {TextWidth, boxHeight}})
+    const auto text = [&](std::string content, float boxHeight, float y, Color color) {
+        addLabel({}, {ScreenCenter.x, y},
+                 {.size = FontSize,
+                  .face = "Verdana-Bold",
+                  .color = color,
+                  .anchor = Anchor::Bottom,
+                  .box = {TextWidth, boxHeight}})
             ->setText(std::move(content));
     };
     const int third = heightFor(third_.size());
@@ -39,9 +42,9 @@ void dialogLayer::init() {
     std::erase(heading, ' ');
     const int first = heightFor(heading.size() / 2 + 3);
 
-    text(third_, third + 5, FontSize - 10, NoticeGreen, "Verdana-Bold");
-    text(second_, second + 5, FontSize + third - 10, NoticeGreen, "Verdana-Bold");
-    text(analysisStr(heading_), first + 40, 2 * FontSize + third + second - 20, Colors::Yellow, engine::DefaultFace);
+    text(third_, third + 5, FontSize - 10, NoticeGreen);
+    text(second_, second + 5, FontSize + third - 10, NoticeGreen);
+    text(analysisStr(heading_), first + 40, 2 * FontSize + third + second - 20, Colors::Yellow);
 
     const float height = first + second + third + 4 * FontSize;
     setSize({ScreenSize.width, height});

@@ -32,7 +32,6 @@ void RechargeLayer::init() {
         // The common button is taller than the 40 units above this row, so it is let down to the top edge.
         const float over = button->bounds().top() - ScreenSize.height;
         if (over > 0) button->setPosition({x, 620 - over});
-        carrierButtons_.push_back(button);
         x += Pitch;
     }
     // Drawn 2.5 across and 1.5 up the panel would run off the screen and over the type buttons, so it is cut to the
@@ -85,15 +84,12 @@ void RechargeLayer::menuMenuCallBack(size_t carrier) {
     showChoices();
 }
 
-// The chosen type and amount are held down and take no taps; amounts the type does not offer take none either.
+// The chosen type and amount are held down in their pressed picture, and a press on them does nothing; amounts the
+// type does not offer are greyed and take no taps.
 void RechargeLayer::showChoices() {
     const Carrier& chosen = Carriers[carriers_->selected()];
-    for (size_t index = 0; index < carrierButtons_.size(); ++index) {
-        carrierButtons_[index]->setEnabled(index != carriers_->selected());
-    }
     for (size_t index = 0; index < Amounts.size(); ++index) {
-        const bool offered = Amounts[index] >= chosen.least && Amounts[index] <= chosen.most;
-        amountButtons_[index]->setEnabled(offered && index != amounts_->selected());
+        amountButtons_[index]->setEnabled(Amounts[index] >= chosen.least && Amounts[index] <= chosen.most);
     }
 }
 

@@ -22,7 +22,6 @@ private:
     void clearFields();
 
     std::shared_ptr<TabBar> carriers_;
-    std::vector<std::shared_ptr<Button>> carrierButtons_;
     std::shared_ptr<TabBar> amounts_;
     std::vector<std::shared_ptr<Button>> amountButtons_;
     std::shared_ptr<DTCursorTextField> number_;

@@ -48,10 +48,9 @@ void ChallengeListLayer::init() {
 }
 
 void ChallengeListLayer::buildHeader() {
-    auto strip = addAt<engine::ColorLayer>(HintStrip.origin(), HintGrey, 100, HintStrip.size());
-    strip->setZOrder(2);
-    strip->addChild(
-        makeLabel("点击头像加好友", Point{HintStrip.width / 2, HintStrip.height / 2}, {.color = Colors::Red}));
+    // The strip is translucent, its hint is not: the hint stands beside it rather than in it.
+    addAt<engine::ColorLayer>(HintStrip.origin(), HintGrey, 100, HintStrip.size())->setZOrder(2);
+    addLabel("点击头像加好友", HintStrip.center(), {.color = Colors::Red, .z = 2});
 
     const TextStyle figure{.anchor = Anchor::Left, .maxWidth = 100};
     addPicture("PlayerInfo/icon_5.png", {380, HeaderY});

@@ -28,9 +28,13 @@ void LayerManage::changeToRoleMessageRESP(int code) {
     if (auto* centre = find<MessageLayer>()) centre->messageFightRESP(code);
 }
 
+// The chat is built once, and set up again for the partner of every entry.
 void LayerManage::sceneToWhisper(int32_t partnerId) {
-    release(ScreenId::Whisper);
-    obtain<WhisperLayer>(ScreenId::Whisper, partnerId);
+    if (auto* chat = dynamic_cast<WhisperLayer*>(built(ScreenId::Whisper))) {
+        chat->startWith(partnerId);
+    } else {
+        obtain<WhisperLayer>(ScreenId::Whisper, partnerId);
+    }
     attach(ScreenId::Whisper);
 }
 

@@ -97,6 +97,12 @@ void WhisperLayer::init() {
     conversation_ = addConversation();
 }
 
+void WhisperLayer::startWith(int32_t partnerId) {
+    partnerId_ = partnerId;
+    removeAllChildren();
+    init();
+}
+
 std::shared_ptr<WhisperInfoLayer> WhisperLayer::addConversation() {
     constexpr int OverThePanel = 5;
     auto conversation = engine::make<WhisperInfoLayer>(partnerId_);

@@ -26,6 +26,8 @@ class WhisperLayer : public Popup {
 public:
     explicit WhisperLayer(int32_t partnerId) : partnerId_(partnerId) {}
     void init() override;
+    // Starts the window afresh for another partner.
+    void startWith(int32_t partnerId);
 
     void updateMessageInfo(const RoleChatData& line);
     void menuReturnCallBack();

@@ -44,7 +44,12 @@ void pt_ROLE_FightCheck_RESP_handler::handler(CInputStream in, PlayerSession*) {
 void pt_ROLE_FightGetDetail_RESP_handler::handler(CInputStream in, PlayerSession*) {
     screens().disMissLoading();
     if (failed(in, Prompt::OnRefusalOnly)) return;
-    screens().setPlayerSimpleData(playerSummary(read<RoleSimpleDetailData_NET>(in)));
+    const PlayerSimpleData summary = playerSummary(read<RoleSimpleDetailData_NET>(in));
+    // The union war list's rows ask for their players while it is current.
+    if (screens().currentScreen() == ScreenId::UnionHeroList) {
+        return screens().setUnionPlayerSimpleData(summary, WarRanking::Members);
+    }
+    screens().setPlayerSimpleData(summary);
 }
 
 }  // namespace bxxl

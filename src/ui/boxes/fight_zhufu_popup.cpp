@@ -14,16 +14,17 @@ void FightZhufuPopup::init() {
     const Size face = picture->size();
     addLabel(question(), ScreenCenter,
              {.size = 24, .box = {face.width / 2, face.height / 2}, .align = Align::Center, .z = 1});
-    ButtonStyle style{.caption = "确定", .size = StandardCaption, .scale = 0.8f, .z = 5};
+    const ButtonStyle Style{.scale = 0.8f, .z = 5};
     const auto confirm = addButton(
-        Pictures::standard(), {}, [this] { menuButtonSubCall(); }, style);
+        Pictures::standard(), {}, [this] { menuButtonSubCall(); }, Style);
     const float buttonWidth = confirm->size().width;
     const Point first = ScreenCenter - Point{buttonWidth / 2 + 10, 0.7f * face.height / 2};
+    const Point second = first + Point{buttonWidth / 2 + 20 + buttonWidth / 2, 0};
     confirm->setPosition(first);
-    style.caption = "取消";
     addButton(
-        Pictures::standard(), first + Point{buttonWidth / 2 + 20 + buttonWidth / 2, 0}, [this] { menuButtonResCall(); },
-        style);
+        Pictures::standard(), second, [this] { menuButtonResCall(); }, Style);
+    addCaption("确定", first);
+    addCaption("取消", second);
 }
 
 std::string FightZhufuPopup::question() const {

@@ -12,13 +12,13 @@ PopMsgTwoBtnLayer::PopMsgTwoBtnLayer(std::function<void(int)> onChoice, std::str
 void PopMsgTwoBtnLayer::init() {
     addBox("Common/popup_bg_s.png", ScreenCenter, {.stretch = {400, 240}});
     addLabel(message_, {480, 370}, {.size = 24, .box = {300, 100}, .align = Align::Center, .z = 1});
-    const auto styled = [](const std::string& caption) {
-        return ButtonStyle{.caption = caption, .size = StandardCaption, .scale = 0.8f, .z = 3};
-    };
-    addButton(
-        Pictures::standard(), {380, 270}, [this] { menuBtn1CallBack(); }, styled(caption1_));
-    addButton(
-        Pictures::standard(), {580, 270}, [this] { menuBtn2CallBack(); }, styled(caption2_));
+    const std::tuple<Point, const std::string&, Callback> buttons[] = {
+        {{380, 270}, caption1_, [this] { menuBtn1CallBack(); }},
+        {{580, 270}, caption2_, [this] { menuBtn2CallBack(); }}};
+    for (const auto& [at, caption, onTap] : buttons) {
+        addButton(Pictures::standard(), at, onTap, {.scale = 0.8f, .z = 3});
+        addCaption(caption, at);
+    }
 }
 
 void PopMsgTwoBtnLayer::choose(int button) {

@@ -1,4 +1,3 @@
-#include "character/player_attribute.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "net/player_session.h"
@@ -78,7 +77,6 @@ void LayerManage::releaseAllLayer() {
 
 void LayerManage::freeAllData() {
     session().Release();
-    g_Player = {};
 }
 
 void LayerManage::exitGame() {

@@ -5,10 +5,8 @@ namespace bxxl {
 // The detail takes the place of its caller, and from the friend list, the challenge list and the hero list also of the
 // status bars; detailBack() restores them.
 void ScreenManager::showDetail(ScreenId caller, const std::string* headPath, bool takesBars) {
-    if (current_ == ScreenId::FriendInfo || !obtain(ScreenId::FriendInfo)) return;
-    // A list may be embedded in another screen than its own.
-    detailCaller_ = isAttached(caller) || current_ == ScreenId::OverMap ? caller : current_;
-    detailCallerOverMap_ = current_ == ScreenId::OverMap;
+    if (!obtain(ScreenId::FriendInfo)) return;
+    detailCaller_ = caller;
     detailTakesBars_ = takesBars;
     detailOpenedBySwitch_ = false;
     if (takesBars) hideStatusBars();
@@ -33,18 +31,15 @@ void LayerManage::LocalRingListToDetail() { showDetail(ScreenId::LocalRingList);
 void LayerManage::SpouseJoustToDetail(const std::string& headPath) { showDetail(ScreenId::SpouseJoust, &headPath); }
 // clang-format on
 
+// The points bag's recharge asks for this return also where no detail is shown, as over the business screen, which
+// would then be left on the scene beneath the main menu's id.
 void LayerManage::detailBack() {
     if (currentScreen() != ScreenId::FriendInfo) return;
     if (detailOpenedBySwitch_) return SwitchLayerGoBack();
     detach(ScreenId::FriendInfo);
     if (detailTakesBars_ && !isAttached(ScreenId::StatusBars)) attach(ScreenId::StatusBars);
     returnTo(detailCaller_);
-    if (detailCallerOverMap_) {
-        returnTo(ScreenId::MainMenu);
-        showOverMap(detailCaller_);
-    } else {
-        attach(detailCaller_);
-    }
+    attach(detailCaller_);
 }
 
 void LayerManage::detailToChallenge() {

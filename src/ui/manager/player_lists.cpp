@@ -5,13 +5,11 @@
 namespace bxxl {
 namespace {
 
-// Whether the shown screen is one of those that ask for it. The bounty list is shown over the map, or as itself on
-// the way back from a player's detail.
+// The current screen, when it is one of those that ask for it. Over the map, the bounty list is not current under
+// its own id, so its rows wait until it comes back from a player's detail.
 Screen* shownTaker(std::initializer_list<ScreenId> takers) {
     LayerManage& manager = screens();
-    Screen* shown = manager.currentLayer();
-    const bool bounty = shown && shown == manager.built(ScreenId::Hit) && std::ranges::count(takers, ScreenId::Hit);
-    return shown && (bounty || std::ranges::count(takers, manager.currentScreen())) ? shown : nullptr;
+    return std::ranges::count(takers, manager.currentScreen()) ? manager.currentLayer() : nullptr;
 }
 
 // An answer about another player goes to the shown screen when it is one of those that ask for it, and otherwise to
@@ -44,10 +42,8 @@ constexpr std::initializer_list<ScreenId> HeadTakers{ScreenId::Challenge,
                                                      ScreenId::ArenaWeekRecord,
                                                      ScreenId::FriendList};
 
-// The union war list counts: its rows ask for the summaries under its id.
-constexpr std::initializer_list<ScreenId> SummaryTakers{ScreenId::Challenge,  ScreenId::UnionHub,
-                                                        ScreenId::HeroList,   ScreenId::Hit,
-                                                        ScreenId::FriendList, ScreenId::UnionHeroList};
+constexpr std::initializer_list<ScreenId> SummaryTakers{ScreenId::Challenge, ScreenId::UnionHub, ScreenId::HeroList,
+                                                        ScreenId::Hit, ScreenId::FriendList};
 constexpr std::initializer_list<ScreenId> FightCheckTakers{ScreenId::Challenge, ScreenId::Message, ScreenId::HeroList,
                                                            ScreenId::FriendList};
 

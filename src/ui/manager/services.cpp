@@ -72,9 +72,13 @@ std::shared_ptr<Button> LayerManage::btnLable(Point position, std::string captio
 }
 
 std::shared_ptr<Button> LayerManage::backBtn(View& screen, Callback onTap) {
-    screen.addPicture("Common/bottom_bg.png", {ScreenCenter.x, 0}, {.anchor = Anchor::Bottom, .z = 2});
-    return screen.addButton(Pictures::standard(), {12, 12}, std::move(onTap),
-                            {.caption = "返回", .size = 24, .anchor = Anchor::BottomLeft, .z = 3});
+    screen.addPicture("Common/bottom_bg.png", {ScreenCenter.x, 0}, {.anchor = Anchor::Bottom, .z = 2})->setTag(2);
+    auto button =
+        screen.addButton(Pictures::standard(), {12, 12}, std::move(onTap), {.anchor = Anchor::BottomLeft, .z = 3});
+    button->setTag(3);
+    // The caption is a label of the screen's own, over the button.
+    screen.addLabel("返回", button->bounds().center(), {.size = 24, .z = 4})->setTag(4);
+    return button;
 }
 
 }  // namespace bxxl

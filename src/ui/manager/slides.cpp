@@ -32,32 +32,40 @@ bool slideIn(ScreenId id, Bars bars = Bars::AsTheyAre, const char* title = "") {
     return true;
 }
 
-// Slides a screen out, provided that it is on the scene and there is one to return to.
+// Slides a screen out, provided that it is on the scene and there is one to return to. Some callers return from a
+// screen that may not be shown: the points bag's recharge leaves the friend list even over the business screen.
 bool slideOut(ScreenId id, ScreenId backTo = ScreenId::MainMenu, Leaving leaving = Leaving::Release,
               Bars bars = Bars::AsTheyAre) {
     LayerManage& manager = screens();
     if (!manager.isAttached(id) || !manager.built(backTo)) return false;
     manager.returnTo(backTo);
-    if (bars == Bars::SlideAway) {
-        // The bars that went with the entry come back with the return.
-        manager.moveRight(manager.built(id), manager.attach(ScreenId::StatusBars));
-    } else if (backTo == ScreenId::Home) {
-        manager.showStatusBars();
-    }
+    // The bars that went with the entry come back with the return.
+    if (bars == Bars::SlideAway) manager.moveRight(manager.built(id), manager.attach(ScreenId::StatusBars));
     manager.moveRight(manager.built(id), manager.attach(backTo));
     if (leaving == Leaving::Release) manager.release(id);
     return true;
 }
 
+// The number by which the help screen knows its caller.
+int helpFlag(ScreenId caller) {
+    using enum ScreenId;
+    constexpr ScreenId Callers[] = {MainMenu,        Challenge,           UnionHeroList, SpouseJoust,  BossTeamList,
+                                    UnionFormations, LoveRankingLastWeek, ArenaRanking,  LocalRingList};
+    const auto* found = std::ranges::find(Callers, caller);
+    return found == std::end(Callers) ? -1 : static_cast<int>(found - std::begin(Callers));
+}
+
 }  // namespace
 
-// The dice hall has its bowl, and guess-fist its button for a new hand, where the full bar lies, so the bars go while
-// they show; the screens that have no way out of their own get the compact bar and its close button.
+// The full bar would take the touches of the dice hall's bowl, and lie over guess-fist's points and its button for a
+// new hand, so the bars go while they show; on the smithy it would cover the name and the blueprint list's tabs, so
+// they slide away with home and come back with it; the screens that have no way out of their own get the compact bar
+// and its close button.
 // clang-format off
 void LayerManage::sceneToHome() { slideIn(ScreenId::Home); }
-void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome, Bars::Compact, "装备"); }
+void LayerManage::sceneToWeapon() { slideIn(ScreenId::WeaponFromHome); }
 void LayerManage::sceneToBusiness() { slideIn(ScreenId::Business, Bars::SlideAway); }
-void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose); }
+void LayerManage::SceneToComposeLayer() { slideIn(ScreenId::Compose, Bars::SlideAway); }
 void LayerManage::sceneToMapMenu() { slideIn(ScreenId::MapMenu); }
 void LayerManage::sceneToFriend() { slideIn(ScreenId::FriendList); }
 void LayerManage::sceneToBlackShop() { slideIn(ScreenId::BlackShop, Bars::Compact, "商店"); }
@@ -77,7 +85,7 @@ void LayerManage::sceneToChinaHeartLayer() { slideIn(ScreenId::ChinaHeart); }
 void LayerManage::HomeToScene() { slideOut(ScreenId::Home); }
 void LayerManage::weaponToScene() { slideOut(ScreenId::WeaponFromHome, ScreenId::Home); }
 void LayerManage::businessToscene() { slideOut(ScreenId::Business, ScreenId::Home, Leaving::Release, Bars::SlideAway); }
-void LayerManage::ComposeLayerToScene() { slideOut(ScreenId::Compose, ScreenId::Home); }
+void LayerManage::ComposeLayerToScene() { slideOut(ScreenId::Compose, ScreenId::Home, Leaving::Release, Bars::SlideAway); }
 void LayerManage::friendToScene() { slideOut(ScreenId::FriendList, ScreenId::MainMenu, Leaving::Keep); }
 void LayerManage::ChallengeToScene() { slideOut(ScreenId::Challenge); }
 void LayerManage::misstionToscene() { slideOut(ScreenId::Mission); }
@@ -144,14 +152,21 @@ void LayerManage::entryHelp(const std::string& text) {
     helpCallerHasBars_ = isAttached(ScreenId::StatusBars);
     release(ScreenId::Help);
     obtain<HelpLayer>(ScreenId::Help, text);
+    // The text starts under the top of the screen, where the bars lie.
     slideIn(ScreenId::Help, Bars::Off);
 }
 
 void LayerManage::exitHelp() {
-    engine::log("LayerManage::exitHelp layerID = %d, entryFlag = %d", layerID(), static_cast<int>(helpCaller_));
+    engine::log("LayerManage::exitHelp layerID = %d, entryFlag = %d", layerID(), helpFlag(helpCaller_));
     if (currentScreen() != ScreenId::Help) return;
-    const ScreenId caller = built(helpCaller_) ? helpCaller_ : ScreenId::MainMenu;
-    slideOut(ScreenId::Help, caller);
+    if (helpCaller_ == ScreenId::UnionHeroList) {
+        // The war list comes back, if it is still there, under the union list's id.
+        if (!slideOut(ScreenId::Help, helpCaller_)) moveRight(built(ScreenId::Help), nullptr);
+        returnTo(ScreenId::UnionList);
+    } else {
+        slideOut(ScreenId::Help, built(helpCaller_) ? helpCaller_ : ScreenId::MainMenu);
+    }
+    const ScreenId caller = currentScreen();
     if (helpCallerHasBars_) showStatusBars();
     if (caller == ScreenId::Challenge) send(pt_ROLE_EnterArena_REQ{.roleId = g_Player.roleId});
     // The ranking is asked for again even when it has gone meanwhile.

@@ -1,5 +1,6 @@
 #include "union/formations/new_un_skill_list_layer.h"
 
+#include "engine/texture.h"
 #include "ui/layer_manage.h"
 #include "ui/widgets/gauge.h"
 #include "union/formations/new_un_skill_data_list_layer.h"
@@ -12,8 +13,9 @@ namespace {
 constexpr float Left = 390;
 constexpr float FiguresLine = 386, ProgressLine = 352, SummonLine = 44;
 constexpr float BarCenter = 630;
-constexpr float MembersX = 370;                                  // where the first member rests
-constexpr Point JoinPlace{BarCenter - 100 + 340, ProgressLine};  // from the bar's left end
+constexpr float MembersX = 370;  // where the first member rests
+constexpr char BarTrack[] = "Mission/mission_prog_e.png";
+constexpr float JoinFromBarStart = 340;
 // The status stands centred on the join button, unless it would then run into the hub's tabs: it ends before them.
 constexpr float TabsLeft = 896;
 constexpr int32_t SummonCost = 10;  // gold
@@ -30,6 +32,13 @@ constexpr char Help[] =
     "升为8级公会需做满莲花落阵\n"
     "升为9级公会需做满魔火七杀阵\n"
     "升为10级公会需做满少林罗汉阵";
+
+// The join button and the status stand a fixed way right of the progress bar's left end.
+Point joinPlace() {
+    const auto track = engine::textures().get(BarTrack);
+    const float width = track ? track->size().width : 0;
+    return {BarCenter - width / 2 + JoinFromBarStart, ProgressLine};
+}
 
 // The hub's record is the fresher one: it counts the members who were accepted or expelled since.
 UnionDetailData ownUnion() {
@@ -66,7 +75,7 @@ void NewUnSkillListLayer::init() {
     addLabel(Explanation, {Left, 424},
              {.size = 16, .color = Parchment, .anchor = Anchor::Left, .box = {400, 60}, .vAlign = VAlign::Center});
     // Its text stays, under the join button while that is shown.
-    status_ = addLabel("", JoinPlace, {.color = Parchment});
+    status_ = addLabel("", joinPlace(), {.color = Parchment});
     showStatus("气不足");
     body_ = addGroup();
     members_ = add<NewUnSkillDataListLayer>(Rect{15, 48, 580, 360}, MembersX);
@@ -132,15 +141,16 @@ void NewUnSkillListLayer::addProgress() {
     body_->addLabel(complete ? "已完成" : fmt::sprintf("进度    %.0f%%", perCent), {Left, ProgressLine},
                     {.color = Parchment, .anchor = Anchor::Left});
     if (complete) return;
-    const auto bar = body_->addPicture("Mission/mission_prog_e.png", {BarCenter, ProgressLine});
+    const auto bar = body_->addPicture(BarTrack, {BarCenter, ProgressLine});
     const Point barStart{BarCenter - bar->size().width / 2, ProgressLine};
     body_->addAt<Gauge>(barStart, "Mission/mission_prog_f.png")->setValue(joined, needed);
 }
 
 void NewUnSkillListLayer::showStatus(const char* text) {
     status_->setText(text);
-    const float overrun = JoinPlace.x + status_->size().width / 2 - TabsLeft;
-    status_->setPosition(JoinPlace - Point{std::max(overrun, 0.f), 0});
+    const Point place = joinPlace();
+    const float overrun = place.x + status_->size().width / 2 - TabsLeft;
+    status_->setPosition(place - Point{std::max(overrun, 0.f), 0});
     status_->setVisible(true);
 }
 
@@ -148,7 +158,7 @@ void NewUnSkillListLayer::addControls(const UnionDetailData& own) {
     if (const char* text = obstacle(*formation_, own)) {
         showStatus(text);
     } else {
-        body_->addButton({"Common/button_start.png", "Common/button_start_BW.png"}, JoinPlace,
+        body_->addButton({"Common/button_start.png", "Common/button_start_BW.png"}, joinPlace(),
                          askFor<pt_Group_StudySkill_REQ>(formation_->id), {.scale = 0.7f, .z = 2});
     }
     body_->addLabel(fmt::sprintf("花费%d元宝召唤小米协助完成", SummonCost), {630, SummonLine}, {.color = Colors::Red});

@@ -47,7 +47,8 @@ void unionControlLayer::init() {
 
 void unionControlLayer::buildFrame() {
     frame_->addPicture("Common/shop_bg_2.png", {480, 0}, {.anchor = Anchor::Bottom});
-    frame_->addPicture("Skill/skill_bg0.png", {480, 259}, {.stretch = {938, 484}});
+    const auto ground = frame_->addPicture("Skill/skill_bg0.png", {480, 259});
+    stretchTo(*ground, {ground->size().width, 484});
     frame_->addPicture("Common/state_line.png", {480, 546}, {.anchor = Anchor::Bottom});
     frame_->addPicture("arena/xinxi_bg.png", {21, 19}, FromCorner);
     figures_ = frame_->add<UnionFigures>();

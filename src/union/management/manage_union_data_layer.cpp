@@ -73,7 +73,7 @@ void ManageUnionDataLayer::init() {
 }
 
 View& ManageUnionDataLayer::addSection(const std::string& header, float depth) {
-    if (depth > 0) addPicture("Common/line.png", {260, -Top - depth + 20}, {.stretch = {352, 4}});
+    if (depth > 0) addPicture("Common/line.png", {260, -Top - depth + 20}, {.scale = 0.8f});
     View& section = *addGroup({0, -Top - depth});
     section.addLabel(header, {Left, 0}, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
     return section;

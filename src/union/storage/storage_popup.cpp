@@ -13,7 +13,7 @@
 namespace bxxl {
 namespace {
 
-constexpr Size MemberBox{440, 280}, LeaderBox{440, 364};
+constexpr float LeaderStretch = 1.3f;                  // upright, to hold the price field
 constexpr float LeaderRise = 70;                       // clear of the keyboard
 constexpr float MemberTitle = 110, LeaderTitle = 190;  // above the screen's centre
 constexpr int LongestPrice = 10;                       // characters
@@ -51,8 +51,11 @@ StoragePopup::StoragePopup(UnionStorageData goods, bool isLeader, int32_t contri
     : goods_(std::move(goods)), isLeader_(isLeader), contribution_(contribution) {}
 
 void StoragePopup::init() {
-    addBox("Common/popup_bg_s.png", ScreenCenter + Point{0, isLeader_ ? LeaderRise : 0},
-           {.stretch = isLeader_ ? LeaderBox : MemberBox});
+    const auto background = addBox("Common/popup_bg_s.png", ScreenCenter + Point{0, isLeader_ ? LeaderRise : 0});
+    if (isLeader_) {
+        background->setScale(1, LeaderStretch);
+        setBox(background->bounds());
+    }
     const float top = box().y + box().height;
     addLabel(fmt::sprintf("%sx%d", goods_.name, goods_.count),
              ScreenCenter + Point{0, isLeader_ ? LeaderTitle : MemberTitle}, {.size = 24, .maxWidth = 380});

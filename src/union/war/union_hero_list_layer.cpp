@@ -51,7 +51,8 @@ void addUnionBox(View& view, Point corner, const UnionDetailData& detail) {
 
 void UnionHeroListLayer::init() {
     addPicture("Common/shop_bg_2.png", {480, 0}, {.anchor = Anchor::Bottom});
-    addPicture("Union/yuxuan_bg.png", {480, 272}, {.stretch = {948, 510}});
+    const auto ground = addPicture("Union/yuxuan_bg.png", {480, 272});
+    stretchTo(*ground, {ground->size().width, 510});
     addPicture("Common/state_line.png", {480, 545}, {.anchor = Anchor::Bottom});
     addTabs();
     stage_ = addGroup();

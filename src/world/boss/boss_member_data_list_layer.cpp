@@ -10,10 +10,12 @@ namespace {
 constexpr float RowHeight = 150;
 constexpr float HeadScale = 0.7f;
 constexpr float OriginBelowTop = 30;  // of a row's own origin, from which its parts are placed
+constexpr float HighestEnd = 78;      // of the rows, pushed up
 
 }  // namespace
 
-BossMemberDataListLayer::BossMemberDataListLayer(Rect viewport) : RefreshedList(viewport, RowHeight) {}
+BossMemberDataListLayer::BossMemberDataListLayer(Rect viewport)
+    : RefreshedList(viewport, RowHeight, HighestEnd - viewport.y) {}
 
 void BossMemberDataListLayer::setMayKick(bool mayKick) {
     if (std::exchange(mayKick_, mayKick) != mayKick) redraw();

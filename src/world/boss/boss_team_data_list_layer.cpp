@@ -12,6 +12,8 @@ constexpr float RowHeight = 150;
 constexpr float HeadScale = 0.7f;
 // Of a row's own origin, from which its parts are placed: a refresh lays the rows out 50 below the list's origin.
 constexpr float OriginBelowTop = 78;
+// Pushed up, the rows stop once the last of them ends here, clear of the buttons along the screen's bottom.
+constexpr float HighestEnd = 96;
 
 void showLeader(int32_t leaderId) {
     if (leaderId == g_Player.roleId) return;
@@ -28,12 +30,8 @@ void join(int32_t teamId) {
 
 }  // namespace
 
-BossTeamDataListLayer::BossTeamDataListLayer(Rect viewport) : RefreshedList(viewport, RowHeight) {}
-
-bool BossTeamDataListLayer::onTouchBegan(const Touch& touch) {
-    constexpr float LowestTouch = 48;
-    return touch.location.y >= LowestTouch && RefreshedList::onTouchBegan(touch);
-}
+BossTeamDataListLayer::BossTeamDataListLayer(Rect viewport)
+    : RefreshedList(viewport, RowHeight, HighestEnd - viewport.y) {}
 
 void BossTeamDataListLayer::addData(const BossTeamDataSimpleData& team) {
     if (std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.record.npcId == team.npcId; })) return;

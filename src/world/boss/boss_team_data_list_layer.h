@@ -21,8 +21,6 @@ public:
 
     // Puts a team on top, unless one against the same boss is listed.
     void addData(const BossTeamDataSimpleData& team);
-    // Its rows show down to the window's bottom, but it takes touches only from 48 up.
-    bool onTouchBegan(const Touch& touch) override;
 
 protected:
     void drawRow(View& row, const BossTeamDataSimpleData& team) override;

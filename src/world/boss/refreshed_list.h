@@ -14,10 +14,18 @@ namespace bxxl {
 // A list of records that a refresh updates in place: those still there keep their order, new ones go to the end, and
 // the rest are dropped. Each row shows the head of the role that `roleOf` names: a new row takes the picture that the
 // session knows or asks for it, and a picture that arrives is shown on the next frame in every row of that role.
+// The list takes touches from 48 up. It never goes below its rest, and pushed up it stops once its rows end `endRise`
+// above the window's bottom; a list no taller than its window is not pushed that far, but stays where it was.
 template <class Data, auto key, auto roleOf, auto headKeyOf>
 class RefreshedList : public RectLayer {
 public:
-    RefreshedList(Rect viewport, float rowHeight) : RectLayer(viewport), rowHeight_(rowHeight) {}
+    RefreshedList(Rect viewport, float rowHeight, float endRise)
+        : RectLayer(viewport), rowHeight_(rowHeight), endRise_(endRise) {}
+
+    bool onTouchBegan(const Touch& touch) override {
+        constexpr float LowestTouch = 48;
+        return touch.location.y >= LowestTouch && RectLayer::onTouchBegan(touch);
+    }
 
     // A refresh begins with this, passes each record to setData(), and ends with clearNotRefreshData().
     void setShowListDataNotRefresh() {
@@ -72,6 +80,14 @@ protected:
 
     virtual void drawRow(View& row, const Data& record) = 0;
 
+    void onDrag(const Touch& touch) override {
+        const float wanted = std::max(0.f, offset() + touch.delta().y);
+        if (wanted <= farthest()) return setOffset(wanted);
+        if (totalHeight() > size().height) setOffset(farthest());
+    }
+
+    float restingOffset(float offset) const override { return std::clamp(offset, 0.f, std::max(0.f, farthest())); }
+
     // The head of the record's role, with the picture that has come for it so far.
     std::shared_ptr<HeadPicture> addHead(View& row, Point position, float scale, const Data& record) {
         const auto head = row.addAt<HeadPicture>(position, scale);
@@ -85,12 +101,17 @@ protected:
     void redraw() {
         if (changing_) return;
         heads_.clear();
+        const float kept = offset();
         setRows(entries_.size(), rowHeight_, [this](View& row, size_t index) { drawRow(row, entries_[index].record); });
+        setOffset(restingOffset(kept));
     }
 
     std::vector<Entry> entries_;
 
 private:
+    // How far the list goes up before its rows end at their highest.
+    float farthest() const { return totalHeight() + endRise_ - size().height; }
+
     void askHead(const Data& record) {
         const int32_t roleId = record.*roleOf;
         if (record.*headKeyOf == "0") return;
@@ -114,6 +135,7 @@ private:
     }
 
     float rowHeight_;
+    float endRise_;
     std::vector<std::pair<int32_t, std::weak_ptr<HeadPicture>>> heads_;
     std::vector<int32_t> arrived_;
     bool changing_ = false;
