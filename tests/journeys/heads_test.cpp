@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Heads, HeadsOfScreens, testing::ValuesIn(HeadCases));
 
 TEST_F(Heads, AStandInAndADownloadedHeadInOneListAreOneSize) {
     EXPECT_EQ(pictureSize(DefaultHead), pictureSize("Weapon/head1.png"));
+    // The GM answers beside the player's head at the same scale.
+    EXPECT_EQ(pictureSize(DefaultHead), pictureSize("Common/gm_head.png"));
     openUnionChat();
     // A sender without a picture of his own.
     screens().addUnionChatLine({.headKey = "0", .text = "无名之言"});
@@ -143,6 +145,23 @@ TEST_F(Heads, AStandInAndADownloadedHeadInOneListAreOneSize) {
     ASSERT_NE(downloaded, heads.end());
     EXPECT_NEAR(standIn->size.width, downloaded->size.width, 0.01) << downloaded->name;
     EXPECT_NEAR(standIn->size.height, downloaded->size.height, 0.01) << downloaded->name;
+}
+
+// The panel draws the player's own picture twice as large as the stand-in in its frame, as far as the room between
+// the recovery bar and the score's line allows.
+TEST_F(Heads, TheTournamentPanelDrawsTheOwnPictureAsLargeAsItsRoomAllows) {
+    logInAsVeteran();
+    player.tap("MainMenu/main_wulindahui.png");
+    player.run(2);
+    shot("heads_tournament_panel");
+    const driver::Sight head = player.node(g_Player.headPath);
+    const Rect track = player.node("行动点恢复").bounds;
+    const Rect score = player.node("积分：").bounds;
+    const Size picture = pictureSize(g_Player.headPath);
+    EXPECT_GT(head.size.height, picture.height * 1.3f);
+    EXPECT_LE(head.size.height, picture.height * 1.4f + 0.01f);
+    EXPECT_GE(head.bounds.y, track.top() - 0.01f);
+    EXPECT_LE(head.bounds.top(), score.y + 0.01f);
 }
 
 }  // namespace

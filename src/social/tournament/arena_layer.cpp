@@ -17,8 +17,9 @@ namespace {
 
 constexpr float Middle = 134;
 constexpr Point FramePlace{136, 216};
-// The stand-in sits in the frame at 0.7; a downloaded head stands lower right in the same frame at 1.4, as far as it
-// keeps above the recovery bar.
+// The stand-in sits in the frame at 0.7; a downloaded head stands lower right in the same frame at 1.4. At 1.4 centred
+// on its place it would cover the recovery bar, so it stands just above the bar, and no larger than the room between
+// the bar and the score's line.
 constexpr float StandInScale = 0.7f;
 constexpr float DownloadedScale = 1.4f;
 constexpr Point DownloadedPlace{168, 182};
@@ -63,7 +64,8 @@ void ArenaLayer::init() {
 }
 
 std::shared_ptr<Label> ArenaLayer::addFigure(const char* name, Point position, float valueX) {
-    addLabel(name, position, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
+    const auto caption = addLabel(name, position, {.size = 24, .color = Parchment, .anchor = Anchor::Left});
+    figuresBottom_ = caption->bounds().y;
     return addLabel("", {valueX, position.y}, {.color = Parchment, .anchor = Anchor::Left, .maxWidth = 105});
 }
 
@@ -113,9 +115,10 @@ void ArenaLayer::updataheadShow() {
     if (shownPath_ == headPath_) return;
     shownPath_ = headPath_;
     head_->setPicture(engine::assetExists(headPath_) ? headPath_ : DefaultHead);
-    head_->setPosition(DownloadedPlace);
-    const float room = 2 * (DownloadedPlace.y - recoveryBar_.top) / head_->size().height;
-    head_->setScale(std::min(DownloadedScale, room));
+    const float side = head_->size().height;
+    const float scale = std::min(DownloadedScale, (figuresBottom_ - recoveryBar_.top) / side);
+    head_->setScale(scale);
+    head_->setPosition({DownloadedPlace.x, std::max(DownloadedPlace.y, recoveryBar_.top + side * scale / 2)});
 }
 
 void ArenaLayer::updateheadPath(int32_t roleId, const std::string& headKey) {

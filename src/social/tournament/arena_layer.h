@@ -56,7 +56,8 @@ private:
     Bar recoveryBar_;
     Bar actionsBar_;
     std::shared_ptr<Sprite> head_;
-    std::string shownPath_;  // by the head
+    std::string shownPath_;    // by the head
+    float figuresBottom_ = 0;  // of the lowest line of figures, which the own head stays under
     std::shared_ptr<FightLogLayer> results_;
     std::shared_ptr<Countdown> endClock_;
 };
