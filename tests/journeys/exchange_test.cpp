@@ -48,6 +48,7 @@ TEST_F(ExchangeJourney, ARedeemedCodeShowsInThePlayersGoldAtOnce) {
 
 TEST_F(ExchangeJourney, AnExchangeNamesItsGainsAndRedrawsBothLists) {
     openExchange();
+    EXPECT_EQ(player.node("请输入兑换码").color, Colors::Black);
     shot("exchange_code");
     player.tap("Package/jifen_normal.png");
     shot("exchange_points");

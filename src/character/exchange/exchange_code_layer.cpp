@@ -22,6 +22,7 @@ void ExchangeCodeLayer::init() {
     const Size text{box.width * TextShare, box.height * TextShare};
     field_ = addTextField(*this, Rect{box.x, box.top() - text.height, text.width, text.height},
                           FieldStyle{.placeholder = "请输入兑换码",
+                                     .placeholderColor = Colors::Black,
                                      .size = 18,
                                      .face = "Arial",
                                      .color = Colors::Black,
